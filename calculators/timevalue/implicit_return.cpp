@@ -1,0 +1,5 @@
+#include "mainwindow/main_window.h"
+
+// Implicit Return.
+void MainWindow::IRRResults() {}
+void MainWindow::paintIRR(Graphics&) {}

@@ -1,0 +1,40 @@
+#pragma once
+// Program-wide chart state of graphs 1 and 2, plus three counters that all
+// calculators share. One copy lives for the whole run; nothing resets it.
+#include <string>
+
+#include "framework/checked.h"
+#include "framework/graphics.h"
+
+struct GraphModule {
+    // Per-graph settings, indexed by graph number 1 or 2.
+    Arr<Int64, 2> gChartType;  // 0 dots, 2 line, 5 high-low-close
+    Arr<double, 2> gMinPlotX, gMaxPlotX, gMinPlotY, gMaxPlotY;
+    Arr<Int64, 2> gMajorXMarks, gMajorYMarks;
+    Arr<Int64, 2> gMinorXMarks, gMinorYMarks;
+    Arr<Int64, 2> gXDecimals, gYDecimals;
+    Arr<std::string, 2> gXAxisLabel, gYAxisLabel, gGraphTitle;
+    Arr<Int64, 2> gGraphLeft, gGraphTop, gGraphRight, gGraphBottom;
+    Arr<Int64, 3> gGraphTextHeight;
+
+    // Points: (point index, graph number).
+    Arr2<double, 1000, 2> gXToGraph, gYToGraph;
+
+    // Shared by both graphs.
+    Int64 gXaxis = 0, gYaxis = 0;
+    Int64 gFirstObs = 0, gLastObs = 0;
+    double gTobinMean = 0, gTobinSD = 0;
+
+    // Counters shared by all calculators.
+    Int64 gN = 0;
+    Int64 gNumBoxes = 0;
+    Int64 gRightMargin = 0;
+
+    // Draws points first..last of graph, its axes and the current
+    // calculator's overlay.
+    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last);
+    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);
+    std::string axisValue(double value, Int64 decimals);
+};
+
+extern GraphModule graphModule;

@@ -1,0 +1,55 @@
+#pragma once
+// Fixed-bound arrays and number conversions that fail loudly instead of
+// corrupting memory: every index and every double-to-integer conversion is
+// checked, and a failure throws, to be reported at the event boundary.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+using Int64 = std::int64_t;
+
+// One-dimensional array with inclusive bounds 0..Hi.
+template <class T, Int64 Hi>
+class Arr {
+public:
+    T& operator()(Int64 i) { return data_[check(i)]; }
+    const T& operator()(Int64 i) const { return data_[check(i)]; }
+    static constexpr Int64 upper() { return Hi; }
+    void clear() { data_.fill(T{}); }
+
+private:
+    static std::size_t check(Int64 i) {
+        if (i < 0 || i > Hi)
+            throw std::out_of_range("array index " + std::to_string(i) + " outside 0.." + std::to_string(Hi));
+        return static_cast<std::size_t>(i);
+    }
+    std::array<T, static_cast<std::size_t>(Hi + 1)> data_{};
+};
+
+// Two-dimensional array with inclusive bounds 0..Hi1 x 0..Hi2.
+template <class T, Int64 Hi1, Int64 Hi2>
+class Arr2 {
+public:
+    T& operator()(Int64 i, Int64 j) { return data_[check(i, j)]; }
+    const T& operator()(Int64 i, Int64 j) const { return data_[check(i, j)]; }
+    static constexpr Int64 upper1() { return Hi1; }
+    static constexpr Int64 upper2() { return Hi2; }
+
+private:
+    static std::size_t check(Int64 i, Int64 j) {
+        if (i < 0 || i > Hi1 || j < 0 || j > Hi2)
+            throw std::out_of_range("array index (" + std::to_string(i) + ", " + std::to_string(j) + ") outside bounds");
+        return static_cast<std::size_t>(i * (Hi2 + 1) + j);
+    }
+    std::array<T, static_cast<std::size_t>((Hi1 + 1) * (Hi2 + 1))> data_{};
+};
+
+// Truncates toward zero, as the language's plain conversion does, but refuses
+// NaN, infinities and values outside the 64-bit range.
+inline Int64 toInt64(double v) {
+    if (!std::isfinite(v) || v >= 9.2233720368547758e18 || v < -9.2233720368547758e18)
+        throw std::range_error("number cannot be converted to an integer");
+    return static_cast<Int64>(v);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A window: its size, place and title, its controls, and its events. The
+// program's window class derives from it; a backend shows it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/checked.h"
+#include "framework/controls.h"
+#include "framework/graphics.h"
+
+struct Rect {
+    Int64 x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+class Window {
+public:
+    Window() = default;
+    virtual ~Window() = default;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Content size in pixels. Changing the size moves controls whose right
+    // or bottom edge is locked, so they keep their distance from that edge.
+    Int64 width() const { return width_; }
+    Int64 height() const { return height_; }
+    void setWidth(Int64 w);
+    void setHeight(Int64 h);
+    Int64 left() const { return left_; }
+    Int64 top() const { return top_; }
+    void setLeft(Int64 v) { left_ = v; geometryChanged(); }
+    void setTop(Int64 v) { top_ = v; geometryChanged(); }
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& t);
+
+    Int64 minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
+    bool resizeable = true;
+    Color backColor{255, 255, 255};
+
+    // Asks for a repaint of the whole window or of one rectangle.
+    void invalidate();
+    void invalidate(Int64 x, Int64 y, Int64 w, Int64 h);
+
+    // Controls in creation order, which is also the tab order.
+    Control& addControl(std::unique_ptr<Control> c);
+    Control* findControl(const std::string& name, Int64 index = -1) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* focusedControl() const { return focus_; }
+    void setFocusTo(Control* c);
+
+    // Events, delivered by the backend.
+    virtual void paint(Graphics& g) = 0;
+    virtual bool mouseDown(Int64 x, Int64 y) = 0;
+    virtual bool keyDown(const std::string& key) = 0;
+
+    // Hooks for the backend (or a test) to follow what the program asks for.
+    std::function<void(const Rect&)> onInvalidate;
+    std::function<void()> onGeometryChanged;
+    std::function<void()> onTitleChanged;
+    std::function<void(Control&)> onFocus;
+
+private:
+    void geometryChanged() {
+        if (onGeometryChanged) onGeometryChanged();
+    }
+    Int64 width_ = 0, height_ = 0, left_ = 0, top_ = 0;
+    std::string title_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Control* focus_ = nullptr;
+};

@@ -1,0 +1,4 @@
+#include "mainwindow/main_window.h"
+
+// The first screen of every calculator.
+void MainWindow::startProgram() {}
