@@ -5,3 +5,6 @@ void MainWindow::OkayButton_Action(PushButton&) {}
 void MainWindow::getValue() {}
 void MainWindow::badEntry() {}
 void MainWindow::doAgain() {}
+bool MainWindow::validationStep(void (MainWindow::*)(), bool) { return false; }
+void MainWindow::rejectionStep(Int64) {}
+void MainWindow::tableScrollSetUp(Int64, Int64) {}

@@ -16,13 +16,9 @@ std::unique_ptr<MainWindow> theWindow;
     theWindow = std::make_unique<::MainWindow>();
     // The open handler reaches the window through this accessor while it is
     // still being built, so the window is registered before its steps run.
-    try {
-        theWindow->Layout();
-        theWindow->CreateControls();
-        theWindow->Event_Open();
-    } catch (...) {
-        throw;
-    }
+    theWindow->Layout();
+    theWindow->CreateControls();
+    theWindow->Event_Open();
     platform().windowCreated(*theWindow);
     return *theWindow;
 }

@@ -157,6 +157,23 @@ public:
     void chooseVariable(Int64 choice);
     void doAgain();
 
+    // ---- Steps shared by the calculator branches of the main button
+    // Validation: getValue (when commitFirst), then the results routine;
+    // true when the inputs are accepted (gCheck < 0).
+    bool validationStep(void (MainWindow::*resultsRoutine)(), bool commitFirst = true);
+    // Rejection: badEntry, then a repaint of the warning strip alone.
+    void rejectionStep(Int64 stripTop);
+    // Scroll bar and gNumLines for table screen w with the given row count.
+    void tableScrollSetUp(Int64 w, Int64 rows);
+
+    // ---- Main-button branches of single calculators (flow/<calculator>_flow.cpp)
+    void flowFutureValue();
+    void flowIRR();
+    void flowAnnuities();
+    void flowAmortized();
+    void flowBonds();
+    void flowTermStructure();
+
     // ---- Text, box and number routines
     void showBoxes(Graphics& g);
     void printWarning(Graphics& g, Int64 y);

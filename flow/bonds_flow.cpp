@@ -1,0 +1,4 @@
+#include "mainwindow/main_window.h"
+
+// What the main button does on each screen of this calculator.
+void MainWindow::flowBonds() {}
