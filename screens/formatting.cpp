@@ -1,7 +1,49 @@
+// Number formatting and entry cleaning.
+#include <cmath>
+#include <string>
+
+#include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-// Number formatting and entry cleaning.
-std::string MainWindow::formatNumber(double, Int64) { return ""; }
-std::string MainWindow::formatBox(double) { return ""; }
-std::string MainWindow::textCheck(const std::string& s) { return s; }
-double MainWindow::rateFixer(double, double) { return 0; }
+namespace {
+// Largest magnitude written in full; beyond it the exponent form is used.
+const double kLargestPlain = std::pow(10.0, 12.0);
+}  // namespace
+
+std::string MainWindow::formatNumber(double x, Int64 decimals) {
+    std::string s;
+    if (std::fabs(x) <= kLargestPlain) {
+        switch (decimals) {
+            case 0: s = Format(x, "-###,###,###,###"); break;
+            case 1: s = Format(x, "-###,###,###,##0.0"); break;
+            case 2: s = Format(x, "-###,###,###,##0.00"); break;
+            case 3: s = Format(x, "-###,###,###,##0.000"); break;
+            case 4: s = Format(x, "-###,###,###,##0.0000"); break;
+            default: break;  // no caller asks for other counts
+        }
+    } else {
+        s = Format(x, "-0.00000000e+");
+    }
+    if (Left(s, 1) == ",") s = Mid(s, 2);
+    if (Left(s, 2) == "-,") s = "-" + Mid(s, 3);
+    return s;
+}
+
+std::string MainWindow::formatBox(double x) {
+    std::string s;
+    if (std::fabs(x) <= kLargestPlain)
+        s = Format(x, gProgram == 21 ? "-############.####" : "-############.##");
+    else
+        s = Format(x, "-#.########e+");
+    if (Right(s, 1) == ".") s = Left(s, Len(s) - 1);
+    return s;
+}
+
+std::string MainWindow::textCheck(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') out += c;
+    return out;
+}
+
+double MainWindow::rateFixer(double a, double b) { return std::pow(1.0 + 0.01 * a, 1.0 / b) - 1.0; }

@@ -1,0 +1,282 @@
+// Word wrapping into message lines and drawing one line. The test platform
+// measures every character as half the text size wide: 6 pixels at size 12.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/testing/recording.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+const std::string CR = Chr(13);
+
+class Wrap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        w.setWidth(640);
+        w.setHeight(480);
+        w.gFont = "geneva";
+        w.gProgram = 11;
+        w.gWindow = 1;
+    }
+    // Stores source lines from line `first` on, all with the same limits.
+    void block(Int64 first, const std::vector<std::string>& src, Int64 left, Int64 right, Int64 justify = 0) {
+        w.gFirst(w.gWindow) = first;
+        w.gLast(w.gWindow) = first + static_cast<Int64>(src.size()) - 1;
+        for (std::size_t k = 0; k < src.size(); ++k) {
+            Int64 i = first + static_cast<Int64>(k);
+            w.gMsg(i) = src[k];
+            w.gLeft(i) = left;
+            w.gRight(i) = right;
+            w.gJustify(i) = justify;
+        }
+    }
+    std::vector<std::string> wrapped() {
+        std::vector<std::string> out;
+        for (Int64 i = w.gFirst(w.gWindow); i <= w.gLast(w.gWindow); ++i) out.push_back(w.gMsg(i));
+        return out;
+    }
+    ScopedTestPlatform tp;
+    MainWindow w;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(Wrap, ShortLinesFlowIntoOneParagraphEndingInABlank) {
+    block(1, {"Hello world"}, 20, 620);
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(wrapped(), Lines{"Hello world "});
+    EXPECT_EQ(w.gLeft(1), 20);
+    EXPECT_EQ(w.gY(1), 32);
+    EXPECT_EQ(w.gLast(1), 1);
+
+    block(1, {"one two", "three"}, 20, 620);
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(wrapped(), Lines{"one two three "});
+}
+
+TEST_F(Wrap, FitIsStrict) {
+    // Width 60 holds ten characters: "abcd efghi" is exactly 60 and moves on.
+    block(1, {"abcd efghi"}, 0, 60);
+    w.textFixer(10, 10, 0);
+    EXPECT_EQ(wrapped(), (Lines{"abcd ", "efghi "}));
+
+    block(1, {"abcd efgh"}, 0, 60);
+    w.textFixer(10, 10, 0);
+    EXPECT_EQ(wrapped(), Lines{"abcd efgh "});
+}
+
+TEST_F(Wrap, ParagraphMarksOpenIndentedLinesAndBaselinesStepByThePitch) {
+    block(1, {CR + "First para", "goes on", CR, CR + "Second"}, 20, 620, 2);
+    w.gJustify(4) = 1;
+    w.textFixer(100, 15, 50);
+    // The block starts with a mark: an empty first line, then the paragraph;
+    // a lone mark before a marked line leaves a line holding one blank.
+    EXPECT_EQ(wrapped(), (Lines{"", "First para goes on ", " ", "Second "}));
+    const Int64 left[] = {20, 50, 50, 50};
+    const Int64 justify[] = {2, 2, 2, 1};
+    for (Int64 i = 1; i <= 4; ++i) {
+        EXPECT_EQ(w.gLeft(i), left[i - 1]) << i;
+        EXPECT_EQ(w.gRight(i), 620) << i;
+        EXPECT_EQ(w.gJustify(i), justify[i - 1]) << i;
+        EXPECT_EQ(w.gY(i), 100 + (i - 1) * 15) << i;
+    }
+}
+
+TEST_F(Wrap, EachLineFitsTheLimitsItWasOpenedWith) {
+    // The indented first line has 80 - 40 = 40 px (six characters), the
+    // lines after it 80 - 20 = 60 px (ten characters).
+    block(1, {CR + "aaaa bbbb cccc dddd"}, 20, 80);
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(wrapped(), (Lines{"", "aaaa ", "bbbb cccc ", "dddd "}));
+    EXPECT_EQ(w.gLeft(2), 40);
+    EXPECT_EQ(w.gLeft(3), 20);
+    EXPECT_EQ(w.gLeft(4), 20);
+}
+
+TEST_F(Wrap, RunsOfBlanksSurvive) {
+    block(1, {"a  b ", "", "c"}, 20, 620);
+    w.textFixer(32, 20, 40);
+    // Two blanks stay two; the trailing blank and the empty line add one each.
+    EXPECT_EQ(wrapped(), Lines{"a  b   c "});
+}
+
+TEST_F(Wrap, AnOverLongWordStandsAlone) {
+    block(1, {"ab abcdefghijklmnop cd"}, 0, 60);
+    w.textFixer(10, 10, 0);
+    EXPECT_EQ(wrapped(), (Lines{"ab ", "abcdefghijklmnop ", "cd "}));
+
+    // First on its line: that line stays empty and the word goes below it.
+    block(1, {"abcdefghijklmnop"}, 0, 60);
+    w.textFixer(10, 10, 0);
+    EXPECT_EQ(wrapped(), (Lines{"", "abcdefghijklmnop "}));
+}
+
+TEST_F(Wrap, AnEmptyBlockGivesNoLine) {
+    w.gMsg(3) = "untouched";
+    block(3, {}, 20, 620);
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(w.gFirst(1), 3);
+    EXPECT_EQ(w.gLast(1), 2);
+    EXPECT_EQ(w.gMsg(3), "untouched");
+}
+
+TEST_F(Wrap, ALaterBlockStartsWhereItsWriterPutIt) {
+    w.gWindow = 2;
+    block(6, {CR + "Result"}, 30, 610);
+    w.textFixer(32, 15, 50);
+    EXPECT_EQ(w.gFirst(2), 6);
+    EXPECT_EQ(w.gLast(2), 7);
+    EXPECT_EQ(w.gMsg(7), "Result ");
+    EXPECT_EQ(w.gY(7), 47);
+}
+
+// n one-letter words separated by blanks.
+std::string letters(char c, int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += (i ? " " : "") + std::string(1, c);
+    return s;
+}
+
+TEST_F(Wrap, MessageLinesStopAtLineFifty) {
+    // 12 px hold one letter and its blank: sixty words need sixty lines.
+    block(1, {letters('x', 60)}, 20, 32);
+    EXPECT_NO_THROW(w.textFixer(32, 20, 40));
+    EXPECT_EQ(w.gLast(1), 50);
+    EXPECT_EQ(w.gMsg(50), "x ");
+    EXPECT_EQ(w.gY(50), 32 + 49 * 20);
+
+    // A block that starts late keeps only the lines up to 50.
+    w.gWindow = 3;
+    block(45, {letters('y', 8)}, 20, 32);
+    EXPECT_NO_THROW(w.textFixer(32, 20, 40));
+    EXPECT_EQ(w.gLast(3), 50);
+    EXPECT_EQ(w.gMsg(50), "y ");
+}
+
+TEST_F(Wrap, AboutAndDurationTargetsStopAtTheirBounds) {
+    w.gProgram = 1;
+    w.gWindow = 1;
+    block(1, std::vector<std::string>(20, CR + "z"), 100, 540);
+    EXPECT_NO_THROW(w.textFixer(80, 20, 100));
+    EXPECT_EQ(w.gAboutFirst, 1);
+    EXPECT_EQ(w.gAboutLast, 14);
+    EXPECT_EQ(w.gAboutMsg(14), "z ");
+    EXPECT_EQ(w.gAboutY(14), 80 + 13 * 20);
+    // The message lines are sources here, left as they were.
+    EXPECT_EQ(w.gLast(1), 20);
+    EXPECT_EQ(w.gMsg(1), CR + "z");
+    EXPECT_EQ(w.gY(1), 0);
+
+    w.gWindow = 2;
+    block(21, std::vector<std::string>(9, CR + "d"), 20, 610);
+    EXPECT_NO_THROW(w.textFixer(100, 15, 20));
+    EXPECT_EQ(w.gDurFirst, 1);
+    EXPECT_EQ(w.gDurLast, 5);
+    EXPECT_EQ(w.gDurMsg(5), "d ");
+    EXPECT_EQ(w.gDurY(5), 160);
+    EXPECT_EQ(w.gLast(2), 29);
+}
+
+TEST_F(Wrap, AboutAddressLineGivesTheUnderlineAndHotZone) {
+    w.gProgram = 1;
+    w.gWindow = 1;
+    // Eight paragraphs: the address stands on wrapped line 8 behind a blank.
+    std::vector<std::string> src(7, CR + "x");
+    src[6] = CR;
+    src.push_back("https://www.example.com/quorvel/");
+    block(1, src, 100, 540, 1);
+    w.textFixer(80, 20, 100);
+    ASSERT_EQ(w.gAboutMsg(8), " https://www.example.com/quorvel/ ");
+    // Line width 34 x 6 = 204: left = round((100 + 540 - 204) / 2) = 218;
+    // the address alone is 32 x 6 = 192 wide.
+    EXPECT_EQ(w.gURLleft, 218);
+    EXPECT_EQ(w.gURLright, 218 + 192);
+    EXPECT_EQ(w.gURLbottom, 80 + 7 * 20);
+}
+
+TEST_F(Wrap, CodeOneWithAnotherScreenNumberWritesNothing) {
+    w.gProgram = 1;
+    w.gWindow = 3;
+    block(1, {"some words"}, 20, 620);
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(w.gMsg(1), "some words");
+    EXPECT_EQ(w.gY(1), 0);
+    EXPECT_EQ(w.gAboutLast, 0);
+    EXPECT_EQ(w.gDurLast, 0);
+    EXPECT_EQ(w.gAboutMsg(1), "");
+}
+
+TEST_F(Wrap, DescriptionLaysOutBlockOneAcrossTheWindow) {
+    w.setWidth(500);
+    w.gMsg(1) = "Short text";
+    w.gMsg(2) = CR + "Second paragraph";
+    w.description(2);
+    EXPECT_EQ(w.gFirst(1), 1);
+    EXPECT_EQ(w.gLast(1), 2);
+    EXPECT_EQ(wrapped(), (Lines{"Short text ", "Second paragraph "}));
+    EXPECT_EQ(w.gLeft(1), 20);
+    EXPECT_EQ(w.gLeft(2), 40);
+    EXPECT_EQ(w.gRight(2), 480);
+    EXPECT_EQ(w.gJustify(2), 0);
+    EXPECT_EQ(w.gY(1), 32);
+    EXPECT_EQ(w.gY(2), 52);
+}
+
+class Printer : public ::testing::Test {
+protected:
+    MainWindow w;
+    RecordingGraphics g;
+};
+
+TEST_F(Printer, PlacesTextByJustification) {
+    g.setTextSize(12);
+    w.textPrinter(g, "abcd", 100, 300, 50, 0);  // 24 wide
+    w.textPrinter(g, "abcd", 100, 300, 60, 1);
+    w.textPrinter(g, "abcd", 100, 300, 70, 2);
+    ASSERT_EQ(g.ops.size(), 3u);
+    EXPECT_EQ(g.ops[0].x, 100);
+    EXPECT_EQ(g.ops[1].x, 188);  // (100 + 300 - 24) / 2
+    EXPECT_EQ(g.ops[2].x, 276);
+    EXPECT_EQ(g.ops[2].y, 70);
+}
+
+TEST_F(Printer, OddCentringRoundsHalfAwayFromZero) {
+    g.setTextSize(2);  // one pixel per character
+    w.textPrinter(g, std::string(101, 'w'), 20, 620, 40, 1);
+    ASSERT_EQ(g.ops.size(), 1u);
+    EXPECT_EQ(g.ops[0].x, 270);  // 269.5
+}
+
+TEST_F(Printer, OverwideTextIsNeitherClippedNorShortened) {
+    g.setTextSize(12);
+    const std::string s(20, 'w');  // 120 wide between 100 and 160
+    w.textPrinter(g, s, 100, 160, 10, 1);
+    w.textPrinter(g, s, 100, 160, 10, 2);
+    EXPECT_EQ(g.ops[0].x, 70);
+    EXPECT_EQ(g.ops[1].x, 40);
+    EXPECT_EQ(g.ops[1].text, s);
+}
+
+TEST_F(Printer, BlankKeywordAndUnknownCodesDrawNothing) {
+    g.setForeColor(RGB(23, 33, 204));
+    g.setTextSize(9);
+    for (Int64 code : {0, 1, 2}) w.textPrinter(g, "BLANK", 0, 600, 10, code);
+    w.textPrinter(g, "text", 0, 600, 10, 3);
+    w.textPrinter(g, "text", 0, 600, 10, -1);
+    EXPECT_TRUE(g.ops.empty());
+    // Only the exact keyword: with a blank after it, it is ordinary text.
+    w.textPrinter(g, "BLANK ", 0, 600, 10, 0);
+    w.textPrinter(g, "blank", 0, 600, 10, 0);
+    ASSERT_EQ(g.ops.size(), 2u);
+    // The caller's colour and size are used and left alone.
+    EXPECT_EQ(g.ops[0].color, RGB(23, 33, 204));
+    EXPECT_EQ(g.ops[0].size, 9);
+    EXPECT_EQ(g.foreColor(), RGB(23, 33, 204));
+    EXPECT_EQ(g.textSize(), 9);
+}
+
+}  // namespace
