@@ -1,6 +1,267 @@
-#include "charts/graph_module.h"
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
-// Plotting, axes and tick labels.
-void GraphModule::drawGraph(Graphics&, Int64, Int64, Int64) {}
-void GraphModule::DrawAxis(Graphics&, Int64, Int64, Int64) {}
-std::string GraphModule::axisValue(double, Int64) { return ""; }
+#include "charts/graph_module.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+constexpr Color kPointBlue = RGB(23, 33, 204);
+constexpr Color kOverlayRed = RGB(237, 23, 31);
+
+// Lines are clipped to this far around the origin before they reach the
+// surface, so a point scaled far off the chart still gives a drawable
+// segment in the right direction.
+constexpr double kFar = 1.0e6;
+
+// Truncation toward zero of a position worked out in real numbers.
+Int64 trunc64(double v) { return toInt64(std::trunc(v)); }
+
+// Round to the nearest whole pixel, then make it whole.
+Int64 round64(double v) { return toInt64(Round(v)); }
+
+// Measured text width, truncated to whole pixels.
+Int64 textWidth(Graphics& g, const std::string& s) {
+    double w = g.stringWidth(s);
+    return std::isfinite(w) ? trunc64(w) : 0;
+}
+
+void drawText(Graphics& g, const std::string& s, Int64 x, Int64 y) {
+    if (!s.empty()) g.drawString(s, x, y);
+}
+
+struct Pixel {
+    double x = 0, y = 0;
+};
+
+// Scaling of one graph into its plot area.
+struct PlotScale {
+    Int64 x0 = 0, y0 = 0;
+    double minX = 0, minY = 0, sx = 0, sy = 0;
+
+    // An empty or undefined range has no scale: its points sit on the axis
+    // instead of dividing by zero.
+    static double scale(Int64 pixels, double lo, double hi) {
+        double s = static_cast<double>(pixels) / (hi - lo);
+        return std::isfinite(s) ? s : 0.0;
+    }
+
+    // The pixel of (X, Y) as whole numbers held in doubles; none when it is
+    // not a finite position.
+    std::optional<Pixel> pixel(double X, double Y) const {
+        double x = static_cast<double>(x0) + Round((X - minX) * sx);
+        double y = static_cast<double>(y0) - Round((Y - minY) * sy);
+        if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
+        return Pixel{x, y};
+    }
+    std::optional<double> pixelY(double Y) const {
+        double y = static_cast<double>(y0) - Round((Y - minY) * sy);
+        if (!std::isfinite(y)) return std::nullopt;
+        return y;
+    }
+};
+
+// Draws the segment a-b, clipped to the square of half-side kFar.
+void drawSegment(Graphics& g, Pixel a, Pixel b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    // Liang-Barsky: each edge of the square cuts the parameter range.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x + kFar, kFar - a.x, a.y + kFar, kFar - a.y};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return;
+            continue;
+        }
+        double r = q[k] / p[k];
+        if (p[k] < 0) t0 = std::max(t0, r);
+        else t1 = std::min(t1, r);
+        if (t0 > t1) return;
+    }
+    Pixel c = a, d = b;
+    if (t0 > 0) c = Pixel{a.x + t0 * dx, a.y + t0 * dy};
+    if (t1 < 1) d = Pixel{a.x + t1 * dx, a.y + t1 * dy};
+    g.drawLine(round64(c.x), round64(c.y), round64(d.x), round64(d.y));
+}
+
+bool inside(double v, double lo, double hi) { return lo <= v && v <= hi; }
+
+}  // namespace
+
+void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last) {
+    g.setForeColor(kPointBlue);
+
+    const Int64 W = gGraphRight(graph) - 2 * gXaxis - gGraphLeft(graph);
+    const Int64 H = gGraphBottom(graph) - 2 * gYaxis - gGraphTop(graph);
+    PlotScale ps;
+    ps.x0 = gGraphLeft(graph) + gXaxis;
+    ps.y0 = gGraphBottom(graph) - gYaxis;
+    ps.minX = gMinPlotX(graph);
+    ps.minY = gMinPlotY(graph);
+    ps.sx = PlotScale::scale(W, gMinPlotX(graph), gMaxPlotX(graph));
+    ps.sy = PlotScale::scale(H, gMinPlotY(graph), gMaxPlotY(graph));
+
+    const Int64 type = gChartType(graph);
+    std::optional<Pixel> prev;
+    for (Int64 i = first; i <= last; ++i) {
+        const double X = gXToGraph(i, graph);
+        const double Y = gYToGraph(i, graph);
+        // A point that is not a finite position is left out altogether and
+        // does not become the previous point of a line.
+        if (!std::isfinite(X) || !std::isfinite(Y)) continue;
+        const std::optional<Pixel> p = ps.pixel(X, Y);
+        if (!p) continue;
+        if (inside(Y, gMinPlotY(graph), gMaxPlotY(graph)) && inside(X, gMinPlotX(graph), gMaxPlotX(graph))) {
+            const Int64 x = toInt64(p->x), y = toInt64(p->y);
+            if (type == 0) {
+                g.fillOval(x - 2, y - 2, 4, 4);
+            } else if (type == 2) {
+                if (i > first && prev) drawSegment(g, *p, *prev);
+            } else if (type == 5) {
+                // High and low are not tested against the range; an end
+                // that is not a number falls back to the close.
+                const double yh = ps.pixelY(gYToGraph(i + 200, graph)).value_or(p->y);
+                const double yl = ps.pixelY(gYToGraph(i + 100, graph)).value_or(p->y);
+                drawSegment(g, Pixel{p->x, yh}, Pixel{p->x, yl});
+                g.drawLine(x, y, x + 1, y);
+            }
+        }
+        prev = p;
+    }
+
+    g.setForeColor(kBlack);
+    DrawAxis(g, graph, H, W);
+
+    // The overlay belongs to the calculator on screen.
+    if (!shared::mainWindowOpen()) return;
+    ::MainWindow& win = shared::MainWindow();
+    if (win.gProgram == 7) {
+        if (last == gLastObs + 600) {
+            const Int64 n = gLastObs;
+            const char* names[3] = {"income", "spending", "wealth"};
+            for (Int64 k = 0; k < 3; ++k) {
+                const Int64 idx = n + 300 * k;
+                const double X = gXToGraph(idx, 1), Y = gYToGraph(idx, 1);
+                if (!std::isfinite(X) || !std::isfinite(Y)) continue;
+                const std::optional<Pixel> p = ps.pixel(X, Y);
+                if (!p || std::fabs(p->x) > kFar || std::fabs(p->y) > kFar) continue;
+                g.drawString(names[k], toInt64(p->x) + 5, toInt64(p->y) + 2);
+            }
+        }
+    } else if (win.gProgram == 12) {
+        g.setForeColor(kOverlayRed);
+        const std::optional<double> yv = ps.pixelY(win.gPV);
+        const double xEnd = static_cast<double>(ps.x0) + Round((gMaxPlotX(graph) - gMinPlotX(graph)) * ps.sx);
+        if (yv && std::isfinite(xEnd)) drawSegment(g, Pixel{static_cast<double>(ps.x0), *yv}, Pixel{xEnd, *yv});
+    } else if (win.gProgram == 21) {
+        if (win.gChoice == 1 && graph == 1) {
+            const double m = (gTobinMean - win.gR) / gTobinSD;
+            const double minY = gMinPlotY(graph), maxY = gMaxPlotY(graph);
+            auto clipToYRange = [&](double& x, double& y) {
+                if (y > maxY) {
+                    y = maxY;
+                    x = (y - win.gR) / m;
+                } else if (y < minY) {
+                    y = minY;
+                    x = (y - win.gR) / m;
+                }
+            };
+            double x1 = gMinPlotX(graph), y1 = x1 * m + win.gR;
+            clipToYRange(x1, y1);
+            double x2 = gMaxPlotX(graph), y2 = x2 * m + win.gR;
+            clipToYRange(x2, y2);
+            g.setForeColor(kOverlayRed);
+            // Without risk in the optimal portfolio (or with a flat line off
+            // the chart) the ends are not numbers: there is no line to draw.
+            const std::optional<Pixel> a = ps.pixel(x1, y1), b = ps.pixel(x2, y2);
+            if (a && b) drawSegment(g, *a, *b);
+        }
+    }
+}
+
+void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+    const Int64 textHeight = gGraphTextHeight(graph);
+    g.setTextSize(textHeight);
+    if (shared::mainWindowOpen()) g.setTextFont(shared::MainWindow().gFont);
+
+    const Int64 L = gGraphLeft(graph), T = gGraphTop(graph), R = gGraphRight(graph), B = gGraphBottom(graph);
+    const Int64 XA = gXaxis, YA = gYaxis;
+    const Int64 H = plotHeight, W = plotWidth;
+    const Int64 axisX = L + XA, axisY = B - YA;
+
+    g.drawLine(axisX, T + YA, axisX, axisY);
+    g.drawLine(axisX, axisY, R - XA, axisY);
+
+    const Int64 nY = gMajorYMarks(graph);
+    if (nY > 0) {
+        const Int64 m = gMinorYMarks(graph);
+        const double interval = static_cast<double>(H) / static_cast<double>(nY);
+        for (Int64 i = 0; i <= nY; ++i) {
+            const double v = (gMaxPlotY(graph) - gMinPlotY(graph)) * static_cast<double>(i) / static_cast<double>(nY) +
+                             gMinPlotY(graph);
+            const double tick = static_cast<double>(axisY) - static_cast<double>(i * H) / static_cast<double>(nY);
+            const Int64 y = trunc64(tick);
+            g.drawLine(axisX - 5, y, axisX, y);
+            const std::string s = axisValue(v, gYDecimals(graph));
+            drawText(g, s, axisX - 6 - textWidth(g, s), y + 4);
+            if (m > 0 && i != 0) {
+                for (Int64 j = 1; j <= m; ++j) {
+                    const Int64 yj = trunc64(tick + interval * static_cast<double>(j) / static_cast<double>(m + 1));
+                    g.drawLine(axisX - 3, yj, axisX, yj);
+                }
+            }
+        }
+    }
+
+    const Int64 nX = gMajorXMarks(graph);
+    if (nX > 0) {
+        const Int64 m = gMinorXMarks(graph);
+        const Int64 decimals = gXDecimals(graph);
+        const double interval = static_cast<double>(W) / static_cast<double>(nX);
+        const double half = 0.5 * static_cast<double>(W) / static_cast<double>(nX);
+        for (Int64 i = 0; i <= nX; ++i) {
+            const double v = (gMaxPlotX(graph) - gMinPlotX(graph)) * static_cast<double>(i) / static_cast<double>(nX) +
+                             gMinPlotX(graph);
+            const double tick = static_cast<double>(axisX) + static_cast<double>(i * W) / static_cast<double>(nX);
+            const Int64 x = trunc64(tick);
+            g.drawLine(x, axisY, x, axisY + 5);
+            const Int64 a = trunc64(static_cast<double>(x) - half);
+            const Int64 b = trunc64(static_cast<double>(x) + half);
+            std::string s = axisValue(v, decimals);
+            // Four-digit years and percentages read better without the
+            // separator; larger values keep it.
+            if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");
+            const Int64 w = textWidth(g, s);
+            drawText(g, s, round64(static_cast<double>(a + b - w) / 2.0), axisY + 5 + textHeight);
+            if (m > 0 && i != 0) {
+                for (Int64 k = 1; k <= m; ++k) {
+                    const Int64 xk = trunc64(tick - interval * static_cast<double>(k) / static_cast<double>(m + 1));
+                    g.drawLine(xk, axisY, xk, axisY + 3);
+                }
+            }
+        }
+    }
+
+    const std::string& xLabel = gXAxisLabel(graph);
+    drawText(g, xLabel, round64(static_cast<double>(L + R - textWidth(g, xLabel)) / 2.0), axisY + 7 + 2 * textHeight);
+    drawText(g, gYAxisLabel(graph), axisX - 30, T + YA - 7);
+    const std::string& title = gGraphTitle(graph);
+    drawText(g, title, round64(static_cast<double>(L + R - textWidth(g, title)) / 2.0), T - 1);
+}
+
+std::string GraphModule::axisValue(double value, Int64 decimals) {
+    static const char* const kMasks[9] = {
+        "-###,###,###,###,###",          "-###,###,###,###,##0.0",
+        "-###,###,###,###,##0.00",       "-###,###,###,###,##0.000",
+        "-###,###,###,###,##0.0000",     "-###,###,###,###,##0.00000",
+        "-###,###,###,###,##0.000000",   "-###,###,###,###,##0.0000000",
+        "-###,###,###,###,##0.00000000",
+    };
+    if (decimals < 0 || decimals > 8) return "";
+    std::string s = Format(value, kMasks[decimals]);
+    if (!s.empty() && s[0] == ',') s.erase(0, 1);
+    if (s.rfind("-,", 0) == 0) s.replace(0, 2, "-");
+    return s;
+}

@@ -1,0 +1,261 @@
+// Axes, ticks, tick labels, axis labels and title of one graph, at exact
+// pixels on the recording surface (each character half the text size wide,
+// so 4.5 px at size 9).
+#include <string>
+#include <vector>
+
+#include "tests/charts/chart_fixture.h"
+
+namespace {
+
+class AxisTest : public ChartTest {
+protected:
+    void SetUp() override {
+        ChartTest::SetUp();
+        screenBox(1);
+        // One axis at a time: the other has no ticks.
+        GraphModule& gm = graphModule;
+        gm.gMinPlotX(1) = 0;
+        gm.gMaxPlotX(1) = 10;
+        gm.gMinPlotY(1) = 0;
+        gm.gMaxPlotY(1) = 10;
+    }
+    // Plot 480 wide and 360 high, as drawGraph works them out for this box.
+    void draw() { graphModule.DrawAxis(g, 1, 360, 480); }
+
+    struct Label {
+        std::string text;
+        Int64 x, y;
+    };
+    void expectTexts(const std::vector<Label>& want) {
+        std::vector<const DrawOp*> got = g.texts();
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(got[k]->text, want[k].text) << k;
+            EXPECT_EQ(got[k]->x, want[k].x) << want[k].text;
+            EXPECT_EQ(got[k]->y, want[k].y) << want[k].text;
+            EXPECT_EQ(got[k]->font, "Geneva");
+            EXPECT_EQ(got[k]->size, 9);
+        }
+    }
+
+    RecordingGraphics g;
+};
+
+TEST(AxisValue, MasksForZeroToEightDecimals) {
+    struct Case {
+        double v;
+        Int64 decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "0"},
+        {1280, 0, "1,280"},
+        {-1500, 0, "-1,500"},
+        {1234567, 0, "1,234,567"},
+        {-999, 0, "-999"},
+        {2.5, 0, "3"},
+        {-0.4, 0, "0"},
+        {3.14159265, 1, "3.1"},
+        {3.14159265, 2, "3.14"},
+        {3.14159265, 3, "3.142"},
+        {3.14159265, 4, "3.1416"},
+        {3.14159265, 5, "3.14159"},
+        {3.14159265, 6, "3.141593"},
+        {3.14159265, 7, "3.1415927"},
+        {3.14159265, 8, "3.14159265"},
+        {0.5, 2, "0.50"},
+        {-0.25, 1, "-0.3"},
+        {-1234.5, 1, "-1,234.5"},
+        {1e6, 3, "1,000,000.000"},
+        {12.0, 9, ""},
+        {12.0, -1, ""},
+        {12.0, 100, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(graphModule.axisValue(c.v, c.decimals), c.text) << c.v << " / " << c.decimals;
+}
+
+TEST_F(AxisTest, YAxisTicksLabelsAndMinorTicks) {
+    GraphModule& gm = graphModule;
+    gm.gMaxPlotY(1) = 2240;
+    gm.gMajorYMarks(1) = 7;
+    gm.gMinorYMarks(1) = 1;
+    g.setTextSize(12);
+    draw();
+
+    EXPECT_EQ(g.textSize(), 9);  // left for the overlays
+    EXPECT_EQ(g.textFont(), "Geneva");
+
+    // Ticks at trunc(420 - i * 360 / 7); on a y axis 1,280 keeps its comma.
+    // Labels end 6 px left of the axis at x 80: left = 74 - trunc(4.5 * chars).
+    expectTexts({{"0", 70, 424},
+                 {"320", 61, 372},
+                 {"640", 61, 321},
+                 {"960", 61, 269},
+                 {"1,280", 52, 218},
+                 {"1,600", 52, 166},
+                 {"1,920", 52, 115},
+                 {"2,240", 52, 64}});
+
+    const std::vector<const DrawOp*> lines = g.lines();
+    // Axis lines first: y axis up from the plot's bottom-left corner, then x.
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_TRUE(lines[0]->x == 80 && lines[0]->y == 60 && lines[0]->x2 == 80 && lines[0]->y2 == 420);
+    EXPECT_TRUE(lines[1]->x == 80 && lines[1]->y == 420 && lines[1]->x2 == 560 && lines[1]->y2 == 420);
+    const Int64 major[] = {420, 368, 317, 265, 214, 162, 111, 60};
+    for (Int64 y : major) EXPECT_TRUE(hasLine(g, 75, y, 80, y)) << y;
+    // One minor tick half way down each interval above the first tick:
+    // trunc(420 - i * 360 / 7 + 180 / 7).
+    const Int64 minor[] = {394, 342, 291, 240, 188, 137, 85};
+    for (Int64 y : minor) EXPECT_TRUE(hasLine(g, 77, y, 80, y)) << y;
+    // 2 axis lines, 8 major and 7 minor ticks, and nothing on the x axis.
+    EXPECT_EQ(lines.size(), 2u + 8u + 7u);
+}
+
+TEST_F(AxisTest, XAxisTicksCentredLabelsAndMinorTicks) {
+    GraphModule& gm = graphModule;
+    gm.gMaxPlotX(1) = 2240;
+    gm.gMajorXMarks(1) = 7;
+    gm.gMinorXMarks(1) = 2;
+    gm.gXAxisLabel(1) = "Age";
+    gm.gYAxisLabel(1) = "Dollars";
+    gm.gGraphTitle(1) = "Plan";
+    draw();
+
+    // Ticks at trunc(80 + i * 480 / 7); each label centred in the cell
+    // trunc(x -+ 240 / 7): left = round((a + b - w) / 2). Only 1,000 to
+    // 1,999 lose the separator. Baseline 420 + 5 + 9.
+    expectTexts({{"0", 78, 434},      // cell 45..114, width 4: 77.5 rounds up
+                 {"320", 141, 434},   // x 148, cell 113..182
+                 {"640", 210, 434},   // x 217, cell 182..251
+                 {"960", 278, 434},   // x 285, cell 250..319
+                 {"1280", 345, 434},  // x 354, cell 319..388, width 18: 344.5
+                 {"1600", 413, 434},  // x 422, cell 387..457
+                 {"1920", 482, 434},  // x 491, cell 456..525
+                 {"2,240", 549, 434}, // x 560, cell 525..594, width 22
+                 {"Age", 314, 445},   // round((40 + 600 - 13) / 2), 420 + 7 + 18
+                 {"Dollars", 50, 53}, // 80 - 30, 40 + 20 - 7
+                 {"Plan", 311, 39}}); // round((640 - 18) / 2), top - 1
+
+    const Int64 major[] = {80, 148, 217, 285, 354, 422, 491, 560};
+    for (Int64 x : major) EXPECT_TRUE(hasLine(g, x, 420, x, 425)) << x;
+    // Two minor ticks per interval at thirds, measured leftward from tick i:
+    // trunc(80 + i * 480 / 7 - (480 / 7) * k / 3).
+    const Int64 minor[] = {125, 102, 194, 171, 262, 240, 331, 308, 400, 377, 468, 445, 537, 514};
+    for (Int64 x : minor) EXPECT_TRUE(hasLine(g, x, 420, x, 423)) << x;
+    EXPECT_EQ(g.lines().size(), 2u + 8u + 14u);
+}
+
+TEST_F(AxisTest, SeparatorRuleOnlyForPositiveFourDigitXLabels) {
+    GraphModule& gm = graphModule;
+    // x: -1,500 .. 2,500 in 4 intervals; y the same range.
+    gm.gMinPlotX(1) = -1500;
+    gm.gMaxPlotX(1) = 2500;
+    gm.gMajorXMarks(1) = 4;
+    gm.gMinPlotY(1) = -1500;
+    gm.gMaxPlotY(1) = 2500;
+    gm.gMajorYMarks(1) = 4;
+    draw();
+    std::vector<std::string> texts;
+    for (const DrawOp* op : g.texts()) texts.push_back(op->text);
+    const std::vector<std::string> want = {"-1,500", "-500", "500", "1,500", "2,500",   // y
+                                           "-1,500", "-500", "500", "1500", "2,500"};  // x
+    EXPECT_EQ(texts, want);
+
+    // With decimals the rule does not apply: "1.500" is five characters too.
+    g.clear();
+    gm.gMajorYMarks(1) = 0;
+    gm.gMinPlotX(1) = 0;
+    gm.gMaxPlotX(1) = 3;
+    gm.gMajorXMarks(1) = 2;
+    gm.gXDecimals(1) = 3;
+    draw();
+    texts.clear();
+    for (const DrawOp* op : g.texts()) texts.push_back(op->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0.000", "1.500", "3.000"}));
+}
+
+TEST_F(AxisTest, FractionalMinimumGivesEqualDivisions) {
+    GraphModule& gm = graphModule;
+    gm.gMinPlotY(1) = 3.7;
+    gm.gMaxPlotY(1) = 10;
+    gm.gMajorYMarks(1) = 7;
+    gm.gYDecimals(1) = 2;
+    draw();
+    std::vector<std::string> texts;
+    for (const DrawOp* op : g.texts()) texts.push_back(op->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"3.70", "4.60", "5.50", "6.40", "7.30", "8.20", "9.10", "10.00"}));
+    // "10.00" is 5 characters: 22 px wide, so it starts at 74 - 22.
+    EXPECT_EQ(g.findText("10.00")->x, 52);
+    EXPECT_EQ(g.findText("10.00")->y, 64);
+}
+
+TEST_F(AxisTest, NoTicksWithoutIntervalsButTextsStay) {
+    GraphModule& gm = graphModule;
+    gm.gMajorXMarks(1) = 0;
+    gm.gMajorYMarks(1) = -3;
+    gm.gMinorXMarks(1) = 2;
+    gm.gMinorYMarks(1) = 2;
+    gm.gXAxisLabel(1) = "Age";
+    gm.gYAxisLabel(1) = "Dollars";
+    gm.gGraphTitle(1) = "Plan";
+    draw();
+    EXPECT_EQ(g.lines().size(), 2u);
+    expectTexts({{"Age", 314, 445}, {"Dollars", 50, 53}, {"Plan", 311, 39}});
+}
+
+TEST_F(AxisTest, OneIntervalGivesTicksAtBothEnds) {
+    GraphModule& gm = graphModule;
+    gm.gMajorXMarks(1) = 1;
+    gm.gMajorYMarks(1) = 1;
+    draw();
+    EXPECT_TRUE(hasLine(g, 75, 420, 80, 420));
+    EXPECT_TRUE(hasLine(g, 75, 60, 80, 60));
+    EXPECT_TRUE(hasLine(g, 80, 420, 80, 425));
+    EXPECT_TRUE(hasLine(g, 560, 420, 560, 425));
+    // x cells are a whole interval wide here: 80 -+ 240.
+    expectTexts({{"0", 70, 424}, {"10", 65, 64}, {"0", 78, 434}, {"10", 556, 434}});
+}
+
+TEST_F(AxisTest, EmptyTextsDrawNothingAndMovesNothingElse) {
+    GraphModule& gm = graphModule;
+    gm.gMajorXMarks(1) = 2;
+    gm.gMajorYMarks(1) = 2;
+    gm.gXDecimals(1) = 9;  // labels empty, ticks kept
+    gm.gYDecimals(1) = -1;
+    gm.gGraphTitle(1) = "Plan";
+    draw();
+    expectTexts({{"Plan", 311, 39}});
+    EXPECT_EQ(g.lines().size(), 2u + 3u + 3u);
+}
+
+TEST_F(AxisTest, SameRangeOnBothEndsLabelsEveryTickAlike) {
+    GraphModule& gm = graphModule;
+    gm.gMinPlotY(1) = 5;
+    gm.gMaxPlotY(1) = 5;
+    gm.gMajorYMarks(1) = 3;
+    draw();
+    std::vector<std::string> texts;
+    for (const DrawOp* op : g.texts()) texts.push_back(op->text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"5", "5", "5", "5"}));
+}
+
+TEST_F(AxisTest, PrinterPageKeepsTheChartTextSize) {
+    GraphModule& gm = graphModule;
+    gm.gMajorYMarks(1) = 1;
+    gm.gGraphTitle(1) = "Plan";
+    RecordingGraphics page(612, 792);
+    page.setTextSize(9);
+    page.setTextFont("Times");
+    graphModule.DrawAxis(page, 1, 360, 480);
+    g.setTextSize(12);
+    draw();
+    ASSERT_EQ(page.texts().size(), g.texts().size());
+    for (std::size_t k = 0; k < g.texts().size(); ++k) {
+        EXPECT_EQ(page.texts()[k]->size, 9);
+        EXPECT_EQ(page.texts()[k]->font, "Geneva");
+        EXPECT_EQ(page.texts()[k]->x, g.texts()[k]->x);
+    }
+}
+
+}  // namespace
