@@ -73,24 +73,25 @@ void MainWindow::IRRResults() {
     if (price == 0)
         for (const Flow& f : flows) base = std::max(base, std::fabs(f.amount));
 
-    // Bracket scan. An interval whose two ends both equal the price (up to
-    // rounding) lies on a stretch where every rate is a solution; several of
-    // them, or more intervals than isolated rates can give, mean that no
-    // rate is unique.
-    const double flatTolerance = 1e-9 * base;
+    // Bracket scan. An isolated rate gives one interval, or two side by side
+    // when it falls on a scan point. Three intervals in a row, or more than
+    // isolated rates can give, mean that the present value equals the price
+    // over a stretch of rates (exactly, or up to rounding): no rate is unique.
     std::vector<double> midpoints;
     Int64 recorded = 0;
-    Int64 flatIntervals = 0;
+    Int64 run = 0, longestRun = 0;
     for (double r = kScanStart; r < kScanEnd; r += kScanStep) {
         const double p0 = presentValue(flows, r);
         const double p1 = presentValue(flows, r + kScanStep);
         if ((p0 > price && p1 <= price) || (p0 <= price && p1 >= price)) {
             ++recorded;
             if (midpoints.size() < kMaxIntervals) midpoints.push_back(r + kScanStep / 2);
-            if (std::fabs(p0 - price) <= flatTolerance && std::fabs(p1 - price) <= flatTolerance) ++flatIntervals;
+            longestRun = std::max(longestRun, ++run);
+        } else {
+            run = 0;
         }
     }
-    const bool notUnique = recorded > static_cast<Int64>(kMaxIntervals) || flatIntervals >= 3;
+    const bool notUnique = recorded > static_cast<Int64>(kMaxIntervals) || longestRun >= 3;
 
     // Newton's method from each midpoint.
     gK = 0;

@@ -1,0 +1,301 @@
+// Implicit Return results: rates checked against bisection on the present
+// value computed in the test, the chart state, and the degenerate cash flows
+// (a present value equal to the price over a stretch, rates near -100%).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/app.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+struct CashFlow {
+    double time;
+    double amount;
+};
+
+double pvAt(const std::vector<CashFlow>& flows, double r) {
+    double pv = 0;
+    for (const CashFlow& f : flows) pv += f.amount / std::pow(1 + r, f.time);
+    return pv;
+}
+
+// Bisection on PV(r) - price over [a, b], where the sign changes.
+double bisect(const std::vector<CashFlow>& flows, double price, double a, double b) {
+    double fa = pvAt(flows, a) - price;
+    for (int i = 0; i < 200; ++i) {
+        const double m = (a + b) / 2;
+        const double fm = pvAt(flows, m) - price;
+        if ((fm < 0) == (fa < 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+        }
+    }
+    return (a + b) / 2;
+}
+
+class ImplicitReturnResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetApplication();
+        w = &shared::MainWindow();
+        graphModule.gN = 20;
+        graphModule.gNumBoxes = 41;
+        w->gM = 5;
+        for (Int64 k = 1; k <= 41; ++k) w->gBoxVal(k) = 0;
+    }
+    void TearDown() override { resetApplication(); }
+
+    void enter(const std::vector<CashFlow>& flows, double price) {
+        for (Int64 k = 1; k <= 41; ++k) w->gBoxVal(k) = 0;
+        for (std::size_t j = 0; j < flows.size(); ++j) {
+            w->gBoxVal(static_cast<Int64>(j) + 1) = flows[j].time;
+            w->gBoxVal(20 + static_cast<Int64>(j) + 1) = flows[j].amount;
+        }
+        w->gBoxVal(41) = price;
+        flows_ = flows;
+        price_ = price;
+    }
+
+    // Every curve point is the present value at its whole percent.
+    void expectCurveIsPresentValue() {
+        for (Int64 i = 1; i <= w->gNum; ++i) {
+            const double x = graphModule.gXToGraph(i, 1);
+            ASSERT_TRUE(std::isfinite(graphModule.gYToGraph(i, 1)));
+            EXPECT_NEAR(graphModule.gYToGraph(i, 1), pvAt(flows_, 0.01 * x), 1e-9 * std::fabs(pvAt(flows_, 0.01 * x)) + 1e-12);
+        }
+    }
+
+    static double twoDecimals(double v) { return std::round(v * 100) / 100; }
+
+    ScopedTestPlatform tp;
+    MainWindow* w = nullptr;
+    std::vector<CashFlow> flows_;
+    double price_ = 0;
+};
+
+TEST_F(ImplicitReturnResults, OneRateOfTenPercentWithItsChart) {
+    enter({{1, 110}}, 100);
+    w->IRRResults();
+    ASSERT_EQ(w->gCheck, -1);
+    ASSERT_EQ(w->gK, 1);
+    EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), 10.00);
+    EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, 0, 1), 0.02);
+    EXPECT_DOUBLE_EQ(w->gPV, 100);
+
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), 0);
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotX(1), 30);
+    ASSERT_EQ(w->gNum, 30);
+    EXPECT_DOUBLE_EQ(graphModule.gXToGraph(1, 1), 0);
+    EXPECT_DOUBLE_EQ(graphModule.gXToGraph(30, 1), 29);
+    expectCurveIsPresentValue();
+    // Largest value 110 at 0%: steps of 100 up to 200.
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 200);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0);
+
+    EXPECT_EQ(graphModule.gChartType(1), 2);
+    EXPECT_EQ(graphModule.gXAxisLabel(1), "Required Return");
+    EXPECT_EQ(graphModule.gYAxisLabel(1), "Present Value");
+    EXPECT_EQ(graphModule.gGraphTitle(1), "");
+    EXPECT_EQ(graphModule.gXaxis, 40);
+    EXPECT_EQ(graphModule.gYaxis, 20);
+    EXPECT_EQ(graphModule.gFirstObs, 1);
+    EXPECT_EQ(graphModule.gLastObs, 30);
+    EXPECT_EQ(graphModule.gXDecimals(1), 0);
+    EXPECT_EQ(graphModule.gYDecimals(1), 0);
+    EXPECT_EQ(graphModule.gMinorXMarks(1), 0);
+    EXPECT_EQ(graphModule.gMinorYMarks(1), 0);
+    EXPECT_EQ(graphModule.gMajorXMarks(1), 6);
+    EXPECT_EQ(graphModule.gMajorYMarks(1), 2);
+}
+
+TEST_F(ImplicitReturnResults, ConstantPresentValueAbovePriceHasNoRate) {
+    enter({{0, 100}}, 50);
+    w->IRRResults();
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 0);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), 0);
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotX(1), 50);
+    EXPECT_EQ(w->gNum, 50);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0);
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 100);
+}
+
+TEST_F(ImplicitReturnResults, NegativeRateWidensTheAxisDownward) {
+    enter({{1, 85}}, 100);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 1);
+    EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), -15.00);
+    EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, -0.5, 0), 0.02);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -20);
+    EXPECT_EQ(w->gNum, 50);
+    EXPECT_DOUBLE_EQ(graphModule.gXToGraph(1, 1), -20);
+    expectCurveIsPresentValue();
+}
+
+TEST_F(ImplicitReturnResults, TwoRatesStopAtTheMidpointsWithinTolerance) {
+    enter({{1, 238}, {2, -141}}, 100);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 2);
+    // Already within 0.01 of the price at the interval midpoints.
+    EXPECT_NEAR(w->gAlph(1), 11.25, 1e-6);
+    EXPECT_NEAR(w->gAlph(2), 26.75, 1e-6);
+    const double exact1 = 100 * bisect(flows_, 100, 0.05, 0.2);
+    const double exact2 = 100 * bisect(flows_, 100, 0.2, 0.4);
+    EXPECT_DOUBLE_EQ(twoDecimals(exact1), 11.19);
+    EXPECT_DOUBLE_EQ(twoDecimals(exact2), 26.81);
+    for (Int64 i = 1; i <= 2; ++i) EXPECT_LT(std::fabs(pvAt(flows_, w->gAlph(i) / 100) - 100), 0.01);
+}
+
+TEST_F(ImplicitReturnResults, ZeroPriceUsesTheLargestAmountAsTolerance) {
+    enter({{1, 100}, {2, -110}}, 0);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 1);
+    EXPECT_NEAR(w->gAlph(1), 10, 0.05);
+    EXPECT_LT(std::fabs(pvAt(flows_, w->gAlph(1) / 100)), 0.0001 * 110);
+}
+
+TEST_F(ImplicitReturnResults, AgreesWithBisectionOnAnIrregularCashFlow) {
+    // A bond-like flow with fractional times, bought at a discount.
+    const std::vector<CashFlow> flows = {{0.5, 35}, {1, 35}, {1.5, 35}, {2, 35}, {2.5, 1035}};
+    enter(flows, 950);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 1);
+    const double exact = 100 * bisect(flows, 950, 0, 0.5);
+    EXPECT_NEAR(w->gAlph(1), exact, 0.01);
+    EXPECT_LT(std::fabs(pvAt(flows, w->gAlph(1) / 100) - 950), 0.0001 * 950);
+}
+
+TEST_F(ImplicitReturnResults, TwelveRatesAreCountedAndTheFirstTenStored) {
+    // Cash flows at times 0..12 whose present value, a polynomial in
+    // v = 1/(1+r), vanishes at twelve chosen rates.
+    std::vector<double> roots;
+    for (int i = 0; i < 12; ++i) roots.push_back(0.0123 + 0.3 * i);
+    std::vector<double> coef = {1};  // coefficients of v^0, v^1, ...
+    for (double r : roots) {
+        const double v = 1 / (1 + r);
+        std::vector<double> next(coef.size() + 1, 0);
+        for (std::size_t k = 0; k < coef.size(); ++k) {
+            next[k + 1] += coef[k];
+            next[k] -= v * coef[k];
+        }
+        coef = next;
+    }
+    std::vector<CashFlow> flows;
+    for (std::size_t t = 0; t < coef.size(); ++t) flows.push_back({static_cast<double>(t), 1e6 * coef[t]});
+    enter(flows, 0);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 12);
+    for (Int64 i = 1; i <= 10; ++i) EXPECT_NEAR(w->gAlph(i), 100 * roots[static_cast<std::size_t>(i - 1)], 0.25);
+    // The x axis covers the stored rates only: the tenth is about 271%.
+    EXPECT_GE(graphModule.gMaxPlotX(1), 280);
+    EXPECT_LE(w->gNum, 1000);
+}
+
+TEST_F(ImplicitReturnResults, RejectionLeavesEarlierResultsAlone) {
+    enter({{1, 110}}, 100);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 1);
+    const double maxY = graphModule.gMaxPlotY(1);
+    // Times and a price, but every amount 0.
+    enter({{1, 0}, {2, 0}}, 75);
+    w->gBoxVal(3) = 4;
+    w->IRRResults();
+    EXPECT_EQ(w->gCheck, 21);
+    EXPECT_EQ(w->gWarning, "Please choose at least one nonzero value for the cash flow.");
+    EXPECT_DOUBLE_EQ(w->gPV, 75);
+    EXPECT_EQ(w->gK, 1);
+    EXPECT_EQ(w->gNum, 30);
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), maxY);
+}
+
+TEST_F(ImplicitReturnResults, PresentValueEqualToThePriceEverywhereHasNoUniqueRate) {
+    struct Case {
+        std::vector<CashFlow> flows;
+        double price;
+    };
+    const Case cases[] = {
+        {{{0, 100}}, 100},                       // a single flow now, at its own price
+        {{{0, 60}, {0, 40}}, 100},               // flows now that sum to the price
+        {{{2, 100}, {2, -100}}, 0},              // flows at one time that cancel
+        {{{1, 0.1}, {1, 0.2}, {1, -0.3}}, 0},    // cancel only up to rounding
+    };
+    for (const Case& c : cases) {
+        enter(c.flows, c.price);
+        w->IRRResults();
+        EXPECT_EQ(w->gCheck, -1);
+        EXPECT_EQ(w->gK, -1);
+        // The chart still gets a usable range and a bounded curve.
+        EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), 0);
+        EXPECT_EQ(w->gNum, 50);
+        EXPECT_GT(graphModule.gMaxPlotY(1), graphModule.gMinPlotY(1));
+        EXPECT_LE(graphModule.gMinPlotY(1), c.price);
+        EXPECT_GE(graphModule.gMaxPlotY(1), c.price);
+    }
+}
+
+TEST_F(ImplicitReturnResults, ZeroCurveAtZeroPriceGetsANonEmptyRange) {
+    enter({{3, 7}, {3, -7}}, 0);
+    w->IRRResults();
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0);
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 1);
+}
+
+TEST_F(ImplicitReturnResults, RateBelowMinusNinetyKeepsTheCurveFinite) {
+    // 5 a year from now for 100 today: -95%.
+    enter({{1, 5}}, 100);
+    w->IRRResults();
+    ASSERT_EQ(w->gK, 1);
+    EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), -95.00);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -100);
+    // -100% itself is left out: the curve starts at -99%.
+    ASSERT_GT(w->gNum, 0);
+    EXPECT_DOUBLE_EQ(graphModule.gXToGraph(1, 1), -99);
+    EXPECT_EQ(w->gNum, 129);
+    expectCurveIsPresentValue();
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 500);
+    EXPECT_TRUE(std::isfinite(graphModule.gMinPlotY(1)));
+}
+
+TEST_F(ImplicitReturnResults, UndefinedPointsNearMinusHundredAreLeftOut) {
+    // Flows of both signs far out: near -100% their present values overflow
+    // and their difference is undefined.
+    enter({{1, 1000}, {400, 1}, {401, -1}}, 900);
+    w->IRRResults();
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_LE(w->gNum, 1000);
+    for (Int64 i = 1; i <= w->gNum; ++i) {
+        EXPECT_TRUE(std::isfinite(graphModule.gYToGraph(i, 1)));
+        EXPECT_GT(graphModule.gXToGraph(i, 1), -100);
+    }
+    EXPECT_TRUE(std::isfinite(graphModule.gMinPlotY(1)));
+    EXPECT_TRUE(std::isfinite(graphModule.gMaxPlotY(1)));
+    EXPECT_GT(graphModule.gMaxPlotY(1), graphModule.gMinPlotY(1));
+}
+
+TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
+    // Whatever Newton's method reaches is an answer only within tolerance.
+    const std::vector<std::vector<CashFlow>> flowSets = {
+        {{1, -500}, {2, 1150}, {3, -661}},
+        {{0.25, 10}, {9, -30}, {20, 45}},
+        {{1, 1e9}, {30, -1}},
+    };
+    for (const auto& flows : flowSets) {
+        enter(flows, 1);
+        w->IRRResults();
+        ASSERT_EQ(w->gCheck, -1);
+        ASSERT_GE(w->gK, 0);
+        for (Int64 i = 1; i <= std::min<Int64>(w->gK, 10); ++i)
+            EXPECT_LT(std::fabs(pvAt(flows, w->gAlph(i) / 100) - 1), 0.0001);
+        EXPECT_LE(w->gNum, 1000);
+        EXPECT_GT(graphModule.gMaxPlotX(1), graphModule.gMinPlotX(1));
+    }
+}
+
+}  // namespace
