@@ -1,1 +1,166 @@
-// Qt backend (to come).
+#include "framework/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/app.h"
+#include "framework/qt/qt_graphics.h"
+#include "framework/qt/window_host.h"
+
+namespace {
+
+// One page on a printer. One window pixel is one point (1/72 inch): the
+// painter is scaled from the printer's resolution, so the page repeats the
+// window's layout at its natural size.
+class QtPrintJob : public PrintJob {
+public:
+    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    ~QtPrintJob() override {
+        // A job the program never finished (its paint routine failed) is
+        // dropped rather than printed half drawn.
+        if (painter_.isActive()) abandon();
+    }
+
+    bool begin() {
+        if (!painter_.begin(printer_.get())) return false;
+        const double scale = printer_->resolution() / 72.0;
+        painter_.scale(scale, scale);
+        const QRect page = printer_->pageLayout().paintRectPixels(72);
+        graphics_ = std::make_unique<QtGraphics>(painter_, page.width(), page.height());
+        return true;
+    }
+
+    Graphics& page() override { return *graphics_; }
+
+    void finish() override {
+        if (painter_.isActive()) painter_.end();
+    }
+
+    void abandon() override {
+        if (!painter_.isActive()) return;
+        printer_->abort();
+        painter_.end();
+    }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    std::unique_ptr<QtGraphics> graphics_;
+};
+
+}  // namespace
+
+const char* const QtPlatform::kErrorReportText = "An unexpected error occurred. The last action was not completed.";
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() {
+    for (auto& [window, host] : hosts_) host->detach();
+    hosts_.clear();
+}
+
+std::vector<std::string> QtPlatform::fontNames() {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families()) names.push_back(family.toStdString());
+    return names;
+}
+
+Size QtPlatform::displaySize() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) return Size{640, 480};
+    const QSize s = screens.first()->size();
+    return Size{s.width(), s.height()};
+}
+
+void QtPlatform::openURL(const std::string& url) {
+    if (urlOpener) {
+        urlOpener(url);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+}
+
+std::unique_ptr<PrintJob> QtPlatform::printDialog() {
+    std::unique_ptr<QPrinter> printer;
+    if (printerFactory) {
+        printer = printerFactory();
+    } else {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // No page setup and no parent window: the system's dialog as it is.
+        QPrintDialog dialog(printer.get(), nullptr);
+        if (dialog.exec() != QDialog::Accepted) printer.reset();
+    }
+    if (!printer) return nullptr;
+    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    // A printer that cannot be opened prints nothing, like a cancelled
+    // dialog.
+    if (!job->begin()) return nullptr;
+    return job;
+}
+
+std::unique_ptr<Graphics> QtPlatform::newPicture(Int64 w, Int64 h) { return std::make_unique<QtPicture>(w, h); }
+
+void QtPlatform::reportError(const std::string& detail) {
+    std::cerr << "error: " << detail << std::endl;
+    if (errorReporter) {
+        errorReporter(detail);
+        return;
+    }
+    // One report at a time; a failure while it is open adds nothing new.
+    if (reportOpen_) return;
+    reportOpen_ = true;
+    if (hostIsPainting()) {
+        // A modal box inside a paint would paint the window again from
+        // within; show it once the paint is over.
+        QTimer::singleShot(0, qApp, [this] { showErrorReport(); });
+    } else {
+        showErrorReport();
+    }
+}
+
+void QtPlatform::showErrorReport() {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(kErrorReportText), QMessageBox::Ok);
+    box.exec();
+    reportOpen_ = false;
+}
+
+void QtPlatform::windowCreated(Window& w) {
+    MenuBar* bar = nullptr;
+    try {
+        bar = App().menuBar;
+    } catch (const std::logic_error&) {
+        // A window without the application object has no menus.
+    }
+    auto host = std::make_unique<WindowHost>(w, bar);
+    WindowHost* shown = host.get();
+    hosts_[&w] = std::move(host);
+    shown->show();
+    shown->enableMenus();
+}
+
+void QtPlatform::windowDestroyed(Window& w) {
+    auto it = hosts_.find(&w);
+    if (it == hosts_.end()) return;
+    std::unique_ptr<WindowHost> host = std::move(it->second);
+    hosts_.erase(it);
+    host->detach();
+    host->hide();
+    // A window closed by one of its own handlers goes once that handler is
+    // over.
+    if (host->busy())
+        host.release()->deleteLater();
+}
+
+WindowHost* QtPlatform::hostFor(const Window& w) const {
+    auto it = hosts_.find(&w);
+    return it == hosts_.end() ? nullptr : it->second.get();
+}

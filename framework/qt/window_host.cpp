@@ -1,0 +1,405 @@
+#include "framework/qt/window_host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QValidator>
+#include <algorithm>
+#include <climits>
+
+#include "app/app.h"
+#include "framework/platform.h"
+#include "framework/qt/qt_graphics.h"
+
+namespace {
+
+int paintDepth = 0;
+
+int toInt(Int64 v) { return static_cast<int>(std::clamp<Int64>(v, INT_MIN / 2, INT_MAX / 2)); }
+
+QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// Captions and menu texts show every character as typed; '&' is not a
+// mnemonic marker here.
+QString literal(const std::string& s) { return qstr(s).replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+QColor qcolor(Color c) { return QColor(std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255)); }
+
+// The user may type up to the field's limit; text the program put there is
+// kept whole, and the user may still shorten it.
+class LimitValidator : public QValidator {
+public:
+    LimitValidator(const TextField& field, QObject* parent) : QValidator(parent), field_(field) {}
+    State validate(QString& input, int&) const override {
+        const Int64 limit = field_.limitText();
+        const auto length = static_cast<Int64>(input.toUtf8().size());
+        if (limit > 0 && length > limit && length > static_cast<Int64>(field_.text().size())) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    const TextField& field_;
+};
+
+bool isModifierKey(int key) {
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The application object, when the program has one.
+app* currentApp() {
+    try {
+        return &App();
+    } catch (const std::logic_error&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+bool hostIsPainting() { return paintDepth > 0; }
+
+ContentWidget::ContentWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    setObjectName(QStringLiteral("content"));
+    // Clicks on the content must not take the focus away from the text field.
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+void ContentWidget::paintEvent(QPaintEvent* e) { host_.paintContent(e); }
+
+void ContentWidget::mousePressEvent(QMouseEvent* e) { host_.mouseDown(e); }
+
+WindowHost::WindowHost(Window& w, MenuBar* bar) : QMainWindow(nullptr), model_(&w), bar_(bar) {
+    setObjectName(QStringLiteral("host"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // A plain document window: title, close and minimise, no zoom.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    content_ = new ContentWidget(*this, this);
+    QPalette pal = content_->palette();
+    pal.setColor(QPalette::Window, qcolor(w.backColor));
+    content_->setPalette(pal);
+    setCentralWidget(content_);
+    // The window's size is the program's: the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    if (bar_) buildMenus(*bar_);
+    buildControls();
+
+    setWindowTitle(qstr(w.title()));
+    placeWindow();
+
+    w.onInvalidate = [this](const Rect& r) {
+        if (r.x <= 0 && r.y <= 0 && r.x + r.w >= content_->width() && r.y + r.h >= content_->height())
+            content_->update();
+        else if (r.w > 0 && r.h > 0)
+            content_->update(QRect(toInt(r.x), toInt(r.y), toInt(r.w), toInt(r.h)));
+    };
+    w.onGeometryChanged = [this] { placeWindow(); };
+    w.onTitleChanged = [this] { setWindowTitle(qstr(model_->title())); };
+    w.onFocus = [this](Control& c) {
+        if (QWidget* widget = widgetFor(c)) widget->setFocus(Qt::OtherFocusReason);
+    };
+}
+
+WindowHost::~WindowHost() { detach(); }
+
+void WindowHost::detach() {
+    if (model_) {
+        model_->onInvalidate = nullptr;
+        model_->onGeometryChanged = nullptr;
+        model_->onTitleChanged = nullptr;
+        model_->onFocus = nullptr;
+        for (auto& [control, widget] : widgets_) control->onChanged = nullptr;
+        model_ = nullptr;
+    }
+    if (bar_) {
+        forEachItem(*bar_, [](MenuItem& m) { m.onChanged = nullptr; });
+        bar_ = nullptr;
+    }
+}
+
+QWidget* WindowHost::widgetFor(const Control& c) const {
+    for (const auto& [control, widget] : widgets_)
+        if (control == &c) return widget;
+    return nullptr;
+}
+
+QAction* WindowHost::actionFor(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void WindowHost::dispatch(const std::function<void()>& handler) {
+    ++depth_;
+    guarded(handler);
+    enableMenus();
+    --depth_;
+}
+
+void WindowHost::enableMenus() {
+    if (!bar_ || !model_) return;
+    app* a = currentApp();
+    if (!a || a->menuBar != bar_) return;
+    guarded([a] { a->Event_EnableMenuItems(); });
+}
+
+void WindowHost::paintContent(QPaintEvent*) {
+    if (!model_) return;
+    QPainter p(content_);
+    QtGraphics g(p, model_->width(), model_->height());
+    ++depth_;
+    ++paintDepth;
+    Window* w = model_;
+    guarded([w, &g] { w->paint(g); });
+    --paintDepth;
+    --depth_;
+    ++paintCount_;
+    if (onPainted) onPainted();
+}
+
+void WindowHost::mouseDown(QMouseEvent* e) {
+    if (!model_) return;
+    const QPoint at = e->position().toPoint();
+    Window* w = model_;
+    dispatch([w, at] { w->mouseDown(at.x(), at.y()); });
+}
+
+void WindowHost::keyPressEvent(QKeyEvent* e) {
+    if (!model_ || isModifierKey(e->key())) {
+        QMainWindow::keyPressEvent(e);
+        return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Return presses the default button, but only one the user could
+        // press with the mouse.
+        for (const auto& c : model_->controls()) {
+            if (c->kind() != Control::Kind::PushButton) continue;
+            auto* button = static_cast<PushButton*>(c.get());
+            if (button->isDefault() && button->visible() && button->enabled()) {
+                dispatch([button] { button->userPush(); });
+                e->accept();
+                return;
+            }
+        }
+    }
+    Window* w = model_;
+    const std::string key = utf8(e->text());
+    dispatch([w, key] { w->keyDown(key); });
+    e->accept();
+}
+
+void WindowHost::buildControls() {
+    QWidget* previous = nullptr;
+    for (const auto& owned : model_->controls()) {
+        Control& c = *owned;
+        QWidget* widget = makeWidget(c);
+        widget->setObjectName(qstr(c.index() < 0 ? c.name() : c.name() + "(" + std::to_string(c.index()) + ")"));
+        widgets_.emplace_back(&c, widget);
+        sync(c);
+        c.onChanged = [this](Control& changed) { sync(changed); };
+        // Tab order is creation order.
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+QWidget* WindowHost::makeWidget(Control& c) {
+    switch (c.kind()) {
+    case Control::Kind::PushButton: {
+        auto* button = new QPushButton(content_);
+        auto* model = static_cast<PushButton*>(&c);
+        connect(button, &QPushButton::clicked, this, [this, model] { dispatch([model] { model->userPush(); }); });
+        return button;
+    }
+    case Control::Kind::RadioButton: {
+        auto* radio = new QRadioButton(content_);
+        // The program keeps its own groups.
+        radio->setAutoExclusive(false);
+        auto* model = static_cast<RadioButton*>(&c);
+        connect(radio, &QRadioButton::clicked, this, [this, model, radio] {
+            dispatch([model] { model->userClick(); });
+            // A click on a selected button must not clear it on screen.
+            if (model_) {
+                QSignalBlocker block(radio);
+                radio->setChecked(model->value());
+            }
+        });
+        return radio;
+    }
+    case Control::Kind::ScrollBar: {
+        auto* bar = new QScrollBar(Qt::Vertical, content_);
+        // Report the value when the thumb is released, not while it moves.
+        bar->setTracking(false);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        auto* model = static_cast<ScrollBar*>(&c);
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, model](int v) { dispatch([model, v] { model->userSetValue(v); }); });
+        return bar;
+    }
+    case Control::Kind::TextField: {
+        auto* edit = new QLineEdit(content_);
+        edit->setFrame(false);
+        auto* model = static_cast<TextField*>(&c);
+        edit->setValidator(new LimitValidator(*model, edit));
+        connect(edit, &QLineEdit::textEdited, this, [model](const QString& t) {
+            const std::string text = utf8(t);
+            guarded([model, &text] {
+                // Shortening a longer text the program put there keeps the
+                // rest of it rather than cutting it to the limit.
+                if (model->limitText() > 0 && static_cast<Int64>(text.size()) > model->limitText())
+                    model->setText(text);
+                else
+                    model->userSetText(text);
+            });
+        });
+        return edit;
+    }
+    case Control::Kind::GroupBox:
+        return new QGroupBox(content_);
+    }
+    return new QWidget(content_);
+}
+
+void WindowHost::sync(Control& c) {
+    QWidget* widget = widgetFor(c);
+    if (!widget) return;
+    QSignalBlocker block(widget);
+    widget->setGeometry(toInt(c.left()), toInt(c.top()), std::max(0, toInt(c.width())), std::max(0, toInt(c.height())));
+    QFont font(QtGraphics::familyFor(c.textFont()));
+    font.setPixelSize(c.textSize() > 0 ? static_cast<int>(std::min<Int64>(c.textSize(), 1000)) : 12);
+    widget->setFont(font);
+    widget->setEnabled(c.enabled());
+    switch (c.kind()) {
+    case Control::Kind::PushButton: {
+        auto& model = static_cast<PushButton&>(c);
+        auto* button = static_cast<QPushButton*>(widget);
+        button->setText(literal(model.caption()));
+        button->setDefault(model.isDefault());
+        break;
+    }
+    case Control::Kind::RadioButton: {
+        auto& model = static_cast<RadioButton&>(c);
+        auto* radio = static_cast<QRadioButton*>(widget);
+        radio->setText(literal(model.caption()));
+        radio->setChecked(model.value());
+        break;
+    }
+    case Control::Kind::ScrollBar: {
+        auto& model = static_cast<ScrollBar&>(c);
+        auto* bar = static_cast<QScrollBar*>(widget);
+        bar->setRange(toInt(model.minimum()), toInt(model.maximum()));
+        bar->setValue(toInt(model.value()));
+        bar->setSingleStep(std::max(1, toInt(model.lineStep())));
+        bar->setPageStep(std::max(1, toInt(model.pageStep())));
+        break;
+    }
+    case Control::Kind::TextField: {
+        auto& model = static_cast<TextField&>(c);
+        auto* edit = static_cast<QLineEdit*>(widget);
+        const QString text = qstr(model.text());
+        if (edit->text() != text) edit->setText(text);
+        break;
+    }
+    case Control::Kind::GroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(literal(static_cast<GroupBox&>(c).caption()));
+        break;
+    }
+    if (widget->isHidden() == c.visible()) widget->setVisible(c.visible());
+    if (c.visible() && model_ && model_->focusedControl() == &c && !widget->hasFocus())
+        widget->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowHost::forEachItem(MenuItem& item, const std::function<void(MenuItem&)>& f) {
+    for (const auto& child : item.children()) {
+        f(*child);
+        forEachItem(*child, f);
+    }
+}
+
+void WindowHost::buildMenus(MenuBar& bar) {
+    QMenuBar* qbar = menuBar();
+    for (const auto& owned : bar.children()) {
+        MenuItem& menuModel = *owned;
+        QMenu* menu = qbar->addMenu(literal(menuModel.text));
+        menu->setObjectName(qstr(menuModel.name));
+        QAction* menuAction = menu->menuAction();
+        menuAction->setObjectName(qstr(menuModel.name));
+        menuAction->setVisible(menuModel.visible);
+        menuAction->setEnabled(menuModel.enabled());
+        actions_[menuModel.name] = menuAction;
+        menuModel.onChanged = [menuAction](MenuItem& m) { menuAction->setEnabled(m.enabled()); };
+        // Enabling is decided by the program, just before the user sees it.
+        connect(menu, &QMenu::aboutToShow, this, [this] { enableMenus(); });
+
+        for (const auto& ownedItem : menuModel.children()) {
+            MenuItem& item = *ownedItem;
+            auto* action = new QAction(literal(item.text), menu);
+            action->setObjectName(qstr(item.name));
+            action->setVisible(item.visible);
+            action->setEnabled(item.enabled());
+            switch (item.kind()) {
+            case MenuItem::Kind::Quit:
+                action->setMenuRole(QAction::QuitRole);
+                connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
+                break;
+            case MenuItem::Kind::ApplicationAbout:
+                action->setMenuRole(QAction::AboutRole);
+                break;
+            case MenuItem::Kind::Plain:
+                action->setMenuRole(QAction::NoRole);
+                break;
+            }
+            if (item.kind() != MenuItem::Kind::Quit) {
+                const std::string name = item.name;
+                connect(action, &QAction::triggered, this, [this, name] {
+                    dispatch([name] { App().invokeMenu(name); });
+                });
+            }
+            menu->addAction(action);
+            actions_[item.name] = action;
+            item.onChanged = [action](MenuItem& m) { action->setEnabled(m.enabled()); };
+        }
+    }
+}
+
+void WindowHost::placeWindow() {
+    if (!model_) return;
+    content_->setFixedSize(std::max(1, toInt(model_->width())), std::max(1, toInt(model_->height())));
+    layout()->activate();
+    adjustSize();
+    // Left and Top place the content, below the menu bar.
+    const QPoint offset = content_->mapTo(this, QPoint(0, 0));
+    const QPoint origin(toInt(model_->left()) - offset.x(), toInt(model_->top()) - offset.y());
+    setGeometry(QRect(origin, size()));
+}
