@@ -44,7 +44,9 @@ struct PlotScale {
     // An empty or undefined range has no scale: its points sit on the axis
     // instead of dividing by zero.
     static double scale(Int64 pixels, double lo, double hi) {
-        double s = static_cast<double>(pixels) / (hi - lo);
+        const double span = hi - lo;
+        if (span == 0 || !std::isfinite(span)) return 0.0;
+        const double s = static_cast<double>(pixels) / span;
         return std::isfinite(s) ? s : 0.0;
     }
 
