@@ -1,0 +1,166 @@
+// Paint dispatch and the window's mouse, key and scroll-bar events.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+class Events : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetApplication();
+        _EarlyStartup();
+        _LateStartup();
+    }
+    void TearDown() override { resetApplication(); }
+    MainWindow& w() { return shared::MainWindow(); }
+
+    // A box column of two boxes, 70 by 18, at x 540..610 and y 100..118 and
+    // 130..148, with editBox on box 1 holding "12".
+    void twoBoxes(Int64 program) {
+        MainWindow& m = w();
+        m.gProgram = program;
+        graphModule.gNumBoxes = 2;
+        m.gWidth = 70;
+        m.gHeight = 18;
+        for (Int64 k = 1; k <= 2; ++k) {
+            m.gBoxLeft(k) = 540;
+            m.gBoxTop(k) = 100 + 30 * (k - 1);
+            m.gBoxVisible(k) = 1;
+            m.gBoxEntry(k) = 0;
+        }
+        m.gMinX = 540;
+        m.gMaxX = 610;
+        m.gMinY = 100;
+        m.gMaxY = 148;
+        m.gBoxShow = 1;
+        m.gBoxNumber = 1;
+        m.editBox().setText("12");
+    }
+    ScopedTestPlatform tp;
+};
+
+std::string describe(const RecordingGraphics& g) {
+    std::ostringstream out;
+    for (const DrawOp& op : g.ops)
+        out << static_cast<int>(op.kind) << ' ' << op.text << ' ' << op.x << ',' << op.y << ' ' << op.x2 << ','
+            << op.y2 << ' ' << op.color.red << '/' << op.color.green << '/' << op.color.blue << ' ' << op.font << ' '
+            << op.size << '\n';
+    return out.str();
+}
+
+TEST_F(Events, PaintSetsUpTheSurfaceAndCodesWithoutARoutineDrawNothing) {
+    for (Int64 code : {0, 9, 99, -1}) {
+        w().gProgram = code;
+        graphModule.gRightMargin = 150;
+        RecordingGraphics g;
+        g.setForeColor(RGB(1, 2, 3));
+        g.setTextFont("Courier");
+        g.setTextSize(9);
+        w().Event_Paint(g);
+        EXPECT_TRUE(g.ops.empty()) << code;
+        EXPECT_EQ(g.foreColor(), kBlack);
+        EXPECT_EQ(g.textFont(), w().gFont);
+        EXPECT_EQ(g.textSize(), 12);
+        EXPECT_EQ(graphModule.gRightMargin, 30);
+    }
+}
+
+TEST_F(Events, PaintCallsTheTimeValueRoutineOfTheCurrentCode) {
+    using Routine = void (MainWindow::*)(Graphics&);
+    const struct {
+        Int64 code;
+        Routine routine;
+    } table[] = {
+        {11, &MainWindow::paintFutureValue}, {12, &MainWindow::paintIRR},   {13, &MainWindow::paintAnnuities},
+        {14, &MainWindow::paintAmortized},   {15, &MainWindow::paintBonds}, {16, &MainWindow::paintTermStructure},
+    };
+    for (const auto& t : table) {
+        App()._FutureValue_Action();  // any calculator's first screen gives the state a data screen has
+        w().gProgram = t.code;
+        w().gWindow = 1;
+        RecordingGraphics viaDispatch, direct;
+        w().Event_Paint(viaDispatch);
+        direct.setForeColor(kBlack);
+        direct.setTextFont(w().gFont);
+        direct.setTextSize(12);
+        (w().*t.routine)(direct);
+        EXPECT_EQ(describe(viaDispatch), describe(direct)) << t.code;
+    }
+}
+
+TEST_F(Events, ClicksOutsideTheWindowAreIgnored) {
+    MainWindow& m = w();
+    m.gProgram = 15;
+    App()._AppleAboutQVL_Action();
+    m.Event_MouseDown(640, 10);
+    m.Event_MouseDown(10, 480);
+    EXPECT_EQ(m.gProgram, 1);
+    m.Event_MouseDown(639, 479);
+    EXPECT_EQ(m.gProgram, 15);
+}
+
+TEST_F(Events, ClicksStrictlyInsideTheBoxGridGoToTheBoxes) {
+    struct Click {
+        Int64 x, y;
+        bool moves;
+    };
+    const Click clicks[] = {
+        {575, 140, true},  {541, 131, true},  {609, 147, true},
+        {540, 140, false}, {610, 140, false}, {575, 148, false}, {575, 100, false}, {300, 140, false},
+    };
+    for (const Click& c : clicks) {
+        twoBoxes(15);
+        EXPECT_FALSE(w().Event_MouseDown(c.x, c.y));
+        EXPECT_EQ(w().gBoxNumber, c.moves ? 2 : 1) << c.x << ", " << c.y;
+        if (c.moves) {
+            EXPECT_EQ(w().gBoxVal(1), 12);
+            EXPECT_EQ(w().editBox().top(), 132);
+        }
+    }
+}
+
+TEST_F(Events, ScreensWithoutEditableBoxesIgnoreGridClicks) {
+    for (Int64 code : {2, 20}) {
+        twoBoxes(code);
+        w().Event_MouseDown(575, 140);
+        EXPECT_EQ(w().gBoxNumber, 1) << code;
+    }
+    twoBoxes(15);
+    w().gBoxShow = 0;
+    w().Event_MouseDown(575, 140);
+    EXPECT_EQ(w().gBoxNumber, 1);
+}
+
+TEST_F(Events, KeysMatterOnlyOnTheAboutScreenOverACalculator) {
+    twoBoxes(15);
+    w().gPrevProgram = 13;
+    tp.platform.invalidations.clear();
+    EXPECT_FALSE(w().Event_KeyDown("q"));
+    EXPECT_EQ(w().gProgram, 15);
+    EXPECT_TRUE(tp.platform.invalidations.empty());
+
+    // On the About screen, only a calculator code above 2 is returned to.
+    w().gProgram = 1;
+    w().gPrevProgram = 2;
+    w().Event_KeyDown("q");
+    EXPECT_EQ(w().gProgram, 1);
+}
+
+TEST_F(Events, MovingTheScrollBarRepaintsTheWholeWindow) {
+    ScrollBar& bar = w().ResultsScrollBar();
+    bar.setMaximum(30);
+    tp.platform.invalidations.clear();
+    bar.userSetValue(5);
+    ASSERT_EQ(tp.platform.invalidations.size(), 1u);
+    EXPECT_EQ(tp.platform.invalidations[0], (Rect{0, 0, 640, 480}));
+}
+
+}  // namespace
