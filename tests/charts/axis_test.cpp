@@ -175,6 +175,47 @@ TEST_F(AxisTest, SeparatorRuleOnlyForPositiveFourDigitXLabels) {
     EXPECT_EQ(texts, (std::vector<std::string>{"0.000", "1.500", "3.000"}));
 }
 
+TEST_F(AxisTest, LabelsAtEveryNumberOfDecimals) {
+    GraphModule& gm = graphModule;
+    gm.gMaxPlotX(1) = 3;
+    gm.gMajorXMarks(1) = 2;  // middle tick 1.5 at x 320, cell 200..440
+    gm.gMaxPlotY(1) = 3;
+    gm.gMajorYMarks(1) = 1;  // top tick 3 at y 60
+    struct Case {
+        Int64 decimals;
+        const char* middleX;
+        Int64 middleLeft;  // round((640 - trunc(4.5 * length)) / 2)
+        const char* topY;
+        Int64 topLeft;     // 74 - trunc(4.5 * length)
+    };
+    const Case cases[] = {
+        {0, "2", 318, "3", 70},
+        {1, "1.5", 314, "3.0", 61},
+        {2, "1.50", 311, "3.00", 56},
+        {3, "1.500", 309, "3.000", 52},
+        {4, "1.5000", 307, "3.0000", 47},
+        {5, "1.50000", 305, "3.00000", 43},
+        {6, "1.500000", 302, "3.000000", 38},
+        {7, "1.5000000", 300, "3.0000000", 34},
+        {8, "1.50000000", 298, "3.00000000", 29},
+    };
+    for (const Case& c : cases) {
+        g.clear();
+        gm.gXDecimals(1) = c.decimals;
+        gm.gYDecimals(1) = c.decimals;
+        draw();
+        const DrawOp* x = g.findText(c.middleX);
+        ASSERT_NE(x, nullptr) << c.decimals;
+        EXPECT_EQ(x->x, c.middleLeft) << c.decimals;
+        EXPECT_EQ(x->y, 434);
+        const DrawOp* y = g.findText(c.topY);
+        ASSERT_NE(y, nullptr) << c.decimals;
+        EXPECT_EQ(y->x, c.topLeft) << c.decimals;
+        EXPECT_EQ(y->y, 64);
+        EXPECT_EQ(g.texts().size(), 5u);
+    }
+}
+
 TEST_F(AxisTest, FractionalMinimumGivesEqualDivisions) {
     GraphModule& gm = graphModule;
     gm.gMinPlotY(1) = 3.7;
