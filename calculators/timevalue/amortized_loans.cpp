@@ -1,5 +1,297 @@
+// Amortized Loans: five attributes of a level-payment loan (amount, annual
+// rate, payments a year, number of payments, payment); any four give the
+// fifth. Its results screen and the loan table.
+#include <cmath>
+#include <string>
+
+#include "calculators/timevalue/level_payments.h"
+#include "charts/graph_module.h"
+#include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-// Amortized Loans.
-void MainWindow::loanResults() {}
-void MainWindow::paintAmortized(Graphics&) {}
+namespace {
+
+bool fractional(double v) { return v > std::floor(v); }
+
+double cents(double v) { return 0.01 * Round(100 * v); }
+
+}  // namespace
+
+void MainWindow::loanResults() {
+    const Int64 choice = gChoice;
+    if (choice != 0) gPV = gBoxVal(1);
+    if (choice != 1) gR = gBoxVal(2);
+    const double k = choice != 2 ? gBoxVal(3) : 0;
+    const double n = choice != 3 ? gBoxVal(4) : 0;
+    if (choice != 4) gX = gBoxVal(5);
+    gCheck = -1;
+
+    auto reject = [this](Int64 box, const char* message) {
+        gCheck = box;
+        gWarning = message;
+    };
+    if (choice != 0 && gPV <= 0) return reject(1, "The amount borrowed must be a positive number.");
+    if (choice != 1 && gR <= -100) return reject(2, "Please choose an interest rate that is larger than -100%.");
+    if (choice != 2 && k <= 0) return reject(3, "Please choose a positive value for the number of payments per year.");
+    if (choice != 2 && fractional(k))
+        return reject(3, "The number of payments per year must be an integer (whole) number.");
+    if (choice != 3 && n <= 0) return reject(4, "Please choose a positive value for the total number of payments.");
+    if (choice != 3 && fractional(n))
+        return reject(4, "The total number of payments must be an integer (whole) number.");
+    // The loan table is recomputed on every repaint.
+    if (choice != 3 && n > static_cast<double>(timevalue::kMaxTableRows))
+        return reject(4, "The total number of payments must not be larger than 100,000.");
+    if (choice != 4 && gX <= 0) return reject(5, "The periodic loan payments must be positive.");
+
+    gK = toInt64(k);
+    graphModule.gN = toInt64(n);
+
+    const double amount = gPV;
+    const double R = gR;
+    const double K = static_cast<double>(gK);
+    const double N = static_cast<double>(graphModule.gN);
+    const double X = gX;
+    const double i = 0.01 * R / K;
+    const double B = timevalue::overflowBound();
+
+    // Plausibility: every test of the solved attribute runs, and the last
+    // one that fails is the one reported.
+    switch (choice) {
+        case 1: {
+            const double a = K * X / 100;
+            if (a > amount && std::log(a - amount) > std::log(a) - N * std::log(1 + 100 / K))
+                reject(5, "The annual interest rate is larger than 10,000%!");
+            break;
+        }
+        case 0:
+        case 4:
+            if (N * std::log(1 + i) > B) reject(1, "Please choose a smaller interest rate.");
+            if (-N * std::log(1 + i) > B) reject(1, "Please choose a larger interest rate.");
+            break;
+        case 3:
+            if (0.01 * R * amount >= K * X)
+                reject(4, "These payments don't cover the interest and thus are not large enough to ever pay off this loan!");
+            break;
+        case 2:
+            if (R >= 0 && amount > N * X)
+                reject(4, "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!");
+            if (R > 0 && N * X == amount)
+                reject(4, "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!");
+            if (R == 0 && Round(amount) != Round(N * X))
+                reject(4, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!");
+            if (X > R * amount && std::log(1 - R * amount / X) > -N * std::log(1 + R))
+                reject(4, "The payments are so large relative to the amount borrowed that you must wait more than 100 years between payments!");
+            break;
+        default:
+            break;
+    }
+    if (gCheck >= 0) return;
+
+    double solvedAmount = amount, solvedRate = R, solvedX = X;
+    Int64 solvedK = gK, solvedN = graphModule.gN;
+    switch (choice) {
+        case 0:
+            solvedAmount = R == 0 ? N * X : cents((K * X / (0.01 * R)) * (1 - std::pow(1 + i, -N)));
+            break;
+        case 1: {
+            if (std::fabs(amount - N * X) < 0.0001) {
+                solvedRate = 0;
+                break;
+            }
+            // Newton from the perpetuity rate X / amount, which lies above the
+            // answer; the solver keeps every step above -100% and ends.
+            double r = 0;
+            if (!timevalue::solveLevelYield(X, 0, N, amount, X / amount, r) || !std::isfinite(100 * r * K))
+                return reject(5, "No interest rate above -100% repays this loan with these payments.");
+            solvedRate = 100 * r * K;
+            break;
+        }
+        case 2: {
+            if (R == 0) {
+                solvedK = 1;
+                break;
+            }
+            // The payments fix the rate per period j; then m = (R / 100) / j.
+            // One payment a year is where the search starts.
+            double j = 0;
+            const bool found = timevalue::solveLevelYield(X, 0, N, amount, 0.01 * R, j);
+            const double m = found ? 0.01 * R / j : 0;
+            if (!found || !(m > 0) || !(m < 1e15))
+                return reject(4, "No number of payments per year repays this loan at this interest rate.");
+            if (m < 0.5)
+                return reject(4, "These payments would come less than once a year; please choose smaller payments or more of them.");
+            solvedK = toInt64(Round(m));
+            break;
+        }
+        case 3: {
+            const double S = R == 0 ? amount / X : -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
+            const double count = S == std::floor(S) ? S : std::ceil(S);
+            if (!(count <= static_cast<double>(timevalue::kMaxTableRows)))
+                return reject(4, "Repaying this loan would take more than 100,000 payments; please choose a larger payment.");
+            solvedN = toInt64(count);
+            break;
+        }
+        case 4:
+            solvedX = R == 0 ? cents(amount / N) : cents((0.01 * amount * R / K) / (1 - std::pow(1 + i, -N)));
+            break;
+        default:
+            break;
+    }
+
+    gPV = solvedAmount;
+    gR = solvedRate;
+    gK = solvedK;
+    graphModule.gN = solvedN;
+    gX = solvedX;
+    const double values[5] = {gPV, gR, static_cast<double>(gK), static_cast<double>(graphModule.gN), gX};
+    if (choice >= 0 && choice <= 4) {
+        gBoxEntry(choice + 1) = 1;
+        gBoxVal(choice + 1) = values[choice];
+    }
+
+    const double dK = static_cast<double>(gK);
+    const double dN = static_cast<double>(graphModule.gN);
+    if (gR == 0) {
+        gDuration = (dN + 1) / (2 * dK);
+    } else {
+        const double ip = 0.01 * gR / dK;
+        const double head = (gX / gPV) * (1 + ip);
+        const double tail = dN - dN * gX / (ip * gPV);
+        if (dN * std::log(1 + ip) < B)
+            gDuration = (head * (1 - std::pow(1 + ip, -dN)) / (ip * ip) + tail) / dK;
+        else
+            gDuration = (head / (ip * ip) + tail) / dK;
+    }
+    gName1 = timevalue::frequencyWord(gK);
+}
+
+void MainWindow::paintAmortized(Graphics& g) {
+    const Int64 w = gWindow;
+    if (w != 1 && w != 2 && w != 5) return;
+
+    for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+    const Int64 L = gY(gLast(w));
+    const Int64 width = this->width();
+    const Int64 valueEdge = width - graphModule.gRightMargin;
+
+    if (w == 1) {
+        const char* labels[5] = {
+            "Amount borrowed (if $100,000, enter 100000):",
+            "Annual interest rate on loan (if 14.25%, enter 14.25):",
+            "Number of payments per year (if monthly, enter 12):",
+            "Total number of payments (if 60 monthly payments, enter 60):",
+            "Size of periodic payments (if $1,000/month, enter 1000):",
+        };
+        showBoxes(g);
+        for (Int64 k = 0; k < 5; ++k) textPrinter(g, labels[k], 60, valueEdge, gMinY + 12 + 30 * k, 0);
+        if (gCheck >= 0) printWarning(g, L + 195);
+        return;
+    }
+
+    if (w == 2) {
+        const Int64 y0 = L + 30;
+        const std::string values[5] = {
+            "$" + formatNumber(gPV, 2),
+            formatNumber(gR, 2) + "%",
+            Str(gK),
+            Str(graphModule.gN),
+            "$" + formatNumber(gX, 2),
+        };
+        const std::string labels[5] = {
+            "Amount borrowed:",
+            "Annual interest rate on loan:",
+            "Number of payments per year:",
+            "Total number of " + gName1 + "payments:",
+            "Size of " + gName1 + "payments:",
+        };
+        for (Int64 row = 0; row < 5; ++row) {
+            const Int64 y = y0 + 25 * row;
+            if (row == gChoice) g.setForeColor(kBlue);
+            textPrinter(g, labels[row], 30, width, y, 0);
+            textPrinter(g, values[row], 30, valueEdge, y, 2);
+            g.setForeColor(kBlack);
+        }
+        const Int64 base = y0 + 125;
+        textPrinter(g, "Duration of this loan:", 30, width, base, 0);
+        textPrinter(g, formatNumber(gDuration, 2) + " years", 30, valueEdge, base, 2);
+        g.setForeColor(kBlack);
+
+        for (Int64 i = gDurFirst; i <= gDurLast; ++i) {
+            gDurLeft(i) = 30;
+            gDurY(i) = base + 15 * i;
+            textPrinter(g, gDurMsg(i), gDurLeft(i), gDurRight(i), gDurY(i), gDurJustify(i));
+        }
+
+        // The hints about the Data and Table buttons are of no use on paper.
+        if (gPrinting != 1) {
+            for (Int64 i = gFirst(3); i <= gLast(3); ++i) {
+                gY(i) = gDurY(gDurLast) + 40 + 15 * (i - gFirst(3));
+                textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+            }
+            g.setForeColor(kBlue);
+            for (Int64 i = gFirst(4); i <= gLast(4); ++i) {
+                gY(i) = gY(gLast(3)) + 40 + 15 * (i - gFirst(4));
+                textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+            }
+            g.setForeColor(kBlack);
+        }
+        return;
+    }
+
+    // The loan table, 510 px wide and centred; on paper 80 px further left.
+    gXpixel = toInt64(Round(static_cast<double>(width - 500) / 2));
+    if (gPrinting == 1) gXpixel -= 80;
+    const Int64 x0 = gXpixel;
+
+    const Int64 headA = L + 30, headB = L + 45;
+    textPrinter(g, "payment", x0, x0 + 59, headA, 1);
+    textPrinter(g, "number", x0, x0 + 59, headB, 1);
+    textPrinter(g, "total", x0 + 90, x0 + 179, headA, 1);
+    textPrinter(g, "payment ($)", x0 + 90, x0 + 179, headB, 1);
+    textPrinter(g, "interest", x0 + 210, x0 + 279, headA, 1);
+    textPrinter(g, "payment ($)", x0 + 210, x0 + 279, headB, 1);
+    textPrinter(g, "principal", x0 + 310, x0 + 399, headA, 1);
+    textPrinter(g, "payment ($)", x0 + 310, x0 + 399, headB, 1);
+    textPrinter(g, "unpaid", x0 + 420, x0 + 509, headA, 1);
+    textPrinter(g, "balance ($)", x0 + 420, x0 + 509, headB, 1);
+
+    Int64 y = L + 50;
+    const Int64 N = graphModule.gN;
+    Int64 first = 1;
+    Int64 last = N + 1;
+    if (gNumLines < N + 1) {
+        const Int64 band = ResultsScrollBar().height();
+        g.drawLine(0, y, width, y);
+        g.drawLine(0, y + band, width, y + band);
+        first = ResultsScrollBar().value();
+        if (N + 1 < first + gNumLines) first = N + 2 - gNumLines;
+        last = first + gNumLines - 1;
+    }
+
+    double balance = gPV;
+    double totalPaid = 0;
+    double totalInterest = 0;
+    for (Int64 j = 1; j <= N; ++j) {
+        const double interest = cents(balance * 0.01 * gR / static_cast<double>(gK));
+        totalInterest += interest;
+        totalPaid += gX;
+        const double principal = gX - interest;
+        balance -= principal;
+        if (j >= first && j <= last) {
+            y += 15;
+            textPrinter(g, Str(j), x0, x0 + 59, y, 1);
+            textPrinter(g, formatNumber(gX, 2), x0 + 60, x0 + 169, y, 2);
+            textPrinter(g, formatNumber(interest, 2), x0 + 170, x0 + 279, y, 2);
+            textPrinter(g, formatNumber(principal, 2), x0 + 280, x0 + 389, y, 2);
+            textPrinter(g, formatNumber(balance, 2), x0 + 390, x0 + 499, y, 2);
+        }
+    }
+    if (last == N + 1) {
+        y += 15;
+        textPrinter(g, "Total", x0, x0 + 59, y, 1);
+        textPrinter(g, formatNumber(totalPaid, 2), x0 + 60, x0 + 169, y, 2);
+        textPrinter(g, formatNumber(totalInterest, 2), x0 + 170, x0 + 279, y, 2);
+        textPrinter(g, formatNumber(gPV, 2), x0 + 280, x0 + 389, y, 2);
+    }
+    if (gPrinting == 1) gXpixel += 80;
+}

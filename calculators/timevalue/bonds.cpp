@@ -1,5 +1,229 @@
+// Bonds: price from yield to maturity or yield from price, with the Macaulay
+// duration; its results screen and the reinvestment table.
+#include <cmath>
+#include <string>
+
+#include "calculators/timevalue/level_payments.h"
+#include "charts/graph_module.h"
+#include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-// Bonds.
-void MainWindow::bondResults() {}
-void MainWindow::paintBonds(Graphics&) {}
+namespace {
+
+bool fractional(double v) { return v > std::floor(v); }
+
+}  // namespace
+
+void MainWindow::bondResults() {
+    if (gChoice == 1) gPV = gBoxVal(6);
+    if (gChoice == 2) gR = gBoxVal(5);
+    const double k = gBoxVal(1);
+    const double n = gBoxVal(2);
+    gX = gBoxVal(3);
+    gWealth = gBoxVal(4);
+    gCheck = -1;
+
+    auto reject = [this](Int64 box, const char* message) {
+        gCheck = box;
+        gWarning = message;
+    };
+    const double c = gX;
+    const double M = gWealth;
+    if (k <= 0) return reject(1, "Please choose a positive value for the number of coupons per year.");
+    if (fractional(k)) return reject(1, "The number of coupons per year must be an integer (whole) number.");
+    if (n <= 0) return reject(2, "Please choose a positive value for the total number of coupons.");
+    if (fractional(n)) return reject(2, "The total number of coupons must be an integer (whole) number.");
+    // The reinvestment table is recomputed on every repaint.
+    if (n > static_cast<double>(timevalue::kMaxTableRows))
+        return reject(2, "The total number of coupons must not be larger than 100,000.");
+    if (c <= 0 && M <= 0) return reject(3, "Please choose a postive value for either the coupons or maturation value.");
+    if (gChoice == 1 && gPV <= 0) return reject(6, "The bond's price must be a positive number.");
+    if (gChoice == 2 && gR <= -100) return reject(5, "Please choose a yield to maturity that is larger than -100%.");
+
+    gK = toInt64(k);
+    graphModule.gN = toInt64(n);
+    gName1 = timevalue::frequencyWord(gK);
+
+    const double K = static_cast<double>(gK);
+    const double N = static_cast<double>(graphModule.gN);
+    const double B = timevalue::overflowBound();
+    if (gChoice == 1) {
+        const double a = K * c / 100;
+        if (gPV < a && std::log(a - gPV) > std::log(a) - N * std::log(1 + 100 / K))
+            reject(3, "The yield to maturity is larger than 10,000%!");
+    }
+    if (gChoice == 2) {
+        const double yIn = 0.01 * gR / K;
+        if (N * std::log(1 + yIn) > B) reject(5, "Please choose a smaller interest rate.");
+        if (-N * std::log(1 + yIn) > B) reject(5, "Please choose a larger yield to maturity.");
+    }
+    if (gCheck >= 0) return;
+
+    double y = 0;
+    double P = 0;
+    if (gChoice == 2) {
+        y = 0.01 * gR / K;
+        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * timevalue::levelPrice(c, M, N, y));
+    } else if (gChoice == 1) {
+        P = gPV;
+        if (std::fabs(P - N * c - M) >= 0.0001) {
+            // Newton from a par-like first guess; the solver falls back to
+            // bisection where Newton leaves the range or stalls.
+            const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
+            if (!timevalue::solveLevelYield(c, M, N, P, y0, y) || !std::isfinite(100 * y * K))
+                return reject(6, "No yield to maturity gives this price; please check the coupons, maturation value and price.");
+        }
+    } else {
+        return;
+    }
+
+    double D = 0;
+    if (y != 0) {
+        D = (N / P) * M / std::pow(1 + y, N);
+        for (Int64 j = 1; j <= graphModule.gN; ++j) {
+            const double dj = static_cast<double>(j);
+            D += (dj / P) * c / std::pow(1 + y, dj);
+        }
+    } else {
+        D = N * M / P;
+        for (Int64 j = 1; j <= graphModule.gN; ++j) D += static_cast<double>(j) * c / P;
+    }
+    gDuration = D / K;
+    gR = 100 * y * K;
+    if (gChoice == 2) {
+        gPV = P;
+        gBoxEntry(6) = 1;
+        gBoxVal(6) = gPV;
+    } else {
+        gBoxEntry(5) = 1;
+        gBoxVal(5) = gR;
+    }
+}
+
+namespace {
+
+// "$1,234.50", and "-$1,234.50" for a negative amount.
+std::string money(MainWindow& w, double v) {
+    const std::string s = w.formatNumber(v, 2);
+    if (Left(s, 1) == "-") return "-$" + Mid(s, 2);
+    return "$" + s;
+}
+
+}  // namespace
+
+void MainWindow::paintBonds(Graphics& g) {
+    const Int64 w = gWindow;
+    if (w != 1 && w != 2 && w != 5) return;
+
+    for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+    const Int64 L = gY(gLast(w));
+    const Int64 width = this->width();
+    const Int64 valueEdge = width - graphModule.gRightMargin;
+
+    if (w == 1) {
+        textPrinter(g, "Number of coupons per year (if semi-annual, enter 2):", 30, width, L + 30, 0);
+        textPrinter(g, "Total number of coupons (if 20 semi-annual coupons, enter 20):", 30, width, L + 60, 0);
+        textPrinter(g, "Size of periodic coupons (if $50 every six months, enter 50):", 30, width, L + 90, 0);
+        textPrinter(g, "Maturation value of bond (if $1000, enter 1000):", 30, width, L + 120, 0);
+        showBoxes(g);
+        textPrinter(g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, width, gMinY + 132, 0);
+        textPrinter(g, "Price of bond (if $986.75, enter 986.75):", 60, width, gMinY + 162, 0);
+        if (gCheck >= 0) printWarning(g, L + 220);
+        return;
+    }
+
+    if (w == 2) {
+        const Int64 y0 = L + 30;
+        auto row = [&](const std::string& label, const std::string& value, Int64 y) {
+            textPrinter(g, label, 30, width, y, 0);
+            textPrinter(g, value, 30, valueEdge, y, 2);
+        };
+        row("Number of coupons per year:", Str(gK), y0);
+        row("Total number of " + gName1 + "coupons:", Str(graphModule.gN), y0 + 25);
+        row("Size of " + gName1 + "coupons:", money(*this, gX), y0 + 50);
+        row("Maturation value of bond:", money(*this, gWealth), y0 + 75);
+        if (gChoice == 1) g.setForeColor(kBlue);
+        row("Annual yield to maturity:", formatNumber(gR, 2) + "%", y0 + 100);
+        g.setForeColor(kBlack);
+        if (gChoice == 2) g.setForeColor(kBlue);
+        row("Price of bond:", money(*this, gPV), y0 + 125);
+        g.setForeColor(kBlack);
+        row("Duration of this bond:", formatNumber(gDuration, 2) + " years", y0 + 150);
+
+        for (Int64 i = gDurFirst; i <= gDurLast; ++i) {
+            gDurLeft(i) = 30;
+            gDurY(i) = L + 185 + 15 * i;
+            textPrinter(g, gDurMsg(i), gDurLeft(i), gDurRight(i), gDurY(i), gDurJustify(i));
+        }
+
+        g.setForeColor(kBlue);
+        for (Int64 i = gFirst(3); i <= gLast(3); ++i) {
+            gY(i) = gDurY(gDurLast) + 30 + 15 * (i - gFirst(3));
+            textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+        }
+        g.setForeColor(kBlack);
+
+        const Int64 L3 = gY(gLast(3));
+        textPrinter(g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
+        textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
+        editBox().setTop(L3 + 15);
+        // The entry field is not printed: its rate is written out instead.
+        if (gPrinting == 1) textPrinter(g, formatNumber(Val(editBox().text()), 2) + "%", 30, valueEdge, L3 + 30, 2);
+        if (gCheck >= 0) printWarning(g, L3 + 60);
+        return;
+    }
+
+    // The reinvestment table, centred; on paper 75 px further left.
+    gXpixel = toInt64(Round(static_cast<double>(width - 500) / 2));
+    if (gPrinting == 1) gXpixel -= 75;
+    const Int64 x = gXpixel;
+
+    const Int64 headA = L + 30, headB = L + 45;
+    textPrinter(g, "coupon", x, x + 59, headA, 1);
+    textPrinter(g, "number", x, x + 59, headB, 1);
+    textPrinter(g, "future value", x + 90, x + 179, headA, 1);
+    textPrinter(g, "of coupons ($)", x + 90, x + 179, headB, 1);
+    textPrinter(g, "bond", x + 210, x + 279, headA, 1);
+    textPrinter(g, "price ($)", x + 210, x + 279, headB, 1);
+    textPrinter(g, "total", x + 310, x + 399, headA, 1);
+    textPrinter(g, "future value ($)", x + 310, x + 399, headB, 1);
+    textPrinter(g, "realized rate", x + 420, x + 509, headA, 1);
+    textPrinter(g, "of return (%)", x + 420, x + 509, headB, 1);
+
+    Int64 t = L + 50;
+    const Int64 n = graphModule.gN;
+    Int64 first = 1;
+    Int64 last = n;
+    if (gNumLines < n) {
+        const Int64 band = ResultsScrollBar().height();
+        g.drawLine(0, t, width, t);
+        g.drawLine(0, t + band, width, t + band);
+        first = ResultsScrollBar().value();
+        if (n < first + gNumLines) first = n - gNumLines + 1;
+        last = first + gNumLines - 1;
+    }
+
+    const double K = static_cast<double>(gK);
+    const double c = gX;
+    const double M = gWealth;
+    const double P = gPV;
+    const double r = 0.01 * gRR / K;
+    double bond = M / std::pow(1 + r, static_cast<double>(n));
+    for (Int64 j = 1; j <= n; ++j) bond += c / std::pow(1 + r, static_cast<double>(j));
+    gFV = 0;
+    for (Int64 i = 1; i <= n; ++i) {
+        gFV = (1 + r) * gFV + c;
+        bond = i == n ? M : (1 + r) * bond - c;
+        if (i >= first && i <= last) {
+            t += 15;
+            const double total = bond + gFV;
+            const double realized = 100 * K * (std::pow(total / P, 1.0 / static_cast<double>(i)) - 1);
+            textPrinter(g, Str(i), x, x + 59, t, 1);
+            textPrinter(g, formatNumber(gFV, 2), x + 90, x + 169, t, 2);
+            textPrinter(g, formatNumber(bond, 2), x + 210, x + 279, t, 2);
+            textPrinter(g, formatNumber(total, 2), x + 310, x + 389, t, 2);
+            textPrinter(g, formatNumber(realized, 2), x + 420, x + 499, t, 2);
+        }
+    }
+    if (gPrinting == 1) gXpixel += 75;
+}

@@ -1,0 +1,367 @@
+// Loan solver: each of the five attributes solved from the other four,
+// checked against the annuity formula worked in the test (and bisection for
+// the rates), the duration by its definition, and the rejections in order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "app/app.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+enum Attr : Int64 { kAmount = 0, kRate = 1, kPerYear = 2, kCount = 3, kPayment = 4 };
+
+class LoanResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetApplication();
+        w = &shared::MainWindow();
+    }
+    void TearDown() override { resetApplication(); }
+
+    // Boxes in order: amount, rate, payments a year, payments, payment; the
+    // solved one is left as it stands.
+    void solve(Int64 choice, double amount, double rate, double perYear, double count, double payment) {
+        const double v[5] = {amount, rate, perYear, count, payment};
+        for (Int64 k = 1; k <= 5; ++k) {
+            if (k == choice + 1) continue;
+            w->gBoxVal(k) = v[k - 1];
+            w->gBoxEntry(k) = 1;
+        }
+        w->gChoice = choice;
+        w->loanResults();
+    }
+
+    ScopedTestPlatform tp;
+    MainWindow* w = nullptr;
+};
+
+double presentValue(double X, double i, double N) { return i == 0 ? N * X : X * (1 - std::pow(1 + i, -N)) / i; }
+
+// The rate per period at which N payments X are worth `amount`, by
+// bisection on (-1, 10): the present value falls as the rate rises.
+double rateByBisection(double amount, double X, double N) {
+    double lo = -1 + 1e-15, hi = 10;
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (lo + hi) / 2;
+        (presentValue(X, mid, N) > amount ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+// Present-value-weighted mean payment time, in years.
+double durationByDefinition(double X, double i, double N, double K) {
+    double num = 0, den = 0;
+    for (double k = 1; k <= N; ++k) {
+        const double pv = X * std::pow(1 + i, -k);
+        num += k / K * pv;
+        den += pv;
+    }
+    return num / den;
+}
+
+double cents(double v) { return std::round(100 * v) / 100; }
+
+TEST_F(LoanResults, WorkedExamples) {
+    solve(kPayment, 100000, 12, 12, 360, 0);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_DOUBLE_EQ(w->gX, 1028.61);
+    EXPECT_NEAR(w->gDuration, 7.56, 0.005);
+    EXPECT_EQ(w->gName1, "monthly ");
+
+    solve(kAmount, 0, 12, 12, 360, 1028.61);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_DOUBLE_EQ(w->gPV, 99999.75);
+    EXPECT_NEAR(w->gDuration, 7.56, 0.005);
+
+    solve(kRate, 100000, 0, 12, 360, 1028.61);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_NEAR(w->gR, 11.99997, 0.00001);
+    EXPECT_NEAR(w->gDuration, 7.56, 0.005);
+
+    solve(kCount, 10000, 6, 12, 0, 200);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_EQ(graphModule.gN, 58);
+
+    solve(kPerYear, 10000, 6, 0, 10, 1500);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 1);
+
+    solve(kPayment, 1200, 0, 12, 12, 0);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_DOUBLE_EQ(w->gX, 100);
+    EXPECT_NEAR(w->gDuration, 0.54, 0.005);
+}
+
+TEST_F(LoanResults, SolvedValuesAgreeWithTheAnnuityFormula) {
+    struct Loan {
+        double amount, rate, K, N;
+    };
+    const Loan loans[] = {{100000, 12, 12, 360}, {25000, 7.5, 4, 20}, {5000, 3, 1, 5}, {2500, -4, 2, 9}, {800, 18, 52, 104}};
+    for (const Loan& l : loans) {
+        const double i = 0.01 * l.rate / l.K;
+        const double X = cents(l.amount * i / (1 - std::pow(1 + i, -l.N)));
+        solve(kPayment, l.amount, l.rate, l.K, l.N, 0);
+        ASSERT_EQ(w->gCheck, -1);
+        EXPECT_DOUBLE_EQ(w->gX, X) << l.amount;
+        EXPECT_EQ(w->gBoxVal(5), w->gX);
+        EXPECT_EQ(w->gBoxEntry(5), 1);
+        EXPECT_NEAR(w->gDuration, durationByDefinition(X, i, l.N, l.K), 1e-3) << l.amount;
+
+        solve(kAmount, 0, l.rate, l.K, l.N, X);
+        ASSERT_EQ(w->gCheck, -1);
+        EXPECT_DOUBLE_EQ(w->gPV, cents(presentValue(X, i, l.N))) << l.amount;
+        EXPECT_EQ(w->gBoxVal(1), w->gPV);
+
+        // Back to the original amount: the rate comes back within the
+        // rounding of the payment to cents.
+        solve(kRate, l.amount, 0, l.K, l.N, X);
+        ASSERT_EQ(w->gCheck, -1);
+        EXPECT_NEAR(w->gR, 100 * l.K * rateByBisection(l.amount, X, l.N), 1e-4) << l.amount;
+        EXPECT_EQ(w->gBoxVal(2), w->gR);
+
+        // With the payment rounded to cents the count may need one more,
+        // partial, payment.
+        const double S = -std::log(1 - i * l.amount / X) / std::log(1 + i);
+        const double count = std::ceil(S);
+        EXPECT_LE(std::fabs(count - l.N), 1);
+        solve(kCount, l.amount, l.rate, l.K, 0, X);
+        ASSERT_EQ(w->gCheck, -1);
+        EXPECT_EQ(graphModule.gN, static_cast<Int64>(count)) << l.amount;
+        EXPECT_EQ(w->gBoxVal(4), count);
+    }
+}
+
+// The solved rate is checked against bisection on the present value, never
+// against what the program printed.
+TEST_F(LoanResults, RateIterationFindsTheRateWhereItUsedToFail) {
+    struct Case {
+        double amount, X, K, N;
+    };
+    const Case cases[] = {
+        {1000, 576.19, 1, 2},    // showed -152.38%; the rate is 10.00%
+        {1000, 1100, 1, 1},      // one payment: never ended
+        {1000, 140, 1, 360},     // stopped on 0.00%; the rate is 14.00%
+        {1000, 1000, 1, 2},      // ended on an undefined number
+        {1000, 150, 1, 2},       // negative rate: never ended
+        {1000, 300, 1, 3},       // negative rate: never ended
+        {1000, 1000.0 / 360 * 50, 1, 360},
+        {100000, 1028.61, 12, 360},
+        {1000, 0.5, 12, 1000},   // deeply negative rate
+    };
+    for (const Case& c : cases) {
+        solve(kRate, c.amount, 0, c.K, c.N, c.X);
+        ASSERT_EQ(w->gCheck, -1) << c.X << " " << w->gWarning;
+        const double r = rateByBisection(c.amount, c.X, c.N);
+        // The iteration stops once the present value is within a millionth
+        // of the amount: far inside the two decimals shown.
+        EXPECT_NEAR(w->gR, 100 * c.K * r, 1e-3) << c.amount << " " << c.X;
+        EXPECT_GT(w->gR, -100 * c.K);
+        EXPECT_NEAR(presentValue(c.X, w->gR / 100 / c.K, c.N), c.amount, 1e-6 * c.amount);
+    }
+    solve(kRate, 1000, 0, 1, 2, 576.19);
+    EXPECT_NEAR(w->gR, 10.00, 0.005);
+    solve(kRate, 1000, 0, 1, 1, 1100);
+    EXPECT_NEAR(w->gR, 10.00, 1e-6);
+}
+
+TEST_F(LoanResults, RateThatCannotBeWrittenIsRejected) {
+    // The answer lies within 1e-18 of -100% a year, closer than a double
+    // can tell from -100%: a message, not a number.
+    const double before = w->gR = 7;
+    w->gBoxVal(2) = 7;
+    solve(kRate, 9999999999, 0, 1, 1, 0.00000001);
+    EXPECT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gWarning, "No interest rate above -100% repays this loan with these payments.");
+    EXPECT_EQ(w->gBoxVal(2), before);
+}
+
+TEST_F(LoanResults, RateWithinATenthOfACentIsZero) {
+    solve(kRate, 1200.00005, 0, 12, 12, 100);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gR, 0);
+    EXPECT_DOUBLE_EQ(w->gDuration, 13.0 / 24);
+}
+
+TEST_F(LoanResults, PaymentsPerYearAgreeWithBisection) {
+    struct Case {
+        double amount, R, N, X;
+    };
+    // Each loan built from a known whole number of payments a year; the
+    // negative rates used to run the iteration away.
+    const double K[] = {1, 2, 4, 12, 26, 2, 12};
+    const double R[] = {6, 8, 10, 12, 5, -5, -20};
+    for (int c = 0; c < 7; ++c) {
+        const double N = 24, amount = 10000;
+        const double j = 0.01 * R[c] / K[c];
+        const double X = amount * j / (1 - std::pow(1 + j, -N));
+        solve(kPerYear, amount, R[c], 0, N, X);
+        ASSERT_EQ(w->gCheck, -1) << K[c] << " " << w->gWarning;
+        EXPECT_EQ(w->gK, static_cast<Int64>(K[c])) << R[c];
+        EXPECT_EQ(w->gBoxVal(3), K[c]);
+    }
+}
+
+TEST_F(LoanResults, PaymentsPerYearWithoutAnAnswerAreRejected) {
+    // A negative rate with payments worth more than the loan: no spacing of
+    // the payments gives it.
+    solve(kPerYear, 1000, -5, 0, 10, 120);
+    EXPECT_EQ(w->gCheck, 4);
+    EXPECT_EQ(w->gWarning, "No number of payments per year repays this loan at this interest rate.");
+    // 0.397 payments a year would round to none, and the table and the
+    // duration divide by it.
+    solve(kPerYear, 1000, 10, 0, 2, 700);
+    EXPECT_EQ(w->gCheck, 4);
+    EXPECT_EQ(w->gWarning, "These payments would come less than once a year; please choose smaller payments or more of them.");
+    // Between one every two years and one a year, it is one a year.
+    solve(kPerYear, 1000, 10, 0, 2, 600);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 1);
+}
+
+TEST_F(LoanResults, NumberOfPaymentsRoundsUpAPartPeriod) {
+    solve(kCount, 10000, 6, 12, 0, 200);
+    const double S = -std::log(1 - 0.005 * 10000 / 200) / std::log(1.005);
+    EXPECT_NEAR(S, 57.68, 0.005);
+    EXPECT_EQ(graphModule.gN, 58);
+    // Zero rate: a whole quotient stays as it is.
+    solve(kCount, 1200, 0, 12, 0, 100);
+    EXPECT_EQ(graphModule.gN, 12);
+}
+
+TEST_F(LoanResults, NumberOfPaymentsBeyondTheTableIsRejected) {
+    const char* message = "Repaying this loan would take more than 100,000 payments; please choose a larger payment.";
+    solve(kCount, 1000000, 0, 12, 0, 1);
+    EXPECT_EQ(w->gCheck, 4);
+    EXPECT_EQ(w->gWarning, message);
+    // 0.01% a year and a payment a hair above the interest: about 184,000.
+    solve(kCount, 100000, 0.01, 1, 0, 10.0000001);
+    EXPECT_EQ(w->gCheck, 4);
+    EXPECT_EQ(w->gWarning, message);
+}
+
+TEST_F(LoanResults, InputChecksOnTheirBoxesInOrder) {
+    struct Case {
+        Int64 choice;
+        double amount, rate, K, N, X;
+        Int64 box;
+        const char* message;
+    };
+    const char* amount = "The amount borrowed must be a positive number.";
+    const char* rate = "Please choose an interest rate that is larger than -100%.";
+    const char* kPositive = "Please choose a positive value for the number of payments per year.";
+    const char* kWhole = "The number of payments per year must be an integer (whole) number.";
+    const char* nPositive = "Please choose a positive value for the total number of payments.";
+    const char* nWhole = "The total number of payments must be an integer (whole) number.";
+    const char* nLarge = "The total number of payments must not be larger than 100,000.";
+    const char* payment = "The periodic loan payments must be positive.";
+    const Case cases[] = {
+        {kPayment, 0, 0, 0, 0, 0, 1, amount},  // nothing typed
+        {kPayment, -5, 12, 12, 360, 0, 1, amount},
+        {kPayment, 1000, -100, 12, 360, 0, 2, rate},
+        {kPayment, 1000, 12, 0, 360, 0, 3, kPositive},
+        {kPayment, 1000, 12, -2.5, 360, 0, 3, kPositive},  // positive first
+        {kPayment, 1000, 12, 12.5, 360, 0, 3, kWhole},
+        {kPayment, 1000, 12, 12, 0, 0, 4, nPositive},
+        {kPayment, 1000, 12, 12, -0.5, 0, 4, nPositive},
+        {kPayment, 1000, 12, 12, 36.5, 0, 4, nWhole},
+        {kPayment, 1000, 12, 12, 100001, 0, 4, nLarge},
+        {kAmount, 0, 12, 12, 360, 0, 5, payment},
+        {kAmount, 0, 12, 12, 100001, -1, 4, nLarge},
+        {kAmount, 0, -100, 12.5, 0, -1, 2, rate},
+        {kAmount, 0, 12, 12.5, 0, -1, 3, kWhole},
+        {kAmount, 0, 12, 12, 0, -1, 4, nPositive},
+    };
+    for (const Case& c : cases) {
+        solve(c.choice, c.amount, c.rate, c.K, c.N, c.X);
+        EXPECT_EQ(w->gCheck, c.box) << c.message;
+        EXPECT_EQ(w->gWarning, c.message);
+    }
+}
+
+TEST_F(LoanResults, SolvedAttributeSkipsItsChecks) {
+    // Each attribute solved with its own box holding nonsense: no check runs
+    // on it, and the solve succeeds.
+    w->gBoxVal(1) = -1;
+    solve(kAmount, -1, 12, 12, 360, 1028.61);
+    EXPECT_EQ(w->gCheck, -1);
+    w->gBoxVal(2) = -500;
+    solve(kRate, 100000, -500, 12, 360, 1028.61);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPerYear, 100000, 12, 2.5, 360, 1028.61);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 12);
+    solve(kCount, 100000, 12, 12, -7, 1028.61);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(graphModule.gN, 361);  // 360.009: the payment was rounded down
+    solve(kPayment, 100000, 12, 12, 360, -3);
+    EXPECT_EQ(w->gCheck, -1);
+}
+
+TEST_F(LoanResults, PlausibilityChecksReportTheLastFailing) {
+    struct Case {
+        Int64 choice;
+        double amount, rate, K, N, X;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kRate, 1, 0, 1, 10, 500, 5, "The annual interest rate is larger than 10,000%!"},
+        {kPayment, 1000, 100, 1, 100, 0, 1, "Please choose a smaller interest rate."},
+        {kAmount, 0, 100, 1, 100, 50, 1, "Please choose a smaller interest rate."},
+        {kPayment, 1000, -99, 1, 20, 0, 1, "Please choose a larger interest rate."},
+        {kCount, 100000, 12, 12, 0, 1000, 4,
+         "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"},
+        {kPerYear, 1300, 5, 0, 12, 100, 4,
+         "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"},
+        {kPerYear, 1200, 5, 0, 12, 100, 4,
+         "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!"},
+        // Both the sum test and the 0% test fail: the 0% one is reported.
+        {kPerYear, 1200, 0, 0, 12, 90, 4,
+         "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!"},
+        {kPerYear, 1000, 5, 0, 2, 100000, 4,
+         "The payments are so large relative to the amount borrowed that you must wait more than 100 years between payments!"},
+    };
+    for (const Case& c : cases) {
+        solve(c.choice, c.amount, c.rate, c.K, c.N, c.X);
+        EXPECT_EQ(w->gCheck, c.box) << c.message;
+        EXPECT_EQ(w->gWarning, c.message);
+    }
+    // Just inside the limits.
+    solve(kPayment, 1000, 99, 1, 100, 0);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPayment, 1000, -99.99, 12, 20, 0);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPerYear, 1200, 0, 0, 12, 100);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 1);
+}
+
+TEST_F(LoanResults, RejectionKeepsTheLastSuccess) {
+    solve(kPayment, 100000, 12, 12, 360, 0);
+    const double duration = w->gDuration;
+    solve(kPayment, 1000, 100, 1, 100, 0);
+    ASSERT_EQ(w->gCheck, 1);
+    EXPECT_EQ(w->gDuration, duration);
+    EXPECT_EQ(w->gName1, "monthly ");
+    EXPECT_DOUBLE_EQ(w->gBoxVal(5), 1028.61);
+    // The typed attributes are read, the new counts kept.
+    EXPECT_EQ(w->gPV, 1000);
+    EXPECT_EQ(w->gK, 1);
+    EXPECT_EQ(graphModule.gN, 100);
+}
+
+TEST_F(LoanResults, FrequencyWordAndZeroRateDuration) {
+    solve(kPayment, 1200, 0, 3, 12, 0);
+    EXPECT_EQ(w->gName1, "");
+    EXPECT_DOUBLE_EQ(w->gDuration, 13.0 / 6);
+    solve(kPayment, 1200, 5, 2, 12, 0);
+    EXPECT_EQ(w->gName1, "semi-annual ");
+}
+
+}  // namespace

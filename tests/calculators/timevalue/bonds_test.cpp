@@ -1,0 +1,273 @@
+// Bond results: price by summing the discounted coupons, yield by bisection,
+// Macaulay duration by its definition, and the rejections in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/app.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+constexpr Int64 kYield = 1;
+constexpr Int64 kPrice = 2;
+
+class BondResults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resetApplication();
+        w = &shared::MainWindow();
+    }
+    void TearDown() override { resetApplication(); }
+
+    // Boxes: coupons a year, coupons, coupon, maturation value, then the
+    // yield (solving for the price) or the price (solving for the yield).
+    void solve(Int64 choice, double k, double n, double c, double M, double given) {
+        const double v[4] = {k, n, c, M};
+        for (Int64 b = 1; b <= 4; ++b) {
+            w->gBoxVal(b) = v[b - 1];
+            w->gBoxEntry(b) = 1;
+        }
+        const Int64 box = choice == kPrice ? 5 : 6;
+        w->gBoxVal(box) = given;
+        w->gBoxEntry(box) = 1;
+        w->gChoice = choice;
+        w->bondResults();
+    }
+
+    ScopedTestPlatform tp;
+    MainWindow* w = nullptr;
+};
+
+// Each coupon and the maturation value discounted one by one.
+double priceBySum(double c, double M, int n, double y) {
+    double p = M / std::pow(1 + y, n);
+    for (int j = 1; j <= n; ++j) p += c / std::pow(1 + y, j);
+    return p;
+}
+
+// Mean time of the cash flows, weighted by their present values, in years.
+double macaulay(double k, double c, double M, int n, double y) {
+    double num = n * M / std::pow(1 + y, n), den = M / std::pow(1 + y, n);
+    for (int j = 1; j <= n; ++j) {
+        num += j * c / std::pow(1 + y, j);
+        den += c / std::pow(1 + y, j);
+    }
+    return num / den / k;
+}
+
+// Per-period yield of a bond with c, M >= 0 (its price falls as the yield
+// rises), by bisection.
+double yieldByBisection(double c, double M, int n, double P) {
+    double lo = -1 + 1e-12, hi = 1000;
+    for (int i = 0; i < 300; ++i) {
+        const double mid = (lo + hi) / 2;
+        (priceBySum(c, M, n, mid) > P ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+double cents(double v) { return std::round(100 * v) / 100; }
+
+TEST_F(BondResults, WorkedExamples) {
+    struct Case {
+        Int64 choice;
+        double k, n, c, M, given, result, duration;
+    };
+    const Case cases[] = {
+        {kPrice, 2, 20, 50, 1000, 14.25, 777.05, 6.04},
+        {kYield, 2, 20, 50, 1000, 986.75, 10.21, 6.52},
+        {kPrice, 2, 20, 50, 1000, 10, 1000.00, 6.54},
+        {kYield, 2, 20, 50, 1000, 1000, 10.00, 6.54},
+        {kPrice, 1, 10, 0, 1000, 8, 463.19, 10.00},
+        {kYield, 1, 10, 0, 1000, 463.19, 8.00, 10.00},
+        {kPrice, 1, 5, 100, 1000, 0, 1500.00, 4.33},
+        {kYield, 1, 5, 100, 1000, 1500, 0.00, 4.33},
+    };
+    for (const Case& c : cases) {
+        solve(c.choice, c.k, c.n, c.c, c.M, c.given);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        if (c.choice == kPrice) {
+            EXPECT_NEAR(w->gPV, c.result, 1e-9) << c.given;
+            EXPECT_EQ(w->gBoxVal(6), w->gPV);
+            EXPECT_EQ(w->gBoxEntry(6), 1);
+        } else {
+            EXPECT_NEAR(w->gR, c.result, 0.005) << c.given;
+            EXPECT_EQ(w->gBoxVal(5), w->gR);
+            EXPECT_EQ(w->gBoxEntry(5), 1);
+        }
+        EXPECT_NEAR(w->gDuration, c.duration, 0.005) << c.given;
+    }
+    // At the undiscounted sum the yield is exactly zero.
+    solve(kYield, 1, 5, 100, 1000, 1500.00005);
+    EXPECT_EQ(w->gR, 0);
+}
+
+TEST_F(BondResults, AgreesWithDiscountedSumsAndDefinitions) {
+    struct Bond {
+        double k;
+        int n;
+        double c, M, R;
+    };
+    const Bond bonds[] = {{2, 20, 50, 1000, 14.25}, {1, 30, 70, 1000, 5}, {4, 40, 20, 1000, 9.5},
+                          {12, 120, 5, 500, 3},      {1, 10, 0, 1000, 8},  {2, 60, 40, 0, 6},
+                          {1, 7, 100, 1000, -3}};
+    for (const Bond& b : bonds) {
+        const double y = 0.01 * b.R / b.k;
+        const double price = cents(priceBySum(b.c, b.M, b.n, y));
+        solve(kPrice, b.k, b.n, b.c, b.M, b.R);
+        ASSERT_EQ(w->gCheck, -1);
+        EXPECT_NEAR(w->gPV, price, 1e-9) << b.R;
+        // The weights are divided by the quoted price, rounded to cents.
+        const double exact = priceBySum(b.c, b.M, b.n, y);
+        EXPECT_NEAR(w->gDuration, macaulay(b.k, b.c, b.M, b.n, y) * exact / price, 1e-9) << b.R;
+
+        solve(kYield, b.k, b.n, b.c, b.M, price);
+        ASSERT_EQ(w->gCheck, -1);
+        const double yb = yieldByBisection(b.c, b.M, b.n, price);
+        EXPECT_NEAR(w->gR, 100 * b.k * yb, 1e-3) << b.R;
+        EXPECT_NEAR(w->gDuration, macaulay(b.k, b.c, b.M, b.n, yb), 1e-5) << b.R;
+    }
+}
+
+// Yields checked against bisection, never against printed output.
+TEST_F(BondResults, YieldIterationFindsTheYieldWhereItUsedToFail) {
+    struct Case {
+        double k, n, c, M, P;
+    };
+    const Case cases[] = {
+        {1, 2000, 50, 1000, 500},  // the start value was shown: 6.70% for 10.00%
+        {1, 1, 100, 0, 1000},      // start below -100%: -90%
+        {1, 10, 50, 1000, 2000},   // a negative yield, -3.28%
+        {1, 10, 50, 1000, 0.6},    // about 8,333.33%
+        {1, 100, 50, 1000, 50.51},
+        {2, 20000, 1, 1000, 30},
+    };
+    for (const Case& c : cases) {
+        solve(kYield, c.k, c.n, c.c, c.M, c.P);
+        ASSERT_EQ(w->gCheck, -1) << c.P << " " << w->gWarning;
+        const double yb = yieldByBisection(c.c, c.M, static_cast<int>(c.n), c.P);
+        EXPECT_NEAR(w->gR, 100 * c.k * yb, 1e-6 * std::max(100.0, std::fabs(100 * c.k * yb))) << c.n << " " << c.P;
+    }
+    solve(kYield, 1, 2000, 50, 1000, 500);
+    EXPECT_NEAR(w->gR, 10.00, 0.005);
+    solve(kYield, 1, 1, 100, 0, 1000);
+    EXPECT_NEAR(w->gR, -90.00, 0.005);
+    solve(kYield, 1, 10, 50, 1000, 2000);
+    EXPECT_NEAR(w->gR, -3.28, 0.005);
+    solve(kYield, 1, 10, 50, 1000, 0.6);
+    EXPECT_NEAR(w->gR, 8333.33, 0.005);
+}
+
+TEST_F(BondResults, NoYieldIsAMessageNotAnAnswer) {
+    // A negative maturation value: the price never reaches 100 at any yield
+    // (its highest is about 86).
+    solve(kYield, 1, 10, 50, 1000, 900);
+    const double yield = w->gR;
+    solve(kYield, 1, 10, 50, -1000, 100);
+    EXPECT_EQ(w->gCheck, 6);
+    EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please check the coupons, maturation value and price.");
+    EXPECT_EQ(w->gR, yield);
+    EXPECT_EQ(w->gBoxVal(5), yield);
+    // With a price it can reach, the same bond has a yield.
+    solve(kYield, 1, 10, 50, -1000, 80);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_NEAR(priceBySum(50, -1000, 10, w->gR / 100), 80, 80e-6);
+}
+
+TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
+    struct Case {
+        Int64 choice;
+        double k, n, c, M, given;
+        Int64 box;
+        const char* message;
+    };
+    const char* kPositive = "Please choose a positive value for the number of coupons per year.";
+    const char* kWhole = "The number of coupons per year must be an integer (whole) number.";
+    const char* nPositive = "Please choose a positive value for the total number of coupons.";
+    const char* nWhole = "The total number of coupons must be an integer (whole) number.";
+    const char* nLarge = "The total number of coupons must not be larger than 100,000.";
+    const char* cash = "Please choose a postive value for either the coupons or maturation value.";
+    const char* price = "The bond's price must be a positive number.";
+    const char* yield = "Please choose a yield to maturity that is larger than -100%.";
+    const char* high = "The yield to maturity is larger than 10,000%!";
+    const char* smaller = "Please choose a smaller interest rate.";
+    const char* larger = "Please choose a larger yield to maturity.";
+    const Case cases[] = {
+        {kPrice, 0, 20, 50, 1000, 10, 1, kPositive},
+        {kPrice, -2, 20, 50, 1000, 10, 1, kPositive},
+        {kPrice, -2.5, 20, 50, 1000, 10, 1, kPositive},  // positive tested first
+        {kPrice, 2.5, 20, 50, 1000, 10, 1, kWhole},
+        {kPrice, 2, 0, 50, 1000, 10, 2, nPositive},
+        {kPrice, 2, -2.5, 50, 1000, 10, 2, nPositive},
+        {kPrice, 2, 20.5, 50, 1000, 10, 2, nWhole},
+        {kPrice, 2, 100001, 50, 1000, 10, 2, nLarge},
+        {kPrice, 2, 20, 0, 0, 10, 3, cash},
+        {kPrice, 2, 20, -50, 0, 10, 3, cash},
+        {kYield, 2, 20, 50, 1000, 0, 6, price},
+        {kYield, 2, 20, 50, 1000, -5, 6, price},
+        {kPrice, 2, 20, 50, 1000, -100, 5, yield},
+        {kYield, 1, 10, 50, 1000, 0.4, 3, high},
+        {kPrice, 1, 100, 50, 1000, 100, 5, smaller},
+        {kPrice, 1, 100, 50, 1000, -50, 5, larger},
+        // Several failing: the first in order.
+        {kYield, 0, 0, 0, 0, 0, 1, kPositive},
+        {kYield, 2, 1e8, 0, 0, 0, 2, nLarge},
+        {kYield, 2, 20, 0, 0, -1, 3, cash},
+        {kPrice, 2, 20, 0, 0, -100, 3, cash},
+    };
+    for (const Case& c : cases) {
+        solve(c.choice, c.k, c.n, c.c, c.M, c.given);
+        EXPECT_EQ(w->gCheck, c.box) << c.message << " " << c.given;
+        EXPECT_EQ(w->gWarning, c.message) << c.given;
+    }
+}
+
+TEST_F(BondResults, AcceptedAtTheLimits) {
+    // Zero-coupon bond, and coupons without a maturation value.
+    solve(kPrice, 1, 10, 0, 1000, 8);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPrice, 1, 10, 50, 0, 8);
+    EXPECT_EQ(w->gCheck, -1);
+    // Solving for the price, box 6 is not read.
+    w->gBoxEntry(6) = 0;
+    w->gBoxVal(6) = -7;
+    solve(kPrice, 2, 20, 50, 1000, 10);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPrice, 1, 100, 50, 1000, 99);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_NEAR(w->gPV, 50.51, 1e-9);
+    solve(kPrice, 1, 100, 50, 1000, -49);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPrice, 1, 10, 50, 1000, -99);
+    EXPECT_EQ(w->gCheck, -1);
+    solve(kPrice, 1, 100000, 1, 1000, 0.01);
+    EXPECT_EQ(w->gCheck, -1);
+}
+
+TEST_F(BondResults, PlausibilityRejectionKeepsResultsButTakesTheCounts) {
+    solve(kPrice, 2, 20, 50, 1000, 14.25);
+    const double price = w->gPV, duration = w->gDuration;
+    solve(kPrice, 1, 100, 50, 1000, 100);
+    ASSERT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gK, 1);
+    EXPECT_EQ(graphModule.gN, 100);
+    EXPECT_EQ(w->gName1, "annual ");
+    EXPECT_EQ(w->gPV, price);
+    EXPECT_EQ(w->gDuration, duration);
+    EXPECT_EQ(w->gBoxVal(6), price);
+}
+
+TEST_F(BondResults, FrequencyWord) {
+    const std::pair<double, const char*> cases[] = {
+        {1, "annual "}, {2, "semi-annual "}, {4, "quarterly "}, {12, "monthly "}, {3, ""}};
+    for (const auto& [k, word] : cases) {
+        solve(kPrice, k, 10, 50, 1000, 8);
+        EXPECT_EQ(w->gName1, word) << k;
+    }
+}
+
+}  // namespace
