@@ -13,7 +13,7 @@ inline constexpr const char* kContactLine =
 inline constexpr const char* kDownloadAddress = "https://www.example.com/quorvel/";
 inline constexpr const char* kUsageNotice1 = "This program is free to use and to share.";
 inline constexpr const char* kUsageNotice2 = "It comes as it is, without any warranty: its results are estimates";
-inline constexpr const char* kUsageNotice3 = "for study and planning, not financial advice.";
+inline constexpr const char* kUsageNotice3 = "for study and planning, not financial advice: check important figures before you act.";
 
 // Wrapped line that holds the address.
 inline constexpr long kAddressLine = 8;
