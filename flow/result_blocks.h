@@ -1,0 +1,28 @@
+#pragma once
+// Lays out one message block of a results or table screen: the source lines
+// go in from line `first` on, all left-justified between `left` and `right`,
+// and textFixer wraps them while gWindow holds the block's number.
+#include <initializer_list>
+#include <string>
+
+#include "mainwindow/main_window.h"
+
+namespace flowblocks {
+
+inline void layOut(MainWindow& w, Int64 block, Int64 first, std::initializer_list<std::string> lines, Int64 left,
+                   Int64 right, Int64 firstY, Int64 pitch, Int64 indent) {
+    w.gWindow = block;
+    w.gFirst(block) = first;
+    Int64 i = first;
+    for (const std::string& s : lines) {
+        w.gMsg(i) = s;
+        w.gLeft(i) = left;
+        w.gRight(i) = right;
+        w.gJustify(i) = 0;
+        ++i;
+    }
+    w.gLast(block) = i - 1;
+    w.textFixer(firstY, pitch, indent);
+}
+
+}  // namespace flowblocks
