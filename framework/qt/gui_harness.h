@@ -17,6 +17,8 @@
 // no dialog (otherwise the print dialog answers "cancel"). Every action
 // processes pending events before it returns, so a repaint asked for by a
 // handler has happened by the next grab().
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -40,11 +42,15 @@ class Harness {
 public:
     // The harness with the program started afresh.
     static Harness& start() {
-        static std::unique_ptr<Harness> instance;
+        std::unique_ptr<Harness>& instance = slot();
         if (!instance) instance.reset(new Harness);
         instance->restart();
         return *instance;
     }
+
+    // Ends the program and Qt while the process is still whole: Qt's own
+    // globals must outlive the application object.
+    static void shutDown() { slot().reset(); }
 
     ~Harness() {
         resetApplication();
@@ -154,6 +160,11 @@ public:
     std::vector<std::string> urls;
 
 private:
+    static std::unique_ptr<Harness>& slot() {
+        static std::unique_ptr<Harness> instance;
+        return instance;
+    }
+
     Harness() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         application_ = std::make_unique<QApplication>(argc_, argv_);
@@ -182,5 +193,13 @@ private:
     std::unique_ptr<QtPlatform> platform_;
     Platform* previous_ = nullptr;
 };
+
+// Shuts the harness down after the last test, before static destruction.
+class HarnessEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { Harness::shutDown(); }
+};
+
+inline ::testing::Environment* const harnessEnvironment = ::testing::AddGlobalTestEnvironment(new HarnessEnvironment);
 
 }  // namespace gui

@@ -335,7 +335,12 @@ void WindowHost::sync(Control& c) {
         static_cast<QGroupBox*>(widget)->setTitle(literal(static_cast<GroupBox&>(c).caption()));
         break;
     }
-    if (widget->isHidden() == c.visible()) widget->setVisible(c.visible());
+    if (widget->isHidden() == c.visible()) {
+        widget->setVisible(c.visible());
+        // A hidden control keeps no focus: with no other control to take
+        // it, keys would still go to the hidden one instead of the window.
+        if (!c.visible() && widget->window()->focusWidget() == widget) widget->clearFocus();
+    }
     if (c.visible() && model_ && model_->focusedControl() == &c && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
 }
