@@ -6,6 +6,28 @@
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
+namespace {
+
+// Holds the box layout that clicks and editBox rely on while the printed
+// page draws the grid elsewhere; it comes back whatever happens meanwhile.
+class BoxLayoutGuard {
+public:
+    explicit BoxLayoutGuard(MainWindow& w) : w_(w), width_(w.gWidth), left_(w.gBoxLeft) {}
+    ~BoxLayoutGuard() {
+        w_.gWidth = width_;
+        w_.gBoxLeft = left_;
+    }
+    BoxLayoutGuard(const BoxLayoutGuard&) = delete;
+    BoxLayoutGuard& operator=(const BoxLayoutGuard&) = delete;
+
+private:
+    MainWindow& w_;
+    Int64 width_;
+    Arr<Int64, 50> left_;
+};
+
+}  // namespace
+
 void MainWindow::FVresults() {
     const Int64 n = graphModule.gN;
 
@@ -45,7 +67,7 @@ void MainWindow::paintFutureValue(Graphics& g) {
     const Int64 w = gWindow;
     for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
 
-    const Int64 width = this->width();
+    const Int64 windowWidth = width();
     const Int64 t = gY(gLast(w)) + 30;
     struct Label {
         const char* text;
@@ -62,24 +84,13 @@ void MainWindow::paintFutureValue(Graphics& g) {
         {"Date for present/future value calculation (enter 0 If present value,", 20, 130},
         {"10.5 if value in 10.5 years, -5 if value 5 years ago)", 20, 145},
     };
-    for (const Label& l : labels) textPrinter(g, l.text, l.x, width, t + l.dy, 0);
+    for (const Label& l : labels) textPrinter(g, l.text, l.x, windowWidth, t + l.dy, 0);
 
     const Int64 n = graphModule.gN;
     if (gPrinting == 1) {
         // On paper the columns close up from a pitch of 45 to 35; the rate
-        // and date boxes stay where they are. The guard puts the layout back
-        // even if drawing fails, since clicks and editBox rely on it.
-        const Int64 savedWidth = gWidth;
-        Arr<Int64, 50> savedLeft = gBoxLeft;
-        struct Restore {
-            MainWindow& w;
-            Int64 width;
-            Arr<Int64, 50>& left;
-            ~Restore() {
-                w.gWidth = width;
-                w.gBoxLeft = left;
-            }
-        } restore{*this, savedWidth, savedLeft};
+        // and date boxes stay where they are.
+        const BoxLayoutGuard guard(*this);
         gWidth = gWidth - 10;
         for (Int64 j = 1; j <= n; ++j) {
             gBoxLeft(j) += 100 - 10 * (j - 1);
@@ -95,14 +106,14 @@ void MainWindow::paintFutureValue(Graphics& g) {
     if (gType == 2) {
         const Int64 right = gBoxLeft(2 * n + 2) + gWidth + 30 - graphModule.gRightMargin;
         if (gX == 0) g.setForeColor(kBlue);
-        textPrinter(g, "Present value of this cash flow:", 20, width, gMaxY + 30, 0);
+        textPrinter(g, "Present value of this cash flow:", 20, windowWidth, gMaxY + 30, 0);
         textPrinter(g, "$" + formatNumber(gPV, 2), 20, right, gMaxY + 30, 2);
         g.setForeColor(kBlack);
         if (gX != 0) {
             g.setForeColor(kBlue);
             const std::string label = gX > 0 ? "Future value of this cash flow in " + Str(gX) + " years:"
                                              : "Value of this cash flow " + Str(-gX) + " years ago:";
-            textPrinter(g, label, 20, width, gMaxY + 50, 0);
+            textPrinter(g, label, 20, windowWidth, gMaxY + 50, 0);
             textPrinter(g, "$" + formatNumber(gFV, 2), 20, right, gMaxY + 50, 2);
             g.setForeColor(kBlack);
         }

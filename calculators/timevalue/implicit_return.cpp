@@ -49,6 +49,24 @@ Int64 digitCount(double v) {
     return static_cast<Int64>(std::floor(std::log10(v))) + 1;
 }
 
+// Holds the box layout that clicks and editBox rely on while the printed
+// page draws the grid elsewhere; it comes back whatever happens meanwhile.
+class BoxLayoutGuard {
+public:
+    explicit BoxLayoutGuard(MainWindow& w) : w_(w), width_(w.gWidth), left_(w.gBoxLeft) {}
+    ~BoxLayoutGuard() {
+        w_.gWidth = width_;
+        w_.gBoxLeft = left_;
+    }
+    BoxLayoutGuard(const BoxLayoutGuard&) = delete;
+    BoxLayoutGuard& operator=(const BoxLayoutGuard&) = delete;
+
+private:
+    MainWindow& w_;
+    Int64 width_;
+    Arr<Int64, 50> left_;
+};
+
 }  // namespace
 
 void MainWindow::IRRResults() {
@@ -195,17 +213,8 @@ void MainWindow::paintIRR(Graphics& g) {
 
         if (gPrinting == 1) {
             // On paper the grid columns close up to 80 px apart, each box
-            // 10 px narrower; the price box keeps its place. The layout is
-            // put back after drawing, also if drawing fails.
-            struct Restore {
-                MainWindow& win;
-                Int64 width;
-                Arr<Int64, 50> left;
-                ~Restore() {
-                    win.gWidth = width;
-                    win.gBoxLeft = left;
-                }
-            } restore{*this, gWidth, gBoxLeft};
+            // 10 px narrower; the price box keeps its place.
+            const BoxLayoutGuard guard(*this);
             gWidth = gWidth - 10;
             for (Int64 col = 1; col <= gM; ++col) {
                 const Int64 left = gBoxLeft(col) + 100 - 10 * (col - 1);
