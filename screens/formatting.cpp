@@ -24,8 +24,8 @@ std::string MainWindow::formatNumber(double x, Int64 decimals) {
     } else {
         s = Format(x, "-0.00000000e+");
     }
-    if (Left(s, 1) == ",") s = Mid(s, 2);
-    if (Left(s, 2) == "-,") s = "-" + Mid(s, 3);
+    if (Left(s, 1) == ",") s.erase(0, 1);
+    if (Left(s, 2) == "-,") s.erase(1, 1);
     return s;
 }
 
@@ -35,7 +35,7 @@ std::string MainWindow::formatBox(double x) {
         s = Format(x, gProgram == 21 ? "-############.####" : "-############.##");
     else
         s = Format(x, "-#.########e+");
-    if (Right(s, 1) == ".") s = Left(s, Len(s) - 1);
+    if (Right(s, 1) == ".") s.pop_back();
     return s;
 }
 
