@@ -1,0 +1,222 @@
+// Amortized Loans on the recording surface: data screen, results screen with
+// the solved attribute in blue, the paged loan table with its "Total" row,
+// and the printed page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+
+namespace {
+
+class AmortizedPaint : public TimeValuePaintTest {
+protected:
+    void SetUp() override {
+        TimeValuePaintTest::SetUp();
+        start("AmortizedLoans");
+    }
+    // Amount, rate, payments a year and count; the payment is solved.
+    void enterLoan(const char* amount, const char* rate, const char* perYear, const char* count) {
+        enterBox(1, amount);
+        enterBox(2, rate);
+        enterBox(3, perYear);
+        enterBox(4, count);
+    }
+    Int64 lastBaseline(Int64 block) { return w().gY(w().gLast(block)); }
+
+    // One table row: the number centred in x0..x0+59 and the numbers
+    // right-aligned at x0 + 169, 279, 389 and 499.
+    struct Row {
+        std::string n, paid, interest, principal, balance;
+    };
+    static Row rowAt(const RecordingGraphics& g, Int64 y, Int64 x0) {
+        Row r;
+        for (const DrawOp* op : g.texts()) {
+            if (op->y != y) continue;
+            const Int64 width = textWidth(op->text, op->size);
+            const Int64 right = op->x + width;
+            if (op->x == std::lround(static_cast<double>(x0 + x0 + 59 - width) / 2)) r.n = op->text;
+            if (right == x0 + 169) r.paid = op->text;
+            if (right == x0 + 279) r.interest = op->text;
+            if (right == x0 + 389) r.principal = op->text;
+            if (right == x0 + 499) r.balance = op->text;
+        }
+        return r;
+    }
+    static void expectRow(const RecordingGraphics& g, Int64 y, Int64 x0, const Row& e) {
+        const Row r = rowAt(g, y, x0);
+        EXPECT_EQ(r.n, e.n) << y;
+        EXPECT_EQ(r.paid, e.paid) << y;
+        EXPECT_EQ(r.interest, e.interest) << y;
+        EXPECT_EQ(r.principal, e.principal) << y;
+        EXPECT_EQ(r.balance, e.balance) << y;
+    }
+};
+
+TEST_F(AmortizedPaint, DataScreenLabelsAndWarning) {
+    RecordingGraphics g = paint();
+    const Int64 top = w().gMinY;
+    expectAt(g, "Amount borrowed (if $100,000, enter 100000):", 60, top + 12);
+    expectAt(g, "Annual interest rate on loan (if 14.25%, enter 14.25):", 60, top + 42);
+    expectAt(g, "Number of payments per year (if monthly, enter 12):", 60, top + 72);
+    expectAt(g, "Total number of payments (if 60 monthly payments, enter 60):", 60, top + 102);
+    expectAt(g, "Size of periodic payments (if $1,000/month, enter 1000):", 60, top + 132);
+    // Box 5, the payment, is solved and not drawn.
+    EXPECT_EQ(rects(g).size(), 4u);
+    for (const DrawOp* op : g.texts()) EXPECT_NE(op->color, kBlue) << op->text;  // no warning
+
+    enterLoan("1000", "12", "12", "0");
+    press();
+    ASSERT_EQ(w().gCheck, 4);
+    expectWarning(paint(), lastBaseline(1) + 195);
+}
+
+TEST_F(AmortizedPaint, ResultsScreenWithThePaymentSolved) {
+    enterLoan("100000", "12", "12", "360");
+    press();
+    RecordingGraphics g = paint();
+    const Int64 y0 = lastBaseline(2) + 30;
+    expectAt(g, "Amount borrowed:", 30, y0);
+    expectRightAt(g, "$100,000.00", 610, y0);
+    expectAt(g, "Annual interest rate on loan:", 30, y0 + 25);
+    expectRightAt(g, "12.00%", 610, y0 + 25);
+    expectAt(g, "Number of payments per year:", 30, y0 + 50);
+    expectRightAt(g, "12", 610, y0 + 50);
+    expectAt(g, "Total number of monthly payments:", 30, y0 + 75);
+    expectRightAt(g, "360", 610, y0 + 75);
+    expectAt(g, "Size of monthly payments:", 30, y0 + 100, kBlue);
+    expectRightAt(g, "$1,028.61", 610, y0 + 100, kBlue);
+    expectAt(g, "Duration of this loan:", 30, y0 + 125);
+    expectRightAt(g, "7.56 years", 610, y0 + 125);
+    for (Int64 i = w().gDurFirst; i <= w().gDurLast; ++i) {
+        EXPECT_EQ(w().gDurY(i), y0 + 125 + 15 * i);
+        expectAt(g, w().gDurMsg(i), 30, y0 + 125 + 15 * i);
+    }
+    // Block 3 in black 40 px under the note, block 4 in blue 40 px under it.
+    const Int64 noteEnd = w().gDurY(w().gDurLast);
+    for (Int64 i = w().gFirst(3); i <= w().gLast(3); ++i) {
+        EXPECT_EQ(w().gY(i), noteEnd + 40 + 15 * (i - w().gFirst(3)));
+        expectAt(g, w().gMsg(i), 30, w().gY(i));
+    }
+    for (Int64 i = w().gFirst(4); i <= w().gLast(4); ++i) {
+        EXPECT_EQ(w().gY(i), lastBaseline(3) + 40 + 15 * (i - w().gFirst(4)));
+        expectAt(g, w().gMsg(i), 30, w().gY(i), kBlue);
+    }
+    EXPECT_EQ(g.foreColor(), kBlack);
+}
+
+TEST_F(AmortizedPaint, RateSolvedIsTheBlueRow) {
+    w().choiceButton(1).userClick();
+    enterBox(1, "100000");
+    enterBox(3, "12");
+    enterBox(4, "360");
+    enterBox(5, "1028.61");
+    press();
+    ASSERT_EQ(w().gCheck, -1);
+    RecordingGraphics g = paint();
+    const Int64 y0 = lastBaseline(2) + 30;
+    expectAt(g, "Annual interest rate on loan:", 30, y0 + 25, kBlue);
+    expectRightAt(g, "12.00%", 610, y0 + 25, kBlue);
+    expectRightAt(g, "$1,028.61", 610, y0 + 100);
+    expectAt(g, "Amount borrowed:", 30, y0);
+}
+
+TEST_F(AmortizedPaint, LoanTableFirstRowsLastRowAndTotal) {
+    enterLoan("100000", "12", "12", "360");
+    press();
+    press();
+    const Int64 L = lastBaseline(5);
+    const Int64 x0 = 70;  // (640 - 500) / 2
+    RecordingGraphics g = paint();
+    EXPECT_EQ(w().gXpixel, x0);
+    const DrawOp& head = text(g, "unpaid");
+    EXPECT_EQ(head.y, L + 30);
+    EXPECT_EQ(head.x, std::lround((x0 + 420 + x0 + 509 - textWidth("unpaid", 12)) / 2.0));
+    EXPECT_EQ(text(g, "balance ($)").y, L + 45);
+    ASSERT_EQ(g.lines().size(), 2u);
+    EXPECT_EQ(g.lines()[0]->y, L + 50);
+    EXPECT_EQ(g.lines()[1]->y, L + 50 + w().ResultsScrollBar().height());
+
+    expectRow(g, L + 65, x0, {"1", "1,028.61", "1,000.00", "28.61", "99,971.39"});
+    expectRow(g, L + 80, x0, {"2", "1,028.61", "999.71", "28.90", "99,942.49"});
+    EXPECT_EQ(g.findText("Total"), nullptr);
+
+    // The last page: row 360 and then the "Total" row at the bottom.
+    ScrollBar& bar = w().ResultsScrollBar();
+    bar.userSetValue(bar.maximum());
+    g = paint();
+    const Int64 bottom = L + 50 + 15 * w().gNumLines;
+    expectRow(g, bottom - 15, x0, {"360", "1,028.61", "10.27", "1,018.34", "8.17"});
+    expectRow(g, bottom, x0, {"Total", "370,299.60", "270,307.77", "100,000.00", ""});
+
+    // A value past the end still ends the page with "Total".
+    bar.setMaximum(1000);
+    bar.setValue(900);
+    g = paint();
+    EXPECT_EQ(rowAt(g, bottom, x0).n, "Total");
+    EXPECT_EQ(rowAt(g, L + 65, x0).n, std::to_string(360 + 2 - w().gNumLines));
+}
+
+// Balances worked out payment by payment in the test: each month's interest
+// is rounded to cents and the level payment repays the rest.
+TEST_F(AmortizedPaint, TableRowsFollowTheAmortization) {
+    enterLoan("25000", "7.5", "4", "20");
+    press();
+    press();
+    const double X = w().gX;
+    const Int64 L = lastBaseline(5);
+    RecordingGraphics g = paint();
+    EXPECT_TRUE(g.lines().empty());  // 21 rows fit
+    double balance = 25000, paid = 0, interestTotal = 0;
+    for (int j = 1; j <= 20; ++j) {
+        const double interest = std::round(balance * 0.075 / 4 * 100) / 100;
+        balance -= X - interest;
+        paid += X;
+        interestTotal += interest;
+        expectRow(g, L + 50 + 15 * j, 70,
+                  {std::to_string(j), w().formatNumber(X, 2), w().formatNumber(interest, 2),
+                   w().formatNumber(X - interest, 2), w().formatNumber(balance, 2)});
+    }
+    expectRow(g, L + 50 + 15 * 21, 70,
+              {"Total", w().formatNumber(paid, 2), w().formatNumber(interestTotal, 2), "25,000.00", ""});
+    EXPECT_LT(std::fabs(balance), 0.5);
+}
+
+TEST_F(AmortizedPaint, ZeroRateTable) {
+    enterLoan("1200", "0", "12", "12");
+    press();
+    press();
+    const Int64 L = lastBaseline(5);
+    RecordingGraphics g = paint();
+    EXPECT_TRUE(g.lines().empty());
+    for (int j = 1; j <= 12; ++j)
+        expectRow(g, L + 50 + 15 * j, 70,
+                  {std::to_string(j), "100.00", "0.00", "100.00", w().formatNumber(1200 - 100.0 * j, 2)});
+    expectRow(g, L + 50 + 15 * 13, 70, {"Total", "1,200.00", "0.00", "1,200.00", ""});
+}
+
+TEST_F(AmortizedPaint, PrintedResultsAndTable) {
+    enterLoan("100000", "12", "12", "360");
+    press();
+    paint();
+    RecordingGraphics& page = print();
+    const Int64 y0 = lastBaseline(2) + 30;
+    expectRightAt(page, "$1,028.61", 490, y0 + 100, kBlue);
+    expectRightAt(page, "7.56 years", 490, y0 + 125);
+    expectAt(page, "Amount borrowed:", 30, y0);
+    for (Int64 i = w().gDurFirst; i <= w().gDurLast; ++i) expectAt(page, w().gDurMsg(i), 30, y0 + 125 + 15 * i);
+    for (Int64 i = w().gFirst(3); i <= w().gLast(4); ++i) EXPECT_EQ(page.findText(w().gMsg(i)), nullptr) << i;
+
+    // The table on paper: 80 px further left, with its rules; gXpixel comes
+    // back afterwards.
+    press();
+    RecordingGraphics& table = print();
+    const Int64 L = lastBaseline(5);
+    expectRow(table, L + 65, -10, {"1", "1,028.61", "1,000.00", "28.61", "99,971.39"});
+    EXPECT_EQ(table.lines().size(), 2u);
+    EXPECT_EQ(w().gXpixel, 70);
+    EXPECT_EQ(w().gPrinting, 0);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// Annuities on the recording surface: data screen, results screen with the
+// duration note, the paged annuity table, and the printed page.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+
+namespace {
+
+class AnnuitiesPaint : public TimeValuePaintTest {
+protected:
+    void SetUp() override {
+        TimeValuePaintTest::SetUp();
+        start("Annuities");
+    }
+    void enterAll(const char* x, const char* g, const char* m, const char* n, const char* r) {
+        const char* v[5] = {x, g, m, n, r};
+        for (Int64 k = 1; k <= 5; ++k) enterBox(k, v[k - 1]);
+    }
+    Int64 lastBaseline(Int64 block) { return w().gY(w().gLast(block)); }
+    // The three cells of the table row at baseline y, right-aligned at 130,
+    // 280 and 430; empty where nothing is drawn.
+    struct Row {
+        std::string n, year, fv;
+    };
+    static Row rowAt(const RecordingGraphics& g, Int64 y) {
+        Row r;
+        for (const DrawOp* op : g.texts()) {
+            if (op->y != y) continue;
+            const Int64 right = op->x + textWidth(op->text, op->size);
+            if (right == 130) r.n = op->text;
+            if (right == 280) r.year = op->text;
+            if (right == 430) r.fv = op->text;
+        }
+        return r;
+    }
+    static void expectRow(const RecordingGraphics& g, Int64 y, const std::string& n, const std::string& year,
+                          const std::string& fv) {
+        const Row r = rowAt(g, y);
+        EXPECT_EQ(r.n, n) << y;
+        EXPECT_EQ(r.year, year) << y;
+        EXPECT_EQ(r.fv, fv) << y;
+    }
+    // Future value after payment k, each payment grown at the interest rate
+    // to that date: sum of X (1+g)^(j-1) (1+i)^(k-j).
+    static double fvAfter(double X, double growth, double m, double rate, int k) {
+        const double i = std::pow(1 + rate / 100, 1 / m) - 1, g = std::pow(1 + growth / 100, 1 / m) - 1;
+        double s = 0;
+        for (int j = 1; j <= k; ++j) s += X * std::pow(1 + g, j - 1) * std::pow(1 + i, k - j);
+        return s;
+    }
+};
+
+TEST_F(AnnuitiesPaint, DataScreenLabelsBoxesAndWarning) {
+    RecordingGraphics g = paint();
+    const Int64 L = lastBaseline(1);
+    expectAt(g, "Size of first payment (if $1,000/month, enter 1000):", 30, L + 30);
+    expectAt(g, "Annual growth rate of annuity payment (if 5% a year, enter 5):", 30, L + 60);
+    expectAt(g, "Number of payments per year (if monthly, enter 12):", 30, L + 90);
+    expectAt(g, "Total number of payments (if 60 monthly payments, enter 60):", 30, L + 120);
+    expectAt(g, "Effective annual interest rate (if 7.25%, enter 7.25):", 30, L + 150);
+    // Each label sits 13 px below the top of its box.
+    for (Int64 k = 1; k <= 5; ++k) EXPECT_EQ(w().gBoxTop(k), L + 17 + 30 * (k - 1));
+    EXPECT_EQ(rects(g).size(), 5u);
+    for (const DrawOp* op : g.texts()) EXPECT_NE(op->color, kBlue) << op->text;
+
+    enterAll("100", "5", "2.5", "60", "7");
+    press();
+    ASSERT_EQ(w().gCheck, 3);
+    expectWarning(paint(), w().gMaxY + 30);
+}
+
+TEST_F(AnnuitiesPaint, ResultsScreen) {
+    enterAll("1000", "5", "12", "60", "7.25");
+    press();
+    RecordingGraphics g = paint();
+    const Int64 y0 = lastBaseline(2) + 30;
+    expectAt(g, "Size of first monthly  payment:", 30, y0);
+    expectRightAt(g, "$1,000.00", 610, y0);
+    expectAt(g, "Annual growth rate of annuity payment:", 30, y0 + 30);
+    expectRightAt(g, "5.00%", 610, y0 + 30);
+    expectAt(g, "Number of payments per year:", 30, y0 + 60);
+    expectRightAt(g, "12", 610, y0 + 60);
+    expectAt(g, "Total number of payments:", 30, y0 + 90);
+    expectRightAt(g, "60", 610, y0 + 90);
+    expectAt(g, "Effective annual interest rate:", 30, y0 + 120);
+    expectRightAt(g, "7.25%", 610, y0 + 120);
+    expectAt(g, "Present value of this cash flow:", 30, y0 + 150, kBlue);
+    expectRightAt(g, "$56,648.07", 610, y0 + 150, kBlue);
+    expectAt(g, "Future value of this cash flow in 5 years:", 30, y0 + 180, kBlue);
+    expectRightAt(g, "$80,384.37", 610, y0 + 180, kBlue);
+    expectAt(g, "Duration of this cash flow:", 30, y0 + 210);
+    expectRightAt(g, "2.50 years", 610, y0 + 210);
+
+    // The duration note, 15 px apart under the duration line.
+    ASSERT_GE(w().gDurLast, w().gDurFirst);
+    for (Int64 i = w().gDurFirst; i <= w().gDurLast; ++i) {
+        EXPECT_EQ(w().gDurLeft(i), 30);
+        EXPECT_EQ(w().gDurY(i), y0 + 210 + 15 * i);
+        expectAt(g, w().gDurMsg(i), 30, y0 + 210 + 15 * i);
+    }
+    // Block 3 in blue, 30 px under the note.
+    const Int64 noteEnd = w().gDurY(w().gDurLast);
+    for (Int64 i = w().gFirst(3); i <= w().gLast(3); ++i) {
+        EXPECT_EQ(w().gY(i), noteEnd + 30 + 15 * (i - w().gFirst(3)));
+        expectAt(g, w().gMsg(i), 30, w().gY(i), kBlue);
+    }
+    EXPECT_EQ(g.foreColor(), kBlack);
+    // Painting again draws the same.
+    RecordingGraphics again = paint();
+    EXPECT_EQ(again.ops.size(), g.ops.size());
+}
+
+TEST_F(AnnuitiesPaint, YearsInTheFutureValueLabel) {
+    struct Case {
+        const char *m, *n, *years;
+    };
+    const Case cases[] = {{"12", "60", "5"}, {"12", "18", "1.50"}, {"4", "6", "1.50"}, {"1", "3", "3"}, {"1", "1", "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.years);
+        SetUp();
+        enterAll("100", "0", c.m, c.n, "5");
+        press();
+        RecordingGraphics g = paint();
+        EXPECT_NE(g.findText(std::string("Future value of this cash flow in ") + c.years + " years:"), nullptr);
+    }
+    // No frequency word: both literals stay.
+    SetUp();
+    enterAll("100", "0", "3", "9", "5");
+    press();
+    EXPECT_NE(paint().findText("Size of first  payment:"), nullptr);
+}
+
+TEST_F(AnnuitiesPaint, TableThatFits) {
+    enterAll("100", "0", "1", "3", "10");
+    press();
+    press();
+    RecordingGraphics g = paint();
+    const Int64 L = lastBaseline(5);
+    expectRightAt(g, "payment", 130, L + 30);
+    expectRightAt(g, "number", 130, L + 45);
+    expectRightAt(g, "year", 280, L + 45);
+    expectRightAt(g, "future", 430, L + 30);
+    expectRightAt(g, "value", 430, L + 45);
+    EXPECT_TRUE(g.lines().empty());
+    expectRow(g, L + 65, "1", "1", "100.00");
+    expectRow(g, L + 80, "2", "2", "210.00");
+    expectRow(g, L + 95, "3", "3", "331.00");
+    EXPECT_EQ(g.findText("4"), nullptr);
+}
+
+TEST_F(AnnuitiesPaint, PagedTable) {
+    enterAll("1000", "5", "12", "60", "7.25");
+    press();
+    press();
+    const Int64 L = lastBaseline(5);
+    const Int64 lines = w().gNumLines;
+    ScrollBar& bar = w().ResultsScrollBar();
+    ASSERT_TRUE(bar.visible());
+
+    RecordingGraphics g = paint();
+    // Two full-width rules frame the scroll bar's band.
+    ASSERT_EQ(g.lines().size(), 2u);
+    EXPECT_EQ(g.lines()[0]->x, 0);
+    EXPECT_EQ(g.lines()[0]->y, L + 50);
+    EXPECT_EQ(g.lines()[0]->x2, 640);
+    EXPECT_EQ(g.lines()[0]->y2, L + 50);
+    EXPECT_EQ(g.lines()[1]->y, L + 50 + bar.height());
+    EXPECT_EQ(g.lines()[1]->x2, 640);
+    expectRow(g, L + 65, "1", "0.08", "1,000.00");
+    expectRow(g, L + 80, "2", "0.17", "2,009.92");
+    expectRow(g, L + 95, "3", "0.25", "3,029.85");
+    expectRow(g, L + 50 + 15 * 12, "12", "1.00", "12,671.65");
+    // Exactly the rows in view.
+    Int64 rows = 0;
+    for (const DrawOp* op : g.texts())
+        if (op->x + textWidth(op->text, op->size) == 130 && op->y > L + 50) ++rows;
+    EXPECT_EQ(rows, lines);
+
+    // Scrolled to the end: the last page ends with row 60 at the bottom.
+    bar.userSetValue(bar.maximum());
+    g = paint();
+    expectRow(g, L + 50 + 15 * lines, "60", "5.00", "80,384.37");
+    EXPECT_EQ(rowAt(g, L + 65).n, std::to_string(60 - lines + 1));
+}
+
+TEST_F(AnnuitiesPaint, ScrollValuePastTheEndStillEndsOnTheLastRow) {
+    enterAll("1000", "5", "12", "60", "7.25");
+    press();
+    press();
+    const Int64 L = lastBaseline(5);
+    const Int64 lines = w().gNumLines;
+    ScrollBar& bar = w().ResultsScrollBar();
+    bar.setMaximum(1000);
+    bar.setValue(59);
+    RecordingGraphics g = paint();
+    const Int64 first = 60 - lines + 1;
+    for (Int64 k = first; k <= 60; ++k) {
+        const double fv = fvAfter(1000, 5, 12, 7.25, static_cast<int>(k));
+        expectRow(g, L + 65 + 15 * (k - first), std::to_string(k), w().formatNumber(k / 12.0, 2),
+                  w().formatNumber(fv, 2));
+    }
+}
+
+TEST_F(AnnuitiesPaint, PrintedResultsAndTable) {
+    enterAll("1000", "5", "12", "60", "7.25");
+    press();
+    RecordingGraphics& page = print();
+    const Int64 y0 = lastBaseline(2) + 30;
+    // Values 120 px further left; labels and the note where they were.
+    expectRightAt(page, "$1,000.00", 490, y0);
+    expectRightAt(page, "$56,648.07", 490, y0 + 150, kBlue);
+    expectRightAt(page, "2.50 years", 490, y0 + 210);
+    expectAt(page, "Duration of this cash flow:", 30, y0 + 210);
+    EXPECT_EQ(text(page, "Duration of this cash flow:").size, 9);
+    for (Int64 i = w().gDurFirst; i <= w().gDurLast; ++i) expectAt(page, w().gDurMsg(i), 30, y0 + 210 + 15 * i);
+    // No pointer to the Table button on paper.
+    for (Int64 i = w().gFirst(3); i <= w().gLast(3); ++i) EXPECT_EQ(page.findText(w().gMsg(i)), nullptr);
+    EXPECT_EQ(w().gPrinting, 0);
+
+    // The table prints the rows in view at their window positions.
+    press();
+    w().ResultsScrollBar().userSetValue(5);
+    RecordingGraphics& table = print();
+    const Int64 L = lastBaseline(5);
+    expectRow(table, L + 65, "5", "0.42", w().formatNumber(fvAfter(1000, 5, 12, 7.25, 5), 2));
+    EXPECT_EQ(table.lines().size(), 2u);
+}
+
+}  // namespace
