@@ -1,10 +1,9 @@
 // One full paint of the About screen (the first screen of every run): into
 // the recording surface, and into a 640 by 480 Qt image through the
-// backend's painter surface.
+// backend's painter surface (the benchmark program provides the Qt
+// application that fonts need).
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -31,18 +30,6 @@ private:
     ScopedTestPlatform tp_;
 };
 
-// Qt needs a GUI application before fonts can be used. When the benchmark
-// program has none, one is made on the offscreen platform and kept to the
-// end of the process: destroying it during static destruction is unsafe.
-void ensureGuiApplication() {
-    if (QCoreApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "qfp_bench";
-    static char* argv[] = {name, nullptr};
-    new QGuiApplication(argc, argv);
-}
-
 void BM_AboutPaintRecording(benchmark::State& state) {
     AboutWindow about;
     RecordingGraphics g;
@@ -56,7 +43,6 @@ void BM_AboutPaintRecording(benchmark::State& state) {
 BENCHMARK(BM_AboutPaintRecording);
 
 void BM_AboutPaintQtImage(benchmark::State& state) {
-    ensureGuiApplication();
     AboutWindow about;
     QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
