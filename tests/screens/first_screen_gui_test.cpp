@@ -76,6 +76,15 @@ TEST(FirstScreenGui, BondsOpensOnItsDataScreen) {
     img = h.grab();
     EXPECT_GT(darkIn(img, w.gBoxLeft(1) + 10, w.gBoxTop(1) + 2, w.gBoxLeft(1) + 67, w.gBoxTop(1) + 16), 20);
 
+    // A value longer than the eight characters the user may type is shown
+    // whole and committed whole.
+    w.gBoxVal(3) = 123456789.25;
+    w.gBoxEntry(3) = 1;
+    clickBox(h, 3);
+    EXPECT_EQ(h.editBox()->text().toStdString(), "123456789.25");
+    clickBox(h, 4);
+    EXPECT_EQ(w.gBoxVal(3), 123456789.25);
+
     // Choosing the yield shows box 6 and hides box 5.
     h.clickAt(yield->x() + 7, yield->y() + 7);
     EXPECT_EQ(w.gChoice, 1);
