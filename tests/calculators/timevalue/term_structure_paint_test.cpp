@@ -127,6 +127,18 @@ TEST_F(TermStructurePaint, PrintedDataScreenMovesOnlyTheBoxes) {
     EXPECT_EQ(boxes[0]->x, 540 - 120);
 }
 
+TEST_F(TermStructurePaint, OverflowingForwardRateIsStillShown) {
+    // Maturities a millionth of a year apart: the growth ratio is raised to
+    // the millionth power.
+    enterAll("1", "1", "1.000001", "50");
+    ASSERT_EQ(w().gWindow, 2);
+    const RecordingGraphics g = paint();
+    EXPECT_TRUE(tp.platform.errors.empty());
+    const DrawOp& value = *g.texts().back();
+    EXPECT_EQ(value.color, kBlue);
+    EXPECT_EQ(value.text, "Inf%");
+}
+
 TEST_F(TermStructurePaint, OtherScreenNumbersDrawNothing) {
     w().gWindow = 3;
     EXPECT_TRUE(paint().ops.empty());
