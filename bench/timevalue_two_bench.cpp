@@ -1,0 +1,105 @@
+// Results routines of Annuities, Amortized Loans and Bonds on a window
+// without a display, and one paint of the longest table each pages.
+#include <benchmark/benchmark.h>
+
+#include "app/app.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+// A fresh window on the test platform for the life of one benchmark.
+class BenchWindow {
+public:
+    BenchWindow() {
+        resetApplication();
+        w = &shared::MainWindow();
+    }
+    ~BenchWindow() { resetApplication(); }
+    MainWindow* w = nullptr;
+
+private:
+    ScopedTestPlatform tp_;
+};
+
+void setBoxes(MainWindow& w, std::initializer_list<double> values) {
+    Int64 k = 1;
+    for (double v : values) {
+        w.gBoxVal(k) = v;
+        w.gBoxEntry(k) = 1;
+        ++k;
+    }
+}
+
+// A growing monthly annuity of n payments: two sums of n terms.
+void BM_annuityResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    setBoxes(w, {1000, 5, 12, static_cast<double>(state.range(0)), 7.25});
+    for (auto _ : state) {
+        w.annuityResults();
+        benchmark::DoNotOptimize(w.gDuration);
+    }
+}
+BENCHMARK(BM_annuityResults)->Arg(60)->Arg(100000);
+
+// The loan solver for each attribute of the 30-year mortgage (the rate and
+// the payments a year iterate).
+void BM_loanResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    const Int64 choice = state.range(0);
+    for (auto _ : state) {
+        setBoxes(w, {100000, 12, 12, 360, 1028.61});
+        w.gChoice = choice;
+        w.loanResults();
+        benchmark::DoNotOptimize(w.gDuration);
+    }
+}
+BENCHMARK(BM_loanResults)->DenseRange(0, 4);
+
+// Bond price from yield (2) and yield from price (1), with 20 and with
+// 2000 coupons.
+void BM_bondResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    const double n = static_cast<double>(state.range(1));
+    for (auto _ : state) {
+        setBoxes(w, {2, n, 50, 1000, 10.5, 986.75});
+        w.gChoice = state.range(0);
+        w.bondResults();
+        benchmark::DoNotOptimize(w.gDuration);
+    }
+}
+BENCHMARK(BM_bondResults)->ArgsProduct({{1, 2}, {20, 2000}});
+
+// A repaint of each table at the largest count accepted: every row is
+// recomputed, the rows in view drawn.
+void BM_tablePaint(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    const Int64 program = state.range(0);
+    w.gProgram = program;
+    w.gWindow = 5;
+    w.gNumLines = 20;
+    w.ResultsScrollBar().setMaximum(100000);
+    w.ResultsScrollBar().setValue(50000);
+    w.ResultsScrollBar().setHeight(305);
+    graphModule.gN = 100000;
+    w.gK = 12;
+    w.gX = program == 14 ? 1028.61 : 50;
+    w.gR = 12;
+    w.gRR = 8.25;
+    w.gPV = program == 14 ? 100000 : 986.75;
+    w.gWealth = 1000;
+    RecordingGraphics g;
+    for (auto _ : state) {
+        g.clear();
+        w.Event_Paint(g);
+        benchmark::DoNotOptimize(g.ops.data());
+    }
+}
+BENCHMARK(BM_tablePaint)->Arg(13)->Arg(14)->Arg(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
