@@ -31,4 +31,41 @@ TEST(WindowGui, UserCannotResizeTheWindow) {
     EXPECT_EQ(h.content().size(), QSize(640, 480));
 }
 
+TEST(WindowGui, FollowsTheProgramsSizePlaceAndTitle) {
+    auto& h = gui::Harness::start();
+    MainWindow& w = h.window();
+    w.setWidth(500);
+    w.setHeight(400);
+    EXPECT_EQ(h.content().size(), QSize(500, 400));
+    // Locked edges keep their distance from the right and bottom.
+    EXPECT_EQ(h.widget("OkayButton")->geometry().topLeft(), QPoint(430, 370));
+
+    w.setLeft(33);
+    w.setTop(44);
+    EXPECT_EQ(h.content().mapToGlobal(QPoint(0, 0)), QPoint(33, 44));
+
+    w.setTitle("Loan Shopper");
+    EXPECT_EQ(h.host().windowTitle().toStdString(), "Loan Shopper");
+}
+
+TEST(WindowGui, FocusGoesWhereTheProgramPutsIt) {
+    auto& h = gui::Harness::start();
+    MainWindow& w = h.window();
+    w.editBox().setVisible(true);
+    w.editBox().setFocus();
+    h.processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), h.widget("editBox"));
+    // A hidden control gives it up, so keys reach the window again.
+    w.editBox().setVisible(false);
+    EXPECT_NE(QApplication::focusWidget(), h.widget("editBox"));
+}
+
+TEST(WindowGui, ARepaintRequestPaintsAgain) {
+    auto& h = gui::Harness::start();
+    const int before = h.host().paintCount();
+    h.window().invalidate(10, 10, 50, 20);
+    h.processEvents();
+    EXPECT_GT(h.host().paintCount(), before);
+}
+
 }  // namespace
