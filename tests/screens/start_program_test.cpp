@@ -223,6 +223,26 @@ TEST_F(StartProgramTest, CashFlowGridsFollowTheWindowWidth) {
     }
 }
 
+TEST_F(StartProgramTest, GridsStayWithinOneColumnAndTheBoxArrays) {
+    // Narrower than one column of the Implicit Return grid: one column all the same.
+    w().setWidth(200);
+    choose("IRR");
+    EXPECT_EQ(w().gM, 1);
+    EXPECT_EQ(graphModule.gN, 4);
+    EXPECT_EQ(graphModule.gNumBoxes, 9);
+    EXPECT_EQ(w().gBoxLeft(9), 130);
+    EXPECT_EQ(w().gBoxTop(9), w().gBoxTop(8) + 18 + 30);
+    // Wider than any window the program opens: no more boxes than the arrays hold.
+    w().setWidth(800);
+    choose("IRR");
+    EXPECT_EQ(w().gM, 6);
+    EXPECT_EQ(graphModule.gNumBoxes, 49);
+    w().setWidth(1400);
+    choose("FutureValue");
+    EXPECT_EQ(graphModule.gN, 24);
+    EXPECT_EQ(graphModule.gNumBoxes, 50);
+}
+
 TEST_F(StartProgramTest, PresentValueGridAtDesignWidth) {
     dirty(w());
     choose("FutureValue");
