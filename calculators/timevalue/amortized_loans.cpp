@@ -7,6 +7,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
+#include "calculators/timevalue/table_paging.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -257,16 +258,8 @@ void MainWindow::paintAmortized(Graphics& g) {
 
     Int64 y = L + 50;
     const Int64 N = graphModule.gN;
-    Int64 first = 1;
-    Int64 last = N + 1;
-    if (gNumLines < N + 1) {
-        const Int64 band = ResultsScrollBar().height();
-        g.drawLine(0, y, width, y);
-        g.drawLine(0, y + band, width, y + band);
-        first = ResultsScrollBar().value();
-        if (N + 1 < first + gNumLines) first = N + 2 - gNumLines;
-        last = first + gNumLines - 1;
-    }
+    // The payments and the "Total" row.
+    const auto [first, last] = timevalue::pagedRows(*this, g, N + 1, y);
 
     double balance = gPV;
     double totalPaid = 0;

@@ -7,6 +7,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
+#include "calculators/timevalue/table_paging.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -141,16 +142,7 @@ void MainWindow::paintAnnuities(Graphics& g) {
 
     Int64 y = L + 50;
     const Int64 N = graphModule.gN;
-    Int64 first = 1;
-    Int64 last = N;
-    if (gNumLines < N) {
-        const Int64 band = ResultsScrollBar().height();
-        g.drawLine(0, y, width, y);
-        g.drawLine(0, y + band, width, y + band);
-        first = ResultsScrollBar().value();
-        if (N < first + gNumLines) first = N - gNumLines + 1;
-        last = first + gNumLines - 1;
-    }
+    const auto [first, last] = timevalue::pagedRows(*this, g, N, y);
 
     const double i = rateFixer(gR, static_cast<double>(gK));
     const double gr = rateFixer(gRR, static_cast<double>(gK));

@@ -6,6 +6,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
+#include "calculators/timevalue/table_paging.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -192,16 +193,7 @@ void MainWindow::paintBonds(Graphics& g) {
 
     Int64 t = L + 50;
     const Int64 n = graphModule.gN;
-    Int64 first = 1;
-    Int64 last = n;
-    if (gNumLines < n) {
-        const Int64 band = ResultsScrollBar().height();
-        g.drawLine(0, t, width, t);
-        g.drawLine(0, t + band, width, t + band);
-        first = ResultsScrollBar().value();
-        if (n < first + gNumLines) first = n - gNumLines + 1;
-        last = first + gNumLines - 1;
-    }
+    const auto [first, last] = timevalue::pagedRows(*this, g, n, t);
 
     const double K = static_cast<double>(gK);
     const double c = gX;

@@ -5,26 +5,10 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/box_layout_guard.h"
 
 namespace {
 
-// Holds the box layout that clicks and editBox rely on while the printed
-// page draws the grid elsewhere; it comes back whatever happens meanwhile.
-class BoxLayoutGuard {
-public:
-    explicit BoxLayoutGuard(MainWindow& w) : w_(w), width_(w.gWidth), left_(w.gBoxLeft) {}
-    ~BoxLayoutGuard() {
-        w_.gWidth = width_;
-        w_.gBoxLeft = left_;
-    }
-    BoxLayoutGuard(const BoxLayoutGuard&) = delete;
-    BoxLayoutGuard& operator=(const BoxLayoutGuard&) = delete;
-
-private:
-    MainWindow& w_;
-    Int64 width_;
-    Arr<Int64, 50> left_;
-};
 
 }  // namespace
 

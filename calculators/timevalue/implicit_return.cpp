@@ -7,6 +7,7 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/box_layout_guard.h"
 
 namespace {
 
@@ -49,23 +50,6 @@ Int64 digitCount(double v) {
     return static_cast<Int64>(std::floor(std::log10(v))) + 1;
 }
 
-// Holds the box layout that clicks and editBox rely on while the printed
-// page draws the grid elsewhere; it comes back whatever happens meanwhile.
-class BoxLayoutGuard {
-public:
-    explicit BoxLayoutGuard(MainWindow& w) : w_(w), width_(w.gWidth), left_(w.gBoxLeft) {}
-    ~BoxLayoutGuard() {
-        w_.gWidth = width_;
-        w_.gBoxLeft = left_;
-    }
-    BoxLayoutGuard(const BoxLayoutGuard&) = delete;
-    BoxLayoutGuard& operator=(const BoxLayoutGuard&) = delete;
-
-private:
-    MainWindow& w_;
-    Int64 width_;
-    Arr<Int64, 50> left_;
-};
 
 }  // namespace
 
