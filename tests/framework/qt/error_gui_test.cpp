@@ -2,6 +2,7 @@
 // on; without the test hook the report is one fixed message box.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <stdexcept>
@@ -52,6 +53,50 @@ TEST(ErrorGui, TheReportIsOneFixedMessage) {
     closer.stop();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(shownText, QtPlatform::kErrorReportText);
+}
+
+// A window whose every paint fails.
+class FailingWindow : public Window {
+public:
+    int paints = 0;
+    void paint(Graphics&) override {
+        ++paints;
+        throw std::runtime_error("paint failed");
+    }
+    bool mouseDown(Int64, Int64) override { return false; }
+    bool keyDown(const std::string&) override { return false; }
+};
+
+TEST(ErrorGui, AFailingPaintIsReportedAfterThePaint) {
+    auto& h = gui::Harness::start();
+    h.platform().errorReporter = nullptr;
+    int boxes = 0;
+    bool shownWhilePainting = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            shownWhilePainting = shownWhilePainting || hostIsPainting();
+            box->accept();
+        }
+    });
+    closer.start(10);
+
+    FailingWindow failing;
+    failing.setWidth(120);
+    failing.setHeight(80);
+    h.platform().windowCreated(failing);
+    QElapsedTimer spent;
+    spent.start();
+    while (spent.elapsed() < 300) h.processEvents();
+    h.platform().windowDestroyed(failing);
+    h.processEvents();
+    closer.stop();
+
+    EXPECT_GE(failing.paints, 1);
+    EXPECT_GE(boxes, 1);
+    EXPECT_FALSE(shownWhilePainting);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
