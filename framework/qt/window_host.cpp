@@ -140,7 +140,11 @@ void WindowHost::detach() {
         model_->onGeometryChanged = nullptr;
         model_->onTitleChanged = nullptr;
         model_->onFocus = nullptr;
-        for (auto& [control, widget] : widgets_) control->onChanged = nullptr;
+        for (auto& [control, widget] : widgets_) {
+            control->onChanged = nullptr;
+            disconnect(widget, nullptr, this, nullptr);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->setValidator(nullptr);
+        }
         model_ = nullptr;
     }
     if (bar_) {
@@ -161,6 +165,9 @@ QAction* WindowHost::actionFor(const std::string& name) const {
 }
 
 void WindowHost::dispatch(const std::function<void()>& handler) {
+    // Once detached, the controls and the window behind the widgets may be
+    // gone.
+    if (!model_) return;
     ++depth_;
     guarded(handler);
     enableMenus();
