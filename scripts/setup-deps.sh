@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev                     # Qt 6 Widgets, PrintSupport, Test and the platform plugins
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-dejavu-core                # so text renders under the offscreen platform
+  poppler-utils                    # the tests read the printed PDF back
 )
 
 missing=()

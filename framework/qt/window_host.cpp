@@ -128,7 +128,12 @@ WindowHost::WindowHost(Window& w, MenuBar* bar) : QMainWindow(nullptr), model_(&
     w.onGeometryChanged = [this] { placeWindow(); };
     w.onTitleChanged = [this] { setWindowTitle(qstr(model_->title())); };
     w.onFocus = [this](Control& c) {
-        if (QWidget* widget = widgetFor(c)) widget->setFocus(Qt::OtherFocusReason);
+        if (QWidget* widget = widgetFor(c)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            // The field's text (a box value, or the blank of an empty box)
+            // is selected, so that what the user types replaces it.
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+        }
     };
 }
 
@@ -335,7 +340,10 @@ void WindowHost::sync(Control& c) {
         auto& model = static_cast<TextField&>(c);
         auto* edit = static_cast<QLineEdit*>(widget);
         const QString text = qstr(model.text());
-        if (edit->text() != text) edit->setText(text);
+        if (edit->text() != text) {
+            edit->setText(text);
+            if (edit->hasFocus()) edit->selectAll();
+        }
         break;
     }
     case Control::Kind::GroupBox:

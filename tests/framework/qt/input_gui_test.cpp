@@ -182,3 +182,22 @@ TEST_F(InputGui, ClicksAndKeysReachTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InputGui, TypingReplacesTheTextThatTheProgramPutInTheField) {
+    TextField& field = w.editBox();
+    field.setVisible(true);
+    field.setLimitText(5);
+    field.setText(" ");  // an empty box shows a single blank
+    field.setFocus();
+    h.typeIntoEditBox("12345");
+    EXPECT_EQ(field.text(), "12345");
+
+    // The program moves the field onto another box while it keeps the focus.
+    field.setText("7.5");
+    h.typeIntoEditBox("8");
+    EXPECT_EQ(field.text(), "8");
+}
+
+}  // namespace
