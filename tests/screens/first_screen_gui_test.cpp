@@ -111,7 +111,8 @@ TEST(FirstScreenGui, PresentValueGridCalculatesFromTypedEntries) {
     for (int i = 0; i < 5; ++i) h.pressKey(Qt::Key_Backspace);
     EXPECT_EQ(w.editBox().text(), "");
     // $1 today at 10% for 50 years, as the screen's own example says. An
-    // empty box gives the field a single blank, which the typing follows.
+    // empty box gives the field a single blank, selected, so typing replaces
+    // it.
     h.typeIntoEditBox("0");
     clickBox(h, 11);
     h.typeIntoEditBox("1");
@@ -119,7 +120,7 @@ TEST(FirstScreenGui, PresentValueGridCalculatesFromTypedEntries) {
     h.typeIntoEditBox("10");
     clickBox(h, 22);
     h.typeIntoEditBox("50");
-    EXPECT_EQ(w.editBox().text(), " 50");
+    EXPECT_EQ(w.editBox().text(), "50");
     const int below = darkIn(h.grab(), 20, w.gMaxY + 15, 620, w.gMaxY + 55);
     ASSERT_TRUE(h.pressOkay());
     EXPECT_EQ(w.gCheck, -1);
