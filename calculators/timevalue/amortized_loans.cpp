@@ -7,7 +7,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
-#include "calculators/timevalue/table_paging.h"
+#include "calculators/timevalue/tables.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -240,21 +240,13 @@ void MainWindow::paintAmortized(Graphics& g) {
     }
 
     // The loan table, 510 px wide and centred; on paper 80 px further left.
-    gXpixel = toInt64(Round(static_cast<double>(width - 500) / 2));
-    if (gPrinting == 1) gXpixel -= 80;
-    const Int64 x0 = gXpixel;
-
-    const Int64 headA = L + 30, headB = L + 45;
-    textPrinter(g, "payment", x0, x0 + 59, headA, 1);
-    textPrinter(g, "number", x0, x0 + 59, headB, 1);
-    textPrinter(g, "total", x0 + 90, x0 + 179, headA, 1);
-    textPrinter(g, "payment ($)", x0 + 90, x0 + 179, headB, 1);
-    textPrinter(g, "interest", x0 + 210, x0 + 279, headA, 1);
-    textPrinter(g, "payment ($)", x0 + 210, x0 + 279, headB, 1);
-    textPrinter(g, "principal", x0 + 310, x0 + 399, headA, 1);
-    textPrinter(g, "payment ($)", x0 + 310, x0 + 399, headB, 1);
-    textPrinter(g, "unpaid", x0 + 420, x0 + 509, headA, 1);
-    textPrinter(g, "balance ($)", x0 + 420, x0 + 509, headB, 1);
+    const Int64 x0 = timevalue::fiveColumnLeft(*this, 80);
+    timevalue::fiveColumnHeads(*this, g, x0, L + 30,
+                               {{"payment", "number"},
+                                {"total", "payment ($)"},
+                                {"interest", "payment ($)"},
+                                {"principal", "payment ($)"},
+                                {"unpaid", "balance ($)"}});
 
     Int64 y = L + 50;
     const Int64 N = graphModule.gN;

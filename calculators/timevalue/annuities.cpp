@@ -7,7 +7,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
-#include "calculators/timevalue/table_paging.h"
+#include "calculators/timevalue/tables.h"
 #include "mainwindow/main_window.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
-#include "calculators/timevalue/table_paging.h"
+#include "calculators/timevalue/tables.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -175,21 +175,13 @@ void MainWindow::paintBonds(Graphics& g) {
     }
 
     // The reinvestment table, centred; on paper 75 px further left.
-    gXpixel = toInt64(Round(static_cast<double>(width - 500) / 2));
-    if (gPrinting == 1) gXpixel -= 75;
-    const Int64 x = gXpixel;
-
-    const Int64 headA = L + 30, headB = L + 45;
-    textPrinter(g, "coupon", x, x + 59, headA, 1);
-    textPrinter(g, "number", x, x + 59, headB, 1);
-    textPrinter(g, "future value", x + 90, x + 179, headA, 1);
-    textPrinter(g, "of coupons ($)", x + 90, x + 179, headB, 1);
-    textPrinter(g, "bond", x + 210, x + 279, headA, 1);
-    textPrinter(g, "price ($)", x + 210, x + 279, headB, 1);
-    textPrinter(g, "total", x + 310, x + 399, headA, 1);
-    textPrinter(g, "future value ($)", x + 310, x + 399, headB, 1);
-    textPrinter(g, "realized rate", x + 420, x + 509, headA, 1);
-    textPrinter(g, "of return (%)", x + 420, x + 509, headB, 1);
+    const Int64 x = timevalue::fiveColumnLeft(*this, 75);
+    timevalue::fiveColumnHeads(*this, g, x, L + 30,
+                               {{"coupon", "number"},
+                                {"future value", "of coupons ($)"},
+                                {"bond", "price ($)"},
+                                {"total", "future value ($)"},
+                                {"realized rate", "of return (%)"}});
 
     Int64 t = L + 50;
     const Int64 n = graphModule.gN;
