@@ -47,7 +47,7 @@ constexpr double kPlotLimit = 1e15;
 Int64 digitCount(double v) {
     // The platform writes every whole number below 10^15 digit by digit.
     if (v < 1e15) return Len(Str(v));
-    return static_cast<Int64>(std::floor(std::log10(v))) + 1;
+    return toInt64(std::floor(std::log10(v))) + 1;
 }
 
 

@@ -247,6 +247,28 @@ TEST_F(ImplicitReturnResults, ZeroCurveAtZeroPriceGetsANonEmptyRange) {
     EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 1);
 }
 
+TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
+    // 1 a year out for a price far above it: no rate, x 0..50, y from 0 up
+    // to the price. The step is 10 to the (digits of the range - 1).
+    struct Case {
+        double price, top;
+        Int64 intervals;
+    };
+    const Case cases[] = {
+        {999999999999999.0, 1e15, 5},  // 15 digits: step 1e14; 10 steps, so 5 of 2e14
+        {1e15, 1e15, 1},               // 16 digits: step 1e15
+        {3e16, 3e16, 3},               // 17 digits: step 1e16
+    };
+    for (const Case& c : cases) {
+        enter({{1, 1}}, c.price);
+        w->IRRResults();
+        ASSERT_EQ(w->gK, 0) << c.price;
+        EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0) << c.price;
+        EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), c.top) << c.price;
+        EXPECT_EQ(graphModule.gMajorYMarks(1), c.intervals) << c.price;
+    }
+}
+
 TEST_F(ImplicitReturnResults, RateBelowMinusNinetyKeepsTheCurveFinite) {
     // 5 a year from now for 100 today: -95%.
     enter({{1, 5}}, 100);
