@@ -203,6 +203,10 @@ void stocksMultiSetup(MainWindow& w) {
     w.GroupBox1(0).setEnabled(true);
     w.GroupBox1(1).setEnabled(true);
     writeDescription(w, 18);
+    // In a window so narrow that the wrapped text fills every message line,
+    // its last lines give way to the two questions rather than have them
+    // written past the arrays.
+    w.gLast(1) = std::min(w.gLast(1), w.gMsg.upper() - 2);
     w.GroupBox1(0).setTop(appendQuestion(w, "How many dividend growth rates do you want to use?") + 10);
     w.GroupBox1(1).setTop(appendQuestion(w, "How frequently are dividends paid?") + 10);
     for (Int64 b = 0; b <= 1; ++b) {

@@ -365,6 +365,24 @@ TEST_F(StartProgramTest, StocksMultiStageSetupScreen) {
     EXPECT_EQ(m.GroupBox1(0).left(), 120);
 }
 
+TEST_F(StartProgramTest, StocksMultiStageQuestionsStayWithinTheMessageLines) {
+    // So narrow that the description alone wraps into all 50 message lines
+    // (a 150-pixel text column holds 25 characters): the questions still
+    // get the last two lines, and the screen is built without an error.
+    w().setWidth(190);
+    choose("StocksMulti");
+    MainWindow& m = w();
+    EXPECT_TRUE(tp.platform.errors.empty());
+    ASSERT_EQ(m.gLast(1), 50);
+    EXPECT_EQ(m.gMsg(49), "How many dividend growth rates do you want to use?");
+    EXPECT_EQ(m.gMsg(50), "How frequently are dividends paid?");
+    EXPECT_EQ(m.gY(49), m.gY(48) + 60);
+    EXPECT_EQ(m.gY(50), m.gY(49) + 60);
+    EXPECT_EQ(m.GroupBox1(1).top(), m.gY(50) + 10);
+    EXPECT_TRUE(m.choiceButton(8).visible());
+    EXPECT_EQ(m.gCheck, -1);
+}
+
 TEST_F(StartProgramTest, MeanVarianceSetupScreen) {
     choose("MeanVariance");
     MainWindow& m = w();
