@@ -43,8 +43,19 @@ bool MainWindow::Event_MouseDown(Int64 x, Int64 y) {
         else if (gPrevProgram > 2)
             restoreWindow();
     } else if (gProgram == 20) {
-        // The chart pick of the test rounds comes with Technical Analysis;
-        // its screens have no input boxes.
+        // A chart is picked only in the test rounds, whose button reads
+        // "Okay" (the intro screen's reads "Begin"). Its screens have no
+        // input boxes.
+        if (OkayButton().caption() == "Okay") {
+            for (Int64 k = 1; k <= 2; ++k) {
+                if (graphModule.gGraphLeft(k) < x && x < graphModule.gGraphRight(k) && graphModule.gGraphTop(k) < y &&
+                    y < graphModule.gGraphBottom(k)) {
+                    gChoice = k;
+                    invalidate();
+                    if (gM > 0) OkayButton().setVisible(true);
+                }
+            }
+        }
     } else if (gProgram >= 3 && gBoxShow == 1 && gMinX < x && x < gMaxX && gMinY < y && y < gMaxY) {
         EditBoxes(x, y);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,52 @@ TEST_F(Events, ScreensWithoutEditableBoxesIgnoreGridClicks) {
     w().gBoxShow = 0;
     w().Event_MouseDown(575, 140);
     EXPECT_EQ(w().gBoxNumber, 1);
+}
+
+TEST_F(Events, TechnicalAnalysisPicksAChartOnlyInTheTestRounds) {
+    MainWindow& m = w();
+    // Graph 1 at x 100..400, y 20..157; graph 2 below it at y 168..305.
+    m.gProgram = 20;
+    for (Int64 k = 1; k <= 2; ++k) {
+        graphModule.gGraphLeft(k) = 100;
+        graphModule.gGraphRight(k) = 400;
+    }
+    graphModule.gGraphTop(1) = 20;
+    graphModule.gGraphBottom(1) = 157;
+    graphModule.gGraphTop(2) = 168;
+    graphModule.gGraphBottom(2) = 305;
+    m.OkayButton().setVisible(false);
+
+    // The intro screen ("Begin"): a click on the chart changes nothing.
+    m.OkayButton().setCaption("Begin");
+    m.gChoice = 0;
+    m.gM = 0;
+    tp.platform.invalidations.clear();
+    EXPECT_FALSE(m.Event_MouseDown(200, 100));
+    EXPECT_EQ(m.gChoice, 0);
+    EXPECT_TRUE(tp.platform.invalidations.empty());
+
+    // A test round with no reason chosen yet: graph 2 is picked, the button
+    // stays hidden.
+    m.OkayButton().setCaption("Okay");
+    EXPECT_FALSE(m.Event_MouseDown(200, 200));
+    EXPECT_EQ(m.gChoice, 2);
+    ASSERT_EQ(tp.platform.invalidations.size(), 1u);
+    EXPECT_EQ(tp.platform.invalidations[0], (Rect{0, 0, 640, 480}));
+    EXPECT_FALSE(m.OkayButton().visible());
+
+    // The edges of a chart box and the gap between the boxes are outside.
+    tp.platform.invalidations.clear();
+    for (auto [x, y] : {std::pair<Int64, Int64>{100, 100}, {400, 100}, {200, 20}, {200, 157}, {200, 160}, {200, 305}})
+        m.Event_MouseDown(x, y);
+    EXPECT_EQ(m.gChoice, 2);
+    EXPECT_TRUE(tp.platform.invalidations.empty());
+
+    // With a reason chosen, picking a chart shows the button again.
+    m.gM = 3;
+    m.Event_MouseDown(399, 21);
+    EXPECT_EQ(m.gChoice, 1);
+    EXPECT_TRUE(m.OkayButton().visible());
 }
 
 TEST_F(Events, KeysMatterOnlyOnTheAboutScreenOverACalculator) {
