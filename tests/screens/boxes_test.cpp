@@ -202,14 +202,19 @@ TEST_F(BoxesTest, ResultsScreensFramePrintingShifts) {
     w().gBoxShow = 1;
     w().gPrinting = 1;
     RecordingGraphics page = paintBoxes(w());
+    Int64 printedFrames = 0, printedFills = 0;
     for (const DrawOp& op : page.ops) {
         if (op.kind == DrawOp::Kind::Rect) {
+            ++printedFrames;
             EXPECT_EQ(op.x, 420);  // 540 on the screen
         }
         if (op.kind == DrawOp::Kind::FillRect) {
+            ++printedFills;
             EXPECT_EQ(op.x, 421);
         }
     }
+    EXPECT_EQ(printedFrames, 4);
+    EXPECT_EQ(printedFills, 4);
     EXPECT_EQ(w().gBoxLeft(1), 540);
 }
 
