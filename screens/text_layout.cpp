@@ -55,6 +55,7 @@ void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
 
     std::vector<WrappedLine> lines;
     std::string pending;
+    bool isOpen = false;
     auto open = [&](Int64 left, Int64 right, Int64 justify) {
         WrappedLine l;
         l.left = left;
@@ -69,7 +70,19 @@ void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
     const Int64 first = gFirst(gWindow), last = gLast(gWindow);
     for (Int64 j = first; j <= last; ++j) {
         std::string s = gMsg(j);
-        if (lines.empty()) open(gLeft(j), gRight(j), gJustify(j));
+        if (s == "BLANK") {
+            // The empty-line keyword stands alone on its line: it ends the
+            // open line, and the next source line starts a new one.
+            if (isOpen) store();
+            open(gLeft(j), gRight(j), gJustify(j));
+            lines.back().text = s;
+            isOpen = false;
+            continue;
+        }
+        if (!isOpen) {
+            open(gLeft(j), gRight(j), gJustify(j));
+            isOpen = true;
+        }
         if (!s.empty() && s[0] == '\r') {
             store();
             open(indentX, gRight(j), gJustify(j));

@@ -115,6 +115,25 @@ TEST_F(Wrap, AnOverLongWordStandsAlone) {
     EXPECT_EQ(wrapped(), (Lines{"", "abcdefghijklmnop "}));
 }
 
+TEST_F(Wrap, TheBlankKeywordStandsAloneOnItsLine) {
+    block(1, {"one two", "BLANK", "three", "BLANK"}, 20, 620, 1);
+    w.gLeft(2) = 30;
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(wrapped(), (Lines{"one two ", "BLANK", "three ", "BLANK"}));
+    EXPECT_EQ(w.gLeft(2), 30);
+    EXPECT_EQ(w.gJustify(2), 1);
+    EXPECT_EQ(w.gLeft(3), 20);
+    for (Int64 i = 1; i <= 4; ++i) EXPECT_EQ(w.gY(i), 32 + 20 * (i - 1)) << i;
+
+    // A paragraph mark after the keyword leaves an empty line, as at the
+    // start of a block; other keywords and "BLANK " with a blank are words.
+    block(1, {"BLANK", CR + "Para", "LINE", "BLANK "}, 20, 620);
+    w.textFixer(32, 20, 40);
+    EXPECT_EQ(wrapped(), (Lines{"BLANK", "", "Para LINE BLANK  "}));
+    EXPECT_EQ(w.gLeft(2), 20);
+    EXPECT_EQ(w.gLeft(3), 40);
+}
+
 TEST_F(Wrap, AnEmptyBlockGivesNoLine) {
     w.gMsg(3) = "untouched";
     block(3, {}, 20, 620);
