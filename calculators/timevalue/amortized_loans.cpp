@@ -133,7 +133,10 @@ void MainWindow::loanResults() {
             break;
         }
         case 4:
-            solvedX = R == 0 ? cents(amount / N) : cents((0.01 * amount * R / K) / (1 - std::pow(1 + i, -N)));
+            // 100 x amount / N, not 100 x (amount / N): a payment of an exact
+            // half cent (1001.10 / 60 = 16.685) must round up.
+            solvedX = R == 0 ? 0.01 * Round(100 * amount / N)
+                             : cents((0.01 * amount * R / K) / (1 - std::pow(1 + i, -N)));
             break;
         default:
             break;
@@ -257,7 +260,9 @@ void MainWindow::paintAmortized(Graphics& g) {
     double totalPaid = 0;
     double totalInterest = 0;
     for (Int64 j = 1; j <= N; ++j) {
-        const double interest = cents(balance * 0.01 * gR / static_cast<double>(gK));
+        // Scaled to cents first, so that an exact half cent (10% of
+        // 4,695.45) rounds up.
+        const double interest = 0.01 * Round(100 * balance * 0.01 * gR / static_cast<double>(gK));
         totalInterest += interest;
         totalPaid += gX;
         const double principal = gX - interest;

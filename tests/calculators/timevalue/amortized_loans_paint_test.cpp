@@ -183,6 +183,21 @@ TEST_F(AmortizedPaint, TableRowsFollowTheAmortization) {
     EXPECT_LT(std::fabs(balance), 0.5);
 }
 
+// 10% of 4,695.45 is 469.545: the interest of an exact half cent rounds up.
+// Worked by hand: payment 469.545 / (1 - 1.1^-2) = 2,705.47; then 245.953
+// interest on the 2,459.53 left.
+TEST_F(AmortizedPaint, HalfCentInterestRoundsUp) {
+    enterLoan("4695.45", "10", "1", "2");
+    press();
+    ASSERT_DOUBLE_EQ(w().gX, 2705.47);
+    press();
+    const Int64 L = lastBaseline(5);
+    RecordingGraphics g = paint();
+    expectRow(g, L + 65, 70, {"1", "2,705.47", "469.55", "2,235.92", "2,459.53"});
+    expectRow(g, L + 80, 70, {"2", "2,705.47", "245.95", "2,459.52", "0.01"});
+    expectRow(g, L + 95, 70, {"Total", "5,410.94", "715.50", "4,695.45", ""});
+}
+
 TEST_F(AmortizedPaint, ZeroRateTable) {
     enterLoan("1200", "0", "12", "12");
     press();

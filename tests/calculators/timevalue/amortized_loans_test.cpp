@@ -356,6 +356,15 @@ TEST_F(LoanResults, RejectionKeepsTheLastSuccess) {
     EXPECT_EQ(graphModule.gN, 100);
 }
 
+TEST_F(LoanResults, ZeroRatePaymentRoundsAHalfCentUp) {
+    // 1,001.10 / 60 = 16.685 exactly: half a cent rounds up.
+    solve(kPayment, 1001.10, 0, 12, 60, 0);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_DOUBLE_EQ(w->gX, 16.69);
+    solve(kPayment, 1002.06, 0, 12, 36, 0);  // 27.835
+    EXPECT_DOUBLE_EQ(w->gX, 27.84);
+}
+
 TEST_F(LoanResults, FrequencyWordAndZeroRateDuration) {
     solve(kPayment, 1200, 0, 3, 12, 0);
     EXPECT_EQ(w->gName1, "");
