@@ -293,12 +293,15 @@ TEST_F(LoanResults, SolvedAttributeSkipsItsChecks) {
     w->gBoxVal(2) = -500;
     solve(kRate, 100000, -500, 12, 360, 1028.61);
     EXPECT_EQ(w->gCheck, -1);
+    w->gBoxVal(3) = 2.5;
     solve(kPerYear, 100000, 12, 2.5, 360, 1028.61);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_EQ(w->gK, 12);
+    w->gBoxVal(4) = -7;
     solve(kCount, 100000, 12, 12, -7, 1028.61);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_EQ(graphModule.gN, 361);  // 360.009: the payment was rounded down
+    w->gBoxVal(5) = -3;
     solve(kPayment, 100000, 12, 12, 360, -3);
     EXPECT_EQ(w->gCheck, -1);
 }
