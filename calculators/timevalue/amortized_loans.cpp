@@ -102,7 +102,10 @@ void MainWindow::loanResults() {
             // Newton from the perpetuity rate X / amount, which lies above the
             // answer; the solver keeps every step above -100% and ends.
             double r = 0;
-            if (!timevalue::solveLevelYield(X, 0, N, amount, X / amount, r) || !std::isfinite(100 * r * K))
+            // The solved annual rate must be one the rate box would accept:
+            // above -100%, also when the rate per period is.
+            if (!timevalue::solveLevelYield(X, 0, N, amount, X / amount, r) || !std::isfinite(100 * r * K) ||
+                100 * r * K <= -100)
                 return reject(5, "No interest rate above -100% repays this loan with these payments.");
             solvedRate = 100 * r * K;
             break;

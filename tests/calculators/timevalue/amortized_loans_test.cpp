@@ -181,6 +181,19 @@ TEST_F(LoanResults, RateThatCannotBeWrittenIsRejected) {
     EXPECT_EQ(w->gBoxVal(2), before);
 }
 
+TEST_F(LoanResults, AnnualRateAtOrBelowMinusHundredIsRejected) {
+    // 600 repaid by two monthly payments of 100: v + v^2 = 6 with
+    // v = 1 / (1 + j) gives v = 2, j = -50% a month, -600% a year, a rate
+    // the rate box itself refuses.
+    solve(kRate, 600, 0, 12, 2, 100);
+    EXPECT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gWarning, "No interest rate above -100% repays this loan with these payments.");
+    // One payment a year of 0.5 for 1000: -99.95% a year, accepted.
+    solve(kRate, 1000, 0, 1, 1, 0.5);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_NEAR(w->gR, -99.95, 1e-9);
+}
+
 TEST_F(LoanResults, RateWithinATenthOfACentIsZero) {
     solve(kRate, 1200.00005, 0, 12, 12, 100);
     ASSERT_EQ(w->gCheck, -1);
