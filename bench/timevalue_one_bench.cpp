@@ -4,26 +4,12 @@
 
 #include <cmath>
 
-#include "app/app.h"
+#include "bench/bench_window.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
 
 namespace {
-
-// A fresh window on the test platform for the life of one benchmark.
-class BenchWindow {
-public:
-    BenchWindow() {
-        resetApplication();
-        w = &shared::MainWindow();
-    }
-    ~BenchWindow() { resetApplication(); }
-    MainWindow* w = nullptr;
-
-private:
-    ScopedTestPlatform tp_;
-};
 
 void BM_FVresults(benchmark::State& state) {
     BenchWindow bw;

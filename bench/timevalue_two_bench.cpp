@@ -2,26 +2,12 @@
 // without a display, and one paint of the longest table each pages.
 #include <benchmark/benchmark.h>
 
-#include "app/app.h"
+#include "bench/bench_window.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
 
 namespace {
-
-// A fresh window on the test platform for the life of one benchmark.
-class BenchWindow {
-public:
-    BenchWindow() {
-        resetApplication();
-        w = &shared::MainWindow();
-    }
-    ~BenchWindow() { resetApplication(); }
-    MainWindow* w = nullptr;
-
-private:
-    ScopedTestPlatform tp_;
-};
 
 void setBoxes(MainWindow& w, std::initializer_list<double> values) {
     Int64 k = 1;
