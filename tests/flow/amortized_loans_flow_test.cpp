@@ -15,22 +15,12 @@ protected:
         choose("AmortizedLoans");
         tp.platform.invalidations.clear();
     }
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
     // The four typed attributes, the payment solved (the preset choice).
     void enterLoan(const char* amount, const char* rate, const char* perYear, const char* count) {
         enterBox(1, amount);
         enterBox(2, rate);
         enterBox(3, perYear);
         enterBox(4, count);
-    }
-    void press() { w().OkayButton().userPush(); }
-    std::string blockText(Int64 b) {
-        std::string s;
-        for (Int64 i = w().gFirst(b); i <= w().gLast(b); ++i) s += w().gMsg(i);
-        return s;
     }
     void expectBlock(Int64 b, Int64 first, Int64 left, Int64 firstY, const std::string& text) {
         EXPECT_EQ(w().gFirst(b), first);

@@ -15,22 +15,9 @@ protected:
         choose("Annuities");
         tp.platform.invalidations.clear();
     }
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
     void enterAll(const char* x, const char* g, const char* m, const char* n, const char* r) {
         const char* v[5] = {x, g, m, n, r};
         for (Int64 k = 1; k <= 5; ++k) enterBox(k, v[k - 1]);
-    }
-    void press() { w().OkayButton().userPush(); }
-
-    // The wrapped lines of a block, joined: the source lines with one blank
-    // between them and one at the end.
-    std::string blockText(Int64 b) {
-        std::string s;
-        for (Int64 i = w().gFirst(b); i <= w().gLast(b); ++i) s += w().gMsg(i);
-        return s;
     }
     void expectBlock(Int64 b, Int64 first, Int64 left, Int64 firstY, const std::string& text) {
         EXPECT_EQ(w().gFirst(b), first);

@@ -15,10 +15,6 @@ protected:
         choose("Bonds");
         tp.platform.invalidations.clear();
     }
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
     // Coupons a year, coupons, coupon, maturation value and the yield; the
     // price is solved (the preset choice).
     void enterBond(const char* k, const char* n, const char* c, const char* M, const char* yield) {
@@ -28,16 +24,10 @@ protected:
         enterBox(4, M);
         enterBox(5, yield);
     }
-    void press() { w().OkayButton().userPush(); }
     // The results screen as painted: it places block 3 and the rate field.
     void paint() {
         RecordingGraphics g(w().width(), w().height());
         w().Event_Paint(g);
-    }
-    std::string blockText(Int64 b) {
-        std::string s;
-        for (Int64 i = w().gFirst(b); i <= w().gLast(b); ++i) s += w().gMsg(i);
-        return s;
     }
     void toResults() {
         enterBond("2", "20", "50", "1000", "14.25");

@@ -14,11 +14,6 @@ protected:
         tp.platform.invalidations.clear();
     }
     // Types into box k by clicking it first (box 1 already holds the field).
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
-    void press() { w().OkayButton().userPush(); }
     Rect strip() { return Rect{0, w().gMaxY + 20, 640, 25}; }
 };
 

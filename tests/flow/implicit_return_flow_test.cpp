@@ -12,11 +12,6 @@ protected:
         choose("IRR");
         tp.platform.invalidations.clear();
     }
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
-    void press() { w().OkayButton().userPush(); }
 };
 
 TEST_F(ImplicitReturnFlow, AcceptedPressLeadsToTheResultsAndDataLeadsBack) {

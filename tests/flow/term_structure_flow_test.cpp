@@ -13,17 +13,12 @@ protected:
         choose("TermStructure");
         tp.platform.invalidations.clear();
     }
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
     void enterAll(const char* t1, const char* r1, const char* t2, const char* r2) {
         enterBox(1, t1);
         enterBox(2, r1);
         enterBox(3, t2);
         enterBox(4, r2);
     }
-    void press() { w().OkayButton().userPush(); }
 };
 
 TEST_F(TermStructureFlow, AcceptedPressLaysOutTheExplanationAndShowsTheResults) {

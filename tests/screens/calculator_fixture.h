@@ -27,6 +27,19 @@ protected:
     void type(const std::string& text) { w().editBox().userSetText(text); }
     // Clicks the middle of input box k.
     void clickBox(Int64 k) { w().EditBoxes(w().gBoxLeft(k) + w().gWidth / 2, w().gBoxTop(k) + w().gHeight / 2); }
+    // Types into input box k, clicking it first unless the field is on it.
+    void enterBox(Int64 k, const std::string& text) {
+        if (w().gBoxNumber != k) clickBox(k);
+        type(text);
+    }
+    // Presses the main button.
+    void press() { w().OkayButton().userPush(); }
+    // The wrapped lines of message block b, joined without separators.
+    std::string blockText(Int64 b) {
+        std::string s;
+        for (Int64 i = w().gFirst(b); i <= w().gLast(b); ++i) s += w().gMsg(i);
+        return s;
+    }
     bool focused(const Control& c) { return w().focusedControl() == &c; }
     Rect lastRepaint() {
         return tp.platform.invalidations.empty() ? Rect{-1, -1, -1, -1} : tp.platform.invalidations.back();

@@ -16,11 +16,6 @@ protected:
         choose(item);
         tp.platform.invalidations.clear();
     }
-    void enterBox(Int64 k, const std::string& text) {
-        if (w().gBoxNumber != k) clickBox(k);
-        type(text);
-    }
-    void press() { w().OkayButton().userPush(); }
 
     // The window as the paint handler draws it.
     RecordingGraphics paint() {
