@@ -39,27 +39,25 @@ void MainWindow::flowBonds() {
         gPrint = 1;
     } else if (gWindow == 2) {
         TextField& field = editBox();
+        // A rejected rate stays in the field, which keeps the focus; only the
+        // warning strip is repainted.
+        auto rejectRate = [&](const char* message) {
+            gCheck = 6;
+            gWarning = message;
+            field.setFocus();
+            invalidate(0, gY(gLast(3)) + 40, w, 25);
+        };
+        const char* const tooLow = "Please choose a future interest rate that is larger than -100%.";
         const double typed = 0.01 * Round(100 * Val(field.text()));
         if (!std::isfinite(typed)) {
             // A rate beyond the range of numbers (such as 1e999) would fill
             // the table with undefined values; the typed text stays for
             // correction and the last rate is kept.
-            gCheck = 6;
-            gWarning = typed < 0 ? "Please choose a future interest rate that is larger than -100%."
-                                 : "Please choose a smaller future interest rate.";
-            field.setFocus();
-            invalidate(0, gY(gLast(3)) + 40, w, 25);
-            return;
+            return rejectRate(typed < 0 ? tooLow : "Please choose a smaller future interest rate.");
         }
         gRR = typed;
         field.setText(Str(gRR));
-        if (gRR <= -100) {
-            gCheck = 6;
-            gWarning = "Please choose a future interest rate that is larger than -100%.";
-            field.setFocus();
-            invalidate(0, gY(gLast(3)) + 40, w, 25);
-            return;
-        }
+        if (gRR <= -100) return rejectRate(tooLow);
         gCheck = -1;
         gWindow = 5;
         gName2 = formatNumber(gPV, 2);
