@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "calculators/table.h"
+#include "calculators/timevalue/timevalue.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
@@ -236,6 +238,8 @@ void MainWindow::paintIRR(Graphics& g) {
             graphModule.gGraphRight(1) = width() - 40;
             graphModule.gGraphBottom(1) = height() - 40;
         }
-        graphModule.drawGraph(g, 1, 1, gNum);
+        graphModule.drawGraph(g, 1, 1, gNum, calc::screenOverlay(*this));
     }
 }
+
+ChartOverlay timevalue::irrOverlay(const MainWindow& w) { return {ChartOverlay::Kind::PriceLine, w.gPV}; }

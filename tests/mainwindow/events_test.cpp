@@ -84,7 +84,7 @@ TEST_F(Events, PaintCallsTheTimeValueRoutineOfTheCurrentCode) {
         {14, &MainWindow::paintAmortized},   {15, &MainWindow::paintBonds}, {16, &MainWindow::paintTermStructure},
     };
     for (const auto& t : table) {
-        App()._FutureValue_Action();  // any calculator's first screen gives the state a data screen has
+        App().invokeMenu("FutureValue");  // any calculator's first screen gives the state a data screen has
         w().gProgram = t.code;
         w().gWindow = 1;
         RecordingGraphics viaDispatch, direct;

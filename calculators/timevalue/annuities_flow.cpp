@@ -2,6 +2,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "calculators/timevalue/timevalue.h"
 
 // What the main button does on each screen of Annuities: data (1) to results
 // (2), results to the annuity table (5) and back.
@@ -47,3 +48,13 @@ void MainWindow::flowAnnuities() {
         OkayButton().setCaption("Table");
     }
 }
+
+namespace timevalue {
+
+void annuitiesData(MainWindow& w, Int64) {
+    w.doAgain();
+    w.invalidate();
+    w.ColorButton(0).setVisible(false);
+}
+
+}  // namespace timevalue

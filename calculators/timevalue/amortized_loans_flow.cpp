@@ -2,6 +2,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "calculators/timevalue/timevalue.h"
 
 // What the main button does on each screen of Amortized Loans: data (1) to
 // results (2), results to the loan table (5) and back.
@@ -52,3 +53,15 @@ void MainWindow::flowAmortized() {
         ColorButton(0).setVisible(true);
     }
 }
+
+namespace timevalue {
+
+// The solve-for choice comes back with the data screen.
+void amortizedData(MainWindow& w, Int64) {
+    w.doAgain();
+    for (Int64 i = 0; i <= 4; ++i) w.choiceButton(i).setVisible(true);
+    w.ResultsScrollBar().setVisible(false);
+    w.ColorButton(0).setVisible(false);
+}
+
+}  // namespace timevalue

@@ -4,6 +4,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "calculators/timevalue/timevalue.h"
 
 // What the main button does on each screen of Bonds: data (1) to results (2),
 // where the entry field takes a reinvestment rate; "Reinvest" to the
@@ -83,3 +84,21 @@ void MainWindow::flowBonds() {
         editBox().setFocus();
     }
 }
+
+namespace timevalue {
+
+// The field served for the reinvestment rate: it goes back onto the box it
+// left.
+void bondsData(MainWindow& w, Int64) {
+    w.choiceButton(0).setVisible(true);
+    w.choiceButton(1).setVisible(true);
+    w.ResultsScrollBar().setVisible(false);
+    w.ColorButton(0).setVisible(false);
+    TextField& field = w.editBox();
+    field.setLeft(w.gBoxLeft(w.gBoxNumber) + 2);
+    field.setTop(w.gBoxTop(w.gBoxNumber) + 2);
+    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : w.formatBox(w.gBoxVal(w.gBoxNumber)));
+    w.doAgain();
+}
+
+}  // namespace timevalue
