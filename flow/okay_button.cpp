@@ -43,9 +43,9 @@ void MainWindow::doAgain() {
     editBox().setFocus();
 }
 
-bool MainWindow::validationStep(void (MainWindow::*resultsRoutine)(), bool commitFirst) {
+bool MainWindow::validationStep(void (*resultsRoutine)(MainWindow&), bool commitFirst) {
     if (commitFirst) getValue();
-    (this->*resultsRoutine)();
+    resultsRoutine(*this);
     return gCheck < 0;
 }
 

@@ -133,22 +133,9 @@ public:
     bool Event_KeyDown(const std::string& key);
     void Event_Open();
 
-    // ---- Paint routines
+    // ---- The About screen (a calculator's own routines are free functions
+    // taking the window, in calculators/<family>/, named by the table)
     void paintAbout(Graphics& g);
-    void paintFutureValue(Graphics& g);
-    void paintIRR(Graphics& g);
-    void paintAnnuities(Graphics& g);
-    void paintAmortized(Graphics& g);
-    void paintBonds(Graphics& g);
-    void paintTermStructure(Graphics& g);
-
-    // ---- Results routines (validate and compute; never draw)
-    void FVresults();
-    void IRRResults();
-    void annuityResults();
-    void loanResults();
-    void bondResults();
-    void TermStructureResults();
 
     // ---- Screen set-up, screen flow
     void startProgram();
@@ -160,19 +147,12 @@ public:
     // ---- Steps shared by the calculator branches of the main button
     // Validation: getValue (when commitFirst), then the results routine;
     // true when the inputs are accepted (gCheck < 0).
-    bool validationStep(void (MainWindow::*resultsRoutine)(), bool commitFirst = true);
+    bool validationStep(void (*resultsRoutine)(MainWindow&), bool commitFirst = true);
     // Rejection: badEntry, then a repaint of the warning strip alone.
     void rejectionStep(Int64 stripTop);
     // Scroll bar and gNumLines for table screen w with the given row count.
     void tableScrollSetUp(Int64 w, Int64 rows);
 
-    // ---- Main-button branches of single calculators (flow/<calculator>_flow.cpp)
-    void flowFutureValue();
-    void flowIRR();
-    void flowAnnuities();
-    void flowAmortized();
-    void flowBonds();
-    void flowTermStructure();
 
     // ---- Text, box and number routines
     void showBoxes(Graphics& g);

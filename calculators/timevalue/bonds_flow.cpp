@@ -9,44 +9,44 @@
 // What the main button does on each screen of Bonds: data (1) to results (2),
 // where the entry field takes a reinvestment rate; "Reinvest" to the
 // reinvestment table (5), and back.
-void MainWindow::flowBonds() {
-    const Int64 w = width();
-    if (gWindow == 1) {
-        if (!validationStep(&MainWindow::bondResults)) {
-            rejectionStep(gY(gLast(1)) + 205);
+void flowBonds(MainWindow& w) {
+    const Int64 windowWidth = w.width();
+    if (w.gWindow == 1) {
+        if (!w.validationStep(bondResults)) {
+            w.rejectionStep(w.gY(w.gLast(1)) + 205);
             return;
         }
-        gWindow = 2;
-        gBoxShow = 0;
-        flowblocks::layOut(*this, 2, gLast(1) + 1,
+        w.gWindow = 2;
+        w.gBoxShow = 0;
+        flowblocks::layOut(w, 2, w.gLast(1) + 1,
                            {"A bond (or other constant cash flow plus a lump-sum at maturity)",
                             "has several numerical attributes.  For the bond you analyzed,"},
-                           30, w - 30, 32, 15, 50);
+                           30, windowWidth - 30, 32, 15, 50);
         // Block 3's baselines are set by the paint routine, under the
         // duration note; the first baseline given here only serves the wrap.
-        flowblocks::layOut(*this, 3, gLast(2) + 1,
+        flowblocks::layOut(w, 3, w.gLast(2) + 1,
                            {"If you want to calculate the future values of the bond and reinvested coupons",
                             "for a specified interest rate, enter this interest rate and click the Reinvest button."},
-                           30, w - 30, 20, 15, 50);
-        gWindow = 2;
-        invalidate();
-        choiceButton(0).setVisible(false);
-        choiceButton(1).setVisible(false);
-        OkayButton().setCaption("Reinvest");
-        ColorButton(0).setVisible(true);
-        editBox().setVisible(true);
-        editBox().setText(Str(gRR));
-        editBox().setFocus();
-        gPrint = 1;
-    } else if (gWindow == 2) {
-        TextField& field = editBox();
+                           30, windowWidth - 30, 20, 15, 50);
+        w.gWindow = 2;
+        w.invalidate();
+        w.choiceButton(0).setVisible(false);
+        w.choiceButton(1).setVisible(false);
+        w.OkayButton().setCaption("Reinvest");
+        w.ColorButton(0).setVisible(true);
+        w.editBox().setVisible(true);
+        w.editBox().setText(Str(w.gRR));
+        w.editBox().setFocus();
+        w.gPrint = 1;
+    } else if (w.gWindow == 2) {
+        TextField& field = w.editBox();
         // A rejected rate stays in the field, which keeps the focus; only the
         // warning strip is repainted.
         auto rejectRate = [&](const char* message) {
-            gCheck = 6;
-            gWarning = message;
+            w.gCheck = 6;
+            w.gWarning = message;
             field.setFocus();
-            invalidate(0, gY(gLast(3)) + 40, w, 25);
+            w.invalidate(0, w.gY(w.gLast(3)) + 40, windowWidth, 25);
         };
         const char* const tooLow = "Please choose a future interest rate that is larger than -100%.";
         const double typed = 0.01 * Round(100 * Val(field.text()));
@@ -56,32 +56,32 @@ void MainWindow::flowBonds() {
             // correction and the last rate is kept.
             return rejectRate(typed < 0 ? tooLow : "Please choose a smaller future interest rate.");
         }
-        gRR = typed;
-        field.setText(Str(gRR));
-        if (gRR <= -100) return rejectRate(tooLow);
-        gCheck = -1;
-        gWindow = 5;
-        gName2 = formatNumber(gPV, 2);
-        flowblocks::layOut(*this, 5, gLast(3) + 1,
-                           {"The future value of a $" + gName2 + " bond with " + Str(graphModule.gN) + " " + gName1 +
+        w.gRR = typed;
+        field.setText(Str(w.gRR));
+        if (w.gRR <= -100) return rejectRate(tooLow);
+        w.gCheck = -1;
+        w.gWindow = 5;
+        w.gName2 = w.formatNumber(w.gPV, 2);
+        flowblocks::layOut(w, 5, w.gLast(3) + 1,
+                           {"The future value of a $" + w.gName2 + " bond with " + Str(graphModule.gN) + " " + w.gName1 +
                                 "coupons",
-                            "and a $" + formatNumber(gWealth, 2) + " maturation value, at a " + formatNumber(gRR, 2) +
+                            "and a $" + w.formatNumber(w.gWealth, 2) + " maturation value, at a " + w.formatNumber(w.gRR, 2) +
                                 "% future interest rate:"},
-                           10, w - 10, 24, 15, 30);
-        tableScrollSetUp(5, graphModule.gN);
+                           10, windowWidth - 10, 24, 15, 30);
+        w.tableScrollSetUp(5, graphModule.gN);
         field.setVisible(false);
-        invalidate();
-        ColorButton(0).setVisible(false);
-        OkayButton().setCaption("Results");
-    } else if (gWindow == 5) {
-        gWindow = 2;
-        invalidate();
-        editBox().setVisible(true);
-        editBox().setText(Str(gRR));
-        OkayButton().setCaption("Reinvest");
-        ColorButton(0).setVisible(true);
-        ResultsScrollBar().setVisible(false);
-        editBox().setFocus();
+        w.invalidate();
+        w.ColorButton(0).setVisible(false);
+        w.OkayButton().setCaption("Results");
+    } else if (w.gWindow == 5) {
+        w.gWindow = 2;
+        w.invalidate();
+        w.editBox().setVisible(true);
+        w.editBox().setText(Str(w.gRR));
+        w.OkayButton().setCaption("Reinvest");
+        w.ColorButton(0).setVisible(true);
+        w.ResultsScrollBar().setVisible(false);
+        w.editBox().setFocus();
     }
 }
 

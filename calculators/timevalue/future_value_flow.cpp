@@ -7,15 +7,15 @@
 
 // What the main button does on each screen of this calculator. It has one
 // screen: the answers are drawn below the boxes, which stay editable.
-void MainWindow::flowFutureValue() {
-    if (validationStep(&MainWindow::FVresults)) {
-        gType = 2;
-        doAgain();
-        gPrint = 1;
+void flowFutureValue(MainWindow& w) {
+    if (w.validationStep(FVresults)) {
+        w.gType = 2;
+        w.doAgain();
+        w.gPrint = 1;
     } else {
         // No answers under the warning: they belong to an earlier press.
-        gType = 1;
-        rejectionStep(gMaxY + 20);
+        w.gType = 1;
+        w.rejectionStep(w.gMaxY + 20);
     }
 }
 

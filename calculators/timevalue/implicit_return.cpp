@@ -55,22 +55,22 @@ Int64 digitCount(double v) {
 
 }  // namespace
 
-void MainWindow::IRRResults() {
+void IRRResults(MainWindow& w) {
     const Int64 n = graphModule.gN;
 
-    gCheck = n + 1;
+    w.gCheck = n + 1;
     for (Int64 j = 1; j <= n; ++j)
-        if (gCheck == n + 1 && gBoxVal(n + j) != 0) gCheck = -1;
-    gPV = gBoxVal(graphModule.gNumBoxes);
-    if (gCheck == n + 1) {
-        gWarning = "Please choose at least one nonzero value for the cash flow.";
+        if (w.gCheck == n + 1 && w.gBoxVal(n + j) != 0) w.gCheck = -1;
+    w.gPV = w.gBoxVal(graphModule.gNumBoxes);
+    if (w.gCheck == n + 1) {
+        w.gWarning = "Please choose at least one nonzero value for the cash flow.";
         return;
     }
-    const double price = gPV;
+    const double price = w.gPV;
 
     std::vector<Flow> flows;
     for (Int64 j = 1; j <= n; ++j)
-        if (gBoxVal(n + j) != 0) flows.push_back(Flow{gBoxVal(n + j), gBoxVal(j)});
+        if (w.gBoxVal(n + j) != 0) flows.push_back(Flow{w.gBoxVal(n + j), w.gBoxVal(j)});
 
     // Tolerance base: the price, or the largest amount when the price is 0.
     double base = std::fabs(price);
@@ -98,9 +98,9 @@ void MainWindow::IRRResults() {
     const bool notUnique = recorded > static_cast<Int64>(kMaxIntervals) || longestRun >= 3;
 
     // Newton's method from each midpoint.
-    gK = 0;
+    w.gK = 0;
     if (notUnique) {
-        gK = -1;
+        w.gK = -1;
     } else {
         for (double start : midpoints) {
             double r = start;
@@ -117,19 +117,19 @@ void MainWindow::IRRResults() {
                 if (!std::isfinite(r)) break;
             }
             if (!converged) continue;
-            ++gK;
-            if (gK <= kStoredRates) gAlph(gK) = 100 * r;
+            ++w.gK;
+            if (w.gK <= kStoredRates) w.gAlph(w.gK) = 100 * r;
         }
     }
 
     // x range in percent, in tens, from the rates found.
     double lo = 0, hi = 50;
-    if (gK > 0) {
+    if (w.gK > 0) {
         lo = 500;
         hi = -99;
-        for (Int64 i = 1; i <= std::min(gK, kStoredRates); ++i) {
-            lo = std::min(lo, gAlph(i));
-            hi = std::max(hi, gAlph(i));
+        for (Int64 i = 1; i <= std::min(w.gK, kStoredRates); ++i) {
+            lo = std::min(lo, w.gAlph(i));
+            hi = std::max(hi, w.gAlph(i));
         }
     }
     double c = lo >= 0 ? 0 : std::floor(lo / 10) * 10;
@@ -140,18 +140,18 @@ void MainWindow::IRRResults() {
     d = std::min(d, c + static_cast<double>(decltype(graphModule.gXToGraph)::upper1()));
     graphModule.gMinPlotX(1) = c;
     graphModule.gMaxPlotX(1) = d;
-    setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
+    w.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
 
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
-    gNum = 0;
+    w.gNum = 0;
     double ymin = price, ymax = price;
     for (double x = c; x < d; x += 1) {
         const double y = presentValue(flows, 0.01 * x);
         if (!std::isfinite(y) || std::fabs(y) > kPlotLimit) continue;
-        ++gNum;
-        graphModule.gXToGraph(gNum, 1) = x;
-        graphModule.gYToGraph(gNum, 1) = y;
+        ++w.gNum;
+        graphModule.gXToGraph(w.gNum, 1) = x;
+        graphModule.gYToGraph(w.gNum, 1) = y;
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     }
@@ -167,12 +167,12 @@ void MainWindow::IRRResults() {
     if (top <= bottom) top = bottom + step;
     graphModule.gMaxPlotY(1) = top;
     graphModule.gMinPlotY(1) = bottom;
-    setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);
+    w.setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);
 
     graphModule.gXaxis = 40;
     graphModule.gYaxis = 20;
     graphModule.gFirstObs = 1;
-    graphModule.gLastObs = gNum;
+    graphModule.gLastObs = w.gNum;
     graphModule.gXDecimals(1) = 0;
     graphModule.gYDecimals(1) = 0;
     graphModule.gMinorXMarks(1) = 0;
@@ -183,62 +183,62 @@ void MainWindow::IRRResults() {
     graphModule.gGraphTitle(1) = "";
 }
 
-void MainWindow::paintIRR(Graphics& g) {
-    const Int64 w = gWindow;
-    if (w == 1) {
-        for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+void paintIRR(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen == 1) {
+        for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
 
-        const Int64 y0 = gY(gLast(w)) + 30;
+        const Int64 y0 = w.gY(w.gLast(screen)) + 30;
         for (Int64 b = 0; b <= 3; ++b) {
-            textPrinter(g, "Years from now:", 20, width(), y0 + 50 * b, 0);
-            textPrinter(g, "Cash flow:", 20, width(), y0 + 50 * b + 20, 0);
+            w.textPrinter(g, "Years from now:", 20, w.width(), y0 + 50 * b, 0);
+            w.textPrinter(g, "Cash flow:", 20, w.width(), y0 + 50 * b + 20, 0);
         }
         const Int64 boxes = graphModule.gNumBoxes;
-        textPrinter(g, "Current price of this cash flow (if $50,000, enter 50000):", 20, width(),
-                    gBoxTop(boxes - 1) + gHeight + 43, 0);
+        w.textPrinter(g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
+                    w.gBoxTop(boxes - 1) + w.gHeight + 43, 0);
 
-        if (gPrinting == 1) {
+        if (w.gPrinting == 1) {
             // On paper the grid columns close up to 80 px apart, each box
             // 10 px narrower; the price box keeps its place.
-            const BoxLayoutGuard guard(*this);
-            gWidth = gWidth - 10;
-            for (Int64 col = 1; col <= gM; ++col) {
-                const Int64 left = gBoxLeft(col) + 100 - 10 * (col - 1);
-                for (Int64 row = 0; row <= 7; ++row) gBoxLeft(col + row * gM) = left;
+            const BoxLayoutGuard guard(w);
+            w.gWidth = w.gWidth - 10;
+            for (Int64 col = 1; col <= w.gM; ++col) {
+                const Int64 left = w.gBoxLeft(col) + 100 - 10 * (col - 1);
+                for (Int64 row = 0; row <= 7; ++row) w.gBoxLeft(col + row * w.gM) = left;
             }
-            showBoxes(g);
+            w.showBoxes(g);
         } else {
-            showBoxes(g);
+            w.showBoxes(g);
         }
 
-        if (gCheck >= 0) printWarning(g, gMaxY + 40);
-    } else if (w == 2) {
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 40);
+    } else if (screen == 2) {
         g.setForeColor(kBlue);
         std::string s;
-        if (gK < 0) s = "The present value equals the price at every rate, so no rate of return is unique.";
-        else if (gK == 0) s = "There is no solution for the implicit (or internal) rate of return!";
-        else if (gK == 1) s = "The implicit (or internal) rate of return: ";
-        else if (gK <= 5) s = "The " + Str(gK) + " implicit (or internal) rates of return: ";
-        else if (gK <= 10) s = "The " + Str(gK) + " implicit returns: ";
-        else s = "Here are 10 of the " + Str(gK) + " implicit (or internal) rates of return: ";
-        for (Int64 i = 1; i <= std::min<Int64>(gK, 10); ++i) {
+        if (w.gK < 0) s = "The present value equals the price at every rate, so no rate of return is unique.";
+        else if (w.gK == 0) s = "There is no solution for the implicit (or internal) rate of return!";
+        else if (w.gK == 1) s = "The implicit (or internal) rate of return: ";
+        else if (w.gK <= 5) s = "The " + Str(w.gK) + " implicit (or internal) rates of return: ";
+        else if (w.gK <= 10) s = "The " + Str(w.gK) + " implicit returns: ";
+        else s = "Here are 10 of the " + Str(w.gK) + " implicit (or internal) rates of return: ";
+        for (Int64 i = 1; i <= std::min<Int64>(w.gK, 10); ++i) {
             if (i > 1) s += "; ";
-            s += formatNumber(gAlph(i), 2) + "%";
+            s += w.formatNumber(w.gAlph(i), 2) + "%";
         }
-        textPrinter(g, s, 10, width() - 10 - graphModule.gRightMargin, 25, 1);
+        w.textPrinter(g, s, 10, w.width() - 10 - graphModule.gRightMargin, 25, 1);
 
-        if (gPrinting == 1) {
+        if (w.gPrinting == 1) {
             graphModule.gGraphLeft(1) = 50;
             graphModule.gGraphTop(1) = 100;
-            graphModule.gGraphRight(1) = width() - 100;
-            graphModule.gGraphBottom(1) = height() - 100;
+            graphModule.gGraphRight(1) = w.width() - 100;
+            graphModule.gGraphBottom(1) = w.height() - 100;
         } else {
             graphModule.gGraphLeft(1) = 40;
             graphModule.gGraphTop(1) = 40;
-            graphModule.gGraphRight(1) = width() - 40;
-            graphModule.gGraphBottom(1) = height() - 40;
+            graphModule.gGraphRight(1) = w.width() - 40;
+            graphModule.gGraphBottom(1) = w.height() - 40;
         }
-        graphModule.drawGraph(g, 1, 1, gNum, calc::screenOverlay(*this));
+        graphModule.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
     }
 }
 

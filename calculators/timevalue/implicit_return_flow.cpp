@@ -7,19 +7,19 @@
 
 // What the main button does on each screen of this calculator: "Okay" on the
 // data screen leads to the rates and their chart, "Data" leads back.
-void MainWindow::flowIRR() {
-    if (gWindow == 1) {
-        if (validationStep(&MainWindow::IRRResults)) {
-            gBoxShow = 0;
-            gWindow = 2;
-            invalidate();
-            OkayButton().setCaption("Data");
-            gPrint = 1;
+void flowIRR(MainWindow& w) {
+    if (w.gWindow == 1) {
+        if (w.validationStep(IRRResults)) {
+            w.gBoxShow = 0;
+            w.gWindow = 2;
+            w.invalidate();
+            w.OkayButton().setCaption("Data");
+            w.gPrint = 1;
         } else {
-            rejectionStep(gMaxY + 20);
+            w.rejectionStep(w.gMaxY + 20);
         }
-    } else if (gWindow == 2) {
-        doAgain();
+    } else if (w.gWindow == 2) {
+        w.doAgain();
     }
 }
 

@@ -4,7 +4,33 @@
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 
+class Graphics;
 class MainWindow;
+
+// Results routines: read the boxes, validate, compute (through the family's
+// arithmetic headers) and write the window's fields; never draw.
+void FVresults(MainWindow& w);
+void IRRResults(MainWindow& w);
+void annuityResults(MainWindow& w);
+void loanResults(MainWindow& w);
+void bondResults(MainWindow& w);
+void TermStructureResults(MainWindow& w);
+
+// Paint routines: draw the current screen (gWindow); also the printed page.
+void paintFutureValue(MainWindow& w, Graphics& g);
+void paintIRR(MainWindow& w, Graphics& g);
+void paintAnnuities(MainWindow& w, Graphics& g);
+void paintAmortized(MainWindow& w, Graphics& g);
+void paintBonds(MainWindow& w, Graphics& g);
+void paintTermStructure(MainWindow& w, Graphics& g);
+
+// Main-button steps of each screen (<calculator>_flow.cpp).
+void flowFutureValue(MainWindow& w);
+void flowIRR(MainWindow& w);
+void flowAnnuities(MainWindow& w);
+void flowAmortized(MainWindow& w);
+void flowBonds(MainWindow& w);
+void flowTermStructure(MainWindow& w);
 
 namespace timevalue {
 
