@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/timevalue/loan_values.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
@@ -14,8 +15,6 @@
 namespace {
 
 bool fractional(double v) { return v > std::floor(v); }
-
-double cents(double v) { return 0.01 * Round(100 * v); }
 
 }  // namespace
 
@@ -93,7 +92,7 @@ void loanResults(MainWindow& w) {
     Int64 solvedK = w.gK, solvedN = graphModule.gN;
     switch (choice) {
         case 0:
-            solvedAmount = R == 0 ? N * X : cents((K * X / (0.01 * R)) * (1 - std::pow(1 + i, -N)));
+            solvedAmount = timevalue::loanAmount(R, K, N, X);
             break;
         case 1: {
             if (std::fabs(amount - N * X) < 0.0001) {
@@ -129,7 +128,7 @@ void loanResults(MainWindow& w) {
             break;
         }
         case 3: {
-            const double S = R == 0 ? amount / X : -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
+            const double S = timevalue::loanPaymentsNeeded(amount, R, K, X);
             const double count = S == std::floor(S) ? S : std::ceil(S);
             if (!(count <= static_cast<double>(timevalue::kMaxTableRows)))
                 return reject(4, "Repaying this loan would take more than 100,000 payments; please choose a larger payment.");
@@ -137,10 +136,8 @@ void loanResults(MainWindow& w) {
             break;
         }
         case 4:
-            // 100 x amount / N, not 100 x (amount / N): a payment of an exact
-            // half cent (1001.10 / 60 = 16.685) must round up.
-            solvedX = R == 0 ? 0.01 * Round(100 * amount / N)
-                             : cents((0.01 * amount * R / K) / (1 - std::pow(1 + i, -N)));
+            // A payment of an exact half cent (1001.10 / 60 = 16.685) rounds up.
+            solvedX = timevalue::loanPayment(amount, R, K, N);
             break;
         default:
             break;
@@ -159,17 +156,7 @@ void loanResults(MainWindow& w) {
 
     const double dK = static_cast<double>(w.gK);
     const double dN = static_cast<double>(graphModule.gN);
-    if (w.gR == 0) {
-        w.gDuration = (dN + 1) / (2 * dK);
-    } else {
-        const double ip = 0.01 * w.gR / dK;
-        const double head = (w.gX / w.gPV) * (1 + ip);
-        const double tail = dN - dN * w.gX / (ip * w.gPV);
-        if (dN * std::log(1 + ip) < B)
-            w.gDuration = (head * (1 - std::pow(1 + ip, -dN)) / (ip * ip) + tail) / dK;
-        else
-            w.gDuration = (head / (ip * ip) + tail) / dK;
-    }
+    w.gDuration = timevalue::loanDurationYears(w.gPV, w.gR, dK, dN, w.gX);
     w.gName1 = timevalue::frequencyWord(w.gK);
 }
 
@@ -264,9 +251,7 @@ void paintAmortized(MainWindow& w, Graphics& g) {
     double totalPaid = 0;
     double totalInterest = 0;
     for (Int64 j = 1; j <= N; ++j) {
-        // Scaled to cents first, so that an exact half cent (10% of
-        // 4,695.45) rounds up.
-        const double interest = 0.01 * Round(100 * balance * 0.01 * w.gR / static_cast<double>(w.gK));
+        const double interest = timevalue::loanInterest(balance, w.gR, static_cast<double>(w.gK));
         totalInterest += interest;
         totalPaid += w.gX;
         const double principal = w.gX - interest;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/timevalue/annuity_values.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
@@ -44,26 +45,10 @@ void annuityResults(MainWindow& w) {
     graphModule.gN = toInt64(n);
     w.gName1 = timevalue::frequencyWord(w.gK);
 
-    const double i = w.rateFixer(w.gR, static_cast<double>(w.gK));
-    const double g = w.rateFixer(w.gRR, static_cast<double>(w.gK));
-    const double v = (1 + g) / (1 + i);
-    const Int64 N = graphModule.gN;
-
-    double S = 1;
-    double D = 1;
-    if (w.gR == w.gRR) {
-        S = static_cast<double>(N);
-        D = static_cast<double>(N) * static_cast<double>(N + 1) / 2;
-    } else {
-        for (Int64 k = 2; k <= N; ++k) {
-            const double term = std::pow(v, static_cast<double>(k - 1));
-            S += term;
-            D += static_cast<double>(k) * term;
-        }
-    }
-    w.gPV = S * w.gX / (1 + i);
-    w.gFV = std::pow(1 + i, static_cast<double>(N)) * w.gPV;
-    w.gDuration = ((D * w.gX / (1 + i)) / w.gPV) / static_cast<double>(w.gK);
+    const timevalue::AnnuityValues a = timevalue::growingAnnuity(w.gX, w.gRR, w.gR, w.gK, graphModule.gN);
+    w.gPV = a.presentValue;
+    w.gFV = a.futureValue;
+    w.gDuration = a.durationYears;
 }
 
 void paintAnnuities(MainWindow& w, Graphics& g) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/timevalue/bond_values.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
@@ -79,17 +80,7 @@ void bondResults(MainWindow& w) {
         return;
     }
 
-    double D = 0;
-    if (y != 0) {
-        D = (N / P) * M / std::pow(1 + y, N);
-        for (Int64 j = 1; j <= graphModule.gN; ++j) {
-            const double dj = static_cast<double>(j);
-            D += (dj / P) * c / std::pow(1 + y, dj);
-        }
-    } else {
-        D = N * M / P;
-        for (Int64 j = 1; j <= graphModule.gN; ++j) D += static_cast<double>(j) * c / P;
-    }
+    const double D = timevalue::bondDurationPeriods(c, M, graphModule.gN, P, y);
     w.gDuration = D / K;
     w.gR = 100 * y * K;
     if (w.gChoice == 2) {
@@ -193,16 +184,16 @@ void paintBonds(MainWindow& w, Graphics& g) {
     const double M = w.gWealth;
     const double P = w.gPV;
     const double r = 0.01 * w.gRR / K;
-    double bond = M / std::pow(1 + r, static_cast<double>(n));
-    for (Int64 j = 1; j <= n; ++j) bond += c / std::pow(1 + r, static_cast<double>(j));
+    timevalue::BondReinvestment table(c, M, n, r, P, K);
     w.gFV = 0;
     for (Int64 i = 1; i <= n; ++i) {
-        w.gFV = (1 + r) * w.gFV + c;
-        bond = i == n ? M : (1 + r) * bond - c;
+        table.next();
+        w.gFV = table.coupons();
         if (i >= first && i <= last) {
             t += 15;
-            const double total = bond + w.gFV;
-            const double realized = 100 * K * (std::pow(total / P, 1.0 / static_cast<double>(i)) - 1);
+            const double bond = table.bond();
+            const double total = table.total();
+            const double realized = table.realizedPercent();
             w.textPrinter(g, Str(i), x, x + 59, t, 1);
             w.textPrinter(g, w.formatNumber(w.gFV, 2), x + 90, x + 169, t, 2);
             w.textPrinter(g, w.formatNumber(bond, 2), x + 210, x + 279, t, 2);

@@ -1,17 +1,14 @@
 // Present/Future Value: the value of up to gN dated cash flows today and at
 // any other date, at an annual required return compounded once a year.
 #include <cmath>
+#include <vector>
 
+#include "calculators/timevalue/present_value.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
-
-namespace {
-
-
-}  // namespace
 
 void FVresults(MainWindow& w) {
     const Int64 n = graphModule.gN;
@@ -37,15 +34,13 @@ void FVresults(MainWindow& w) {
         return;
     }
 
-    const double growth = 1 + 0.01 * w.gR;
-    w.gPV = 0;
+    std::vector<double> times, amounts;
     for (Int64 k = 1; k <= n; ++k) {
-        // An empty column contributes nothing, even where its time alone
-        // would make the discount factor overflow (0 x infinity is undefined).
-        if (w.gBet(k) == 0) continue;
-        w.gPV = w.gPV + w.gBet(k) * std::pow(growth, -w.gAlph(k));
+        times.push_back(w.gAlph(k));
+        amounts.push_back(w.gBet(k));
     }
-    w.gFV = w.gX == 0 ? w.gPV : std::pow(growth, w.gX) * w.gPV;
+    w.gPV = timevalue::presentValueOf(times, amounts, w.gR);
+    w.gFV = timevalue::valueInYears(w.gPV, w.gR, w.gX);
 }
 
 void paintFutureValue(MainWindow& w, Graphics& g) {

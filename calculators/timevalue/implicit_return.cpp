@@ -6,6 +6,7 @@
 
 #include "calculators/table.h"
 #include "calculators/timevalue/timevalue.h"
+#include "calculators/timevalue/implicit_rates.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
@@ -13,33 +14,6 @@
 
 namespace {
 
-struct Flow {
-    double amount;
-    double time;
-};
-
-double presentValue(const std::vector<Flow>& flows, double r) {
-    double pv = 0;
-    for (const Flow& f : flows) pv += f.amount / std::pow(1 + r, f.time);
-    return pv;
-}
-
-double presentValueSlope(const std::vector<Flow>& flows, double r) {
-    double d = 0;
-    for (const Flow& f : flows) d += f.amount * f.time / std::pow(1 + r, f.time + 1);
-    return -d;
-}
-
-// Scan of the rates, as fractions: from -99% in steps of half a percent while
-// below 500%.
-constexpr double kScanStart = -0.99;
-constexpr double kScanStep = 0.005;
-constexpr double kScanEnd = 5;
-// With at most 20 dated cash flows the present value crosses the price at
-// most 19 times, and a crossing that falls on a scan point is recorded twice,
-// so 40 intervals are enough for every isolated rate.
-constexpr std::size_t kMaxIntervals = 40;
-constexpr Int64 kNewtonSteps = 100;
 constexpr Int64 kStoredRates = 10;
 // Curve points are plotted only while the present value stays within this
 // size: past it the scale would hide the rest of the curve.
@@ -68,57 +42,20 @@ void IRRResults(MainWindow& w) {
     }
     const double price = w.gPV;
 
-    std::vector<Flow> flows;
+    std::vector<timevalue::CashFlow> flows;
     for (Int64 j = 1; j <= n; ++j)
-        if (w.gBoxVal(n + j) != 0) flows.push_back(Flow{w.gBoxVal(n + j), w.gBoxVal(j)});
+        if (w.gBoxVal(n + j) != 0) flows.push_back(timevalue::CashFlow{w.gBoxVal(n + j), w.gBoxVal(j)});
 
-    // Tolerance base: the price, or the largest amount when the price is 0.
-    double base = std::fabs(price);
-    if (price == 0)
-        for (const Flow& f : flows) base = std::max(base, std::fabs(f.amount));
-
-    // Bracket scan. An isolated rate gives one interval, or two side by side
-    // when it falls on a scan point. Three intervals in a row, or more than
-    // isolated rates can give, mean that the present value equals the price
-    // over a stretch of rates (exactly, or up to rounding): no rate is unique.
-    std::vector<double> midpoints;
-    Int64 recorded = 0;
-    Int64 run = 0, longestRun = 0;
-    for (double r = kScanStart; r < kScanEnd; r += kScanStep) {
-        const double p0 = presentValue(flows, r);
-        const double p1 = presentValue(flows, r + kScanStep);
-        if ((p0 > price && p1 <= price) || (p0 <= price && p1 >= price)) {
-            ++recorded;
-            if (midpoints.size() < kMaxIntervals) midpoints.push_back(r + kScanStep / 2);
-            longestRun = std::max(longestRun, ++run);
-        } else {
-            run = 0;
-        }
-    }
-    const bool notUnique = recorded > static_cast<Int64>(kMaxIntervals) || longestRun >= 3;
-
-    // Newton's method from each midpoint.
+    // gK: the number of rates found, -1 when no rate is unique; the first
+    // ones are kept in gAlph.
+    const timevalue::ImplicitRates found = timevalue::findImplicitRates(flows, price);
     w.gK = 0;
-    if (notUnique) {
+    if (found.notUnique) {
         w.gK = -1;
     } else {
-        for (double start : midpoints) {
-            double r = start;
-            bool converged = false;
-            for (Int64 count = 1;; ++count) {
-                const double p = presentValue(flows, r);
-                if (!std::isfinite(p)) break;
-                if (std::fabs(p - price) < 0.0001 * base) {
-                    converged = true;
-                    break;
-                }
-                if (count > kNewtonSteps) break;
-                r = r + (price - p) / presentValueSlope(flows, r);
-                if (!std::isfinite(r)) break;
-            }
-            if (!converged) continue;
+        for (double rate : found.ratesPercent) {
             ++w.gK;
-            if (w.gK <= kStoredRates) w.gAlph(w.gK) = 100 * r;
+            if (w.gK <= kStoredRates) w.gAlph(w.gK) = rate;
         }
     }
 
@@ -147,7 +84,7 @@ void IRRResults(MainWindow& w) {
     w.gNum = 0;
     double ymin = price, ymax = price;
     for (double x = c; x < d; x += 1) {
-        const double y = presentValue(flows, 0.01 * x);
+        const double y = timevalue::presentValue(flows, 0.01 * x);
         if (!std::isfinite(y) || std::fabs(y) > kPlotLimit) continue;
         ++w.gNum;
         graphModule.gXToGraph(w.gNum, 1) = x;

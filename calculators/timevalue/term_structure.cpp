@@ -2,6 +2,7 @@
 // different maturities.
 #include <cmath>
 
+#include "calculators/timevalue/forward_rate.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
@@ -34,18 +35,10 @@ void TermStructureResults(MainWindow& w) {
         }
     }
 
-    w.gMean(6) = std::min(t1, t2);
-    const double g1 = std::pow(1 + 0.01 * r1, t1);
-    const double g2 = std::pow(1 + 0.01 * r2, t2);
-    double f;
-    if (t1 > t2) {
-        w.gMean(5) = t1 - t2;
-        f = std::pow(g1 / g2, 1 / w.gMean(5));
-    } else {
-        w.gMean(5) = t2 - t1;
-        f = std::pow(g2 / g1, 1 / w.gMean(5));
-    }
-    w.gMean(7) = 100 * f - 100;
+    const timevalue::ForwardRate f = timevalue::impliedForward(t1, r1, t2, r2);
+    w.gMean(5) = f.lengthYears;
+    w.gMean(6) = f.startYears;
+    w.gMean(7) = f.ratePercent;
 }
 
 namespace {
