@@ -7,7 +7,7 @@ bool app::_AppleAboutQVL_Action() {
     MainWindow& w = shared::MainWindow();
     if (w.gProgram == calc::About) {
         // Chosen again while showing: there is nothing to go back to.
-        w.gPrevProgram = 0;
+        w.gPrevProgram = calc::None;
     } else {
         w.gPrevProgram = w.gProgram;
         recordControls();

@@ -43,7 +43,7 @@ void MainWindow::Event_Open() {
 
     for (Int64 i = 1; i <= 3; ++i) graphModule.gGraphTextHeight(i) = 9;
 
-    gPrevProgram = 0;
+    gPrevProgram = calc::None;
     gProgram = calc::About;
     gPrinting = 0;
 
