@@ -1,0 +1,367 @@
+// One frame per press: for each screen of each calculator, the press that
+// leads there (menu choice, main button, another button, scrolling to the
+// table's end) plus one full repaint of the real Qt window (offscreen), with
+// the inputs of a large but accepted case. One row per screen:
+// BM_Frame/<calculator>/<screen>. A frame at 60 Hz is 16.7 ms.
+//
+// Every iteration starts the program afresh and replays the scenario up to
+// the timed press without timing it; only the press and the repaint count.
+//
+// A calculator's screens are one entry of kScenarios: its menu item, screen
+// code and steps; shot("Name", window) after a press names the row that
+// times that press and says which gWindow it must reach.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "framework/qt/qt_platform.h"
+#include "framework/qt/window_host.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+// ---- Scenario steps
+
+enum class Act {
+    Menu,       // choose a menu item by Name
+    Box,        // click input box `index`, type `text`
+    Field,      // clear the text field where it stands, type `text`
+    Okay,       // the main button
+    Button,     // the control `name` (`index`) clicked: push or radio button
+    ScrollEnd,  // the results scroll bar moved to its end
+    ClickAt,    // a click at content coordinates (x, y) = (index, y)
+    Return,     // the Return key
+    Shot,       // names a row timing the press before it
+};
+
+struct Step {
+    Act act;
+    std::string name;
+    Int64 index = -1;
+    std::string text;
+    Int64 y = 0;
+};
+
+Step make(Act act, const std::string& name = "", Int64 index = -1, const std::string& text = "", Int64 y = 0) {
+    Step s;
+    s.act = act;
+    s.name = name;
+    s.index = index;
+    s.text = text;
+    s.y = y;
+    return s;
+}
+
+// Not every kind of press is used by every list of scenarios.
+[[maybe_unused]] Step menu(const std::string& item) { return make(Act::Menu, item); }
+[[maybe_unused]] Step box(Int64 k, const std::string& text) { return make(Act::Box, "", k, text); }
+[[maybe_unused]] Step field(const std::string& text) { return make(Act::Field, "", -1, text); }
+[[maybe_unused]] Step okay() { return make(Act::Okay); }
+[[maybe_unused]] Step button(const std::string& name, Int64 index = -1) { return make(Act::Button, name, index); }
+[[maybe_unused]] Step scrollEnd() { return make(Act::ScrollEnd); }
+[[maybe_unused]] Step clickAt(Int64 x, Int64 y) { return make(Act::ClickAt, "", x, "", y); }
+[[maybe_unused]] Step pressReturn() { return make(Act::Return); }
+// The row `screen` times the press just before; `window` is the gWindow it
+// reaches (0: any).
+[[maybe_unused]] Step shot(const std::string& screen, Int64 window = 0) { return make(Act::Shot, screen, window); }
+
+struct Scenario {
+    std::string calculator;  // the row name's middle part
+    std::string menuItem;    // its menu item Name
+    Int64 code;              // gProgram once chosen
+    std::vector<Step> steps; // after the menu choice, timed as the "Data" row
+};
+
+std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> all;
+    for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// The large accepted cases: the longest tables (100,000 rows), every cash
+// flow box filled.
+const std::vector<Scenario>& scenarios() {
+    static const std::vector<Scenario> list = {
+        {"FutureValue", "FutureValue", 11,
+         join({{box(1, "0"), box(11, "9999999")},
+               {box(2, "1"), box(12, "-250000"), box(3, "2"), box(13, "1234567"), box(4, "3"), box(14, "-7654321"),
+                box(5, "4"), box(15, "5000000"), box(6, "5"), box(16, "-1"), box(7, "6"), box(17, "8888888"),
+                box(8, "7"), box(18, "-3333333"), box(9, "8"), box(19, "2222222"), box(10, "9"), box(20, "4444444")},
+               {box(21, "7.25"), box(22, "10"), okay(), shot("Results", 1)}})},
+        {"ImplicitReturn", "IRR", 12,
+         join({{box(1, "0.5"), box(21, "35"), box(2, "1"), box(22, "35"), box(3, "1.5"), box(23, "35"),
+                box(4, "2"), box(24, "35"), box(5, "2.5"), box(25, "35"), box(6, "3"), box(26, "35"),
+                box(7, "3.5"), box(27, "35"), box(8, "4"), box(28, "35"), box(9, "4.5"), box(29, "35"),
+                box(10, "5"), box(30, "35"), box(11, "5.5"), box(31, "35"), box(12, "6"), box(32, "35"),
+                box(13, "6.5"), box(33, "35"), box(14, "7"), box(34, "35"), box(15, "7.5"), box(35, "35"),
+                box(16, "8"), box(36, "35"), box(17, "8.5"), box(37, "35"), box(18, "9"), box(38, "35"),
+                box(19, "9.5"), box(39, "35"), box(20, "10"), box(40, "1035"), box(41, "950")},
+               {okay(), shot("Chart", 2), okay(), shot("DataAgain", 1)}})},
+        {"Annuities", "Annuities", 13,
+         {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
+          okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}},
+        {"AmortizedLoans", "AmortizedLoans", 14,
+         {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), shot("Results", 2), okay(),
+          shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}},
+        {"Bonds", "Bonds", 15,
+         {box(1, "2"), box(2, "100000"), box(3, "50"), box(4, "1000"), box(5, "0.1"), okay(), shot("Results", 2),
+          field("0.1"), okay(), shot("ReinvestTable/first", 5), scrollEnd(), shot("ReinvestTable/last", 5)}},
+        {"TermStructure", "TermStructure", 16,
+         {box(1, "2"), box(2, "5"), box(3, "1"), box(4, "4"), okay(), shot("Results", 2)}},
+    };
+    return list;
+}
+
+// ---- The program in the real Qt window
+
+void drainEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+class QtProgram {
+public:
+    QtProgram() : previous_(setPlatform(&platform_)), previousMenus_(setMenuCommands(&menus_)) {
+        platform_.errorReporter = [this](const std::string& detail) { errors.push_back(detail); };
+        platform_.urlOpener = [](const std::string&) {};
+        platform_.printerFactory = [] { return std::unique_ptr<QPrinter>(); };
+    }
+    ~QtProgram() {
+        resetApplication();
+        drainEvents();
+        setMenuCommands(previousMenus_);
+        setPlatform(previous_);
+    }
+    QtProgram(const QtProgram&) = delete;
+    QtProgram& operator=(const QtProgram&) = delete;
+
+    void restart() {
+        resetApplication();
+        drainEvents();
+        errors.clear();
+        _EarlyStartup();
+        _LateStartup();
+        if (WindowHost* h = host())
+            if (QWindow* handle = h->windowHandle()) handle->requestActivate();
+        drainEvents();
+    }
+
+    MainWindow& window() { return shared::MainWindow(); }
+    WindowHost* host() { return platform_.hostFor(window()); }
+    QWidget* widget(const std::string& name, Int64 index = -1) {
+        Control* c = window().findControl(name, index);
+        WindowHost* h = host();
+        return c && h ? h->widgetFor(*c) : nullptr;
+    }
+
+    // Performs one step without waiting for the events it posts; false when
+    // it could not be done (a hidden button, an unknown item).
+    bool perform(const Step& s) {
+        WindowHost* h = host();
+        if (!h) return false;
+        MainWindow& w = window();
+        switch (s.act) {
+        case Act::Menu: {
+            QAction* action = h->actionFor(s.name);
+            if (!action) return false;
+            h->enableMenus();
+            if (!action->isEnabled()) return false;
+            action->trigger();
+            return true;
+        }
+        case Act::Box:
+            if (w.gBoxNumber != s.index) {
+                click(w.gBoxLeft(s.index) + w.gWidth / 2, w.gBoxTop(s.index) + w.gHeight / 2);
+                drainEvents();
+            }
+            return type(s.text, false);
+        case Act::Field:
+            return type(s.text, true);
+        case Act::Okay:
+            return push(widget("OkayButton"));
+        case Act::Button:
+            return push(widget(s.name, s.index));
+        case Act::ScrollEnd: {
+            auto* bar = qobject_cast<QScrollBar*>(widget("ResultsScrollBar"));
+            if (!bar || !bar->isVisible()) return false;
+            bar->setValue(bar->maximum());
+            return true;
+        }
+        case Act::ClickAt:
+            click(s.index, s.y);
+            return true;
+        case Act::Return: {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != h) target = h;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(target, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(target, &release);
+            return true;
+        }
+        case Act::Shot:
+            return true;
+        }
+        return false;
+    }
+
+    // The step, then one full repaint of the window's content; the seconds
+    // taken, or a negative number when the step could not be done.
+    double timed(const Step& s) {
+        const int paintsBefore = host() ? host()->paintCount() : 0;
+        const auto start = std::chrono::steady_clock::now();
+        if (!perform(s)) return -1;
+        WindowHost* h = host();
+        if (!h) return -1;
+        // The whole content marked for painting with whatever the press asked
+        // for: one frame, painted when the posted update arrives.
+        h->content()->update();
+        drainEvents();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        paints = h->paintCount() - paintsBefore;
+        return took.count();
+    }
+
+    std::vector<std::string> errors;
+    int paints = 0;
+
+private:
+    void click(Int64 x, Int64 y) {
+        QWidget* content = host()->content();
+        const QPoint at(static_cast<int>(x), static_cast<int>(y));
+        QWidget* target = content->childAt(at);
+        if (!target) target = content;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(content, at));
+    }
+
+    bool push(QWidget* widget) {
+        if (!widget || !widget->isVisible() || !widget->isEnabled()) return false;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        return true;
+    }
+
+    bool type(const std::string& text, bool clearFirst) {
+        auto* edit = qobject_cast<QLineEdit*>(widget("editBox"));
+        if (!edit || !edit->isVisible()) return false;
+        if (clearFirst) edit->clear();
+        QTest::keyClicks(edit, QString::fromStdString(text));
+        return true;
+    }
+
+    QtPlatform platform_;
+    Platform* previous_;
+    AppMenuCommands menus_;
+    MenuCommands* previousMenus_;
+};
+
+// ---- Rows
+
+// Replays the scenario up to the press before steps[shotAt], untimed; then
+// times that press and the repaint (shotAt 0: the menu choice). Negative when a step failed or the
+// screen reached is not the one expected.
+double runOnce(QtProgram& p, const Scenario& sc, std::size_t shotAt, std::string& why) {
+    p.restart();
+    std::vector<Step> steps;
+    steps.push_back(menu(sc.menuItem));
+    steps.insert(steps.end(), sc.steps.begin(), sc.steps.begin() + static_cast<std::ptrdiff_t>(shotAt));
+    // steps.back() is the timed press.
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        if (steps[i].act == Act::Shot) continue;
+        if (!p.perform(steps[i])) {
+            why = "step " + std::to_string(i) + " could not be done";
+            return -1;
+        }
+        drainEvents();
+    }
+    const double s = p.timed(steps.back());
+    if (s < 0) {
+        why = "the timed press could not be done";
+        return -1;
+    }
+    MainWindow& w = p.window();
+    const Step mark = shotAt == 0 ? shot("Data", 1) : sc.steps[shotAt];
+    if (w.gProgram != sc.code && mark.name != "Help") {
+        why = "screen code " + std::to_string(w.gProgram);
+        return -1;
+    }
+    if (shotAt > 0 && w.gCheck > 0) {
+        why = "rejected on box " + std::to_string(w.gCheck) + ": " + w.gWarning;
+        return -1;
+    }
+    if (mark.index > 0 && w.gWindow != mark.index) {
+        why = "reached screen " + std::to_string(w.gWindow) + ": " + w.gWarning;
+        return -1;
+    }
+    if (!p.errors.empty()) {
+        why = "error report: " + p.errors.front();
+        return -1;
+    }
+    return s;
+}
+
+void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        state.SkipWithError("needs the QApplication of bench_main.cpp");
+        return;
+    }
+    QtProgram program;
+    std::string why;
+    // Fonts, styles and caches warmed once, untimed.
+    if (runOnce(program, sc, shotAt, why) < 0) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    double worst = 0;
+    for (auto _ : state) {
+        const double s = runOnce(program, sc, shotAt, why);
+        if (s < 0) {
+            state.SkipWithError(why.c_str());
+            break;
+        }
+        worst = std::max(worst, s);
+        state.SetIterationTime(s);
+    }
+    state.counters["max_ms"] = 1000 * worst;
+    state.counters["paints"] = program.paints;
+}
+
+// Each replay restarts the program: a fixed, modest number of iterations
+// keeps the whole group to a few minutes.
+constexpr benchmark::IterationCount kIterations = 20;
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Scenario& sc : scenarios()) {
+        // The menu choice: the data screen.
+        benchmark::RegisterBenchmark(("BM_Frame/" + sc.calculator + "/Data").c_str(),
+                                     [&sc](benchmark::State& st) { frameRow(st, sc, 0); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(kIterations);
+        for (std::size_t i = 0; i < sc.steps.size(); ++i) {
+            if (sc.steps[i].act != Act::Shot) continue;
+            benchmark::RegisterBenchmark(("BM_Frame/" + sc.calculator + "/" + sc.steps[i].name).c_str(),
+                                         [&sc, i](benchmark::State& st) { frameRow(st, sc, i); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kIterations);
+        }
+    }
+    return true;
+}();
+
+}  // namespace
