@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -21,6 +22,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +129,14 @@ const std::vector<Scenario>& scenarios() {
 
 // ---- The program in the real Qt window
 
+// CPU time of this thread: less disturbed than the wall clock when other
+// work shares the machine.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 void drainEvents() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents();
@@ -225,6 +236,7 @@ public:
     double timed(const Step& s) {
         const int paintsBefore = host() ? host()->paintCount() : 0;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = threadSeconds();
         if (!perform(s)) return -1;
         WindowHost* h = host();
         if (!h) return -1;
@@ -233,12 +245,15 @@ public:
         h->content()->update();
         drainEvents();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        cpuSeconds = threadSeconds() - cpuStart;
         paints = h->paintCount() - paintsBefore;
         return took.count();
     }
 
     std::vector<std::string> errors;
+    // Of the last timed step: the paints it caused and its thread CPU time.
     int paints = 0;
+    double cpuSeconds = 0;
 
 private:
     void click(Int64 x, Int64 y) {
@@ -314,7 +329,18 @@ double runOnce(QtProgram& p, const Scenario& sc, std::size_t shotAt, std::string
     return s;
 }
 
-void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt) {
+// With QFP_FRAME_SHOTS naming a folder, each row keeps the picture of its
+// screen there, so that two builds can be compared pixel for pixel.
+void keepPicture(QtProgram& p, const std::string& row) {
+    const char* dir = std::getenv("QFP_FRAME_SHOTS");
+    WindowHost* h = p.host();
+    if (!dir || !h) return;
+    std::string file = row;
+    std::replace(file.begin(), file.end(), '/', '_');
+    h->content()->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + file + ".png"));
+}
+
+void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt, const std::string& row) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         state.SkipWithError("needs the QApplication of bench_main.cpp");
         return;
@@ -326,7 +352,8 @@ void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt) {
         state.SkipWithError(why.c_str());
         return;
     }
-    double worst = 0;
+    keepPicture(program, row);
+    double worst = 0, cpu = 0;
     for (auto _ : state) {
         const double s = runOnce(program, sc, shotAt, why);
         if (s < 0) {
@@ -334,9 +361,11 @@ void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt) {
             break;
         }
         worst = std::max(worst, s);
+        cpu += program.cpuSeconds;
         state.SetIterationTime(s);
     }
     state.counters["max_ms"] = 1000 * worst;
+    state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["paints"] = program.paints;
 }
 
@@ -344,22 +373,19 @@ void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt) {
 // keeps the whole group to a few minutes.
 constexpr benchmark::IterationCount kIterations = 20;
 
+void registerRow(const Scenario& sc, std::size_t shotAt, const std::string& screen) {
+    const std::string row = "BM_Frame/" + sc.calculator + "/" + screen;
+    benchmark::RegisterBenchmark(row.c_str(), [&sc, shotAt, row](benchmark::State& st) { frameRow(st, sc, shotAt, row); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(kIterations);
+}
+
 [[maybe_unused]] const bool registered = [] {
     for (const Scenario& sc : scenarios()) {
-        // The menu choice: the data screen.
-        benchmark::RegisterBenchmark(("BM_Frame/" + sc.calculator + "/Data").c_str(),
-                                     [&sc](benchmark::State& st) { frameRow(st, sc, 0); })
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(kIterations);
-        for (std::size_t i = 0; i < sc.steps.size(); ++i) {
-            if (sc.steps[i].act != Act::Shot) continue;
-            benchmark::RegisterBenchmark(("BM_Frame/" + sc.calculator + "/" + sc.steps[i].name).c_str(),
-                                         [&sc, i](benchmark::State& st) { frameRow(st, sc, i); })
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(kIterations);
-        }
+        registerRow(sc, 0, "Data");  // the menu choice
+        for (std::size_t i = 0; i < sc.steps.size(); ++i)
+            if (sc.steps[i].act == Act::Shot) registerRow(sc, i, sc.steps[i].name);
     }
     return true;
 }();
