@@ -17,9 +17,53 @@ qreal coord(Int64 v) { return static_cast<qreal>(std::clamp(v, -kFar, kFar)); }
 
 QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A line of text is laid out exactly as drawText lays it out unless it holds
+// a line or paragraph break (or another control character), which a layout
+// would honour: such strings, and the empty one, are not kept.
+bool layoutFits(const std::string& s) {
+    if (s.empty()) return false;
+    for (const unsigned char c : s)
+        if (c < 0x20 || c == 0x7f) return false;
+    return s.find("\xC2\x85") == std::string::npos && s.find("\xE2\x80\xA8") == std::string::npos &&
+           s.find("\xE2\x80\xA9") == std::string::npos;
+}
+
 }  // namespace
 
-QtGraphics::QtGraphics(QPainter& p, Int64 w, Int64 h) : painter_(p), width_(w), height_(h) { updateFont(); }
+const TextLayoutCache::Entry& TextLayoutCache::get(const QString& fontKey, const QFont& f, const QPaintDevice* d,
+                                                    const std::string& s) {
+    auto& strings = fonts_[fontKey];
+    if (const auto it = strings.find(s); it != strings.end()) return *it->second;
+    if (count_ >= kMaxEntries) {
+        fonts_.clear();
+        count_ = 0;
+        return get(fontKey, f, d, s);
+    }
+    auto e = std::make_unique<Entry>(qstr(s), f, d);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    e->layout.setTextOption(option);
+    // Kept shaped for every later draw.
+    e->layout.setCacheEnabled(true);
+    e->layout.beginLayout();
+    QTextLine line = e->layout.createLine();
+    line.setLeadingIncluded(false);
+    line.setPosition(QPointF(0, 0));
+    e->layout.endLayout();
+    e->ascent = line.ascent();
+    e->advance = line.horizontalAdvance();
+    ++count_;
+    return *strings.emplace(s, std::move(e)).first->second;
+}
+
+QtGraphics::QtGraphics(QPainter& p, Int64 w, Int64 h, TextLayoutCache* layouts)
+    : painter_(p), width_(w), height_(h), layouts_(layouts) {
+    // Printer pages keep the plain way: their text goes out as text.
+    if (layouts_ && painter_.device() && painter_.device()->devType() == QInternal::Printer) layouts_ = nullptr;
+    updateFont();
+}
 
 QString QtGraphics::familyFor(const std::string& name) {
     if (name.empty() || name == "System") return QGuiApplication::font().family();
@@ -62,6 +106,16 @@ void QtGraphics::updateFont() {
     painter_.setFont(font_);
     metrics_.reset();
     widths_.clear();
+    if (layouts_) {
+        const QPaintDevice* d = painter_.device();
+        fontKey_ = font_.key() + QLatin1Char('@') + QString::number(d ? d->logicalDpiX() : 0) +
+                   QLatin1Char('x') + QString::number(d ? d->logicalDpiY() : 0);
+    }
+}
+
+const TextLayoutCache::Entry* QtGraphics::layoutFor(const std::string& s) {
+    if (!layouts_ || !layoutFits(s)) return nullptr;
+    return &layouts_->get(fontKey_, font_, painter_.device(), s);
 }
 
 void QtGraphics::usePen(Int64 width) {
@@ -79,6 +133,7 @@ QColor QtGraphics::qcolor() const {
 }
 
 double QtGraphics::stringWidth(const std::string& s) {
+    if (const TextLayoutCache::Entry* e = layoutFor(s)) return e->advance;
     if (const auto it = widths_.find(s); it != widths_.end()) return it->second;
     if (!metrics_) metrics_.emplace(font_, painter_.device());
     const double w = metrics_->horizontalAdvance(qstr(s));
@@ -90,6 +145,12 @@ double QtGraphics::stringWidth(const std::string& s) {
 
 void QtGraphics::drawString(const std::string& s, Int64 x, Int64 y) {
     usePen(1);
+    if (const TextLayoutCache::Entry* e = layoutFor(s)) {
+        // The layout's line starts at its top; drawText's point is on the
+        // baseline.
+        e->layout.draw(&painter_, QPointF(coord(x), coord(y) - e->ascent));
+        return;
+    }
     painter_.drawText(QPointF(coord(x), coord(y)), qstr(s));
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,11 +16,41 @@
 
 #include "framework/graphics.h"
 
+// Strings shaped once and kept, by font and text, for the paints of one
+// window: a paint measures most strings before drawing them, and the next
+// paint draws mostly the same strings again; shaping is the costly part of
+// both. Drawing a kept layout gives the very pixels QPainter::drawText
+// gives, and its advance is the width QFontMetricsF measures.
+class TextLayoutCache {
+public:
+    struct Entry {
+        Entry(const QString& text, const QFont& f, const QPaintDevice* d) : layout(text, f, d) {}
+        QTextLayout layout;
+        qreal ascent = 0;
+        qreal advance = 0;
+    };
+
+    // The layout of s in font f on device d, made when missing; fontKey
+    // names f and d's resolution.
+    const Entry& get(const QString& fontKey, const QFont& f, const QPaintDevice* d, const std::string& s);
+    std::size_t size() const { return count_; }
+
+    // More distinct strings than this (a long table scrolled through) and
+    // the cache starts afresh.
+    static constexpr std::size_t kMaxEntries = 4000;
+
+private:
+    std::unordered_map<QString, std::unordered_map<std::string, std::unique_ptr<Entry>>> fonts_;
+    std::size_t count_ = 0;
+};
+
 class QtGraphics : public Graphics {
 public:
     // Draws with p, which must outlive this object; w by h is the surface
-    // size in the painter's units.
-    QtGraphics(QPainter& p, Int64 w, Int64 h);
+    // size in the painter's units. With layouts, text is shaped through
+    // that cache (which must outlive this object too); without, each string
+    // is shaped where it is measured and again where it is drawn.
+    QtGraphics(QPainter& p, Int64 w, Int64 h, TextLayoutCache* layouts = nullptr);
 
     void setForeColor(Color c) override { color_ = c; }
     Color foreColor() const override { return color_; }
@@ -54,7 +85,8 @@ private:
     // Pen of the current colour and width, set on the painter only when it
     // differs from the one set last.
     void usePen(Int64 width);
-
+    // The kept layout of s, or nullptr when s goes the uncached way.
+    const TextLayoutCache::Entry* layoutFor(const std::string& s);
 
     QPainter& painter_;
     Int64 width_, height_;
@@ -72,6 +104,9 @@ private:
     bool penSet_ = false;
     Color penColor_{0, 0, 0};
     Int64 penWidthSet_ = 0;
+    TextLayoutCache* layouts_ = nullptr;
+    // The cache's name for font_ on the painter's device.
+    QString fontKey_;
 };
 
 // An off-screen picture: a QImage of w by h pixels with its own painter.

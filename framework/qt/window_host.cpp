@@ -179,7 +179,7 @@ void WindowHost::enableMenus() {
 void WindowHost::paintContent(QPaintEvent*) {
     if (!model_) return;
     QPainter p(content_);
-    QtGraphics g(p, model_->width(), model_->height());
+    QtGraphics g(p, model_->width(), model_->height(), &layouts_);
     ++depth_;
     ++paintDepth;
     Window* w = model_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/menu.h"
+#include "framework/qt/qt_graphics.h"
 #include "framework/window.h"
 
 class QAction;
@@ -89,4 +90,6 @@ private:
     std::map<std::string, QAction*> actions_;
     int depth_ = 0;
     int paintCount_ = 0;
+    // Strings shaped in earlier paints of the content, kept for the next.
+    TextLayoutCache layouts_;
 };
