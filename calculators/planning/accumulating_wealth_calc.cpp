@@ -73,7 +73,7 @@ Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
         if (!std::isfinite(wealth)) {
             // The larger of the two rates drives the powers out of range.
             if (p.growth > p.ret)
-                return {3, "The wealth is too large to compute; please choose a smaller growth rate of saving."};
+                return {3, "The wealth is too large to compute; please choose a smaller growth rate."};
             return {4, "The wealth is too large to compute; please choose a smaller rate of return."};
         }
         p.wealth = wealth;
@@ -96,7 +96,7 @@ Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
         // With the growth rate near -100% only the first deposit is left,
         // grown for the whole horizon: below that no growth rate will do.
         if (X * std::pow(a, static_cast<double>(N)) >= W)
-            return {5, "The first deposit alone grows to more than this wealth, whatever the growth rate."};
+            return {5, "The first deposit alone grows to more than this wealth at any growth rate."};
         double x = 0;
         const bool found = solveMonotoneFactor(
             [&](double bb) {

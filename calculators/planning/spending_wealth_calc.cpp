@@ -65,7 +65,7 @@ Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice) {
     case kSpendWealth: {
         const double wealth = X * factor(a, b);
         if (!std::isfinite(wealth))
-            return {4, "The wealth needed is too large to compute; please choose a smaller spending growth rate."};
+            return {4, "The wealth needed is too large; please choose a smaller spending growth rate."};
         p.wealth = wealth;
         return {};
     }
@@ -75,7 +75,7 @@ Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         return {};
     case kSpendHorizon: {
         const Int64 m = monthsOfSpending(W, X, a, b);
-        if (m == -1) return {2, "This wealth is never used up: its return keeps up with this spending for ever."};
+        if (m == -1) return {2, "This wealth is never used up: its return keeps up with the spending."};
         if (m < 0) return {2, "This wealth lasts more than 1,000 years with this spending."};
         p.horizon = static_cast<double>(m / 12);
         return {};
@@ -105,8 +105,8 @@ Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         const double annual = found ? annualPercent(x) : NAN;
         if (!std::isfinite(annual)) {
             if (choice == kSpendReturn)
-                return {2, "No rate of return can be found that spends this wealth over this horizon."};
-            return {2, "No spending growth rate can be found that spends this wealth over this horizon."};
+                return {2, "No rate of return spends this wealth over this horizon."};
+            return {2, "No spending growth rate spends this wealth over this horizon."};
         }
         if (choice == kSpendReturn) p.ret = annual;
         else p.growth = annual;

@@ -146,13 +146,13 @@ TEST(SpendingPlan, ChecksInOrder) {
 TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
     const Rejected cases[] = {
         {plan(0, 800000, 7, 2, 3000), kSpendHorizon, 2,
-         "This wealth is never used up: its return keeps up with this spending for ever."},
+         "This wealth is never used up: its return keeps up with the spending."},
         {plan(0, 9999999999, 0, 0, 0.0000000001), kSpendHorizon, 2,
          "This wealth lasts more than 1,000 years with this spending."},
         {plan(20, 3000, 0, 2, 3000), kSpendReturn, 2, "Please choose a current wealth larger than the monthly spending."},
         {plan(20, 100, 7, 0, 3000), kSpendGrowth, 2, "Please choose a current wealth larger than the monthly spending."},
         {plan(1000, 0, 0, 9999999999, 9999999999), kSpendWealth, 4,
-         "The wealth needed is too large to compute; please choose a smaller spending growth rate."},
+         "The wealth needed is too large; please choose a smaller spending growth rate."},
     };
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSpendingPlan(c.p, c.choice).accepted()) << c.message;
