@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/planning/accumulating_wealth_calc.h"
+#include "calculators/planning/accumulating_wealth_values.h"
 #include "charts/graph_module.h"
 #include "mainwindow/main_window.h"
 

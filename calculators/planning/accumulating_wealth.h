@@ -8,6 +8,6 @@ namespace planning {
 
 void accumulatingResults(MainWindow& w);
 void paintAccumulating(MainWindow& w, Graphics& g);
-void accumulatingOkay(MainWindow& w);
+void flowAccumulating(MainWindow& w);
 
 }  // namespace planning

@@ -3,7 +3,7 @@
 
 // "Okay" solves for the chosen quantity and shows all five; "Data" leads
 // back to the boxes and the solve-for choice.
-void planning::accumulatingOkay(MainWindow& w) {
+void planning::flowAccumulating(MainWindow& w) {
     // The five radio buttons, one per input box.
     twoScreenOkay(w, {accumulatingResults, assumptionsBlock, 4, false});
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/planning/college_planner_calc.h"
+#include "calculators/planning/college_planner_values.h"
 #include "charts/graph_module.h"
 #include "mainwindow/main_window.h"
 

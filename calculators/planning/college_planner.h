@@ -8,6 +8,6 @@ namespace planning {
 
 void collegeResults(MainWindow& w);
 void paintCollege(MainWindow& w, Graphics& g);
-void collegeOkay(MainWindow& w);
+void flowCollege(MainWindow& w);
 
 }  // namespace planning

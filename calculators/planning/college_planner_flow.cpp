@@ -16,4 +16,4 @@ void savingBlock(MainWindow& w) {
 }  // namespace
 
 // "Okay" computes the two saving plans; "Data" leads back to the boxes.
-void planning::collegeOkay(MainWindow& w) { twoScreenOkay(w, {collegeResults, savingBlock, -1, false}); }
+void planning::flowCollege(MainWindow& w) { twoScreenOkay(w, {collegeResults, savingBlock, -1, false}); }

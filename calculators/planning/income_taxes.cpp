@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calculators/planning/income_taxes_calc.h"
+#include "calculators/planning/income_taxes_values.h"
 #include "charts/graph_module.h"
 #include "mainwindow/main_window.h"
 

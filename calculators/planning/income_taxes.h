@@ -8,6 +8,6 @@ namespace planning {
 
 void taxResults(MainWindow& w);
 void paintTaxes(MainWindow& w, Graphics& g);
-void taxOkay(MainWindow& w);
+void flowTaxes(MainWindow& w);
 
 }  // namespace planning

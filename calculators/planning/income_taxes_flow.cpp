@@ -3,4 +3,4 @@
 
 // "Okay" computes the tax for the status chosen; "Data" leads back to the
 // income and the four filing statuses.
-void planning::taxOkay(MainWindow& w) { twoScreenOkay(w, {taxResults, assumptionsBlock, 3, false}); }
+void planning::flowTaxes(MainWindow& w) { twoScreenOkay(w, {taxResults, assumptionsBlock, 3, false}); }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calculators/planning/spending_wealth_calc.h"
+#include "calculators/planning/spending_wealth_values.h"
 #include "charts/graph_module.h"
 #include "mainwindow/main_window.h"
 

@@ -8,6 +8,6 @@ namespace planning {
 
 void spendingResults(MainWindow& w);
 void paintSpending(MainWindow& w, Graphics& g);
-void spendingOkay(MainWindow& w);
+void flowSpending(MainWindow& w);
 
 }  // namespace planning

@@ -3,4 +3,4 @@
 
 // "Okay" solves for the chosen quantity and shows all five; "Data" leads
 // back to the boxes and the solve-for choice.
-void planning::spendingOkay(MainWindow& w) { twoScreenOkay(w, {spendingResults, assumptionsBlock, 4, false}); }
+void planning::flowSpending(MainWindow& w) { twoScreenOkay(w, {spendingResults, assumptionsBlock, 4, false}); }

@@ -1,4 +1,4 @@
-#include "calculators/planning/spending_wealth_calc.h"
+#include "calculators/planning/spending_wealth_values.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "calculators/planning/college_planner_calc.h"
+#include "calculators/planning/college_planner_values.h"
 
 #include <cmath>
 

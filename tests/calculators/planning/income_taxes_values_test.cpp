@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calculators/planning/income_taxes_calc.h"
+#include "calculators/planning/income_taxes_values.h"
 
 namespace {
 

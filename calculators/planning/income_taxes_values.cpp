@@ -1,4 +1,4 @@
-#include "calculators/planning/income_taxes_calc.h"
+#include "calculators/planning/income_taxes_values.h"
 
 #include <stdexcept>
 

@@ -3,7 +3,7 @@
 // withdrawal at the start of every month, the first one today, each larger
 // than the one before by a steady monthly rate. Plain arithmetic: the checks
 // of the five quantities and the solution for the one that is asked for.
-#include "calculators/planning/accumulating_wealth_calc.h"
+#include "calculators/planning/accumulating_wealth_values.h"
 
 namespace planning {
 

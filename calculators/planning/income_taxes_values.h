@@ -1,7 +1,7 @@
 #pragma once
 // Federal Income Taxes: the tax owed under the 2021 schedule of seven
 // marginal rates, with its bracket tops for the four filing statuses.
-#include "calculators/planning/accumulating_wealth_calc.h"
+#include "calculators/planning/accumulating_wealth_values.h"
 
 namespace planning {
 

@@ -1,7 +1,7 @@
 #pragma once
 // College Planner: the monthly saving, level or growing with the cost of
 // college, that pays for four years of college from the start of the first.
-#include "calculators/planning/accumulating_wealth_calc.h"
+#include "calculators/planning/accumulating_wealth_values.h"
 
 namespace planning {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/planning/spending_wealth_calc.h"
+#include "calculators/planning/spending_wealth_values.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculators/planning/accumulating_wealth_calc.h"
+#include "calculators/planning/accumulating_wealth_values.h"
 
 #include <cmath>
 

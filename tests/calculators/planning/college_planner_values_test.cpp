@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "calculators/planning/college_planner_calc.h"
+#include "calculators/planning/college_planner_values.h"
 
 namespace {
 
