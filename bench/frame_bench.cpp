@@ -97,6 +97,18 @@ std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
 // flow box filled.
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> list = {
+        // ---- Planning
+        {"Accumulating", "Accumulating", 3,
+         {button("choiceButton", 3), shot("SolveFor", 1), box(1, "40"), box(2, "9999999"), box(3, "5"),
+          box(5, "999999999"), okay(), shot("Results", 2)}},
+        {"Spending", "Spending", 4,
+         {box(1, "40"), box(2, "999999999"), box(3, "7"), box(4, "2"), okay(), shot("Results", 2)}},
+        {"TaxRates", "TaxRates", 5,
+         {button("choiceButton", 1), shot("Status", 1), box(1, "9999999999"), okay(), shot("Results", 2)}},
+        {"College", "College", 6,
+         {box(1, "99999"), box(2, "5"), box(3, "17"), box(4, "7500"), box(5, "7"), okay(), shot("Results", 2)}},
+
+        // ---- Valuation: time value
         {"FutureValue", "FutureValue", 11,
          join({{box(1, "0"), box(11, "9999999")},
                {box(2, "1"), box(12, "-250000"), box(3, "2"), box(13, "1234567"), box(4, "3"), box(14, "-7654321"),
@@ -266,7 +278,11 @@ private:
 
     bool push(QWidget* widget) {
         if (!widget || !widget->isVisible() || !widget->isEnabled()) return false;
-        QTest::mouseClick(widget, Qt::LeftButton);
+        // A radio button answers on its circle, at its left.
+        if (qobject_cast<QRadioButton*>(widget))
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, widget->height() / 2));
+        else
+            QTest::mouseClick(widget, Qt::LeftButton);
         return true;
     }
 
