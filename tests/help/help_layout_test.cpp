@@ -131,7 +131,9 @@ TEST(HelpFit, LongestTextsKeepEveryWordAtTheDesignSize) {
         const std::vector<std::string> source = help::helpSource(help::helpText(key, "", ""), true);
         const help::HelpPage page = help::fitHelp(g, source, 640, 446);
         EXPECT_EQ(page.textSize, 12);
-        if (key == help::HelpKey{14, 2}) EXPECT_GT(page.lines.size(), 12u);
+        if (key == help::HelpKey{14, 2}) {
+            EXPECT_GT(page.lines.size(), 12u);
+        }
         std::string drawn, given;
         for (const HelpLine& l : page.lines)
             if (l.text != "BLANK") drawn += l.text + " ";
