@@ -112,6 +112,24 @@ bool fits(Graphics& g, const std::vector<HelpLine>& lines, Int64 right, Int64 bo
     return true;
 }
 
+// A lower bound on the wrapped lines: every keyword row, and the rest of the
+// text as if it filled each line to the last pixel.
+Int64 fewestLines(Graphics& g, const std::vector<std::string>& source, Int64 lineWidth) {
+    Int64 keywords = 0;
+    std::string text;
+    for (const std::string& row : source) {
+        if (isKeyword(row)) {
+            ++keywords;
+        } else {
+            text += (row.empty() || row[0] != '\r') ? row : row.substr(1);
+            text += ' ';
+        }
+    }
+    const Int64 width = widthOf(g, text);
+    if (lineWidth <= 0) return keywords + 1;
+    return keywords + std::max<Int64>(1, (width + lineWidth - 1) / lineWidth);
+}
+
 }  // namespace
 
 HelpPage fitHelp(Graphics& g, const std::vector<std::string>& source, Int64 width, Int64 bottom) {
@@ -123,6 +141,10 @@ HelpPage fitHelp(Graphics& g, const std::vector<std::string>& source, Int64 widt
         const Int64 pitch = std::max<Int64>(1, toInt64(Round(static_cast<double>(kLinePitch * size) / kTextSize)));
         const Int64 firstY = std::max<Int64>(size, toInt64(Round(static_cast<double>(kFirstY * size) / kTextSize)));
         g.setTextSize(size);
+        // Measuring is the costly part of wrapping: a size whose text cannot
+        // fit even packed without gaps is passed over unwrapped.
+        if (size > kSmallestTextSize && firstY + (fewestLines(g, source, right - kMargin) - 1) * pitch > bottom)
+            continue;
         page.lines = wrapHelp(g, source, kMargin, right, firstY, pitch, kIndentX);
         page.textSize = size;
         if (fits(g, page.lines, right, bottom)) {
