@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/table.h"
 #include "help/help_layout.h"
 #include "help/help_texts.h"
 #include "mainwindow/main_window.h"
@@ -18,7 +19,11 @@ const std::vector<std::string> kNoText = {"There is no help text for this screen
 
 void paintHelp(MainWindow& w, Graphics& g) {
     const help::HelpKey key = help::helpKey(w.gPrevProgram, w.gWindow, w.gType, w.gX);
-    std::vector<std::string> text = help::helpText(key, w.gName1, w.gName2);
+    // The calculator's row names the screens its help covers.
+    const auto& named = calc::row(key.program).help;
+    std::vector<std::string> text;
+    if (key.screen != 0 && std::find(named.begin(), named.end(), key.screen) != named.end())
+        text = help::helpText(key, w.gName1, w.gName2);
     if (text.empty()) text = kNoText;
     const std::vector<std::string> source = help::helpSource(text, w.gCheck >= 0);
     // The text ends above the "Okay" button, which sits at the bottom edge.

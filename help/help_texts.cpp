@@ -1,13 +1,16 @@
 #include "help/help_texts.h"
 
+#include "calculators/table.h"
+
 namespace help {
 
 HelpKey helpKey(Int64 program, Int64 window, Int64 type, double valuationDate) {
-    if (program == 11) {
-        if (type != 2) return {11, kInputsOnly};
-        return {11, valuationDate == 0 ? kPresentValueShown : kDatedValueShown};
+    // A negative date is a date too: only 0 is the present value alone.
+    if (program == calc::FutureValue) {
+        if (type != 2) return {program, kInputsOnly};
+        return {program, valuationDate == 0 ? kPresentValueShown : kDatedValueShown};
     }
-    if (program == 19) return {19, type == 2 ? kResultsShown : kInputsOnly};
+    if (program == calc::StockPE) return {program, type == 2 ? kResultsShown : kInputsOnly};
     return {program, window};
 }
 
