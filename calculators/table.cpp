@@ -1,7 +1,11 @@
 #include "calculators/table.h"
 
 #include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/planning/accumulating_wealth.h"
+#include "calculators/planning/college_planner.h"
+#include "calculators/planning/income_taxes.h"
 #include "calculators/planning/planning_screens.h"
+#include "calculators/planning/spending_wealth.h"
 #include "calculators/stocks/stocks_screens.h"
 #include "calculators/technical/technical_screens.h"
 #include "calculators/timevalue/timevalue.h"
@@ -36,26 +40,32 @@ std::vector<Row> buildTable() {
         {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Accumulating Wealth", .title = "Accumulating Wealth",
          .firstScreen = QFP_COLUMN(Accumulating, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
-         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
+         .results = planning::accumulatingResults, .paint = planning::paintAccumulating,
+         .okay = planning::flowAccumulating, .choice = solvefor::chooseOfFive,
+         .print = planning::paintAccumulating, .boxWidth = 100, .boxDigits = 10},
         {.code = Spending, .menuItem = "Spending", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Spending Wealth", .title = "Spending Wealth",
          .firstScreen = QFP_COLUMN(Spending, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
-         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
+         .results = planning::spendingResults, .paint = planning::paintSpending, .okay = planning::flowSpending,
+         .choice = solvefor::chooseOfFive, .print = planning::paintSpending, .boxWidth = 100, .boxDigits = 10},
         {.code = TaxRates, .menuItem = "TaxRates", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Federal Income Taxes", .title = "Federal Income Taxes",
          .firstScreen = QFP_COLUMN(TaxRates, 20, 30, 1, 0, {{0, 40, 60}, {1, 280, 60}, {2, 40, 90}, {3, 280, 90}}, 0, 0),
-         .choice = planning::taxRatesChoice, .boxDigits = 12},
+         .results = planning::taxResults, .paint = planning::paintTaxes, .okay = planning::flowTaxes,
+         .choice = planning::taxRatesChoice, .print = planning::paintTaxes, .boxDigits = 12},
         {.code = College, .menuItem = "College", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "College Planner", .title = "College Planner",
-         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0)},
-        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning, .help = {1, 2, 3},
+         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0),
+         .results = planning::collegeResults, .paint = planning::paintCollege, .okay = planning::flowCollege,
+         .print = planning::paintCollege},
+        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
          .menuText = "Retirement Planner", .title = "Retirement Planner",
          .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
          .secondary = planning::retirementData, .overlay = planning::retirementOverlay},
-        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning, .help = {1, 2},
+        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning,
          .menuText = "Buy or Lease a Car?", .title = "Buy or Lease a Car?",
          .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0)},
-        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning, .help = {1, 2},
+        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning,
          .menuText = "Loan Shopper", .title = "Loan Shopper",
          .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0)},
 
@@ -112,27 +122,27 @@ std::vector<Row> buildTable() {
          .print = paintTermStructure},
 
         // ---- Valuation: stocks, technical analysis, portfolios, options
-        {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation, .help = {1, 2},
+        {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation,
          .menuText = "Stocks (Dividend-Discount)", .title = "The Constant-Dividend-Growth Model",
          .firstScreen = QFP_COLUMN(Stocks, kNoXpixel, 30, 5, 5, radioColumn(0, 3, 30, 2), 2, 2),
          .choice = stocks::stocksDividendChoice},
-        {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation, .help = {1, 2, 3},
+        {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation,
          .menuText = "Stocks (Multi-Stage)", .title = "The Multi-Stage Dividend-Discount Model",
          .firstScreen = stocks::stocksMultiFirstScreen,
          .choice = stocks::stocksMultiChoice, .dataWindow = 2},
-        {.code = StockPE, .menuItem = "StockPE", .menu = Menu::Valuation, .help = {help::kInputsOnly, help::kResultsShown},
+        {.code = StockPE, .menuItem = "StockPE", .menu = Menu::Valuation,
          .menuText = "Stocks (Price/Earnings)", .title = "A Price-Earnings Model",
          .firstScreen = stocks::stockPEFirstScreen},
-        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation, .help = {1, 2, 3},
+        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation,
          .menuText = "Technical Analysis", .title = "Technical Analysis",
          .firstScreen = technical::technicalFirstScreen,
          .choice = technical::technicalChoice, .mouseDown = technical::technicalMouseDown},
-        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation, .help = {1, 2, 3, 4},
+        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation,
          .menuText = "Mean-Variance Analysis", .title = "Mean-Variance Analysis",
          .firstScreen = meanvariance::meanVarianceFirstScreen,
          .secondary = meanvariance::meanVarianceData, .choice = meanvariance::meanVarianceChoice,
          .overlay = meanvariance::meanVarianceOverlay, .dataWindow = 2, .boxDecimals = 4},
-        {.code = Options, .menuItem = "Options", .menu = Menu::Valuation, .help = {1, 2},
+        {.code = Options, .menuItem = "Options", .menu = Menu::Valuation,
          .menuText = "Options", .title = "Option Valuation",
          .firstScreen = QFP_COLUMN(Options, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
          .choice = solvefor::switchFiveSix},

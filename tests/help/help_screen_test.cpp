@@ -48,16 +48,26 @@ std::vector<Screen> tableScreens() {
     return out;
 }
 
-TEST(HelpKeys, EveryCalculatorRowNamesEveryTextOfItsScreens) {
-    std::vector<Screen> named = tableScreens();
-    ASSERT_EQ(named.size(), help::helpTable().size());
-    for (const help::HelpEntry& e : help::helpTable()) {
-        bool found = false;
-        for (const Screen& s : named) found = found || (s.code == e.key.program && s.screen == e.key.screen);
-        EXPECT_TRUE(found) << e.key.program << "/" << e.key.screen;
+// Rows name their help screens as their calculators are built: a row with a
+// paint routine names every text of its calculator, and no row names a
+// screen without a text.
+TEST(HelpKeys, BuiltCalculatorsNameEveryTextOfTheirScreens) {
+    for (const calc::Row& r : calc::table()) {
+        SCOPED_TRACE(r.code);
+        Int64 named = 0;
+        for (Int64 k : r.help) {
+            if (k == 0) continue;
+            ++named;
+            EXPECT_NE(help::storedHelpLines({r.code, k}), nullptr) << k;
+        }
+        Int64 texts = 0;
+        for (const help::HelpEntry& e : help::helpTable()) texts += e.key.program == r.code ? 1 : 0;
+        if (r.menu == calc::Menu::None) {
+            EXPECT_EQ(named, 0);
+        } else if (r.paint != nullptr) {
+            EXPECT_EQ(named, texts);
+        }
     }
-    // Every calculator of the menus has help, the About and Help screens none.
-    for (const calc::Row& r : calc::table()) EXPECT_EQ(r.help[0] != 0, r.menu != calc::Menu::None) << r.code;
 }
 
 class HelpScreenTest : public CalculatorTest {
@@ -96,6 +106,22 @@ protected:
         return s;
     }
 };
+
+TEST_F(HelpScreenTest, CalculatorsNotBuiltYetSayThereIsNoHelpText) {
+    for (const calc::Row& r : calc::table()) {
+        if (r.menu == calc::Menu::None || r.help[0] != 0) continue;
+        SCOPED_TRACE(r.menuItem);
+        choose(r.menuItem);
+        choose("WindowHelp");
+        ASSERT_EQ(w().gProgram, 2);
+        const RecordingGraphics g = paint();
+        ASSERT_EQ(g.texts().size(), 1u);
+        EXPECT_EQ(g.texts()[0]->text, "There is no help text for this screen. ");
+        expectInside(g);
+        press();
+        EXPECT_EQ(w().gProgram, r.code);
+    }
+}
 
 TEST_F(HelpScreenTest, EveryCalculatorScreenShowsItsWholeTextInsideTheWindow) {
     for (const Screen& s : tableScreens()) {
