@@ -4,17 +4,28 @@
 
 namespace stocks {
 
+// The powers of the ratio are built by multiplying term by term: a Newton
+// step evaluates thousands of them, and a stage is at most 1,200 periods
+// long, so the rounding this adds stays near 1e-13 of the sum.
 double stockSum(double g, double r, Int64 n) {
     double s = 0;
     const double ratio = (1 + g) / (1 + r);
-    for (Int64 i = 1; i <= n; ++i) s += std::pow(ratio, static_cast<double>(i));
+    double power = 1;
+    for (Int64 i = 1; i <= n; ++i) {
+        power *= ratio;
+        s += power;
+    }
     return s;
 }
 
 double derivativeSum(double g, double r, Int64 a, Int64 n) {
     double s = 0;
     const double ratio = (1 + g) / (1 + r);
-    for (Int64 i = 1; i <= n; ++i) s += static_cast<double>(a + i) * std::pow(ratio, static_cast<double>(i));
+    double power = 1;
+    for (Int64 i = 1; i <= n; ++i) {
+        power *= ratio;
+        s += static_cast<double>(a + i) * power;
+    }
     return s;
 }
 
