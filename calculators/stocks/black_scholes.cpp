@@ -68,7 +68,7 @@ Check checkOption(const OptionInput& in) {
         // less than the stock price less the exercise price.
         if (p >= in.stock) return reject(6, "The price of a call option must be less than the stock's price.");
         if (p < in.stock - in.exercise)
-            return reject(6, "The price of a call option cannot be less than the stock's price less the exercise price.");
+            return reject(6, "The call price cannot be less than the stock's price less the exercise price.");
     }
     return {};
 }
@@ -146,7 +146,7 @@ Check optionValuation(const OptionInput& in, OptionResult& out) {
     if (!std::isfinite(res.call) || !std::isfinite(res.hedge) || !std::isfinite(res.volatility))
         return reject(4, "The option's value cannot be computed for this interest rate and number of days.");
     if (!std::isfinite(res.put))
-        return reject(4, "The put's discount is undefined for this interest rate and number of days; please choose another rate.");
+        return reject(4, "No put value exists for this rate and number of days; please choose another rate.");
     out = res;
     return {};
 }

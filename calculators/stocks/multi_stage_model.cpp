@@ -197,18 +197,18 @@ Check multiStage(const MultiStageInput& in, MultiStageResult& out) {
         r = (0.01 * res.required) / static_cast<double>(K);
         res.price = multiStageValue(s, K, r);
         if (!std::isfinite(res.price) || !(res.price > 0))
-            return reject(11, "The value of this stock is too large to compute; please choose a larger required return.");
+            return reject(11, "The stock's value is too large; please choose a larger required return.");
     } else {
         res.price = in.box[12];
         if (!newtonReturn(s, K, res.price, r) && !bisectReturn(s, K, res.price, r))
-            return reject(12, "No required return could be found for this price; please check the price and the growth rates.");
+            return reject(12, "No required return matches this price; please check the growth rates.");
         res.required = 100 * r * static_cast<double>(K);
     }
     res.duration = ((multiStageWeighted(s, K, r) * scale) / res.price) / static_cast<double>(K);
     if (!std::isfinite(res.duration) || !std::isfinite(res.required)) {
         if (in.solve == kSolveValue)
-            return reject(11, "The value of this stock is too large to compute; please choose a larger required return.");
-        return reject(12, "No required return could be found for this price; please check the price and the growth rates.");
+            return reject(11, "The stock's value is too large; please choose a larger required return.");
+        return reject(12, "No required return matches this price; please check the growth rates.");
     }
     out = res;
     return {};

@@ -113,19 +113,19 @@ Check priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out) {
     res.priceNow = 100;
     res.priceEnd = (100 / in.ratioNow) * std::pow(1 + 0.01 * in.benchmarkGrowth, in.horizon) * in.ratioEnd;
     if (!std::isfinite(res.priceEnd))
-        return reject(4, "The price at the end of the horizon is too large; please choose a smaller growth rate.");
+        return reject(4, "The end-of-horizon price is too large; please choose a smaller growth rate.");
     // The largest dividend is the first or the last one.
     const double G = 1 + 0.01 * in.dividendGrowth;
     const double last = in.yield * std::pow(G, in.horizon - 1);
     if (!std::isfinite(last))
-        return reject(3, "The dividends grow too large; please choose a smaller growth rate of dividends.");
+        return reject(3, "The dividends grow too large; please choose a smaller growth rate.");
 
     double r = 0;
     if (!newtonRate(in, res.priceEnd, r) && !bisectRate(in, res.priceEnd, r))
-        return reject(2, "No rate of return could be found for these inputs; please check the dividend yield and growth rates.");
+        return reject(2, "No rate of return matches these inputs; please check the growth rates.");
     res.rate = 100 * r;
     if (!std::isfinite(res.rate))
-        return reject(2, "No rate of return could be found for these inputs; please check the dividend yield and growth rates.");
+        return reject(2, "No rate of return matches these inputs; please check the growth rates.");
     out = res;
     return {};
 }

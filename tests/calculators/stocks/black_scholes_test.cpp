@@ -163,9 +163,9 @@ TEST(OptionChecks, InOrder) {
         {{1, 20, 20, 47, 5, 0, 20}, 6, "The price of a call option must be less than the stock's price."},
         {{1, 20, 20, 47, 5, 0, 25}, 6, "The price of a call option must be less than the stock's price."},
         {{1, 20.75, 20, 47, 5, 0, 0.74}, 6,
-         "The price of a call option cannot be less than the stock's price less the exercise price."},
+         "The call price cannot be less than the stock's price less the exercise price."},
         {{2, 20, 20, 730, -50, 20, 0}, 4,
-         "The put's discount is undefined for this interest rate and number of days; please choose another rate."},
+         "No put value exists for this rate and number of days; please choose another rate."},
     };
     for (const Case& c : cases) {
         OptionResult out;
