@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_window.h"
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
@@ -27,7 +27,7 @@ void BM_stockDivResults(benchmark::State& state) {
     setBoxes(w, {4, 0.5, 4, 10, 40});
     w.gChoice = state.range(0);
     for (auto _ : state) {
-        stocks::stockDivResults(w);
+        stockDivResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
 }
@@ -44,7 +44,7 @@ void BM_stockMultiResults(benchmark::State& state) {
     w.gM = state.range(0);
     for (auto _ : state) {
         setBoxes(w, {0.25, n, 15, n, 12, n, 9, n, 6, 3, 9.25, 50});
-        stocks::stockMultiResults(w);
+        stockMultiResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
 }
@@ -59,7 +59,7 @@ void BM_stockMultiFallback(benchmark::State& state) {
     w.gM = 1;
     for (auto _ : state) {
         setBoxes(w, {4, 15, -50, 0, 10, 0, 0, 0, 0, 0, 0, 10});
-        stocks::stockMultiResults(w);
+        stockMultiResults(w);
         benchmark::DoNotOptimize(w.gR);
     }
 }
@@ -75,7 +75,7 @@ void BM_stockPEResults(benchmark::State& state) {
     else
         setBoxes(w, {T, 1, 0, -50, 20, 20});
     for (auto _ : state) {
-        stocks::stockPEResults(w);
+        stockPEResults(w);
         benchmark::DoNotOptimize(w.gR);
     }
 }
@@ -90,7 +90,7 @@ void BM_optionResults(benchmark::State& state) {
     const double price = state.range(1) == 0 ? 1.17634 : 20.7;
     setBoxes(w, {20.75, 20, 47, 7.25, 20.5, price});
     for (auto _ : state) {
-        stocks::optionResults(w);
+        optionResults(w);
         benchmark::DoNotOptimize(w.gSD(1));
     }
 }
@@ -109,12 +109,12 @@ void BM_resultsPaint(benchmark::State& state) {
         w.gName1 = "monthly";
         w.gName2 = "months";
         setBoxes(w, {0.25, 12, 15, 12, 12, 12, 9, 12, 6, 3, 9.25, 0});
-        stocks::stockMultiResults(w);
+        stockMultiResults(w);
         w.gWindow = 3;
     } else {
         w.gChoice = 2;
         setBoxes(w, {20.75, 20, 47, 7.25, 20.5, 0});
-        stocks::optionResults(w);
+        optionResults(w);
         w.gWindow = 2;
         w.gFirst(2) = 1;
         w.gLast(2) = 1;
@@ -125,9 +125,9 @@ void BM_resultsPaint(benchmark::State& state) {
     for (auto _ : state) {
         RecordingGraphics g(w.width(), w.height());
         if (multi)
-            stocks::paintStocksMulti(w, g);
+            paintStocksMulti(w, g);
         else
-            stocks::paintOptions(w, g);
+            paintOptions(w, g);
         benchmark::DoNotOptimize(g.ops.size());
     }
 }

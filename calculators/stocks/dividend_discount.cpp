@@ -3,12 +3,17 @@
 #include <string>
 
 #include "calculators/stocks/constant_growth.h"
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
+using stocks::Check;
+using stocks::ConstantGrowthResult;
+using stocks::constantGrowth;
+using stocks::kSolveGrowth;
+using stocks::kSolvePrice;
+using stocks::kSolveReturn;
 
 void stockDivResults(MainWindow& w) {
     const double d = w.gBoxVal(1);
@@ -34,7 +39,7 @@ void stockDivResults(MainWindow& w) {
 }
 
 // The duration line and the note under it, shared with Stocks (Multi-Stage).
-void paintDuration(MainWindow& w, Graphics& g) {
+void stocks::paintDuration(MainWindow& w, Graphics& g) {
     w.textPrinter(g, "Duration of this stock:  " + w.formatNumber(w.gDuration, 2) + " years", 30, w.width(), 235, 0);
     for (Int64 j = w.gDurFirst; j <= w.gDurLast; ++j) {
         w.gDurLeft(j) = 30;
@@ -77,7 +82,5 @@ void paintStocks(MainWindow& w, Graphics& g) {
     row("Annual growth rate of dividends:", w.formatNumber(w.gRR, 2) + "%", L + 80, w.gChoice == kSolveGrowth);
     row("Shareholders' annual required return:", w.formatNumber(w.gR, 2) + "%", L + 105, w.gChoice == kSolveReturn);
     row("Price of stock", "$" + w.formatNumber(w.gPV, 2), L + 130, w.gChoice == kSolvePrice);
-    paintDuration(w, g);
+    stocks::paintDuration(w, g);
 }
-
-}  // namespace stocks

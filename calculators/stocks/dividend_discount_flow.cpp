@@ -1,16 +1,12 @@
 // What the main button does on the two screens of Stocks (Dividend-Discount):
 // data (1) to results (2) on accepted inputs, and "Data" back.
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
-
-void stocksDividendOkay(MainWindow& w) {
+void flowStocks(MainWindow& w) {
     if (w.gWindow == 1) {
-        w.getValue();
-        stockDivResults(w);
-        if (w.gCheck >= 0) return w.rejectionStep(w.gMaxY + 10);
+        if (!w.validationStep(stockDivResults)) return w.rejectionStep(w.gMaxY + 10);
         w.gWindow = 2;
         w.gBoxShow = 0;
         flowblocks::layOut(w, 2, w.gLast(1) + 1, {"Here are the results with your assumptions:"}, 30, w.width(), 32, 15,
@@ -24,5 +20,3 @@ void stocksDividendOkay(MainWindow& w) {
         for (Int64 i = 0; i <= 2; ++i) w.choiceButton(i).setVisible(true);
     }
 }
-
-}  // namespace stocks

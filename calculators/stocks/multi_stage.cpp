@@ -4,12 +4,17 @@
 #include <string>
 
 #include "calculators/stocks/multi_stage_model.h"
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
+using stocks::Check;
+using stocks::MultiStageInput;
+using stocks::MultiStageResult;
+using stocks::multiStage;
+using stocks::kSolveRequiredReturn;
+using stocks::kSolveValue;
 
 void stockMultiResults(MainWindow& w) {
     if (w.gM == kSolveRequiredReturn) w.gPV = w.gBoxVal(12);
@@ -133,7 +138,7 @@ void paintResults(MainWindow& w, Graphics& g) {
     if (w.gM == kSolveValue) g.setForeColor(kBlue);
     w.textPrinter(g, "Price of this stock:  $" + w.formatNumber(w.gPV, 2), 30, width, 205, 0);
     g.setForeColor(kBlack);
-    paintDuration(w, g);
+    stocks::paintDuration(w, g);
 }
 
 }  // namespace
@@ -147,5 +152,3 @@ void paintStocksMulti(MainWindow& w, Graphics& g) {
     if (s == 2) paintData(w, g);
     if (s == 3) paintResults(w, g);
 }
-
-}  // namespace stocks

@@ -2,13 +2,13 @@
 // the setup screen (1) builds the data screen (2) for the chosen number of
 // growth rates; accepted data lead to the results screen (3); "Data" back.
 #include "calculators/stocks/multi_stage_model.h"
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
+using stocks::kSolveValue;
 
 namespace {
 
@@ -80,13 +80,11 @@ void buildDataScreen(MainWindow& w) {
 
 }  // namespace
 
-void stocksMultiOkay(MainWindow& w) {
+void flowStocksMulti(MainWindow& w) {
     if (w.gWindow == 1) {
         buildDataScreen(w);
     } else if (w.gWindow == 2) {
-        w.getValue();
-        stockMultiResults(w);
-        if (w.gCheck >= 0) return w.rejectionStep(w.gY(w.gLast(2)) + 250);
+        if (!w.validationStep(stockMultiResults)) return w.rejectionStep(w.gY(w.gLast(2)) + 250);
         w.gWindow = 3;
         w.gBoxShow = 0;
         w.invalidate();
@@ -101,5 +99,3 @@ void stocksMultiOkay(MainWindow& w) {
         w.choiceButton(1).setVisible(true);
     }
 }
-
-}  // namespace stocks

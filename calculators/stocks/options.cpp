@@ -4,12 +4,18 @@
 #include <string>
 
 #include "calculators/stocks/black_scholes.h"
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
+using stocks::Check;
+using stocks::OptionResult;
+using stocks::optionValuation;
+using stocks::putValue;
+using stocks::truncBox;
+using stocks::kSolveCall;
+using stocks::kSolveVolatility;
 
 void optionResults(MainWindow& w) {
     w.gPV = w.gBoxVal(1);
@@ -76,5 +82,3 @@ void paintOptions(MainWindow& w, Graphics& g) {
     row("Value of European put option with $" + w.formatNumber(w.gX, 2) + " exercise price",
         "$" + w.formatNumber(put, 2), y0 + 210, true);
 }
-
-}  // namespace stocks

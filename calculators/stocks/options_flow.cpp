@@ -1,16 +1,12 @@
 // What the main button does on the two screens of Options: data (1) to
 // results (2) on accepted inputs, and "Data" back.
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
-
-void optionsOkay(MainWindow& w) {
+void flowOptions(MainWindow& w) {
     if (w.gWindow == 1) {
-        w.getValue();
-        optionResults(w);
-        if (w.gCheck >= 0) return w.rejectionStep(w.gY(w.gLast(1)) + 205);
+        if (!w.validationStep(optionResults)) return w.rejectionStep(w.gY(w.gLast(1)) + 205);
         w.gWindow = 2;
         w.gBoxShow = 0;
         flowblocks::layOut(w, 2, w.gLast(1) + 1, {"Here are the results for the option you analyzed:"}, 30,
@@ -26,5 +22,3 @@ void optionsOkay(MainWindow& w) {
         w.choiceButton(1).setVisible(true);
     }
 }
-
-}  // namespace stocks

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "calculators/stocks/price_earnings_model.h"
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
+using stocks::Check;
+using stocks::PriceEarningsInput;
+using stocks::PriceEarningsResult;
+using stocks::priceEarnings;
 
 void stockPEResults(MainWindow& w) {
     w.gDuration = w.gBoxVal(1);
@@ -57,5 +60,3 @@ void paintStocksPE(MainWindow& w, Graphics& g) {
     row("Implicit rate of return provided by cash flow and terminal price:", w.formatNumber(w.gR, 2) + "%", L + 275);
     g.setForeColor(kBlack);
 }
-
-}  // namespace stocks

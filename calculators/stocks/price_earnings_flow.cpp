@@ -1,14 +1,10 @@
 // What the main button does on the one screen of Stocks (Price/Earnings): the
 // results appear under the boxes, which stay editable.
-#include "calculators/stocks/stock_calculators.h"
+#include "calculators/stocks/stocks.h"
 #include "mainwindow/main_window.h"
 
-namespace stocks {
-
-void stockPEOkay(MainWindow& w) {
-    w.getValue();
-    stockPEResults(w);
-    if (w.gCheck >= 0) {
+void flowStocksPE(MainWindow& w) {
+    if (!w.validationStep(stockPEResults)) {
         // No results are drawn under a warning.
         w.gType = 1;
         return w.rejectionStep(w.gMaxY + 10);
@@ -17,5 +13,3 @@ void stockPEOkay(MainWindow& w) {
     w.doAgain();
     w.gPrint = 1;
 }
-
-}  // namespace stocks
