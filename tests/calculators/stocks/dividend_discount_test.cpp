@@ -141,4 +141,18 @@ TEST_F(DividendDiscount, PrintedResultsEndAtTheWiderMargin) {
     expectAt(g, "Duration of this stock:  17.08 years", 30, 235);
 }
 
+TEST_F(DividendDiscount, PrintedDataScreenMovesOnlyTheBoxes) {
+    enterAll({"4", "0.50", "4", "10"});
+    press();
+    press();  // back to the data screen, printing enabled
+    ASSERT_EQ(w().gWindow, 1);
+    RecordingGraphics& g = print();
+    const Int64 top = w().gMinY;
+    expectAt(g, "Number of dividends per year (if quarterly, enter 4):", 30, top + 12);
+    expectAt(g, "Price of stock (if $56.75, enter 56.75):", 60, top + 132);
+    const auto boxes = rects(g);
+    ASSERT_EQ(boxes.size(), 4u);
+    for (const DrawOp* b : boxes) EXPECT_EQ(b->x, 640 - 30 - 70 - 120);
+}
+
 }  // namespace

@@ -220,4 +220,20 @@ TEST_F(MultiStage, PrintedResultsKeepTheirPlaces) {
     expectAt(g, "Duration of this stock:  17.87 years", 30, 235);
 }
 
+TEST_F(MultiStage, PrintedDataScreenMovesOnlyTheBoxes) {
+    setUp(2);
+    enter({{1, "1"}, {2, "2"}, {3, "20"}, {5, "5"}, {11, "12"}});
+    press();
+    press();
+    ASSERT_EQ(w().gWindow, 2);
+    RecordingGraphics& g = print();
+    const Int64 L = w().gY(w().gLast(2));
+    expectAt(g, "The size of the next annual dividend (if $0.25, enter 0.25):", 30, L + 30);
+    expectAt(g, "Price of stock (if $56.75, enter 56.75):", x0() + 30, 253);
+    const auto boxes = rects(g);
+    ASSERT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes[0]->x, x0() + 410 - 120);
+    EXPECT_EQ(boxes[1]->x, x0() + 230 - 120);
+}
+
 }  // namespace

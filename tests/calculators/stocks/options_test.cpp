@@ -146,4 +146,18 @@ TEST_F(Options, PrintedResults) {
     EXPECT_EQ(text(g, "$0.24").size, 9);
 }
 
+TEST_F(Options, PrintedDataScreenMovesOnlyTheBoxes) {
+    enterAll({"20.75", "20", "47", "7.25", "20.5"});
+    press();
+    press();
+    ASSERT_EQ(w().gWindow, 1);
+    RecordingGraphics& g = print();
+    const Int64 L = w().gY(w().gLast(1));
+    expectAt(g, "Market price of underlying stock (if $20 3/4, enter 20.75):", 30, L + 30);
+    expectAt(g, "Std. deviation of the stock's annual return (if 20.5%, enter 20.5):", 60, L + 152);
+    const auto boxes = rects(g);
+    ASSERT_EQ(boxes.size(), 5u);
+    for (const DrawOp* b : boxes) EXPECT_EQ(b->x, 640 - 30 - 70 - 120);
+}
+
 }  // namespace
