@@ -6,7 +6,7 @@
 #include "calculators/planning/income_taxes.h"
 #include "calculators/planning/planning_screens.h"
 #include "calculators/planning/spending_wealth.h"
-#include "calculators/stocks/stocks_screens.h"
+#include "calculators/stocks/stocks.h"
 #include "calculators/technical/technical_screens.h"
 #include "calculators/timevalue/timevalue.h"
 #include "flow/solve_for.h"
@@ -125,14 +125,17 @@ std::vector<Row> buildTable() {
         {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation,
          .menuText = "Stocks (Dividend-Discount)", .title = "The Constant-Dividend-Growth Model",
          .firstScreen = QFP_COLUMN(Stocks, kNoXpixel, 30, 5, 5, radioColumn(0, 3, 30, 2), 2, 2),
-         .choice = stocks::stocksDividendChoice},
+         .results = stockDivResults, .paint = paintStocks, .okay = flowStocks,
+         .choice = stocks::stocksDividendChoice, .print = paintStocks},
         {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation,
          .menuText = "Stocks (Multi-Stage)", .title = "The Multi-Stage Dividend-Discount Model",
          .firstScreen = stocks::stocksMultiFirstScreen,
-         .choice = stocks::stocksMultiChoice, .dataWindow = 2},
+         .results = stockMultiResults, .paint = paintStocksMulti, .okay = flowStocksMulti,
+         .choice = stocks::stocksMultiChoice, .print = paintStocksMulti, .dataWindow = 2},
         {.code = StockPE, .menuItem = "StockPE", .menu = Menu::Valuation,
          .menuText = "Stocks (Price/Earnings)", .title = "A Price-Earnings Model",
-         .firstScreen = stocks::stockPEFirstScreen},
+         .firstScreen = stocks::stockPEFirstScreen,
+         .results = stockPEResults, .paint = paintStocksPE, .okay = flowStocksPE, .print = paintStocksPE},
         {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation,
          .menuText = "Technical Analysis", .title = "Technical Analysis",
          .firstScreen = technical::technicalFirstScreen,
@@ -145,7 +148,8 @@ std::vector<Row> buildTable() {
         {.code = Options, .menuItem = "Options", .menu = Menu::Valuation,
          .menuText = "Options", .title = "Option Valuation",
          .firstScreen = QFP_COLUMN(Options, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
-         .choice = solvefor::switchFiveSix},
+         .results = optionResults, .paint = paintOptions, .okay = flowOptions,
+         .choice = solvefor::switchFiveSix, .print = paintOptions},
     };
 }
 
