@@ -221,7 +221,9 @@ TEST(LoanShopTable, ExtremeLoansEndWithFiniteCellsOrAMark) {
         EXPECT_LE(tab.rows.size(), 20u);
         for (const auto& row : tab.rows) {
             EXPECT_TRUE(std::isfinite(row.date) && std::isfinite(row.annual) && std::isfinite(row.balance));
-            if (row.rateFound) EXPECT_TRUE(std::isfinite(row.rate));
+            if (row.rateFound) {
+                EXPECT_TRUE(std::isfinite(row.rate));
+            }
         }
     }
     // The repaid penalty: no rate before maturity, the loan rate at it.
