@@ -1,7 +1,10 @@
 #include "calculators/table.h"
 
 #include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/planning/buy_or_lease.h"
+#include "calculators/planning/loan_shopper.h"
 #include "calculators/planning/planning_screens.h"
+#include "calculators/planning/retirement.h"
 #include "calculators/stocks/stocks_screens.h"
 #include "calculators/technical/technical_screens.h"
 #include "calculators/timevalue/timevalue.h"
@@ -49,13 +52,26 @@ std::vector<Row> buildTable() {
         {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
          .menuText = "Retirement Planner", .title = "Retirement Planner",
          .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
-         .secondary = planning::retirementData, .overlay = planning::retirementOverlay},
+         .results = planning::retirementResults,
+         .paint = planning::paintRetirement,
+         .okay = planning::flowRetirement,
+         .secondary = planning::retirementData,
+         .print = planning::paintRetirement,
+         .overlay = planning::retirementOverlay},
         {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning,
          .menuText = "Buy or Lease a Car?", .title = "Buy or Lease a Car?",
-         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0)},
+         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0),
+         .results = planning::buyLeaseResults,
+         .paint = planning::paintBuyLease,
+         .okay = planning::flowBuyLease,
+         .print = planning::paintBuyLease},
         {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning,
          .menuText = "Loan Shopper", .title = "Loan Shopper",
-         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0)},
+         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0),
+         .results = planning::loanShopResults,
+         .paint = planning::paintLoanShop,
+         .okay = planning::flowLoanShop,
+         .print = planning::paintLoanShop},
 
         // ---- Valuation: time value
         {.code = FutureValue, .menuItem = "FutureValue", .menu = Menu::Valuation,

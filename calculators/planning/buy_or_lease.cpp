@@ -1,57 +1,79 @@
+// Buy or Lease a Car? on the window: the results routine, the data screen
+// and the results screen.
 #include "calculators/planning/buy_or_lease.h"
 
-#include <cmath>
+#include "calculators/planning/buy_or_lease_values.h"
+#include "calculators/timevalue/level_payments.h"
+#include "charts/graph_module.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
 
-#include "calculators/planning/implicit_rate.h"
+namespace planning {
 
-namespace planning::lease {
+void buyLeaseResults(MainWindow& w) {
+    w.gPV = w.gBoxVal(1);
+    w.gWealth = w.gBoxVal(2);
+    w.gX = w.gBoxVal(5);
+    w.gFV = w.gBoxVal(6);
+    lease::Inputs in;
+    in.price = w.gPV;
+    in.immediate = w.gWealth;
+    in.perYear = w.gBoxVal(3);
+    in.count = w.gBoxVal(4);
+    in.payment = w.gX;
+    in.residual = w.gFV;
+    w.gCheck = -1;
 
-namespace {
-
-bool fractional(double v) { return v > std::floor(v); }
-
-}  // namespace
-
-Check check(const Inputs& in) {
-    if (in.price <= 0) return {1, "The car's price must be a positive number."};
-    if (in.immediate >= in.price) return {2, "The initial lease payment must be smaller than the car's price!"};
-    if (in.perYear <= 0 || fractional(in.perYear))
-        return {3, "The number of payments per year must be a positive integer."};
-    if (in.count <= 0 || fractional(in.count))
-        return {4, "The total number of payments must be a positive integer."};
-    return {};
+    const lease::Result r = lease::implicitRate(in);
+    if (r.check.box >= 0) {
+        w.gCheck = r.check.box;
+        w.gWarning = r.check.message;
+        return;
+    }
+    w.gK = toInt64(in.perYear);
+    graphModule.gN = toInt64(in.count);
+    w.gR = r.annual;
+    w.gName1 = timevalue::frequencyWord(w.gK);
 }
 
-Result implicitRate(const Inputs& in) {
-    Result res;
-    res.check = check(in);
-    if (res.check.box >= 0) return res;
+void paintBuyLease(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    const Int64 width = w.width();
+    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
+        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
+    const Int64 L = w.gY(w.gLast(screen));
 
-    // Payments that are all zero or negative are worth nothing positive at
-    // any rate, while the amount financed is positive.
-    if (in.payment <= 0 && in.residual <= 0) {
-        res.check = {5, "With no positive lease or residual payment, no interest rate makes the payments worth the "
-                        "amount financed."};
-        return res;
+    if (screen == 1) {
+        static const char* const labels[6] = {
+            "Price of car, if purchased with cash (e.g., 25000):",
+            "Immediate payment, if lease (e.g., $1000):",
+            "Number of periodic lease payments per year (1 if annual, 12 if monthly):",
+            "Total number of periodic lease payments (e.g., 36):",
+            "Size of periodic lease payments (e.g., 500):",
+            "Final residual payment (e.g., 12500):",
+        };
+        for (Int64 k = 0; k < 6; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
+        w.showBoxes(g);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
     }
 
-    const double T = in.price - in.immediate;
-    const double N = in.count;
-    const double X = in.payment, FV = in.residual;
-    const double tol = std::fabs(0.0001 * T);
-    // The residual spread evenly over the payments plus one payment, as a
-    // share of the amount financed.
-    const double start = (FV / N + X) / T;
-    const RateSearch s = solveRate([&](double r) { return levelValue(X, FV, N, r); },
-                                   [&](double r) { return levelValueSlope(X, FV, N, r); }, T, tol, start);
-    const double annual = in.perYear * 100 * s.rate;
-    if (!s.found || !std::isfinite(annual)) {
-        res.check = {5, "No interest rate makes these lease payments worth the amount financed."};
-        return res;
-    }
-    res.periodic = s.rate;
-    res.annual = annual;
-    return res;
+    const Int64 y0 = L + 30;
+    const Int64 edge = width - graphModule.gRightMargin;
+    auto line = [&](const std::string& label, const std::string& value, Int64 y) {
+        w.textPrinter(g, label, 30, width, y, 0);
+        w.textPrinter(g, value, 30, edge, y, 2);
+    };
+    line("Price of car:", "$" + w.formatNumber(w.gPV, 2), y0);
+    line("Immediate lease payment:", "$" + w.formatNumber(w.gWealth, 2), y0 + 25);
+    line("Number of lease payments per year:", Str(w.gK), y0 + 50);
+    line("Total number of " + w.gName1 + "payments:", Str(graphModule.gN), y0 + 75);
+    line("Periodic lease payments:", "$" + w.formatNumber(w.gX, 2), y0 + 100);
+    line("Final residual payment:", "$" + w.formatNumber(w.gFV, 2), y0 + 125);
+    g.setForeColor(kBlue);
+    line("Implicit interest rate on lease:", w.formatNumber(w.gR, 2) + "%", y0 + 150);
+    g.setForeColor(kBlack);
 }
 
-}  // namespace planning::lease
+}  // namespace planning

@@ -1,114 +1,117 @@
+// Loan Shopper on the window: the results routine, which keeps the
+// prepayment table in graph 1 of the chart state, the data screen and the
+// table.
 #include "calculators/planning/loan_shopper.h"
 
 #include <cmath>
+#include <limits>
 
 #include "calculators/planning/implicit_rate.h"
-#include "framework/text.h"
+#include "calculators/planning/loan_shopper_values.h"
+#include "charts/graph_module.h"
+#include "mainwindow/main_window.h"
 
-namespace planning::loanshop {
+namespace planning {
 
 namespace {
 
-// Far more dates than any accepted loan yields (20); only a guard that the
-// lists always end.
-constexpr std::size_t kDateLimit = 100;
+// Columns of graph 1: dates and annual payments at 1.., balances at
+// 101.., rates at 201...
+constexpr Int64 kBalanceAt = 100;
+constexpr Int64 kRateAt = 200;
+
+// Shown in the rate column of a date for which no rate exists.
+const char* const kNoRate = "no rate";
+
+loanshop::Inputs boxes(const MainWindow& w) {
+    loanshop::Inputs in;
+    in.amount = w.gBoxVal(1);
+    in.rate = w.gBoxVal(2);
+    in.years = w.gBoxVal(3);
+    in.perYear = w.gBoxVal(4);
+    in.fees = w.gBoxVal(5);
+    in.penalty = w.gBoxVal(6);
+    return in;
+}
 
 }  // namespace
 
-double paymentsPerYear(const Inputs& in) { return std::trunc(in.perYear); }
-
-double paymentCount(const Inputs& in) { return std::trunc(paymentsPerYear(in) * in.years); }
-
-Check check(const Inputs& in) {
-    if (in.amount <= 0) return {1, "The size of the loan must be a positive number."};
-    if (in.rate <= -100) return {2, "Please choose a loan rate larger than -100%."};
-    if (in.years <= 0) return {3, "Please choose a positive value for the length of the mortgage."};
-    if (in.years > 100) return {3, "Please choose a mortgage of no more than 100 years."};
-    if (paymentsPerYear(in) < 1) return {4, "Please choose a positive value for the number of payments each year."};
-    // Without one payment there is no date to repay on and nothing to show.
-    if (paymentCount(in) < 1)
-        return {3, "Please choose a loan long enough for at least one payment: this one ends before the first."};
-    // The rates are those at which the payments are worth what the borrower
-    // receives; with nothing received there is no such rate.
-    if (in.fees >= in.amount) return {5, "The loan fees must be smaller than the amount borrowed."};
-    return {};
-}
-
-std::vector<double> prepayDates(double t, double N) {
-    std::vector<double> d;
-    if (!(t >= 1) || !std::isfinite(N)) return d;
-    d.push_back(t);
-    const double Y = std::ceil(N / t);
-    double step = t;
-    if (Y > 20) {
-        for (int k = 2; k <= 5; ++k) d.push_back(d.back() + t);
-        for (int k = 0; k < 5; ++k) d.push_back(d.back() + 2 * t);
-        // The smallest multiple of 5t that is at least a tenth of what is
-        // left after the fifteenth year.
-        step = 5 * t;
-        for (std::size_t k = 0; (N - 15 * t) / 10 > step && k < kDateLimit; ++k) step += 5 * t;
+void loanShopResults(MainWindow& w) {
+    w.gCheck = -1;
+    const loanshop::Inputs in = boxes(w);
+    const loanshop::Table tab = loanshop::table(in);
+    if (tab.check.box >= 0) {
+        w.gCheck = tab.check.box;
+        w.gWarning = tab.check.message;
+        return;
     }
-    while (std::trunc(d.back()) < N && d.size() < kDateLimit) d.push_back(d.back() + step);
-    if (d.back() > N) d.pop_back();
-    if ((d.empty() ? 0.0 : d.back()) < N) d.push_back(N);
-    return d;
-}
 
-double levelPayment(double A, double h, double N) {
-    double J;
-    if (h == 0) J = A / N;
-    else J = A * h / -std::expm1(-N * std::log1p(h));  // A h / (1 - (1 + h)^-N)
-    return Round(100 * J) * 0.01;
-}
-
-Table table(const Inputs& in) {
-    Table tab;
-    tab.check = check(in);
-    if (tab.check.box >= 0) return tab;
-
-    const double A = in.amount, F = in.fees, Q = in.penalty;
-    const double t = paymentsPerYear(in);
-    const double N = paymentCount(in);
-    const double h = in.rate / (100 * t);
-    const double J = levelPayment(A, h, N);
-    const double target = A - F;
-    const double tol = 0.001 * target;
-
-    double start = h + (F + Q) / (100 * t * A);
-    for (double k : prepayDates(t, N)) {
-        Row row;
-        row.date = k;
-        row.annual = t * J;
-        double P;  // paid with the k-th payment: balance and penalty
-        if (k == N) {
-            row.balance = 0;  // no penalty at maturity
-            P = 0;
-        } else if (h == 0) {
-            row.balance = A - k * J;
-            P = row.balance + Q;
-        } else {
-            // What the N - k payments still due are worth at the loan rate.
-            row.balance = J == 0 ? 0.0 : (J / h) * -std::expm1(-(N - k) * std::log1p(h));
-            P = row.balance + Q;
+    GraphModule& gm = graphModule;
+    const double t = loanshop::paymentsPerYear(in);
+    gm.gFirstObs = 1;
+    gm.gLastObs = static_cast<Int64>(tab.rows.size());
+    for (Int64 i = 1; i <= gm.gLastObs; ++i) {
+        const loanshop::Row& row = tab.rows[static_cast<std::size_t>(i - 1)];
+        gm.gXToGraph(i, 1) = row.date;
+        gm.gYToGraph(i, 1) = row.annual;
+        gm.gYToGraph(kBalanceAt + i, 1) = row.balance;
+        // A date without a rate is marked by NaN here and never shown as a
+        // number.
+        gm.gYToGraph(kRateAt + i, 1) = row.rateFound ? row.rate : std::numeric_limits<double>::quiet_NaN();
+        if (row.rateFound) {
+            // The search's registers: the last rate found and its worth.
+            w.gR = row.rate / (100 * t);
+            const double J = row.annual / t;
+            const double P = i == gm.gLastObs ? 0 : row.balance + in.penalty;
+            w.gPV = levelValue(J, P, row.date, w.gR);
         }
-        // Only a loan rate close to -100% discounts so steeply.
-        if (!std::isfinite(row.balance) || !std::isfinite(row.annual) || !std::isfinite(P)) {
-            tab.rows.clear();
-            tab.check = {2, "Please choose a larger loan rate: at this one the loan balance grows beyond the numbers "
-                            "this program can show."};
-            return tab;
-        }
-        const RateSearch s = solveRate([&](double r) { return levelValue(J, P, k, r); },
-                                       [&](double r) { return levelValueSlope(J, P, k, r); }, target, tol, start);
-        const double annual = 100 * t * s.rate;
-        if (s.found && std::isfinite(annual)) {
-            row.rateFound = true;
-            row.rate = annual;
-            start = s.rate;
-        }
-        tab.rows.push_back(row);
     }
-    return tab;
 }
 
-}  // namespace planning::loanshop
+void paintLoanShop(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    const Int64 width = w.width();
+    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
+        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
+    const Int64 L = w.gY(w.gLast(screen));
+
+    if (screen == 1) {
+        static const char* const labels[6] = {
+            "Amount borrowed (e.g., 100000):",
+            "Annual interest rate on loan (if 7.75%, enter 7.75):",
+            "Length of loan, in years (e.g., 30):",
+            "Number of payments per year (if monthly, enter 12):",
+            "Points, closing costs, and other loan fees (e.g., 4500):",
+            "Prepayment penalty on loan (e.g., 5000):",
+        };
+        for (Int64 k = 0; k < 6; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
+        w.showBoxes(g);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
+    }
+
+    // The table; on paper it stands 75 pixels further left.
+    if (w.gPrinting == 1) w.gXpixel -= 75;
+    const Int64 x = w.gXpixel;
+    static const Int64 edges[4] = {99, 229, 359, 489};
+    static const char* const heads[4][2] = {
+        {"year", "repaid"}, {"annual", "payment ($)"}, {"loan", "balance ($)"}, {"implicit loan", "rate (%)"}};
+    for (int c = 0; c < 4; ++c) {
+        w.textPrinter(g, heads[c][0], x, x + edges[c], L + 30, 2);
+        w.textPrinter(g, heads[c][1], x, x + edges[c], L + 45, 2);
+    }
+    GraphModule& gm = graphModule;
+    const double t = std::trunc(w.gBoxVal(4));
+    Int64 y = L + 60;
+    for (Int64 i = gm.gFirstObs; i <= gm.gLastObs; ++i, y += 15) {
+        w.textPrinter(g, w.formatNumber(gm.gXToGraph(i, 1) / t, 0), x, x + edges[0], y, 2);
+        w.textPrinter(g, w.formatNumber(gm.gYToGraph(i, 1), 2), x, x + edges[1], y, 2);
+        w.textPrinter(g, w.formatNumber(gm.gYToGraph(kBalanceAt + i, 1), 2), x, x + edges[2], y, 2);
+        const double rate = gm.gYToGraph(kRateAt + i, 1);
+        w.textPrinter(g, std::isfinite(rate) ? w.formatNumber(rate, 2) : kNoRate, x, x + edges[3], y, 2);
+    }
+    if (w.gPrinting == 1) w.gXpixel += 75;
+}
+
+}  // namespace planning

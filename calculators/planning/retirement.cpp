@@ -1,147 +1,149 @@
+// Retirement Planner on the window: the results routine that fills the
+// chart state, and the data screen, age table and chart.
 #include "calculators/planning/retirement.h"
 
-#include <algorithm>
-#include <cmath>
+#include "calculators/planning/planning_screens.h"
+#include "calculators/planning/retirement_values.h"
+#include "calculators/timevalue/tables.h"
+#include "charts/graph_module.h"
+#include "mainwindow/main_window.h"
 
-namespace planning::retirement {
+namespace planning {
 
 namespace {
 
-bool fractional(double v) { return v > std::floor(v); }
-
-const char* const kSpendingGrowth = "Please choose a spending growth rate larger than -100%.";
+// Series of graph 1: income at 1.., spending at 301.., wealth at 601...
+constexpr Int64 kSpendingAt = 300;
+constexpr Int64 kWealthAt = 600;
 
 }  // namespace
 
-Check check(const Inputs& in) {
-    if (in.income < 0) return {2, "Your current income must be a nonegative number."};
-    if (in.spending < 0) return {3, "Your current spending must be a nonegative number."};
-    if (in.incomeGrowth <= -100) return {4, "Please choose an income growth rate larger than -100%."};
-    if (in.spendingBefore <= -100) return {5, kSpendingGrowth};
-    if (in.spendingAfter <= -100) return {6, kSpendingGrowth};
-    if (in.age < 0) return {7, "Your current age cannot be negative!"};
-    if (fractional(in.age)) return {7, "Please enter an integer (whole) number for your current age."};
-    if (in.retirementAge < 0) return {8, "Your retirement age cannot be negative!"};
-    if (fractional(in.retirementAge)) return {8, "Please enter an integer (whole) number for your retirement age."};
-    if (in.age >= in.deathAge) return {9, "Are you already dead?"};
-    if (fractional(in.deathAge)) return {9, "Please enter an integer (whole) number for your age at death."};
-    if (in.deathAge >= static_cast<double>(kMaxRows)) return {9, "Please enter an age at death that is less than 300."};
-    if (in.rate <= -100) return {10, "Please choose a rate of return larger than -100%."};
-    return {};
+void retirementResults(MainWindow& w) {
+    retirement::Inputs in;
+    in.wealth = w.gBoxVal(1);
+    in.income = w.gBoxVal(2);
+    in.spending = w.gBoxVal(3);
+    in.incomeGrowth = w.gBoxVal(4);
+    in.spendingBefore = w.gBoxVal(5);
+    in.spendingAfter = w.gBoxVal(6);
+    in.age = w.gBoxVal(7);
+    in.retirementAge = w.gBoxVal(8);
+    in.deathAge = w.gBoxVal(9);
+    in.rate = w.gBoxVal(10);
+    // The return is kept even when an input is rejected.
+    w.gR = in.rate;
+    w.gCheck = -1;
+
+    const retirement::Projection p = retirement::project(in);
+    if (p.check.box >= 0) {
+        w.gCheck = p.check.box;
+        w.gWarning = p.check.message;
+        return;
+    }
+
+    GraphModule& gm = graphModule;
+    const Int64 n = static_cast<Int64>(p.rows.size());
+    gm.gN = n;
+    gm.gFirstObs = 1;
+    for (Int64 i = 1; i <= n; ++i) {
+        const retirement::Row& row = p.rows[static_cast<std::size_t>(i - 1)];
+        gm.gXToGraph(i, 1) = row.age;
+        gm.gXToGraph(kSpendingAt + i, 1) = row.age;
+        gm.gXToGraph(kWealthAt + i, 1) = row.age;
+        gm.gYToGraph(i, 1) = row.income;
+        gm.gYToGraph(kSpendingAt + i, 1) = row.spending;
+        gm.gYToGraph(kWealthAt + i, 1) = row.wealth;
+    }
+    gm.gLastObs = n;
+
+    const retirement::Axis ages = retirement::ageAxis(in.age, in.deathAge);
+    gm.gMinPlotX(1) = ages.min;
+    gm.gMaxPlotX(1) = ages.max;
+    w.setMajorMarks(ages.min, ages.max, ages.step, 1, 1);
+    const retirement::Axis dollars = retirement::dollarAxis(p.low, p.high);
+    gm.gMinPlotY(1) = dollars.min;
+    gm.gMaxPlotY(1) = dollars.max;
+    w.setMajorMarks(dollars.min, dollars.max, dollars.step, 0, 1);
+
+    gm.gXaxis = 40;
+    gm.gYaxis = 20;
+    gm.gXDecimals(1) = 0;
+    gm.gYDecimals(1) = 0;
+    gm.gMinorXMarks(1) = 0;
+    gm.gMinorYMarks(1) = 0;
+    gm.gChartType(1) = 2;
+    gm.gXAxisLabel(1) = "Age";
+    gm.gYAxisLabel(1) = "Dollars";
+    gm.gGraphTitle(1) = "Income, Spending, and Wealth";
 }
 
-Projection project(const Inputs& in) {
-    Projection p;
-    p.check = check(in);
-    if (p.check.box >= 0) return p;
+void paintRetirement(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen < 1 || screen > 3) return;
+    const Int64 width = w.width();
+    GraphModule& gm = graphModule;
 
-    const double r = std::pow(1 + 0.01 * in.rate, 1.0 / 12) - 1;  // monthly rate
-    const double gIncome = 1 + 0.01 * in.incomeGrowth;
-    const double gBefore = 1 + 0.01 * in.spendingBefore;
-    const double gAfter = 1 + 0.01 * in.spendingAfter;
-
-    // Dividing by one year's growth makes the first year's growth give back
-    // the amounts typed, for someone still working.
-    double I = in.income / gIncome;
-    double S = in.spending / gBefore;
-    double W = in.wealth;
-    p.low = p.high = in.wealth;
-
-    const Int64 n = static_cast<Int64>(in.deathAge - in.age) + 1;  // at most kMaxRows after check
-    p.rows.reserve(static_cast<std::size_t>(n));
-    for (Int64 i = 0; i < n && i < kMaxRows; ++i) {
-        const double a = in.age + static_cast<double>(i);
-        const bool working = a < in.retirementAge;
-        if (working) {
-            I = I * gIncome;
-            S = S * gBefore;
+    if (screen == 3) {
+        if (w.gPrinting == 1) {
+            gm.gGraphLeft(1) = 50;
+            gm.gGraphTop(1) = 100;
+            gm.gGraphRight(1) = width - 100;
+            gm.gGraphBottom(1) = w.height() - 100;
         } else {
-            I = 0;
-            S = S * gAfter;
+            gm.gGraphLeft(1) = 40;
+            gm.gGraphTop(1) = 40;
+            gm.gGraphRight(1) = width - 40;
+            gm.gGraphBottom(1) = w.height() - 40;
         }
-        for (int month = 0; month < 12; ++month) W = (I / 12 - S / 12) + (1 + r) * W;
-
-        if (!std::isfinite(I))
-            return {{4, "Please choose a smaller income growth rate: income grows beyond the numbers this program can "
-                        "show."},
-                    {}, 0, 0};
-        if (!std::isfinite(S))
-            return {{working ? Int64{5} : Int64{6},
-                     "Please choose a smaller spending growth rate: spending grows beyond the numbers this program "
-                     "can show."},
-                    {}, 0, 0};
-        if (!std::isfinite(W)) {
-            // Whichever grows faster carried the wealth away: the return, or
-            // the saving (or the spending) that feeds it.
-            const double driver = W > 0 ? in.incomeGrowth : (working ? in.spendingBefore : in.spendingAfter);
-            if (in.rate >= driver)
-                return {{10, "Please choose a smaller rate of return: wealth grows beyond the numbers this program "
-                             "can show."},
-                        {}, 0, 0};
-            if (W > 0)
-                return {{4, "Please choose a smaller income growth rate: wealth grows beyond the numbers this program "
-                            "can show."},
-                        {}, 0, 0};
-            return {{working ? Int64{5} : Int64{6},
-                     "Please choose a smaller spending growth rate: debts grow beyond the numbers this program can "
-                     "show."},
-                    {}, 0, 0};
-        }
-
-        p.rows.push_back({a, I, S, W});
-        for (double v : {I, S, W}) {
-            if (p.low > v) p.low = v;
-            if (v > p.high) p.high = v;
-        }
+        const Int64 n = gm.gLastObs;
+        gm.drawGraph(g, 1, 1, n);
+        gm.drawGraph(g, 1, kSpendingAt + 1, n + kSpendingAt);
+        gm.drawGraph(g, 1, kWealthAt + 1, n + kWealthAt, retirementOverlay(w));
+        return;
     }
-    return p;
-}
 
-Axis ageAxis(double age, double deathAge) {
-    return {age - std::fmod(age, 10.0), deathAge, 5};
-}
+    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
+        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
+    const Int64 L = w.gY(w.gLast(screen));
 
-int digitCount(double x) {
-    const double a = std::fabs(std::trunc(x));
-    int d = 1;
-    // 10^d stays exact up to 10^22 and close enough beyond; doubles end
-    // below 10^309, so the loop ends well before its bound.
-    for (double p = 10; a >= p && d < 400; p *= 10) ++d;
-    return d;
-}
-
-Axis dollarAxis(double low, double high) {
-    // Ends that are not numbers leave nothing to scale: treat them as 0.
-    if (!std::isfinite(low)) low = 0;
-    if (!std::isfinite(high)) high = 0;
-    const double lo = std::floor(low);
-    double hi = std::ceil(high);
-    if (hi == lo) hi = lo + 1000;
-
-    Axis axis;
-    int L;
-    if (lo >= 0) {
-        axis.min = 0;
-        L = digitCount(hi);
-    } else {
-        L = std::max(digitCount(lo), digitCount(hi));
-        // The first of -1, -2, -3, ... times 10^(L-1) at or below lo; with
-        // lo above -10^L the tenth one always is.
-        const double unit = std::pow(10.0, L - 1);
-        axis.min = lo;
-        for (int k = 1; k <= 10; ++k) {
-            const double m = -k * unit;
-            if (m <= lo) {
-                if (std::isfinite(m)) axis.min = m;
-                break;
-            }
-        }
+    if (screen == 1) {
+        static const char* const labels[10] = {
+            "Current wealth (e.g., 100000):",
+            "Current annual after-tax income (e.g., 40000):",
+            "Current annual spending (e.g., 30000):",
+            "Assumed annual growth rate of income (if 5% a year, enter 5):",
+            "Assumed annual growth rate of spending before retirement (if 5% a year, enter 5):",
+            "Assumed annual growth rate of spending after retirement (if 5% a year, enter 5):",
+            "Your current age (e.g., 25):",
+            "Assumed age at retirement(e.g., 65):",
+            "Assumed age at death (e.g., 80):",
+            "Assumed annual rate of return on investments (if 7%, enter 7):",
+        };
+        for (Int64 k = 0; k < 10; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
+        w.showBoxes(g);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
     }
-    axis.max = hi;
-    // One-digit values would give a step of a tenth; whole steps are the
-    // smallest the marks use.
-    axis.step = std::max(1.0, std::pow(10.0, L - 2));
-    return axis;
+
+    // The age table; on paper it stands 75 pixels further left.
+    if (w.gPrinting == 1) w.gXpixel -= 75;
+    const Int64 x = w.gXpixel;
+    static const Int64 edges[4] = {99, 229, 359, 489};
+    static const char* const heads[4][2] = {
+        {"your", "age"}, {"annual", "income ($)"}, {"annual", "spending ($)"}, {"end-of-year", "wealth ($)"}};
+    for (int c = 0; c < 4; ++c) {
+        w.textPrinter(g, heads[c][0], x, x + edges[c], L + 30, 2);
+        w.textPrinter(g, heads[c][1], x, x + edges[c], L + 45, 2);
+    }
+    Int64 V = L + 50;
+    const auto [first, last] = timevalue::pagedRows(w, g, gm.gN, V);
+    for (Int64 i = first; i <= last; ++i) {
+        V += 15;
+        const double cells[4] = {gm.gXToGraph(i, 1), gm.gYToGraph(i, 1), gm.gYToGraph(kSpendingAt + i, 1),
+                                 gm.gYToGraph(kWealthAt + i, 1)};
+        for (int c = 0; c < 4; ++c) w.textPrinter(g, w.formatNumber(cells[c], 0), x, x + edges[c], V, 2);
+    }
+    if (w.gPrinting == 1) w.gXpixel += 75;
 }
 
-}  // namespace planning::retirement
+}  // namespace planning
