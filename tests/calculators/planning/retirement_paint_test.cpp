@@ -143,7 +143,9 @@ TEST_F(RetirementPaint, PrintedTableStandsFurtherLeft) {
     EXPECT_EQ(w().gXpixel, 20);
     // The chart prints in the paper chart box.
     press();
-    print();
+    const RecordingGraphics& chart = print();
+    for (const char* s : {"income", "spending", "wealth", "Income, Spending, and Wealth"})
+        EXPECT_NE(chart.findText(s), nullptr) << s;
     EXPECT_EQ(graphModule.gGraphLeft(1), 50);
     EXPECT_EQ(graphModule.gGraphTop(1), 100);
     EXPECT_EQ(graphModule.gGraphRight(1), 540);
