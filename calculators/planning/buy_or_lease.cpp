@@ -3,6 +3,7 @@
 #include "calculators/planning/buy_or_lease.h"
 
 #include "calculators/planning/buy_or_lease_values.h"
+#include "calculators/planning/labelled_screens.h"
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
@@ -40,9 +41,7 @@ void paintBuyLease(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     const Int64 width = w.width();
-    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
-        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
-    const Int64 L = w.gY(w.gLast(screen));
+    const Int64 L = paintMessageBlock(w, g, screen);
 
     if (screen == 1) {
         static const char* const labels[6] = {
@@ -53,9 +52,7 @@ void paintBuyLease(MainWindow& w, Graphics& g) {
             "Size of periodic lease payments (e.g., 500):",
             "Final residual payment (e.g., 12500):",
         };
-        for (Int64 k = 0; k < 6; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
-        w.showBoxes(g);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        paintLabelledBoxes(w, g, L, labels);
         return;
     }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "calculators/planning/implicit_rate.h"
+#include "calculators/planning/labelled_screens.h"
 #include "calculators/planning/loan_shopper_values.h"
 #include "charts/graph_module.h"
 #include "mainwindow/main_window.h"
@@ -71,10 +72,7 @@ void loanShopResults(MainWindow& w) {
 void paintLoanShop(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    const Int64 width = w.width();
-    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
-        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
-    const Int64 L = w.gY(w.gLast(screen));
+    const Int64 L = paintMessageBlock(w, g, screen);
 
     if (screen == 1) {
         static const char* const labels[6] = {
@@ -85,33 +83,24 @@ void paintLoanShop(MainWindow& w, Graphics& g) {
             "Points, closing costs, and other loan fees (e.g., 4500):",
             "Prepayment penalty on loan (e.g., 5000):",
         };
-        for (Int64 k = 0; k < 6; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
-        w.showBoxes(g);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        paintLabelledBoxes(w, g, L, labels);
         return;
     }
 
-    // The table; on paper it stands 75 pixels further left.
-    if (w.gPrinting == 1) w.gXpixel -= 75;
-    const Int64 x = w.gXpixel;
-    static const Int64 edges[4] = {99, 229, 359, 489};
+    FourColumnTable table(w, g);
     static const char* const heads[4][2] = {
         {"year", "repaid"}, {"annual", "payment ($)"}, {"loan", "balance ($)"}, {"implicit loan", "rate (%)"}};
-    for (int c = 0; c < 4; ++c) {
-        w.textPrinter(g, heads[c][0], x, x + edges[c], L + 30, 2);
-        w.textPrinter(g, heads[c][1], x, x + edges[c], L + 45, 2);
-    }
+    table.heads(L + 30, heads);
     GraphModule& gm = graphModule;
     const double t = std::trunc(w.gBoxVal(4));
     Int64 y = L + 60;
     for (Int64 i = gm.gFirstObs; i <= gm.gLastObs; ++i, y += 15) {
-        w.textPrinter(g, w.formatNumber(gm.gXToGraph(i, 1) / t, 0), x, x + edges[0], y, 2);
-        w.textPrinter(g, w.formatNumber(gm.gYToGraph(i, 1), 2), x, x + edges[1], y, 2);
-        w.textPrinter(g, w.formatNumber(gm.gYToGraph(kBalanceAt + i, 1), 2), x, x + edges[2], y, 2);
+        table.cell(0, w.formatNumber(gm.gXToGraph(i, 1) / t, 0), y);
+        table.cell(1, w.formatNumber(gm.gYToGraph(i, 1), 2), y);
+        table.cell(2, w.formatNumber(gm.gYToGraph(kBalanceAt + i, 1), 2), y);
         const double rate = gm.gYToGraph(kRateAt + i, 1);
-        w.textPrinter(g, std::isfinite(rate) ? w.formatNumber(rate, 2) : kNoRate, x, x + edges[3], y, 2);
+        table.cell(3, std::isfinite(rate) ? w.formatNumber(rate, 2) : kNoRate, y);
     }
-    if (w.gPrinting == 1) w.gXpixel += 75;
 }
 
 }  // namespace planning

@@ -2,6 +2,7 @@
 // chart state, and the data screen, age table and chart.
 #include "calculators/planning/retirement.h"
 
+#include "calculators/planning/labelled_screens.h"
 #include "calculators/planning/planning_screens.h"
 #include "calculators/planning/retirement_values.h"
 #include "calculators/timevalue/tables.h"
@@ -102,9 +103,7 @@ void paintRetirement(MainWindow& w, Graphics& g) {
         return;
     }
 
-    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
-        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
-    const Int64 L = w.gY(w.gLast(screen));
+    const Int64 L = paintMessageBlock(w, g, screen);
 
     if (screen == 1) {
         static const char* const labels[10] = {
@@ -119,31 +118,23 @@ void paintRetirement(MainWindow& w, Graphics& g) {
             "Assumed age at death (e.g., 80):",
             "Assumed annual rate of return on investments (if 7%, enter 7):",
         };
-        for (Int64 k = 0; k < 10; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
-        w.showBoxes(g);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        paintLabelledBoxes(w, g, L, labels);
         return;
     }
 
-    // The age table; on paper it stands 75 pixels further left.
-    if (w.gPrinting == 1) w.gXpixel -= 75;
-    const Int64 x = w.gXpixel;
-    static const Int64 edges[4] = {99, 229, 359, 489};
+    // The age table.
+    FourColumnTable table(w, g);
     static const char* const heads[4][2] = {
         {"your", "age"}, {"annual", "income ($)"}, {"annual", "spending ($)"}, {"end-of-year", "wealth ($)"}};
-    for (int c = 0; c < 4; ++c) {
-        w.textPrinter(g, heads[c][0], x, x + edges[c], L + 30, 2);
-        w.textPrinter(g, heads[c][1], x, x + edges[c], L + 45, 2);
-    }
+    table.heads(L + 30, heads);
     Int64 V = L + 50;
     const auto [first, last] = timevalue::pagedRows(w, g, gm.gN, V);
     for (Int64 i = first; i <= last; ++i) {
         V += 15;
         const double cells[4] = {gm.gXToGraph(i, 1), gm.gYToGraph(i, 1), gm.gYToGraph(kSpendingAt + i, 1),
                                  gm.gYToGraph(kWealthAt + i, 1)};
-        for (int c = 0; c < 4; ++c) w.textPrinter(g, w.formatNumber(cells[c], 0), x, x + edges[c], V, 2);
+        for (int c = 0; c < 4; ++c) table.cell(c, w.formatNumber(cells[c], 0), V);
     }
-    if (w.gPrinting == 1) w.gXpixel += 75;
 }
 
 }  // namespace planning

@@ -4,20 +4,16 @@
 
 #include <string>
 
-#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+#include "tests/calculators/planning/labelled_screens_fixture.h"
 
 namespace {
 
-class BuyLeasePaint : public TimeValuePaintTest {
+class BuyLeasePaint : public LabelledScreenTest {
 protected:
     void SetUp() override {
-        TimeValuePaintTest::SetUp();
+        LabelledScreenTest::SetUp();
         start("BuyLease");
     }
-    void enterAll(const std::vector<std::string>& v) {
-        for (Int64 k = 1; k <= 6; ++k) enterBox(k, v[static_cast<std::size_t>(k - 1)]);
-    }
-    Int64 lastBaseline(Int64 block) { return w().gY(w().gLast(block)); }
 };
 
 TEST_F(BuyLeasePaint, DataScreenLabelsOnTheirBoxes) {

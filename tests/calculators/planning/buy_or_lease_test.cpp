@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+#include "tests/calculators/planning/labelled_screens_fixture.h"
 
 namespace {
 
-class BuyLeaseResults : public TimeValuePaintTest {
+class BuyLeaseResults : public LabelledScreenTest {
 protected:
     void SetUp() override {
-        TimeValuePaintTest::SetUp();
+        LabelledScreenTest::SetUp();
         start("BuyLease");
-    }
-    void enterAll(const std::vector<std::string>& v) {
-        for (Int64 k = 1; k <= 6; ++k) enterBox(k, v[static_cast<std::size_t>(k - 1)]);
     }
 };
 
@@ -44,14 +41,7 @@ TEST_F(BuyLeaseResults, RejectionsOnTheirBoxesInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         SetUp();
-        enterAll(c.boxes);
-        press();
-        ASSERT_EQ(w().gCheck, c.box);
-        EXPECT_EQ(w().gWarning, c.message);
-        EXPECT_EQ(w().gWindow, 1);
-        EXPECT_EQ(w().gBoxNumber, c.box);
-        EXPECT_EQ(lastRepaint(), (Rect{0, w().gMaxY + 10, 640, 25}));
-        expectWarning(paint(), w().gMaxY + 30);
+        expectRejected(c.boxes, c.box, c.message);
     }
 }
 

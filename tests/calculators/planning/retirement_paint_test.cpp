@@ -6,31 +6,15 @@
 #include <string>
 
 #include "charts/graph_module.h"
-#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+#include "tests/calculators/planning/labelled_screens_fixture.h"
 
 namespace {
 
-class RetirementPaint : public TimeValuePaintTest {
+class RetirementPaint : public LabelledScreenTest {
 protected:
     void SetUp() override {
-        TimeValuePaintTest::SetUp();
+        LabelledScreenTest::SetUp();
         start("Retirement");
-    }
-    void enterAll(const std::vector<std::string>& v) {
-        for (Int64 k = 1; k <= 10; ++k) enterBox(k, v[static_cast<std::size_t>(k - 1)]);
-    }
-    Int64 lastBaseline(Int64 block) { return w().gY(w().gLast(block)); }
-    // The four cells of the table row at baseline y, by the right edges of
-    // their columns.
-    static std::vector<std::string> rowAt(const RecordingGraphics& g, Int64 y, Int64 x) {
-        std::vector<std::string> r(4);
-        const Int64 edges[4] = {99, 229, 359, 489};
-        for (const DrawOp* op : g.texts()) {
-            if (op->y != y) continue;
-            for (int c = 0; c < 4; ++c)
-                if (op->x + textWidth(op->text, op->size) == x + edges[c]) r[static_cast<std::size_t>(c)] = op->text;
-        }
-        return r;
     }
 };
 

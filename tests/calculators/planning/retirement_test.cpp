@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+#include "tests/calculators/planning/labelled_screens_fixture.h"
 
 namespace {
 
-class RetirementResults : public TimeValuePaintTest {
+class RetirementResults : public LabelledScreenTest {
 protected:
     void SetUp() override {
-        TimeValuePaintTest::SetUp();
+        LabelledScreenTest::SetUp();
         start("Retirement");
-    }
-    void enterAll(const std::vector<std::string>& v) {
-        for (Int64 k = 1; k <= 10; ++k) enterBox(k, v[static_cast<std::size_t>(k - 1)]);
     }
 };
 
@@ -49,14 +46,7 @@ TEST_F(RetirementResults, RejectionsOnTheirBoxesInOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         SetUp();
-        enterAll(c.boxes);
-        press();
-        ASSERT_EQ(w().gCheck, c.box);
-        EXPECT_EQ(w().gWarning, c.message);
-        EXPECT_EQ(w().gWindow, 1);
-        EXPECT_EQ(w().gBoxNumber, c.box);
-        EXPECT_EQ(lastRepaint(), (Rect{0, w().gMaxY + 10, 640, 25}));
-        expectWarning(paint(), w().gMaxY + 30);
+        expectRejected(c.boxes, c.box, c.message);
     }
 }
 
