@@ -14,7 +14,7 @@
 
 namespace {
 
-class PlanningRandomInput : public CalculatorTest {
+class LabelledScreensRandomInput : public CalculatorTest {
 protected:
     std::mt19937_64 rng;
     int accepted = 0;  // presses that reached the results
@@ -94,7 +94,7 @@ protected:
     }
 };
 
-TEST_F(PlanningRandomInput, RetirementPlanner) {
+TEST_F(LabelledScreensRandomInput, RetirementPlanner) {
     const std::vector<std::vector<std::string>> likely = {
         {"100000", "-5000000", "0", "99999999", "-99999999"},
         {"40000", "0", "99999999"},
@@ -111,7 +111,7 @@ TEST_F(PlanningRandomInput, RetirementPlanner) {
     EXPECT_GT(accepted, 40);  // a fair share of the presses reached the results
 }
 
-TEST_F(PlanningRandomInput, BuyOrLease) {
+TEST_F(LabelledScreensRandomInput, BuyOrLease) {
     const std::vector<std::vector<std::string>> likely = {
         {"25000", "0.01", "99999999"},
         {"1000", "0", "-99999999", "24999.99"},
@@ -124,7 +124,7 @@ TEST_F(PlanningRandomInput, BuyOrLease) {
     EXPECT_GT(accepted, 40);  // a fair share of the presses reached the results
 }
 
-TEST_F(PlanningRandomInput, LoanShopper) {
+TEST_F(LabelledScreensRandomInput, LoanShopper) {
     const std::vector<std::vector<std::string>> likely = {
         {"100000", "0.01", "99999999"},
         {"7.75", "0", "-99.99999", "99999999", "-50"},
