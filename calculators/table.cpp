@@ -2,9 +2,12 @@
 
 #include "calculators/meanvariance/mean_variance_screens.h"
 #include "calculators/planning/accumulating_wealth.h"
+#include "calculators/planning/buy_or_lease.h"
 #include "calculators/planning/college_planner.h"
 #include "calculators/planning/income_taxes.h"
+#include "calculators/planning/loan_shopper.h"
 #include "calculators/planning/planning_screens.h"
+#include "calculators/planning/retirement.h"
 #include "calculators/planning/spending_wealth.h"
 #include "calculators/stocks/stocks.h"
 #include "calculators/technical/technical_screens.h"
@@ -58,16 +61,29 @@ std::vector<Row> buildTable() {
          .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0),
          .results = planning::collegeResults, .paint = planning::paintCollege, .okay = planning::flowCollege,
          .print = planning::paintCollege},
-        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
+        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning, .help = {1, 2, 3},
          .menuText = "Retirement Planner", .title = "Retirement Planner",
          .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
-         .secondary = planning::retirementData, .overlay = planning::retirementOverlay},
-        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning,
+         .results = planning::retirementResults,
+         .paint = planning::paintRetirement,
+         .okay = planning::flowRetirement,
+         .secondary = planning::retirementData,
+         .print = planning::paintRetirement,
+         .overlay = planning::retirementOverlay},
+        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Buy or Lease a Car?", .title = "Buy or Lease a Car?",
-         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0)},
-        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning,
+         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0),
+         .results = planning::buyLeaseResults,
+         .paint = planning::paintBuyLease,
+         .okay = planning::flowBuyLease,
+         .print = planning::paintBuyLease},
+        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Loan Shopper", .title = "Loan Shopper",
-         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0)},
+         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0),
+         .results = planning::loanShopResults,
+         .paint = planning::paintLoanShop,
+         .okay = planning::flowLoanShop,
+         .print = planning::paintLoanShop},
 
         // ---- Valuation: time value
         {.code = FutureValue, .menuItem = "FutureValue", .menu = Menu::Valuation,
