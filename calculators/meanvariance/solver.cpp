@@ -275,12 +275,13 @@ Candidate bestSupport(Int64 n, unsigned hint, Solve solve) {
     return best;
 }
 
-// Weights from a candidate: the rounding below zero removed, summing to 1.
+// Weights from a candidate: the rounding around zero removed (so that an
+// asset left out shows 0 and one held alone 1), summing to 1.
 Vec cleanWeights(const Vec& w, Int64 n) {
     Vec out{};
     double sum = 0;
     for (Int64 i = 1; i <= n; ++i) {
-        out[i] = w[i] > 0 ? w[i] : 0;
+        out[i] = w[i] > 1e-12 ? w[i] : 0;
         sum += out[i];
     }
     if (sum > 0)
