@@ -127,6 +127,24 @@ double quadratic(const Scaled& s, const Vec& w) {
     return v;
 }
 
+// matrixInversion followed by steps of iterative refinement: the pivots are
+// taken in order rather than by size, and near-singular systems (assets that
+// almost hedge one another) lose digits that one or two corrections restore.
+bool solveRefined(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
+    if (!matrixInversion(n, a, rhs, x)) return false;
+    for (int step = 0; step < 2; ++step) {
+        Vec residual{}, dx{};
+        for (Int64 i = 1; i <= n; ++i) {
+            long double r = rhs[i];
+            for (Int64 j = 1; j <= n; ++j) r -= static_cast<long double>(a[i][j]) * x[j];
+            residual[i] = static_cast<double>(r);
+        }
+        if (!matrixInversion(n, a, residual, dx)) break;
+        for (Int64 i = 1; i <= n; ++i) x[i] += dx[i];
+    }
+    return true;
+}
+
 struct Candidate {
     bool feasible = false;
     bool optimal = false;  // no asset left out would lower the variance
@@ -174,7 +192,7 @@ Candidate frontierOn(const Scaled& s, const Market& m, unsigned mask, double t) 
     }
     rhs[k + 1] = 1;
     if (!equalMeans) rhs[k + 2] = t;
-    if (!matrixInversion(size, a, rhs, x)) return c;
+    if (!solveRefined(size, a, rhs, x)) return c;
 
     double sum = 0, mean = 0;
     for (Int64 p = 1; p <= k; ++p) {
@@ -222,7 +240,7 @@ Candidate tangencyOn(const Scaled& s, unsigned mask) {
         a[k + 1][p] = s.mean[idx[p]];
     }
     rhs[k + 1] = 1;
-    if (!matrixInversion(k + 1, a, rhs, x)) return c;
+    if (!solveRefined(k + 1, a, rhs, x)) return c;
 
     double big = 0, excess = 0;
     for (Int64 p = 1; p <= k; ++p) big = std::max(big, std::fabs(x[p]));

@@ -151,13 +151,16 @@ std::vector<double> referenceTangency(const mv::Market& m, double r) {
     return z;
 }
 
-mv::Market randomMarket(std::mt19937& rng, Int64 n) {
+// specific = false leaves only the two common factors: a covariance matrix
+// of rank 2, where some mixes of three assets carry no risk.
+mv::Market randomMarket(std::mt19937& rng, Int64 n, bool specific = true) {
     std::uniform_real_distribution<double> u(0, 1);
     std::normal_distribution<double> z(0, 1);
     // Correlations from two common factors and a specific part.
     std::vector<std::array<double, 3>> load(n + 1);
     for (Int64 i = 1; i <= n; ++i) {
         load[i] = {z(rng), z(rng), 0.3 + u(rng)};
+        if (!specific) load[i][2] = 0;
         const double norm = std::sqrt(load[i][0] * load[i][0] + load[i][1] * load[i][1] + load[i][2] * load[i][2]);
         for (double& x : load[i]) x /= norm;
     }
@@ -501,6 +504,24 @@ TEST(MeanVarianceFrontier, AgreesWithAnIndependentSolverOnRandomMarkets) {
             }
             EXPECT_NEAR(sum, 1, 1e-12);
             EXPECT_NEAR(p.sd, std::sqrt(variance(m, ref)), 1e-6) << "trial " << trial << " row " << r;
+        }
+    }
+}
+
+TEST(MeanVarianceFrontier, SingularCovarianceMatricesStayOptimal) {
+    // The weights need not be unique; the variance is, and nothing found by
+    // the independent solver may beat it.
+    std::mt19937 rng(71);
+    for (int trial = 0; trial < 12; ++trial) {
+        const Int64 n = 3 + (trial + 5) % 6;
+        const mv::Market m = randomMarket(rng, n, false);
+        const mv::Frontier f = mv::efficientFrontier(m);
+        for (Int64 r = 1; r <= f.count; ++r) {
+            const mv::Portfolio& p = f.row.at(r);
+            const double ours = p.sd * p.sd;
+            const double ref = variance(m, referenceFrontier(m, p.mean));
+            EXPECT_LE(ours, ref + 1e-8 * (1 + ref)) << "trial " << trial << " row " << r;
+            EXPECT_NEAR(p.sd, std::sqrt(std::max(0.0, ref)), 1e-4) << "trial " << trial << " row " << r;
         }
     }
 }
