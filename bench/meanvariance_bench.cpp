@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "bench/bench_window.h"
-#include "calculators/meanvariance/mean_variance.h"
-#include "calculators/meanvariance/mean_variance_window.h"
+#include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/meanvariance/mean_variance_values.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"

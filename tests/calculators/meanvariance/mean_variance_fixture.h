@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "calculators/meanvariance/mean_variance_window.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
 class MeanVarianceTest : public TimeValuePaintTest {
@@ -15,7 +14,7 @@ protected:
         TimeValuePaintTest::SetUp();
         start("MeanVariance");
     }
-    void okay() { meanvariance::flowMeanVariance(w()); }
+    void okay() { press(); }
     // The setup screen: n risky assets, a safe asset or not, the data types.
     void setup(const std::string& n, bool safe, bool variances = false, bool covariances = false) {
         if (!safe) w().choiceButton(1).userClick();

@@ -12,22 +12,6 @@ constexpr Color kRed = RGB(237, 23, 31);
 
 class MeanVariancePaint : public MeanVarianceTest {
 protected:
-    RecordingGraphics paintMV() {
-        RecordingGraphics g(w().width(), w().height());
-        g.setTextSize(12);
-        meanvariance::paintMeanVariance(w(), g);
-        return g;
-    }
-    RecordingGraphics printMV() {
-        RecordingGraphics g(612, 792);
-        g.setTextSize(9);
-        w().gPrinting = 1;
-        graphModule.gRightMargin = 150;
-        meanvariance::paintMeanVariance(w(), g);
-        w().gPrinting = 0;
-        graphModule.gRightMargin = 30;
-        return g;
-    }
     // Centred between left and right at baseline y.
     static void expectCentred(const RecordingGraphics& g, const std::string& s, Int64 left, Int64 right, Int64 y) {
         const DrawOp& op = text(g, s);
@@ -38,7 +22,7 @@ protected:
 
 TEST_F(MeanVariancePaint, SetupQuestionsBesideTheirButtons) {
     const Int64 l = w().gY(w().gLast(1));
-    const RecordingGraphics g = paintMV();
+    const RecordingGraphics g = paint();
     expectAt(g, "How many risky assets (2-8)?", 50, l + 50);
     expectAt(g, "Is there a safe asset (0 standard deviation)?", 50, l + 80);
     expectAt(g, "What type of data will you enter?", 50, l + 110);
@@ -56,12 +40,12 @@ TEST_F(MeanVariancePaint, SetupQuestionsBesideTheirButtons) {
 
     type("9");
     okay();
-    expectWarning(paintMV(), l + 270);
+    expectWarning(paint(), l + 270);
 }
 
 TEST_F(MeanVariancePaint, GridHeadingsOverTheirBoxes) {
     setup("3", true);
-    RecordingGraphics g = paintMV();
+    RecordingGraphics g = paint();
     expectAt(g, "Please enter the data for your 3 risky assets:", 145, 25);
     expectCentred(g, "mean", 215, 285, 65);
     expectCentred(g, "(e.g., 9.5)", 215, 285, 80);
@@ -87,12 +71,12 @@ TEST_F(MeanVariancePaint, GridHeadingsOverTheirBoxes) {
     // A rejected pair: the warning 40 px under the grid.
     fill({"6", "10", "14", "10", "20", "30", ".2", ".1", "1.5", "4"});
     ASSERT_EQ(w().gCheck, 9);
-    expectWarning(paintMV(), w().gMaxY + 40);
+    expectWarning(paint(), w().gMaxY + 40);
 }
 
 TEST_F(MeanVariancePaint, LongPairHeadingFromFourAssetsAndVariances) {
     setup("4", false, true, true);
-    const RecordingGraphics g = paintMV();
+    const RecordingGraphics g = paint();
     // Width 640, six columns of 70 from 110.
     expectCentred(g, "variance", 250, 320, 65);
     expectCentred(g, "(e.g., 400)", 250, 320, 80);
@@ -102,7 +86,7 @@ TEST_F(MeanVariancePaint, LongPairHeadingFromFourAssetsAndVariances) {
 
 TEST_F(MeanVariancePaint, PortfolioTableOfTheWorkedExample) {
     threeAssets();
-    const RecordingGraphics g = paintMV();
+    const RecordingGraphics g = paint();
     expectAt(g, "Here are some portfolios on the Markowitz frontier for your 3 risky assets:", 30, 25);
     // Width 640: columns of 70 from 127; the asset columns from 302.
     expectRightAt(g, "portfolio", 267, 59);
@@ -133,7 +117,7 @@ TEST_F(MeanVariancePaint, OnePortfolioHeadingAndEightAssetColumns) {
     for (Int64 i = 0; i < 8; ++i) boxes[8 + i] = "20";
     fill(boxes);
     ASSERT_EQ(w().gCheck, -1);
-    const RecordingGraphics g = paintMV();
+    const RecordingGraphics g = paint();
     expectAt(g, "The Markowitz frontier for your 8 risky assets has just one portfolio:", 30, 25);
     // Columns of 57 from 20; the asset columns from 162 to 618.
     expectRightAt(g, "mean", 77, 74);
@@ -151,7 +135,7 @@ TEST_F(MeanVariancePaint, ChartWithTheCapitalMarketLine) {
     threeAssets();
     okay();
     ASSERT_EQ(w().gWindow, 4);
-    const RecordingGraphics g = paintMV();
+    const RecordingGraphics g = paint();
     EXPECT_EQ(graphModule.gGraphLeft(2), 40);
     EXPECT_EQ(graphModule.gGraphTop(2), 40);
     EXPECT_EQ(graphModule.gGraphRight(2), 600);
@@ -186,14 +170,14 @@ TEST_F(MeanVariancePaint, PrintedPages) {
     setup("3", true);
     fill({"6", "10", "14", "10", "20", "30", ".2", ".1", ".3", "4"});
     // The table 50 px further left; the heading stays at 30.
-    RecordingGraphics g = printMV();
+    RecordingGraphics g = print();
     expectAt(g, "Here are some portfolios on the Markowitz frontier for your 3 risky assets:", 30, 25);
     expectRightAt(g, "portfolio", 217, 59);
     expectRightAt(g, "6.000", 147, 90);
     EXPECT_EQ(text(g, "6.000").size, 9);
 
     okay();
-    g = printMV();
+    g = print();
     EXPECT_EQ(graphModule.gGraphLeft(1), 50);
     EXPECT_EQ(graphModule.gGraphTop(1), 100);
     EXPECT_EQ(graphModule.gGraphRight(1), 540);
@@ -203,7 +187,7 @@ TEST_F(MeanVariancePaint, PrintedPages) {
     // grid's own left edge unchanged.
     okay();
     w().ColorButton(0).userPush();
-    g = printMV();
+    g = print();
     expectAt(g, "Please enter the data for your 3 risky assets:", 45, 25);
     EXPECT_EQ(rects(g)[0]->x, 95);
     EXPECT_EQ(w().gXpixel, 145);

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calculators/meanvariance/mean_variance.h"
+#include "calculators/meanvariance/mean_variance_values.h"
 
 namespace meanvariance {
 

@@ -1,11 +1,12 @@
-// Mean-Variance Analysis: reads the window, calls the arithmetic of
-// mean_variance.h and writes the window's fields; draws its four screens.
-#include "calculators/meanvariance/mean_variance_window.h"
-
+// Mean-Variance Analysis: its two results routines, which read the window,
+// call the arithmetic of mean_variance_values.h and write the window's
+// fields, and its paint routine for the four screens.
 #include <cmath>
 #include <string>
 
-#include "calculators/meanvariance/mean_variance.h"
+#include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/meanvariance/mean_variance_values.h"
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
@@ -114,6 +115,8 @@ void storeRow(MainWindow& w, Int64 row, const Portfolio& p, Int64 n) {
 
 void meanVarCalculation(MainWindow& w) {
     const Int64 n = graphModule.gN;
+    // Only reached from a grid laid out for 2 to 8 assets.
+    if (n < kMinAssets || n > kMaxAssets) return;
     const bool safe = w.gChoice == 1;
     std::array<double, kMaxBoxes + 1> box{};
     for (Int64 k = 1; k <= graphModule.gNumBoxes && k <= kMaxBoxes; ++k) box.at(k) = w.gBoxVal(k);
@@ -251,12 +254,12 @@ void paintChart(MainWindow& w, Graphics& g) {
         gm.gGraphRight(1) = w.width() - 40;
         gm.gGraphBottom(1) = w.height() - 40;
     }
-    gm.drawGraph(g, 1, 1, w.gNum);
+    gm.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
     gm.gGraphLeft(2) = gm.gGraphLeft(1);
     gm.gGraphTop(2) = gm.gGraphTop(1);
     gm.gGraphRight(2) = gm.gGraphRight(1);
     gm.gGraphBottom(2) = gm.gGraphBottom(1);
-    gm.drawGraph(g, 2, 1, gm.gN);
+    gm.drawGraph(g, 2, 1, gm.gN, calc::screenOverlay(w));
 }
 
 }  // namespace
@@ -268,52 +271,6 @@ void paintMeanVariance(MainWindow& w, Graphics& g) {
     case 3: paintTable(w, g); break;
     case 4: paintChart(w, g); break;
     default: break;
-    }
-}
-
-void flowMeanVariance(MainWindow& w) {
-    switch (w.gWindow) {
-    case 1:
-        meanVarResults(w);
-        if (w.gCheck >= 0) {
-            w.editBox().setFocus();
-            w.invalidate(0, w.gY(w.gLast(1)) + 250, w.width(), 25);
-            return;
-        }
-        for (Int64 i = 0; i <= 5; ++i) w.choiceButton(i).setVisible(false);
-        for (Int64 b = 0; b <= 2; ++b) w.GroupBox1(b).setEnabled(false);
-        w.gWindow = 2;
-        w.gBoxShow = 1;
-        w.invalidate();
-        break;
-    case 2:
-        w.getValue();
-        meanVarCalculation(w);
-        if (w.gCheck >= 0) {
-            w.rejectionStep(w.gMaxY + 20);
-            return;
-        }
-        w.gWindow = 3;
-        w.gBoxShow = 0;
-        w.invalidate();
-        w.ColorButton(0).setVisible(true);
-        w.OkayButton().setCaption("Graph");
-        w.gPrint = 1;
-        break;
-    case 3:
-        w.gWindow = 4;
-        w.invalidate();
-        w.OkayButton().setCaption("Results");
-        w.ColorButton(0).setVisible(false);
-        break;
-    case 4:
-        w.gWindow = 3;
-        w.invalidate();
-        w.OkayButton().setCaption("Graph");
-        w.ColorButton(0).setVisible(true);
-        break;
-    default:
-        break;
     }
 }
 
