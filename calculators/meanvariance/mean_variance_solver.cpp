@@ -134,11 +134,14 @@ bool solveRefined(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
     if (!matrixInversion(n, a, rhs, x)) return false;
     for (int step = 0; step < 2; ++step) {
         Vec residual{}, dx{};
+        double largest = 0;
         for (Int64 i = 1; i <= n; ++i) {
             long double r = rhs[i];
             for (Int64 j = 1; j <= n; ++j) r -= static_cast<long double>(a[i][j]) * x[j];
             residual[i] = static_cast<double>(r);
+            largest = std::max(largest, std::fabs(residual[i]));
         }
+        if (largest <= 1e-15) break;  // nothing left to correct
         if (!matrixInversion(n, a, residual, dx)) break;
         for (Int64 i = 1; i <= n; ++i) x[i] += dx[i];
     }
