@@ -74,4 +74,25 @@ TEST_F(MeanVarianceFlow, ScreensAndButtons) {
     EXPECT_NEAR(w().gResults(13, 5), 30, 1e-12);
 }
 
+TEST_F(MeanVarianceFlow, MenuRestartsWithTheChoicesAndAnEmptyGrid) {
+    setup("2", false, true, true);
+    fill({"10", "5", "400", "100", "0"});
+    ASSERT_EQ(w().gWindow, 3);
+    choose("MeanVariance");
+    EXPECT_EQ(w().gWindow, 1);
+    EXPECT_EQ(w().gChoice, 1);
+    EXPECT_EQ(w().gK, 1);
+    EXPECT_EQ(w().gM, 1);
+    EXPECT_EQ(w().gPrint, 0);
+    EXPECT_TRUE(w().choiceButton(0).value());
+    EXPECT_TRUE(w().choiceButton(5).visible());
+    EXPECT_FALSE(w().ColorButton(0).visible());
+    type("2");
+    press();
+    ASSERT_EQ(w().gWindow, 2);
+    EXPECT_EQ(graphModule.gNumBoxes, 6);  // with the safe asset again
+    for (Int64 k = 1; k <= 6; ++k) EXPECT_EQ(w().gBoxEntry(k), 0);
+    EXPECT_EQ(w().gBoxVal(3), 0);
+}
+
 }  // namespace
