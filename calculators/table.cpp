@@ -1,7 +1,11 @@
 #include "calculators/table.h"
 
 #include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/planning/accumulating_wealth.h"
+#include "calculators/planning/college_planner.h"
+#include "calculators/planning/income_taxes.h"
 #include "calculators/planning/planning_screens.h"
+#include "calculators/planning/spending_wealth.h"
 #include "calculators/stocks/stocks_screens.h"
 #include "calculators/technical/technical_screens.h"
 #include "calculators/timevalue/timevalue.h"
@@ -34,18 +38,24 @@ std::vector<Row> buildTable() {
         {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning,
          .menuText = "Accumulating Wealth", .title = "Accumulating Wealth",
          .firstScreen = QFP_COLUMN(Accumulating, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
-         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
+         .results = planning::accumulatingResults, .paint = planning::paintAccumulating,
+         .okay = planning::flowAccumulating, .choice = solvefor::chooseOfFive,
+         .print = planning::paintAccumulating, .boxWidth = 100, .boxDigits = 10},
         {.code = Spending, .menuItem = "Spending", .menu = Menu::Planning,
          .menuText = "Spending Wealth", .title = "Spending Wealth",
          .firstScreen = QFP_COLUMN(Spending, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
-         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
+         .results = planning::spendingResults, .paint = planning::paintSpending, .okay = planning::flowSpending,
+         .choice = solvefor::chooseOfFive, .print = planning::paintSpending, .boxWidth = 100, .boxDigits = 10},
         {.code = TaxRates, .menuItem = "TaxRates", .menu = Menu::Planning,
          .menuText = "Federal Income Taxes", .title = "Federal Income Taxes",
          .firstScreen = QFP_COLUMN(TaxRates, 20, 30, 1, 0, {{0, 40, 60}, {1, 280, 60}, {2, 40, 90}, {3, 280, 90}}, 0, 0),
-         .choice = planning::taxRatesChoice, .boxDigits = 12},
+         .results = planning::taxResults, .paint = planning::paintTaxes, .okay = planning::flowTaxes,
+         .choice = planning::taxRatesChoice, .print = planning::paintTaxes, .boxDigits = 12},
         {.code = College, .menuItem = "College", .menu = Menu::Planning,
          .menuText = "College Planner", .title = "College Planner",
-         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0)},
+         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0),
+         .results = planning::collegeResults, .paint = planning::paintCollege, .okay = planning::flowCollege,
+         .print = planning::paintCollege},
         {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
          .menuText = "Retirement Planner", .title = "Retirement Planner",
          .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
