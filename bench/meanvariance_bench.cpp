@@ -1,6 +1,6 @@
-// Mean-Variance Analysis: the whole calculation of eight assets with a safe
-// asset (frontier, optimal portfolio, table and chart settings), and a paint
-// of the portfolio table and of the chart.
+// Mean-Variance Analysis: the setup check, the whole calculation of eight
+// assets with a safe asset (frontier, optimal portfolio, table and chart
+// settings), and a paint of the portfolio table and of the chart.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,6 +44,21 @@ void BM_meanVarCalculation(benchmark::State& state) {
     if (w.gCheck != -1) state.SkipWithError("rejected");
 }
 BENCHMARK(BM_meanVarCalculation);
+
+// The setup screen's check and the layout of the grid of eight assets.
+void BM_meanVarResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    w.gProgram = 21;
+    w.gChoice = 1;
+    for (auto _ : state) {
+        w.editBox().setText("8");
+        meanvariance::meanVarResults(w);
+        benchmark::DoNotOptimize(w.gMaxY);
+    }
+    if (w.gCheck != -1) state.SkipWithError("rejected");
+}
+BENCHMARK(BM_meanVarResults);
 
 void BM_paintMeanVariance(benchmark::State& state) {
     BenchWindow bw;
