@@ -277,13 +277,21 @@ unsigned supportOf(const Vec& w, Int64 n) {
     return mask;
 }
 
-// Tries the hint first, then every support; the first support proved
-// optimal ends the search, else the feasible one of least variance wins.
+// Tries the hint first, then the hint with one asset added or dropped (the
+// support of the next target mostly differs by one), then every support;
+// the first support proved optimal ends the search, else the feasible one
+// of least variance wins.
 template <class Solve>
 Candidate bestSupport(Int64 n, unsigned hint, Solve solve) {
     if (hint != 0) {
         Candidate c = solve(hint);
         if (c.feasible && c.optimal) return c;
+        for (Int64 i = 1; i <= n; ++i) {
+            const unsigned near = hint ^ (1u << (i - 1));
+            if (near == 0) continue;
+            c = solve(near);
+            if (c.feasible && c.optimal) return c;
+        }
     }
     Candidate best;
     const unsigned all = (1u << n) - 1;
@@ -380,7 +388,19 @@ Optimal optimalPortfolio(const Market& m, const Frontier& f, double safeReturn) 
     Scaled s = scaleCov(m);
     const double spread = f.maxMean - safeReturn;
     for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = (m.mean[i] - safeReturn) / spread;
-    Candidate c = bestSupport(m.n, 0, [&](unsigned mask) { return tangencyOn(s, mask); });
+    // The frontier portfolio of the best ratio holds nearly the same assets.
+    unsigned hint = 0;
+    double ratio = 0;
+    for (Int64 r = 1; r <= f.count; ++r) {
+        const Portfolio& p = f.row.at(r);
+        if (!(p.sd > 0)) continue;
+        const double q = (p.mean - safeReturn) / p.sd;
+        if (hint == 0 || q > ratio) {
+            hint = supportOf(p.weight, m.n);
+            ratio = q;
+        }
+    }
+    Candidate c = bestSupport(m.n, hint, [&](unsigned mask) { return tangencyOn(s, mask); });
     if (!c.feasible) {
         // Not reached: the asset of the largest mean alone is always feasible.
         c.w = Vec{};
