@@ -157,7 +157,7 @@ std::vector<Row> buildTable() {
          .menuText = "Technical Analysis", .title = "Technical Analysis",
          .firstScreen = technical::technicalFirstScreen,
          .choice = technical::technicalChoice, .mouseDown = technical::technicalMouseDown},
-        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation,
+        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation, .help = {1, 2, 3, 4},
          .menuText = "Mean-Variance Analysis", .title = "Mean-Variance Analysis",
          .firstScreen = meanvariance::meanVarianceFirstScreen,
          .results = meanvariance::meanVarCalculation,
