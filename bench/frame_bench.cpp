@@ -7,9 +7,10 @@
 // Every iteration starts the program afresh and replays the scenario up to
 // the timed press without timing it; only the press and the repaint count.
 //
-// A calculator's screens are one entry of kScenarios: its menu item, screen
+// A calculator's screens are one entry of scenarios(): its menu item, screen
 // code and steps; shot("Name", window) after a press names the row that
-// times that press and says which gWindow it must reach.
+// times that press and says which gWindow it must reach; help() is a row
+// timing "Help With this Window" on the screen reached.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -47,6 +48,7 @@ enum class Act {
     ClickAt,    // a click at content coordinates (x, y) = (index, y)
     Return,     // the Return key
     Shot,       // names a row timing the press before it
+    Help,       // "Help With this Window", timed as the row "Help"
 };
 
 struct Step {
@@ -79,6 +81,8 @@ Step make(Act act, const std::string& name = "", Int64 index = -1, const std::st
 // The row `screen` times the press just before; `window` is the gWindow it
 // reaches (0: any).
 [[maybe_unused]] Step shot(const std::string& screen, Int64 window = 0) { return make(Act::Shot, screen, window); }
+// "Help With this Window" on the screen reached, timed as the row "Help".
+[[maybe_unused]] Step help() { return make(Act::Help); }
 
 struct Scenario {
     std::string calculator;  // the row name's middle part
@@ -86,6 +90,13 @@ struct Scenario {
     Int64 code;              // gProgram once chosen
     std::vector<Step> steps; // after the menu choice, timed as the "Data" row
 };
+
+// The same text in boxes first..last.
+std::vector<Step> correlations(Int64 first, Int64 last, const std::string& text) {
+    std::vector<Step> s;
+    for (Int64 k = first; k <= last; ++k) s.push_back(box(k, text));
+    return s;
+}
 
 std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
     std::vector<Step> all;
@@ -100,13 +111,26 @@ const std::vector<Scenario>& scenarios() {
         // ---- Planning
         {"Accumulating", "Accumulating", 3,
          {button("choiceButton", 3), shot("SolveFor", 1), box(1, "40"), box(2, "9999999"), box(3, "5"),
-          box(5, "999999999"), okay(), shot("Results", 2)}},
+          box(5, "999999999"), okay(), shot("Results", 2), help()}},
         {"Spending", "Spending", 4,
-         {box(1, "40"), box(2, "999999999"), box(3, "7"), box(4, "2"), okay(), shot("Results", 2)}},
+         {box(1, "40"), box(2, "999999999"), box(3, "7"), box(4, "2"), okay(), shot("Results", 2), help()}},
         {"TaxRates", "TaxRates", 5,
-         {button("choiceButton", 1), shot("Status", 1), box(1, "9999999999"), okay(), shot("Results", 2)}},
+         {button("choiceButton", 1), shot("Status", 1), box(1, "9999999999"), okay(), shot("Results", 2), help()}},
         {"College", "College", 6,
-         {box(1, "99999"), box(2, "5"), box(3, "17"), box(4, "7500"), box(5, "7"), okay(), shot("Results", 2)}},
+         {box(1, "99999"), box(2, "5"), box(3, "17"), box(4, "7500"), box(5, "7"), okay(), shot("Results", 2), help()}},
+        // The longest life: from age 0 to 299.
+        {"Retirement", "Retirement", 7,
+         {box(1, "100000"), box(2, "40000"), box(3, "30000"), box(4, "3"), box(5, "3"), box(6, "2"), box(7, "0"),
+          box(8, "65"), box(9, "299"), box(10, "6"), okay(), shot("Table/first", 2), scrollEnd(),
+          shot("Table/last", 2), okay(), shot("Chart", 3), help()}},
+        {"BuyLease", "BuyLease", 8,
+         {box(1, "25000"), box(2, "1000"), box(3, "12"), box(4, "36"), box(5, "500"), box(6, "12500"), okay(),
+          shot("Results", 2), help()}},
+        // The longest mortgage: 100 years of monthly payments (the table of
+        // horizons fits in one page).
+        {"LoanShop", "LoanShop", 10,
+         {box(1, "100000"), box(2, "7.75"), box(3, "100"), box(4, "12"), box(5, "4500"), box(6, "5000"), okay(),
+          shot("Table", 2), help()}},
 
         // ---- Valuation: time value
         {"FutureValue", "FutureValue", 11,
@@ -123,18 +147,40 @@ const std::vector<Scenario>& scenarios() {
                 box(13, "6.5"), box(33, "35"), box(14, "7"), box(34, "35"), box(15, "7.5"), box(35, "35"),
                 box(16, "8"), box(36, "35"), box(17, "8.5"), box(37, "35"), box(18, "9"), box(38, "35"),
                 box(19, "9.5"), box(39, "35"), box(20, "10"), box(40, "1035"), box(41, "950")},
-               {okay(), shot("Chart", 2), okay(), shot("DataAgain", 1)}})},
+               {okay(), shot("Chart", 2), okay(), shot("DataAgain", 1), help()}})},
         {"Annuities", "Annuities", 13,
          {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
-          okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}},
+          okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},
         {"AmortizedLoans", "AmortizedLoans", 14,
          {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), shot("Results", 2), okay(),
           shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}},
         {"Bonds", "Bonds", 15,
          {box(1, "2"), box(2, "100000"), box(3, "50"), box(4, "1000"), box(5, "0.1"), okay(), shot("Results", 2),
-          field("0.1"), okay(), shot("ReinvestTable/first", 5), scrollEnd(), shot("ReinvestTable/last", 5)}},
+          field("0.1"), okay(), shot("ReinvestTable/first", 5), scrollEnd(), shot("ReinvestTable/last", 5), help()}},
         {"TermStructure", "TermStructure", 16,
-         {box(1, "2"), box(2, "5"), box(3, "1"), box(4, "4"), okay(), shot("Results", 2)}},
+         {box(1, "2"), box(2, "5"), box(3, "1"), box(4, "4"), okay(), shot("Results", 2), help()}},
+
+        // ---- Valuation: stocks, portfolios, options
+        {"Stocks", "Stocks", 17,
+         {box(1, "4"), box(2, "0.50"), box(3, "4"), box(4, "10"), okay(), shot("Results", 2), help()}},
+        {"StocksMulti", "StocksMulti", 18,
+         {button("choiceButton", 2), shot("Stages", 1), okay(), shot("DataBoxes", 2), box(1, "1"), box(2, "5"),
+          box(3, "20"), box(4, "5"), box(5, "10"), box(7, "5"), box(11, "12"), okay(), shot("Results", 3), help()}},
+        {"StockPE", "StockPE", 19,
+         {box(1, "10"), box(2, "3"), box(3, "5"), box(4, "5"), box(5, "20"), box(6, "20"), okay(),
+          shot("Results", 1)}},
+        // 8 risky assets and the safe one: 8 means, 8 deviations, 28
+        // correlations, the safe return.
+        {"MeanVariance", "MeanVariance", 21,
+         join({{field("8"), okay(), shot("Grid", 2)},
+               {box(1, "5"), box(2, "6"), box(3, "7"), box(4, "8"), box(5, "9"), box(6, "10"), box(7, "11"),
+                box(8, "12"), box(9, "10"), box(10, "14"), box(11, "18"), box(12, "22"), box(13, "26"),
+                box(14, "30"), box(15, "34"), box(16, "38")},
+               correlations(17, 44, ".1"),
+               {box(45, "3"), okay(), shot("Table", 3), okay(), shot("Chart", 4), help()}})},
+        {"Options", "Options", 22,
+         {box(1, "20.75"), box(2, "20"), box(3, "47"), box(4, "7.25"), box(5, "20.5"), okay(), shot("Results", 2),
+          help()}},
     };
     return list;
 }
@@ -237,6 +283,8 @@ public:
             QApplication::sendEvent(target, &release);
             return true;
         }
+        case Act::Help:
+            return perform(menu("WindowHelp"));
         case Act::Shot:
             return true;
         }
@@ -302,14 +350,33 @@ private:
 
 // ---- Rows
 
-// Replays the scenario up to the press before steps[shotAt], untimed; then
-// times that press and the repaint (shotAt 0: the menu choice). Negative when a step failed or the
-// screen reached is not the one expected.
-double runOnce(QtProgram& p, const Scenario& sc, std::size_t shotAt, std::string& why) {
+// One row: the step it times (its index in the scenario's steps; -1 for the
+// menu choice) and what that press must reach.
+struct Row {
+    std::string screen;
+    std::ptrdiff_t timed;
+    Int64 window;  // gWindow afterwards (0: any)
+    bool help;     // the Help screen (code 2) instead of the calculator's
+};
+
+std::vector<Row> rowsOf(const Scenario& sc) {
+    std::vector<Row> rows = {{"Data", -1, 1, false}};
+    for (std::size_t i = 0; i < sc.steps.size(); ++i) {
+        const auto at = static_cast<std::ptrdiff_t>(i);
+        if (sc.steps[i].act == Act::Shot) rows.push_back({sc.steps[i].name, at - 1, sc.steps[i].index, false});
+        if (sc.steps[i].act == Act::Help) rows.push_back({"Help", at, 0, true});
+    }
+    return rows;
+}
+
+// Replays the scenario up to the row's press, untimed; then times that press
+// and the repaint. Negative when a step failed or the screen reached is not
+// the one expected.
+double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& why) {
     p.restart();
     std::vector<Step> steps;
     steps.push_back(menu(sc.menuItem));
-    steps.insert(steps.end(), sc.steps.begin(), sc.steps.begin() + static_cast<std::ptrdiff_t>(shotAt));
+    steps.insert(steps.end(), sc.steps.begin(), sc.steps.begin() + row.timed + 1);
     // steps.back() is the timed press.
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         if (steps[i].act == Act::Shot) continue;
@@ -325,16 +392,16 @@ double runOnce(QtProgram& p, const Scenario& sc, std::size_t shotAt, std::string
         return -1;
     }
     MainWindow& w = p.window();
-    const Step mark = shotAt == 0 ? shot("Data", 1) : sc.steps[shotAt];
-    if (w.gProgram != sc.code && mark.name != "Help") {
+    const Int64 code = row.help ? 2 : sc.code;
+    if (w.gProgram != code) {
         why = "screen code " + std::to_string(w.gProgram);
         return -1;
     }
-    if (shotAt > 0 && w.gCheck > 0) {
+    if (row.timed >= 0 && !row.help && w.gCheck > 0) {
         why = "rejected on box " + std::to_string(w.gCheck) + ": " + w.gWarning;
         return -1;
     }
-    if (mark.index > 0 && w.gWindow != mark.index) {
+    if (row.window > 0 && w.gWindow != row.window) {
         why = "reached screen " + std::to_string(w.gWindow) + ": " + w.gWarning;
         return -1;
     }
@@ -356,7 +423,7 @@ void keepPicture(QtProgram& p, const std::string& row) {
     h->content()->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + file + ".png"));
 }
 
-void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt, const std::string& row) {
+void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const std::string& name) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         state.SkipWithError("needs the QApplication of bench_main.cpp");
         return;
@@ -364,14 +431,14 @@ void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt, c
     QtProgram program;
     std::string why;
     // Fonts, styles and caches warmed once, untimed.
-    if (runOnce(program, sc, shotAt, why) < 0) {
+    if (runOnce(program, sc, row, why) < 0) {
         state.SkipWithError(why.c_str());
         return;
     }
-    keepPicture(program, row);
+    keepPicture(program, name);
     double worst = 0, cpu = 0;
     for (auto _ : state) {
-        const double s = runOnce(program, sc, shotAt, why);
+        const double s = runOnce(program, sc, row, why);
         if (s < 0) {
             state.SkipWithError(why.c_str());
             break;
@@ -389,19 +456,16 @@ void frameRow(benchmark::State& state, const Scenario& sc, std::size_t shotAt, c
 // keeps the whole group to a few minutes.
 constexpr benchmark::IterationCount kIterations = 20;
 
-void registerRow(const Scenario& sc, std::size_t shotAt, const std::string& screen) {
-    const std::string row = "BM_Frame/" + sc.calculator + "/" + screen;
-    benchmark::RegisterBenchmark(row.c_str(), [&sc, shotAt, row](benchmark::State& st) { frameRow(st, sc, shotAt, row); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(kIterations);
-}
-
 [[maybe_unused]] const bool registered = [] {
     for (const Scenario& sc : scenarios()) {
-        registerRow(sc, 0, "Data");  // the menu choice
-        for (std::size_t i = 0; i < sc.steps.size(); ++i)
-            if (sc.steps[i].act == Act::Shot) registerRow(sc, i, sc.steps[i].name);
+        for (const Row& row : rowsOf(sc)) {
+            const std::string name = "BM_Frame/" + sc.calculator + "/" + row.screen;
+            benchmark::RegisterBenchmark(name.c_str(),
+                                         [&sc, row, name](benchmark::State& st) { frameRow(st, sc, row, name); })
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(kIterations);
+        }
     }
     return true;
 }();
