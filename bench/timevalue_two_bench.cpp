@@ -46,17 +46,19 @@ void BM_loanResults(benchmark::State& state) {
 BENCHMARK(BM_loanResults)->DenseRange(0, 4);
 
 // Bond price from yield (2) and yield from price (1), with 20 and with
-// 2000 coupons.
+// 2000 coupons. The yield of 5.25% keeps (1 + y)^2000 in range, so every
+// case computes a price or a yield and none times a rejection.
 void BM_bondResults(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
     const double n = static_cast<double>(state.range(1));
     for (auto _ : state) {
-        setBoxes(w, {2, n, 50, 1000, 10.5, 986.75});
+        setBoxes(w, {2, n, 50, 1000, 5.25, 986.75});
         w.gChoice = state.range(0);
         w.bondResults();
         benchmark::DoNotOptimize(w.gDuration);
     }
+    if (w.gCheck >= 0) state.SkipWithError(("rejected: " + w.gWarning).c_str());
 }
 BENCHMARK(BM_bondResults)->ArgsProduct({{1, 2}, {20, 2000}});
 
