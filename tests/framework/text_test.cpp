@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -133,8 +134,9 @@ struct CommaPunct : std::numpunct<char> {
 // Makes a C locale with a decimal comma available to setlocale: an installed
 // one if there is one, else one compiled with localedef into a directory of
 // its own (LOCPATH), from the locale sources that setup-deps.sh installs.
-// Returns the name that setlocale accepted, or an empty text.
-std::string commaCLocale(std::string& why) {
+// Returns the name that setlocale accepted, or an empty text; built is the
+// directory made for it, if any.
+std::string commaCLocale(std::string& why, std::string& built) {
     for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"})
         if (std::setlocale(LC_NUMERIC, name)) return name;
     char dir[] = "/tmp/qfp_localeXXXXXX";
@@ -142,6 +144,7 @@ std::string commaCLocale(std::string& why) {
         why = "no temporary directory";
         return "";
     }
+    built = dir;
     const std::string command =
         std::string("localedef -i de_DE -f UTF-8 ") + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
     // localedef warns on some sources yet writes the locale; what counts is
@@ -174,12 +177,18 @@ TEST(Val, IgnoresTheProcessLocale) {
 
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = old ? old : "C";
-    std::string why;
-    const std::string name = commaCLocale(why);
-    ASSERT_FALSE(name.empty()) << why;
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << name;
-    expectPointsStayPoints();
+    std::string why, built;
+    const std::string name = commaCLocale(why, built);
+    if (!name.empty()) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",") << name;
+        expectPointsStayPoints();
+    }
     std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!built.empty()) {
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(built);
+    }
+    EXPECT_FALSE(name.empty()) << why;
 }
 
 TEST(Rounding, HalvesGoAwayFromZero) {
