@@ -249,11 +249,14 @@ TEST_F(BoxesTest, WarningIsCentredOverTheWindowInBlue) {
     w().printWarning(page, 300);
     EXPECT_EQ(page.findText(w().gWarning)->x, 216);
 
-    // A message wider than the window starts left of its edge.
+    // A message wider than the window at size 14 (700 pixels) is drawn at
+    // the largest size at which it fits, still centred: 12 gives 600.
     w().gWarning = std::string(100, 'x');
     RecordingGraphics wide;
     w().printWarning(wide, 300);
-    EXPECT_EQ(wide.findText(w().gWarning)->x, -50);  // (600 - 700) / 2
+    EXPECT_EQ(wide.findText(w().gWarning)->x, 0);
+    EXPECT_EQ(wide.findText(w().gWarning)->size, 12);
+    EXPECT_EQ(wide.textSize(), 12);
 }
 
 }  // namespace
