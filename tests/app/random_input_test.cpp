@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <iostream>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <random>
 #include <set>
@@ -342,13 +344,26 @@ std::string joined(const std::vector<std::string>& v) {
 
 class RandomInput : public ::testing::TestWithParam<unsigned> {};
 
-TEST_P(RandomInput, NoFaultAUserCanSee) {
-    RandomWalk walk(GetParam());
-    const std::vector<std::string> findings = walk.run(3000);
+void expectNoFinding(unsigned seed, int steps) {
+    RandomWalk walk(seed);
+    const std::vector<std::string> findings = walk.run(steps);
     for (const std::string& f : walk.knownBadFindings) std::cout << "known-bad calculator: " << f << "\n";
     EXPECT_TRUE(findings.empty()) << findings.size() << " finding(s); the first of each kind:\n" << joined(findings);
 }
 
+TEST_P(RandomInput, NoFaultAUserCanSee) { expectNoFinding(GetParam(), 3000); }
+
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1u, 2u, 3u, 4u));
+
+// A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
+// example "100,50,20000"); without it this test does nothing.
+TEST(RandomInputOnDemand, LongerWalk) {
+    const char* spec = std::getenv("QFP_RANDOM_WALK");
+    if (!spec) return;
+    unsigned first = 0, count = 0;
+    int steps = 0;
+    if (std::sscanf(spec, "%u,%u,%d", &first, &count, &steps) != 3) FAIL() << "QFP_RANDOM_WALK: " << spec;
+    for (unsigned s = first; s < first + count; ++s) expectNoFinding(s, steps);
+}
 
 }  // namespace
