@@ -154,8 +154,8 @@ private:
     void finding(const std::string& what) {
         const Int64 code = w().gProgram == 1 ? w().gPrevProgram : w().gProgram;
         std::ostringstream out;
-        out << "seed " << seed_ << ", step " << step_ << ", calculator " << code << ": " << what
-            << "\n  steps that led there:";
+        out << "seed " << seed_ << ", step " << step_ << ", calculator " << code << ": " << what << "\n  "
+            << state() << "\n  steps that led there:";
         for (const std::string& t : trail_) out << "\n    " << t;
         // The first finding of each kind per calculator is enough to go on.
         if (!seen_.insert(std::to_string(code) + what.substr(0, what.find(':'))).second) return;
@@ -165,6 +165,18 @@ private:
         } else {
             findings_.push_back(out.str());
         }
+    }
+
+    // The screen, the solve-for choice and the committed box values.
+    std::string state() {
+        MainWindow& win = w();
+        std::ostringstream out;
+        out.precision(17);
+        out << "screen " << win.gWindow << ", choice " << win.gChoice << ", boxes:";
+        for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k)
+            if (win.gBoxEntry(k) == 1) out << " " << k << "=" << win.gBoxVal(k);
+        out << ", field \"" << win.editBox().text() << "\"";
+        return out.str();
     }
 
     // One user action, picked at random among those the screen offers.
