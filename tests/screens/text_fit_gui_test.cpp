@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/qt/gui_harness.h"
+#include <unistd.h>
+
+#include "tests/support/gui_harness.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {
@@ -190,7 +192,8 @@ TEST(TextFitGui, PrintedLoanWarningEndsOnThePage) {
     solveForPaymentsPerYear(h, c.amount, c.rate, c.count, c.payment);
     ASSERT_EQ(w.gWarning, c.warning);
 
-    const std::string pdf = ::testing::TempDir() + "text_fit_print.pdf";
+    // Named after the process: other test runs may share the directory.
+    const std::string pdf = ::testing::TempDir() + "text_fit_print_" + std::to_string(getpid()) + ".pdf";
     std::remove(pdf.c_str());
     h.printToPdf(pdf);
     ASSERT_TRUE(h.triggerMenu("Print"));
@@ -207,6 +210,7 @@ TEST(TextFitGui, PrintedLoanWarningEndsOnThePage) {
     ASSERT_TRUE(first.found && last.found) << bbox;
     EXPECT_GE(first.xMin, paint.left() - 0.5);
     EXPECT_LE(last.xMax, paint.right() + 1.5) << "page printable to " << paint.right();
+    std::remove(pdf.c_str());
 }
 
 }  // namespace
