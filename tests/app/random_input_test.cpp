@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
@@ -33,15 +34,19 @@ namespace {
 
 // ---- What the walk drives
 
-// The calculators that calculate: the menu item (by Name) that starts each.
-// A calculator that starts calculating joins this list.
+// The calculators that calculate: every row of the calculator table with a
+// results routine, started by its menu item (by Name). A calculator joins
+// the walk when its row gets one.
 struct Driven {
-    const char* menuItem;
+    std::string menuItem;
     Int64 code;
 };
-const Driven kCalculators[] = {
-    {"FutureValue", 11}, {"IRR", 12}, {"Annuities", 13}, {"AmortizedLoans", 14}, {"Bonds", 15}, {"TermStructure", 16},
-};
+std::vector<Driven> calculators() {
+    std::vector<Driven> out;
+    for (const calc::Row& r : calc::table())
+        if (r.results && r.menuItem[0] != '\0') out.push_back(Driven{r.menuItem, r.code});
+    return out;
+}
 
 // Calculators with open faults: the walk still drives them, and what it
 // finds there is printed, but it fails the test only elsewhere. Mending a
@@ -191,8 +196,8 @@ private:
             return;
         }
         if (win.gProgram <= 2 || chance(3)) {
-            const Driven& d = kCalculators[below(static_cast<int>(std::size(kCalculators)))];
-            log(std::string("menu ") + d.menuItem);
+            const Driven& d = driven_[static_cast<std::size_t>(below(static_cast<int>(driven_.size())))];
+            log("menu " + d.menuItem);
             App().invokeMenu(d.menuItem);
             return;
         }
@@ -339,6 +344,7 @@ private:
 
     unsigned seed_;
     std::mt19937 rng_;
+    std::vector<Driven> driven_ = calculators();
     int step_ = 0;
     ScopedTestPlatform tp_;
     RecordingGraphics screen_;
@@ -361,6 +367,12 @@ void expectNoFinding(unsigned seed, int steps) {
     const std::vector<std::string> findings = walk.run(steps);
     for (const std::string& f : walk.knownBadFindings) std::cout << "known-bad calculator: " << f << "\n";
     EXPECT_TRUE(findings.empty()) << findings.size() << " finding(s); the first of each kind:\n" << joined(findings);
+}
+
+TEST(RandomInputSetUp, DrivesTheCalculatorsThatCalculate) {
+    std::set<Int64> codes;
+    for (const Driven& d : calculators()) codes.insert(d.code);
+    for (Int64 code : {11, 12, 13, 14, 15, 16}) EXPECT_TRUE(codes.count(code)) << code;
 }
 
 TEST_P(RandomInput, NoFaultAUserCanSee) { expectNoFinding(GetParam(), 3000); }
