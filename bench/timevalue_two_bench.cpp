@@ -19,15 +19,18 @@ void setBoxes(MainWindow& w, std::initializer_list<double> values) {
     }
 }
 
-// A growing monthly annuity of n payments: two sums of n terms.
+// A growing monthly annuity of n payments: two sums of n terms. Growth of
+// 0.25% and interest of 0.5% a year keep the future value of 100,000
+// payments a number, so both cases compute rather than time a rejection.
 void BM_annuityResults(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
-    setBoxes(w, {1000, 5, 12, static_cast<double>(state.range(0)), 7.25});
+    setBoxes(w, {1000, 0.25, 12, static_cast<double>(state.range(0)), 0.5});
     for (auto _ : state) {
         annuityResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
+    if (w.gCheck >= 0) state.SkipWithError(("rejected: " + w.gWarning).c_str());
 }
 BENCHMARK(BM_annuityResults)->Arg(60)->Arg(100000);
 
