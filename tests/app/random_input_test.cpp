@@ -48,9 +48,9 @@ std::vector<Driven> calculators() {
     return out;
 }
 
-// Calculators with open faults: the walk still drives them, and what it
-// finds there is printed, but it fails the test only elsewhere. Mending a
-// calculator means taking it off this list.
+// Calculators with open faults (none now): the walk still drives them, and
+// what it finds there is printed, but it fails the test only elsewhere.
+// Mending a calculator means taking it off this list.
 const std::set<Int64> kKnownBad = {};
 
 // Typed texts: realistic values, the limits of the boxes, and hostile texts.
