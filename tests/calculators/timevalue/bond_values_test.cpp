@@ -100,7 +100,9 @@ TEST(BondValues, RowsBeyondTheRangeOfNumbersAreNotFinite) {
     BondReinvestment t(50, 1000, 100, 999999.99, 800, 1);
     for (Int64 i = 1; i <= 60; ++i) {
         t.next();
-        if (i <= 50) EXPECT_TRUE(std::isfinite(t.total())) << i;
+        if (i <= 50) {
+            EXPECT_TRUE(std::isfinite(t.total())) << i;
+        }
     }
     EXPECT_FALSE(std::isfinite(t.coupons()));
     EXPECT_FALSE(std::isfinite(t.total()));
