@@ -92,7 +92,7 @@ struct Scenario {
 };
 
 // The same text in boxes first..last.
-std::vector<Step> correlations(Int64 first, Int64 last, const std::string& text) {
+std::vector<Step> sameInBoxes(Int64 first, Int64 last, const std::string& text) {
     std::vector<Step> s;
     for (Int64 k = first; k <= last; ++k) s.push_back(box(k, text));
     return s;
@@ -104,8 +104,8 @@ std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
     return all;
 }
 
-// The large accepted cases: the longest tables (100,000 rows), every cash
-// flow box filled.
+// The large accepted cases: the longest tables (100,000 payments or coupons,
+// ages 0 to 299), every cash flow box filled, 8 risky assets and a safe one.
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> list = {
         // ---- Planning
@@ -176,7 +176,7 @@ const std::vector<Scenario>& scenarios() {
                {box(1, "5"), box(2, "6"), box(3, "7"), box(4, "8"), box(5, "9"), box(6, "10"), box(7, "11"),
                 box(8, "12"), box(9, "10"), box(10, "14"), box(11, "18"), box(12, "22"), box(13, "26"),
                 box(14, "30"), box(15, "34"), box(16, "38")},
-               correlations(17, 44, ".1"),
+               sameInBoxes(17, 44, ".1"),
                {box(45, "3"), okay(), shot("Table", 3), okay(), shot("Chart", 4), help()}})},
         {"Options", "Options", 22,
          {box(1, "20.75"), box(2, "20"), box(3, "47"), box(4, "7.25"), box(5, "20.5"), okay(), shot("Results", 2),
