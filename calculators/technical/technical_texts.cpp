@@ -22,11 +22,11 @@ std::array<std::string, 7> introSourceLines(Int64 type) {
          "price lower than the previous peak and each valley lower than the previous",
          "valley.  A break in this pattern would be a bullish signal."},
         {"movements.  This chart shows a support level at 50, perhaps because",
-         "investors have become used to thinking that the price won't fall below 50.",
-         "A piercing of the support level would be a bearish signal."},
+         "investors have become used to thinking that the price won't fall below 50.  A",
+         "piercing of the support level would be a bearish signal."},
         {"movements.  This chart shows a resistance level at 50, perhaps because",
-         "investors have become used to thinking that the price won't rise above 50.",
-         "A piercing of the resistance level would be a bullish signal."},
+         "investors have become used to thinking that the price won't rise above 50.  A",
+         "piercing of the resistance level would be a bullish signal."},
     }};
     if (type < 0 || type > 4) throw std::out_of_range("example chart " + std::to_string(type) + " outside 0..4");
     const auto& e = explanations[static_cast<std::size_t>(type)];
