@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "framework/checked.h"
 #include "framework/menu.h"
 
 class MenuBar1 : public MenuBar {
@@ -23,27 +24,10 @@ public:
     bool Event_HandleAppleEvent(const std::string& eventClass, const std::string& eventID);
     void Event_EnableMenuItems();
     bool _AppleAboutQVL_Action();
-    bool _Accumulating_Action();
-    bool _Spending_Action();
-    bool _Retirement_Action();
-    bool _LoanShop_Action();
-    bool _FutureValue_Action();
-    bool _AmortizedLoans_Action();
-    bool _Bonds_Action();
-    bool _Stocks_Action();
-    bool _MeanVariance_Action();
-    bool _Options_Action();
-    bool _Technical_Action();
-    bool _StockPE_Action();
-    bool _Annuities_Action();
     bool _Print_Action();
-    bool _IRR_Action();
-    bool _College_Action();
+    // The command of every calculator in the table: code is its screen code.
+    bool startCalculator(Int64 code);
     bool _WindowHelp_Action();
-    bool _BuyLease_Action();
-    bool _StocksMulti_Action();
-    bool _TermStructure_Action();
-    bool _TaxRates_Action();
     void recordControls();
     void Constructor() {}
 
@@ -68,6 +52,15 @@ namespace shared {
 // The registered application object.
 app& App();
 
+// The program's menus as the backend sees them: the application object's
+// menu bar, enabling and handlers (main wires it in).
+class AppMenuCommands : public MenuCommands {
+public:
+    MenuBar* menuBar() override;
+    void enableMenuItems() override;
+    void invoke(const std::string& name) override;
+};
+
 // Start-up: application object, menu bar and handlers, then the window.
 void _EarlyStartup();
 void _NewAppInstance();
@@ -78,26 +71,8 @@ void _MakeDefaultView();
 void resetApplication();
 
 // Global item accessors: each finds its item by Name in the application's
-// menu bar.
+// menu bar; menuItem finds any (a calculator's by its table row's Name).
+MenuItem& menuItem(const std::string& name);
 MenuItem& AppleAboutQVL();
 MenuItem& WindowHelp();
-MenuItem& Options();
-MenuItem& MeanVariance();
-MenuItem& Technical();
-MenuItem& StockPE();
-MenuItem& StocksMulti();
-MenuItem& Stocks();
-MenuItem& TermStructure();
-MenuItem& Bonds();
-MenuItem& AmortizedLoans();
-MenuItem& Annuities();
-MenuItem& IRR();
-MenuItem& FutureValue();
-MenuItem& LoanShop();
-MenuItem& BuyLease();
-MenuItem& Retirement();
-MenuItem& College();
-MenuItem& TaxRates();
-MenuItem& Spending();
-MenuItem& Accumulating();
 MenuItem& Print();

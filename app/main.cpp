@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     {
         QtPlatform qtPlatform;
         Platform* previous = setPlatform(&qtPlatform);
+        AppMenuCommands menus;
+        MenuCommands* previousMenus = setMenuCommands(&menus);
         try {
             _EarlyStartup();
             _LateStartup();
@@ -26,6 +28,7 @@ int main(int argc, char* argv[]) {
             qtPlatform.reportError("unknown error");
         }
         guarded([] { resetApplication(); });
+        setMenuCommands(previousMenus);
         setPlatform(previous);
     }
     return status;

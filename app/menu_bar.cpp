@@ -1,9 +1,10 @@
-// The menu bar and its items, built once; the handler table binds the 22
-// items that have handlers by Name.
+// The menu bar and its items, built once; the handler table binds the items
+// that have handlers by Name (the calculators' from the calculator table).
 #include <memory>
 #include <stdexcept>
 
 #include "app/app.h"
+#include "calculators/table.h"
 
 namespace {
 
@@ -36,6 +37,18 @@ void buildMenu(MenuBar& bar, const char* name, const char* text, std::initialize
 
 constexpr auto Plain = MenuItem::Kind::Plain;
 
+void buildCalculatorMenu(MenuBar& bar, const char* name, const char* text, calc::Menu which) {
+    auto menu = std::make_unique<MenuItem>();
+    setUp(*menu, name, text);
+    MenuItem& parent = bar.append(std::move(menu));
+    for (const calc::Row& r : calc::table()) {
+        if (r.menu != which) continue;
+        auto item = std::make_unique<MenuItem>(Plain);
+        setUp(*item, r.menuItem, r.menuText);
+        parent.append(std::move(item));
+    }
+}
+
 }  // namespace
 
 MenuBar1::MenuBar1() {
@@ -49,32 +62,11 @@ void MenuBar1::Untitled0() {
     buildMenu(*this, "File", "File", {{"Print", "Print", Plain}, {"FileQuit", "Quit", MenuItem::Kind::Quit}});
 }
 
-void MenuBar1::Untitled1() {
-    buildMenu(*this, "Planning", "Planning",
-              {{"Accumulating", "Accumulating Wealth", Plain},
-               {"Spending", "Spending Wealth", Plain},
-               {"TaxRates", "Federal Income Taxes", Plain},
-               {"College", "College Planner", Plain},
-               {"Retirement", "Retirement Planner", Plain},
-               {"BuyLease", "Buy or Lease a Car?", Plain},
-               {"LoanShop", "Loan Shopper", Plain}});
-}
+// The Planning and Valuation menus: one item per calculator of the table,
+// in the table's order.
+void MenuBar1::Untitled1() { buildCalculatorMenu(*this, "Planning", "Planning", calc::Menu::Planning); }
 
-void MenuBar1::Untitled2() {
-    buildMenu(*this, "Valuation", "Valuation",
-              {{"FutureValue", "Present/Future Value", Plain},
-               {"IRR", "Implicit Return", Plain},
-               {"Annuities", "Annuities", Plain},
-               {"AmortizedLoans", "Amortized Loans", Plain},
-               {"Bonds", "Bonds", Plain},
-               {"TermStructure", "Term Structure", Plain},
-               {"Stocks", "Stocks (Dividend-Discount)", Plain},
-               {"StocksMulti", "Stocks (Multi-Stage)", Plain},
-               {"StockPE", "Stocks (Price/Earnings)", Plain},
-               {"Technical", "Technical Analysis", Plain},
-               {"MeanVariance", "Mean-Variance Analysis", Plain},
-               {"Options", "Options", Plain}});
-}
+void MenuBar1::Untitled2() { buildCalculatorMenu(*this, "Valuation", "Valuation", calc::Menu::Valuation); }
 
 void MenuBar1::Untitled3() {
     buildMenu(*this, "HelpMenu", "Help",
@@ -85,29 +77,14 @@ void MenuBar1::Untitled3() {
 
 void _ApplicationAddMenuHandlers() {
     app& a = App();
-    // The order is the order in which the application declares its handlers.
     a.addMenuHandler("AppleAboutQVL", [&a] { return a._AppleAboutQVL_Action(); });
-    a.addMenuHandler("Accumulating", [&a] { return a._Accumulating_Action(); });
-    a.addMenuHandler("Spending", [&a] { return a._Spending_Action(); });
-    a.addMenuHandler("Retirement", [&a] { return a._Retirement_Action(); });
-    a.addMenuHandler("LoanShop", [&a] { return a._LoanShop_Action(); });
-    a.addMenuHandler("FutureValue", [&a] { return a._FutureValue_Action(); });
-    a.addMenuHandler("AmortizedLoans", [&a] { return a._AmortizedLoans_Action(); });
-    a.addMenuHandler("Bonds", [&a] { return a._Bonds_Action(); });
-    a.addMenuHandler("Stocks", [&a] { return a._Stocks_Action(); });
-    a.addMenuHandler("MeanVariance", [&a] { return a._MeanVariance_Action(); });
-    a.addMenuHandler("Options", [&a] { return a._Options_Action(); });
-    a.addMenuHandler("Technical", [&a] { return a._Technical_Action(); });
-    a.addMenuHandler("StockPE", [&a] { return a._StockPE_Action(); });
-    a.addMenuHandler("Annuities", [&a] { return a._Annuities_Action(); });
     a.addMenuHandler("Print", [&a] { return a._Print_Action(); });
-    a.addMenuHandler("IRR", [&a] { return a._IRR_Action(); });
-    a.addMenuHandler("College", [&a] { return a._College_Action(); });
     a.addMenuHandler("WindowHelp", [&a] { return a._WindowHelp_Action(); });
-    a.addMenuHandler("BuyLease", [&a] { return a._BuyLease_Action(); });
-    a.addMenuHandler("StocksMulti", [&a] { return a._StocksMulti_Action(); });
-    a.addMenuHandler("TermStructure", [&a] { return a._TermStructure_Action(); });
-    a.addMenuHandler("TaxRates", [&a] { return a._TaxRates_Action(); });
+    for (const calc::Row& r : calc::table()) {
+        if (r.menu == calc::Menu::None) continue;
+        const Int64 code = r.code;
+        a.addMenuHandler(r.menuItem, [&a, code] { return a.startCalculator(code); });
+    }
 }
 
 namespace {
@@ -120,23 +97,5 @@ MenuItem& item(const char* name) {
 
 MenuItem& AppleAboutQVL() { return item("AppleAboutQVL"); }
 MenuItem& WindowHelp() { return item("WindowHelp"); }
-MenuItem& Options() { return item("Options"); }
-MenuItem& MeanVariance() { return item("MeanVariance"); }
-MenuItem& Technical() { return item("Technical"); }
-MenuItem& StockPE() { return item("StockPE"); }
-MenuItem& StocksMulti() { return item("StocksMulti"); }
-MenuItem& Stocks() { return item("Stocks"); }
-MenuItem& TermStructure() { return item("TermStructure"); }
-MenuItem& Bonds() { return item("Bonds"); }
-MenuItem& AmortizedLoans() { return item("AmortizedLoans"); }
-MenuItem& Annuities() { return item("Annuities"); }
-MenuItem& IRR() { return item("IRR"); }
-MenuItem& FutureValue() { return item("FutureValue"); }
-MenuItem& LoanShop() { return item("LoanShop"); }
-MenuItem& BuyLease() { return item("BuyLease"); }
-MenuItem& Retirement() { return item("Retirement"); }
-MenuItem& College() { return item("College"); }
-MenuItem& TaxRates() { return item("TaxRates"); }
-MenuItem& Spending() { return item("Spending"); }
-MenuItem& Accumulating() { return item("Accumulating"); }
+MenuItem& menuItem(const std::string& name) { return item(name.c_str()); }
 MenuItem& Print() { return item("Print"); }

@@ -1,5 +1,6 @@
 // Start-up order and the application object.
 #include <memory>
+#include <stdexcept>
 
 #include "app/app.h"
 #include "charts/graph_module.h"
@@ -53,3 +54,15 @@ bool app::Event_HandleAppleEvent(const std::string& eventClass, const std::strin
     // Only the quit request counts as handled; the framework then quits.
     return eventClass == "aevt" && eventID == "quit";
 }
+
+MenuBar* AppMenuCommands::menuBar() {
+    try {
+        return App().menuBar;
+    } catch (const std::logic_error&) {
+        return nullptr;  // no application object yet (or any more)
+    }
+}
+
+void AppMenuCommands::enableMenuItems() { App().Event_EnableMenuItems(); }
+
+void AppMenuCommands::invoke(const std::string& name) { App().invokeMenu(name); }

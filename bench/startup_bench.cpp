@@ -79,7 +79,7 @@ double startBareOnce() {
 // Installs a Qt platform whose hooks keep everything in the process.
 class BenchPlatform {
 public:
-    BenchPlatform() : previous_(setPlatform(&platform)) {
+    BenchPlatform() : previous_(setPlatform(&platform)), previousMenus_(setMenuCommands(&menus_)) {
         platform.errorReporter = [](const std::string&) {};
         platform.urlOpener = [](const std::string&) {};
         platform.printerFactory = [] { return std::unique_ptr<QPrinter>(); };
@@ -88,12 +88,16 @@ public:
     ~BenchPlatform() {
         resetApplication();
         drainEvents();
+        setMenuCommands(previousMenus_);
         setPlatform(previous_);
     }
     QtPlatform platform;
 
 private:
     Platform* previous_;
+    // The program's menus, wired as main wires them.
+    AppMenuCommands menus_;
+    MenuCommands* previousMenus_;
 };
 
 bool haveWidgets(benchmark::State& state) {

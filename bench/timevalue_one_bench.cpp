@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calculators/timevalue/timevalue.h"
 #include "bench/bench_window.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -23,7 +24,7 @@ void BM_FVresults(benchmark::State& state) {
     w.gBoxVal(21) = 7.25;
     w.gBoxVal(22) = 4.5;
     for (auto _ : state) {
-        w.FVresults();
+        FVresults(w);
         benchmark::DoNotOptimize(w.gFV);
     }
 }
@@ -53,7 +54,7 @@ void BM_IRRResults(benchmark::State& state) {
         w.gBoxVal(41) = 950;
     }
     for (auto _ : state) {
-        w.IRRResults();
+        IRRResults(w);
         benchmark::DoNotOptimize(w.gK);
     }
 }
@@ -69,7 +70,7 @@ void BM_IRRResultsFlat(benchmark::State& state) {
     w.gBoxVal(21) = 100;
     w.gBoxVal(41) = 100;
     for (auto _ : state) {
-        w.IRRResults();
+        IRRResults(w);
         benchmark::DoNotOptimize(w.gK);
     }
 }
@@ -83,7 +84,7 @@ void BM_TermStructureResults(benchmark::State& state) {
     w.gBoxVal(3) = 2.25;
     w.gBoxVal(4) = 4;
     for (auto _ : state) {
-        w.TermStructureResults();
+        TermStructureResults(w);
         benchmark::DoNotOptimize(w.gMean(7));
     }
 }

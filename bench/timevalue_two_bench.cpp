@@ -2,6 +2,7 @@
 // without a display, and one paint of the longest table each pages.
 #include <benchmark/benchmark.h>
 
+#include "calculators/timevalue/timevalue.h"
 #include "bench/bench_window.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -24,7 +25,7 @@ void BM_annuityResults(benchmark::State& state) {
     MainWindow& w = *bw.w;
     setBoxes(w, {1000, 5, 12, static_cast<double>(state.range(0)), 7.25});
     for (auto _ : state) {
-        w.annuityResults();
+        annuityResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
 }
@@ -39,7 +40,7 @@ void BM_loanResults(benchmark::State& state) {
     for (auto _ : state) {
         setBoxes(w, {100000, 12, 12, 360, 1028.61});
         w.gChoice = choice;
-        w.loanResults();
+        loanResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
 }
@@ -54,7 +55,7 @@ void BM_bondResults(benchmark::State& state) {
     for (auto _ : state) {
         setBoxes(w, {2, n, 50, 1000, 10.5, 986.75});
         w.gChoice = state.range(0);
-        w.bondResults();
+        bondResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
 }

@@ -92,7 +92,7 @@ bool inside(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
 }  // namespace
 
-void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last) {
+void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay) {
     g.setForeColor(kPointBlue);
 
     const Int64 W = gGraphRight(graph) - 2 * gXaxis - gGraphLeft(graph);
@@ -136,10 +136,7 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last) {
     g.setForeColor(kBlack);
     DrawAxis(g, graph, H, W);
 
-    // The overlay belongs to the calculator on screen.
-    if (!shared::mainWindowOpen()) return;
-    ::MainWindow& win = shared::MainWindow();
-    if (win.gProgram == 7) {
+    if (overlay.kind == ChartOverlay::Kind::SeriesNames) {
         if (last == gLastObs + 600) {
             const Int64 n = gLastObs;
             const char* names[3] = {"income", "spending", "wealth"};
@@ -152,27 +149,28 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last) {
                 g.drawString(names[k], toInt64(p->x) + 5, toInt64(p->y) + 2);
             }
         }
-    } else if (win.gProgram == 12) {
+    } else if (overlay.kind == ChartOverlay::Kind::PriceLine) {
         g.setForeColor(kOverlayRed);
-        const std::optional<double> yv = ps.pixelY(win.gPV);
+        const std::optional<double> yv = ps.pixelY(overlay.level);
         const double xEnd = static_cast<double>(ps.x0) + Round((gMaxPlotX(graph) - gMinPlotX(graph)) * ps.sx);
         if (yv && std::isfinite(xEnd)) drawSegment(g, Pixel{static_cast<double>(ps.x0), *yv}, Pixel{xEnd, *yv});
-    } else if (win.gProgram == 21) {
-        if (win.gChoice == 1 && graph == 1) {
-            const double m = (gTobinMean - win.gR) / gTobinSD;
+    } else if (overlay.kind == ChartOverlay::Kind::MarketLine) {
+        if (graph == 1) {
+            const double riskless = overlay.level;
+            const double m = (gTobinMean - riskless) / gTobinSD;
             const double minY = gMinPlotY(graph), maxY = gMaxPlotY(graph);
             auto clipToYRange = [&](double& x, double& y) {
                 if (y > maxY) {
                     y = maxY;
-                    x = (y - win.gR) / m;
+                    x = (y - riskless) / m;
                 } else if (y < minY) {
                     y = minY;
-                    x = (y - win.gR) / m;
+                    x = (y - riskless) / m;
                 }
             };
-            double x1 = gMinPlotX(graph), y1 = x1 * m + win.gR;
+            double x1 = gMinPlotX(graph), y1 = x1 * m + riskless;
             clipToYRange(x1, y1);
-            double x2 = gMaxPlotX(graph), y2 = x2 * m + win.gR;
+            double x2 = gMaxPlotX(graph), y2 = x2 * m + riskless;
             clipToYRange(x2, y2);
             g.setForeColor(kOverlayRed);
             // Without risk in the optimal portfolio (or with a flat line off

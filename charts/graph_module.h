@@ -6,6 +6,19 @@
 #include "framework/checked.h"
 #include "framework/graphics.h"
 
+// What a chart draws over its points besides the axes; the calculator on
+// screen supplies it.
+struct ChartOverlay {
+    enum class Kind {
+        None,
+        SeriesNames,  // "income", "spending", "wealth" at the ends of three series
+        PriceLine,    // a horizontal line at `level`
+        MarketLine,   // the capital-market line from the riskless return `level`
+    };
+    Kind kind = Kind::None;
+    double level = 0;
+};
+
 struct GraphModule {
     // Per-graph settings, indexed by graph number 1 or 2.
     Arr<Int64, 2> gChartType;  // 0 dots, 2 line, 5 high-low-close
@@ -30,9 +43,8 @@ struct GraphModule {
     Int64 gNumBoxes = 0;
     Int64 gRightMargin = 0;
 
-    // Draws points first..last of graph, its axes and the current
-    // calculator's overlay.
-    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last);
+    // Draws points first..last of graph, its axes and the overlay.
+    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay = {});
     void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);
     std::string axisValue(double value, Int64 decimals);
 };

@@ -1,3 +1,4 @@
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
@@ -5,36 +6,7 @@
 // The main button and the commit and rejection of typed entries.
 
 void MainWindow::OkayButton_Action(PushButton&) {
-    switch (gProgram) {
-    case 1:  // About screen: the button is hidden there
-        break;
-    case 2:
-        restoreWindow();
-        break;
-    case 11:
-        flowFutureValue();
-        break;
-    case 12:
-        flowIRR();
-        break;
-    case 13:
-        flowAnnuities();
-        break;
-    case 14:
-        flowAmortized();
-        break;
-    case 15:
-        flowBonds();
-        break;
-    case 16:
-        flowTermStructure();
-        break;
-    // The branches of the planning calculators (3 to 8, 10), the stock
-    // calculators (17 to 19), Technical Analysis (20), Mean-Variance
-    // Analysis (21) and Options (22) arrive with those calculators.
-    default:
-        break;
-    }
+    if (const auto step = calc::row(gProgram).okay) step(*this);
 }
 
 void MainWindow::getValue() {
@@ -63,7 +35,7 @@ void MainWindow::badEntry() {
 }
 
 void MainWindow::doAgain() {
-    gWindow = (gProgram == 18 || gProgram == 21) ? 2 : 1;
+    gWindow = calc::row(gProgram).dataWindow;
     gBoxShow = 1;
     invalidate();
     OkayButton().setCaption("Okay");
@@ -71,9 +43,9 @@ void MainWindow::doAgain() {
     editBox().setFocus();
 }
 
-bool MainWindow::validationStep(void (MainWindow::*resultsRoutine)(), bool commitFirst) {
+bool MainWindow::validationStep(void (*resultsRoutine)(MainWindow&), bool commitFirst) {
     if (commitFirst) getValue();
-    (this->*resultsRoutine)();
+    resultsRoutine(*this);
     return gCheck < 0;
 }
 

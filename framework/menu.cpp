@@ -18,3 +18,15 @@ MenuItem* MenuItem::find(const std::string& itemName) const {
     }
     return nullptr;
 }
+
+namespace {
+MenuCommands* wiredCommands = nullptr;
+}  // namespace
+
+MenuCommands* menuCommands() { return wiredCommands; }
+
+MenuCommands* setMenuCommands(MenuCommands* m) {
+    MenuCommands* previous = wiredCommands;
+    wiredCommands = m;
+    return previous;
+}

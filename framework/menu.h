@@ -44,3 +44,21 @@ private:
 
 // The bar is the root item; its children are the menus.
 class MenuBar : public MenuItem {};
+
+// What a backend asks of the program about its menus. The program wires one
+// in at start-up (setMenuCommands), so that the backend needs no part of it.
+class MenuCommands {
+public:
+    virtual ~MenuCommands() = default;
+    // The program's menu bar; nullptr while there is none.
+    virtual MenuBar* menuBar() = 0;
+    // Sets each item's enabled state for the current screen.
+    virtual void enableMenuItems() = 0;
+    // Runs the command of the item with this Name.
+    virtual void invoke(const std::string& name) = 0;
+};
+
+// The wired menu commands; nullptr when none.
+MenuCommands* menuCommands();
+// Installs m (not owned); returns the previous one.
+MenuCommands* setMenuCommands(MenuCommands* m);

@@ -1,18 +1,19 @@
 // The About screen: opening it from the menu and drawing it.
 #include "app/app.h"
+#include "calculators/table.h"
 #include "mainwindow/main_window.h"
 
 bool app::_AppleAboutQVL_Action() {
     MainWindow& w = shared::MainWindow();
-    if (w.gProgram == 1) {
+    if (w.gProgram == calc::About) {
         // Chosen again while showing: there is nothing to go back to.
-        w.gPrevProgram = 0;
+        w.gPrevProgram = calc::None;
     } else {
         w.gPrevProgram = w.gProgram;
         recordControls();
         w.closeControls();
     }
-    w.gProgram = 1;
+    w.gProgram = calc::About;
     w.gPrint = 0;
     w.setTitle("About Quorvel's Financial Package");
     w.invalidate();

@@ -1,7 +1,10 @@
 #pragma once
 // The program's one window and, at the same time, its whole state record.
-// Its operations are split over mainwindow/, screens/, flow/, charts/ and
-// calculators/: one class, many files.
+// It holds the shared operations (mainwindow/, screens/, flow/, charts/);
+// each calculator's own routines are free functions taking the window, in
+// calculators/<family>/, listed in the calculator table
+// (calculators/table.cpp). Codes in the comments are the screen codes of
+// calculators/table.h.
 #include <string>
 
 #include "framework/checked.h"
@@ -17,7 +20,8 @@ class MainWindow : public Window {
 public:
     MainWindow() = default;
 
-    // ---- A. Calculator and screen selection
+    // ---- A. Calculator and screen selection (everyone)
+    // gProgram: the screen code (calc::Code); gWindow: the calculator's screen.
     Int64 gProgram = 0;
     Int64 gPrevProgram = 0;
     Int64 gWindow = 0;
@@ -25,11 +29,11 @@ public:
     Int64 gPrinting = 0;
     std::string gFont;
 
-    // ---- B. Validation result
+    // ---- B. Validation result (results routines and the flow steps)
     Int64 gCheck = 0;
     std::string gWarning;
 
-    // ---- C. Input boxes
+    // ---- C. Input boxes (every calculator with boxes)
     Arr<double, 50> gBoxVal;
     Arr<Int64, 50> gBoxEntry;
     Arr<Int64, 50> gBoxLeft;
@@ -45,7 +49,7 @@ public:
     Int64 gMaxY = 0;
     Int64 gXpixel = 0;
 
-    // ---- D. Message lines and blocks
+    // ---- D. Message lines and blocks (every calculator; gTable1-4: table headings)
     Arr<std::string, 50> gMsg;
     Arr<Int64, 50> gLeft;
     Arr<Int64, 50> gRight;
@@ -59,7 +63,7 @@ public:
     Arr<std::string, 3> gTable3;
     Arr<std::string, 3> gTable4;
 
-    // ---- E. About text
+    // ---- E. About text (the About screen)
     Arr<std::string, 14> gAboutMsg;
     Arr<Int64, 14> gAboutLeft;
     Arr<Int64, 14> gAboutRight;
@@ -71,7 +75,7 @@ public:
     Int64 gURLright = 0;
     Int64 gURLbottom = 0;
 
-    // ---- F. Duration note
+    // ---- F. Duration note (13-15)
     Arr<std::string, 5> gDurMsg;
     Arr<Int64, 5> gDurLeft;
     Arr<Int64, 5> gDurRight;
@@ -80,33 +84,36 @@ public:
     Int64 gDurFirst = 0;
     Int64 gDurLast = 0;
 
-    // ---- G. Saved-controls record
+    // ---- G. Saved-controls record (About and Help cover a calculator)
     Arr<Int64, 22> gControlStatus;
     std::string gControlMsg;
     std::string gControlTitle;
 
     // ---- H. Calculator registers
-    double gPV = 0;
-    double gFV = 0;
-    double gR = 0;
-    double gRR = 0;
-    double gX = 0;
-    double gWealth = 0;
-    double gDuration = 0;
-    Int64 gK = 0;
-    Int64 gM = 0;
-    Int64 gChoice = 0;
-    Int64 gType = 0;
-    Int64 gNum = 0;
-    Int64 gMoves = 0;
-    std::string gName1;
-    std::string gName2;
-    Arr<double, 10> gAlph;
-    Arr<double, 10> gBet;
-    Arr<double, 10> gMean;
-    Arr<double, 10> gSD;
-    Arr2<double, 10, 10> gMatrix;
-    Arr2<double, 13, 10> gResults;
+    // One set shared by every calculator: a register keeps its value when
+    // another calculator starts, unless that calculator writes it. Who uses
+    // what (time-value calculators today; the others as they arrive):
+    double gPV = 0;        // present value / price / amount borrowed (11-15); IRR's price line
+    double gFV = 0;        // future value (11, 13, Bonds' reinvested coupons)
+    double gR = 0;         // annual rate, yield, interest rate (11, 13-15); riskless return (21)
+    double gRR = 0;        // growth rate (13); reinvestment rate (15)
+    double gX = 0;         // payment, coupon, horizon in years (11, 13-15)
+    double gWealth = 0;    // maturation value (15)
+    double gDuration = 0;  // duration in years (13-15)
+    Int64 gK = 0;          // payments a year (13-15); rates found (12); choices (18, 21)
+    Int64 gM = 0;          // grid columns (12); choices (18, 20, 21)
+    Int64 gChoice = 0;     // solve-for or radio choice of the current calculator
+    Int64 gType = 0;       // screen variant (11, 19, 20)
+    Int64 gNum = 0;        // chart points (12); Technical Analysis rounds (20)
+    Int64 gMoves = 0;      // Technical Analysis (20)
+    std::string gName1;    // frequency word ("monthly ") (13-15); stage words (18)
+    std::string gName2;    // text of the table heading (15); period word (18)
+    Arr<double, 10> gAlph;  // cash-flow times (11); rates found (12)
+    Arr<double, 10> gBet;   // cash-flow amounts (11)
+    Arr<double, 10> gMean;  // maturities, rates and the forward rate (16); asset means (21)
+    Arr<double, 10> gSD;    // asset standard deviations (21)
+    Arr2<double, 10, 10> gMatrix;   // correlations (21)
+    Arr2<double, 13, 10> gResults;  // results tables of the planning calculators
 
     // ---- Construction steps (run by the accessor that creates the window)
     void Layout();
@@ -133,22 +140,9 @@ public:
     bool Event_KeyDown(const std::string& key);
     void Event_Open();
 
-    // ---- Paint routines
+    // ---- The About screen (a calculator's own routines are free functions
+    // taking the window, in calculators/<family>/, named by the table)
     void paintAbout(Graphics& g);
-    void paintFutureValue(Graphics& g);
-    void paintIRR(Graphics& g);
-    void paintAnnuities(Graphics& g);
-    void paintAmortized(Graphics& g);
-    void paintBonds(Graphics& g);
-    void paintTermStructure(Graphics& g);
-
-    // ---- Results routines (validate and compute; never draw)
-    void FVresults();
-    void IRRResults();
-    void annuityResults();
-    void loanResults();
-    void bondResults();
-    void TermStructureResults();
 
     // ---- Screen set-up, screen flow
     void startProgram();
@@ -160,19 +154,12 @@ public:
     // ---- Steps shared by the calculator branches of the main button
     // Validation: getValue (when commitFirst), then the results routine;
     // true when the inputs are accepted (gCheck < 0).
-    bool validationStep(void (MainWindow::*resultsRoutine)(), bool commitFirst = true);
+    bool validationStep(void (*resultsRoutine)(MainWindow&), bool commitFirst = true);
     // Rejection: badEntry, then a repaint of the warning strip alone.
     void rejectionStep(Int64 stripTop);
     // Scroll bar and gNumLines for table screen w with the given row count.
     void tableScrollSetUp(Int64 w, Int64 rows);
 
-    // ---- Main-button branches of single calculators (flow/<calculator>_flow.cpp)
-    void flowFutureValue();
-    void flowIRR();
-    void flowAnnuities();
-    void flowAmortized();
-    void flowBonds();
-    void flowTermStructure();
 
     // ---- Text, box and number routines
     void showBoxes(Graphics& g);

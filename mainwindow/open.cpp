@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/platform.h"
 #include "framework/text.h"
@@ -42,8 +43,8 @@ void MainWindow::Event_Open() {
 
     for (Int64 i = 1; i <= 3; ++i) graphModule.gGraphTextHeight(i) = 9;
 
-    gPrevProgram = 0;
-    gProgram = 1;
+    gPrevProgram = calc::None;
+    gProgram = calc::About;
     gPrinting = 0;
 
     // The About text; wrapped with code 1 it goes to the About arrays.

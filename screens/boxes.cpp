@@ -1,17 +1,16 @@
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
 // Input boxes: layout, click commit, drawing, and the warning strip.
 
-namespace {
-bool wideBoxes(Int64 program) { return program == 3 || program == 4 || program == 14; }
-}  // namespace
 
 void MainWindow::setUpBoxes() {
     const Int64 n = graphModule.gNumBoxes;
     gHeight = editBox().height() + 3;
-    gWidth = wideBoxes(gProgram) ? 100 : 70;
+    const calc::Row& calculator = calc::row(gProgram);
+    gWidth = calculator.boxWidth;
     for (Int64 k = 1; k <= n; ++k) {
         gBoxEntry(k) = 0;
         gBoxVal(k) = 0;
@@ -26,7 +25,7 @@ void MainWindow::setUpBoxes() {
     gMaxY = gBoxTop(n) + gHeight;
     TextField& field = editBox();
     field.setText("");
-    field.setLimitText(wideBoxes(gProgram) ? 10 : gProgram == 5 ? 12 : 8);
+    field.setLimitText(calculator.boxDigits);
     field.setLeft(gBoxLeft(1) + 2);
     field.setTop(gBoxTop(1) + 2);
     field.setWidth(gWidth - 3);

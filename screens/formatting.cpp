@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "calculators/table.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -32,7 +33,7 @@ std::string MainWindow::formatNumber(double x, Int64 decimals) {
 std::string MainWindow::formatBox(double x) {
     std::string s;
     if (std::fabs(x) <= kLargestPlain)
-        s = Format(x, gProgram == 21 ? "-############.####" : "-############.##");
+        s = Format(x, calc::row(gProgram).boxDecimals == 4 ? "-############.####" : "-############.##");
     else
         s = Format(x, "-#.########e+");
     if (Right(s, 1) == ".") s.pop_back();

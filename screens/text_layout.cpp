@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/table.h"
 #include "framework/platform.h"
 #include "framework/text.h"
 #include "mainwindow/about_text.h"
@@ -117,7 +118,7 @@ void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
 
     // Each target has room for a fixed number of lines; lines beyond it are
     // dropped rather than written past the arrays.
-    if (gProgram != 1) {
+    if (gProgram != calc::About) {
         const Int64 room = std::max<Int64>(0, gMsg.upper() - first + 1);
         const Int64 count = std::min(n, room);
         put(gMsg, gLeft, gRight, gY, gJustify, first, count);

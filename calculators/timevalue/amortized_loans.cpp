@@ -5,34 +5,34 @@
 #include <string>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/timevalue/loan_values.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
+#include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
 namespace {
 
 bool fractional(double v) { return v > std::floor(v); }
 
-double cents(double v) { return 0.01 * Round(100 * v); }
-
 }  // namespace
 
-void MainWindow::loanResults() {
-    const Int64 choice = gChoice;
-    if (choice != 0) gPV = gBoxVal(1);
-    if (choice != 1) gR = gBoxVal(2);
-    const double k = choice != 2 ? gBoxVal(3) : 0;
-    const double n = choice != 3 ? gBoxVal(4) : 0;
-    if (choice != 4) gX = gBoxVal(5);
-    gCheck = -1;
+void loanResults(MainWindow& w) {
+    const Int64 choice = w.gChoice;
+    if (choice != 0) w.gPV = w.gBoxVal(1);
+    if (choice != 1) w.gR = w.gBoxVal(2);
+    const double k = choice != 2 ? w.gBoxVal(3) : 0;
+    const double n = choice != 3 ? w.gBoxVal(4) : 0;
+    if (choice != 4) w.gX = w.gBoxVal(5);
+    w.gCheck = -1;
 
-    auto reject = [this](Int64 box, const char* message) {
-        gCheck = box;
-        gWarning = message;
+    auto reject = [&w](Int64 box, const char* message) {
+        w.gCheck = box;
+        w.gWarning = message;
     };
-    if (choice != 0 && gPV <= 0) return reject(1, "The amount borrowed must be a positive number.");
-    if (choice != 1 && gR <= -100) return reject(2, "Please choose an interest rate that is larger than -100%.");
+    if (choice != 0 && w.gPV <= 0) return reject(1, "The amount borrowed must be a positive number.");
+    if (choice != 1 && w.gR <= -100) return reject(2, "Please choose an interest rate that is larger than -100%.");
     if (choice != 2 && k <= 0) return reject(3, "Please choose a positive value for the number of payments per year.");
     if (choice != 2 && fractional(k))
         return reject(3, "The number of payments per year must be an integer (whole) number.");
@@ -42,16 +42,16 @@ void MainWindow::loanResults() {
     // The loan table is recomputed on every repaint.
     if (choice != 3 && n > static_cast<double>(timevalue::kMaxTableRows))
         return reject(4, "The total number of payments must not be larger than 100,000.");
-    if (choice != 4 && gX <= 0) return reject(5, "The periodic loan payments must be positive.");
+    if (choice != 4 && w.gX <= 0) return reject(5, "The periodic loan payments must be positive.");
 
-    gK = toInt64(k);
+    w.gK = toInt64(k);
     graphModule.gN = toInt64(n);
 
-    const double amount = gPV;
-    const double R = gR;
-    const double K = static_cast<double>(gK);
+    const double amount = w.gPV;
+    const double R = w.gR;
+    const double K = static_cast<double>(w.gK);
     const double N = static_cast<double>(graphModule.gN);
-    const double X = gX;
+    const double X = w.gX;
     const double i = 0.01 * R / K;
     const double B = timevalue::overflowBound();
 
@@ -86,13 +86,13 @@ void MainWindow::loanResults() {
         default:
             break;
     }
-    if (gCheck >= 0) return;
+    if (w.gCheck >= 0) return;
 
     double solvedAmount = amount, solvedRate = R, solvedX = X;
-    Int64 solvedK = gK, solvedN = graphModule.gN;
+    Int64 solvedK = w.gK, solvedN = graphModule.gN;
     switch (choice) {
         case 0:
-            solvedAmount = R == 0 ? N * X : cents((K * X / (0.01 * R)) * (1 - std::pow(1 + i, -N)));
+            solvedAmount = timevalue::loanAmount(R, K, N, X);
             break;
         case 1: {
             if (std::fabs(amount - N * X) < 0.0001) {
@@ -128,7 +128,7 @@ void MainWindow::loanResults() {
             break;
         }
         case 3: {
-            const double S = R == 0 ? amount / X : -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
+            const double S = timevalue::loanPaymentsNeeded(amount, R, K, X);
             const double count = S == std::floor(S) ? S : std::ceil(S);
             if (!(count <= static_cast<double>(timevalue::kMaxTableRows)))
                 return reject(4, "Repaying this loan would take more than 100,000 payments; please choose a larger payment.");
@@ -136,52 +136,40 @@ void MainWindow::loanResults() {
             break;
         }
         case 4:
-            // 100 x amount / N, not 100 x (amount / N): a payment of an exact
-            // half cent (1001.10 / 60 = 16.685) must round up.
-            solvedX = R == 0 ? 0.01 * Round(100 * amount / N)
-                             : cents((0.01 * amount * R / K) / (1 - std::pow(1 + i, -N)));
+            // A payment of an exact half cent (1001.10 / 60 = 16.685) rounds up.
+            solvedX = timevalue::loanPayment(amount, R, K, N);
             break;
         default:
             break;
     }
 
-    gPV = solvedAmount;
-    gR = solvedRate;
-    gK = solvedK;
+    w.gPV = solvedAmount;
+    w.gR = solvedRate;
+    w.gK = solvedK;
     graphModule.gN = solvedN;
-    gX = solvedX;
-    const double values[5] = {gPV, gR, static_cast<double>(gK), static_cast<double>(graphModule.gN), gX};
+    w.gX = solvedX;
+    const double values[5] = {w.gPV, w.gR, static_cast<double>(w.gK), static_cast<double>(graphModule.gN), w.gX};
     if (choice >= 0 && choice <= 4) {
-        gBoxEntry(choice + 1) = 1;
-        gBoxVal(choice + 1) = values[choice];
+        w.gBoxEntry(choice + 1) = 1;
+        w.gBoxVal(choice + 1) = values[choice];
     }
 
-    const double dK = static_cast<double>(gK);
+    const double dK = static_cast<double>(w.gK);
     const double dN = static_cast<double>(graphModule.gN);
-    if (gR == 0) {
-        gDuration = (dN + 1) / (2 * dK);
-    } else {
-        const double ip = 0.01 * gR / dK;
-        const double head = (gX / gPV) * (1 + ip);
-        const double tail = dN - dN * gX / (ip * gPV);
-        if (dN * std::log(1 + ip) < B)
-            gDuration = (head * (1 - std::pow(1 + ip, -dN)) / (ip * ip) + tail) / dK;
-        else
-            gDuration = (head / (ip * ip) + tail) / dK;
-    }
-    gName1 = timevalue::frequencyWord(gK);
+    w.gDuration = timevalue::loanDurationYears(w.gPV, w.gR, dK, dN, w.gX);
+    w.gName1 = timevalue::frequencyWord(w.gK);
 }
 
-void MainWindow::paintAmortized(Graphics& g) {
-    const Int64 w = gWindow;
-    if (w != 1 && w != 2 && w != 5) return;
+void paintAmortized(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2 && screen != 5) return;
 
-    for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
-    const Int64 L = gY(gLast(w));
-    const Int64 width = this->width();
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 L = w.gY(w.gLast(screen));
+    const Int64 width = w.width();
     const Int64 valueEdge = width - graphModule.gRightMargin;
 
-    if (w == 1) {
+    if (screen == 1) {
         const char* labels[5] = {
             "Amount borrowed (if $100,000, enter 100000):",
             "Annual interest rate on loan (if 14.25%, enter 14.25):",
@@ -189,56 +177,56 @@ void MainWindow::paintAmortized(Graphics& g) {
             "Total number of payments (if 60 monthly payments, enter 60):",
             "Size of periodic payments (if $1,000/month, enter 1000):",
         };
-        showBoxes(g);
-        for (Int64 k = 0; k < 5; ++k) textPrinter(g, labels[k], 60, valueEdge, gMinY + 12 + 30 * k, 0);
-        if (gCheck >= 0) printWarning(g, L + 195);
+        w.showBoxes(g);
+        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], 60, valueEdge, w.gMinY + 12 + 30 * k, 0);
+        if (w.gCheck >= 0) w.printWarning(g, L + 195);
         return;
     }
 
-    if (w == 2) {
+    if (screen == 2) {
         const Int64 y0 = L + 30;
         const std::string values[5] = {
-            "$" + formatNumber(gPV, 2),
-            formatNumber(gR, 2) + "%",
-            Str(gK),
+            "$" + w.formatNumber(w.gPV, 2),
+            w.formatNumber(w.gR, 2) + "%",
+            Str(w.gK),
             Str(graphModule.gN),
-            "$" + formatNumber(gX, 2),
+            "$" + w.formatNumber(w.gX, 2),
         };
         const std::string labels[5] = {
             "Amount borrowed:",
             "Annual interest rate on loan:",
             "Number of payments per year:",
-            "Total number of " + gName1 + "payments:",
-            "Size of " + gName1 + "payments:",
+            "Total number of " + w.gName1 + "payments:",
+            "Size of " + w.gName1 + "payments:",
         };
         for (Int64 row = 0; row < 5; ++row) {
             const Int64 y = y0 + 25 * row;
-            if (row == gChoice) g.setForeColor(kBlue);
-            textPrinter(g, labels[row], 30, width, y, 0);
-            textPrinter(g, values[row], 30, valueEdge, y, 2);
+            if (row == w.gChoice) g.setForeColor(kBlue);
+            w.textPrinter(g, labels[row], 30, width, y, 0);
+            w.textPrinter(g, values[row], 30, valueEdge, y, 2);
             g.setForeColor(kBlack);
         }
         const Int64 base = y0 + 125;
-        textPrinter(g, "Duration of this loan:", 30, width, base, 0);
-        textPrinter(g, formatNumber(gDuration, 2) + " years", 30, valueEdge, base, 2);
+        w.textPrinter(g, "Duration of this loan:", 30, width, base, 0);
+        w.textPrinter(g, w.formatNumber(w.gDuration, 2) + " years", 30, valueEdge, base, 2);
         g.setForeColor(kBlack);
 
-        for (Int64 i = gDurFirst; i <= gDurLast; ++i) {
-            gDurLeft(i) = 30;
-            gDurY(i) = base + 15 * i;
-            textPrinter(g, gDurMsg(i), gDurLeft(i), gDurRight(i), gDurY(i), gDurJustify(i));
+        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+            w.gDurLeft(i) = 30;
+            w.gDurY(i) = base + 15 * i;
+            w.textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
         }
 
         // The hints about the Data and Table buttons are of no use on paper.
-        if (gPrinting != 1) {
-            for (Int64 i = gFirst(3); i <= gLast(3); ++i) {
-                gY(i) = gDurY(gDurLast) + 40 + 15 * (i - gFirst(3));
-                textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+        if (w.gPrinting != 1) {
+            for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
+                w.gY(i) = w.gDurY(w.gDurLast) + 40 + 15 * (i - w.gFirst(3));
+                w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
             }
             g.setForeColor(kBlue);
-            for (Int64 i = gFirst(4); i <= gLast(4); ++i) {
-                gY(i) = gY(gLast(3)) + 40 + 15 * (i - gFirst(4));
-                textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+            for (Int64 i = w.gFirst(4); i <= w.gLast(4); ++i) {
+                w.gY(i) = w.gY(w.gLast(3)) + 40 + 15 * (i - w.gFirst(4));
+                w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
             }
             g.setForeColor(kBlack);
         }
@@ -246,8 +234,8 @@ void MainWindow::paintAmortized(Graphics& g) {
     }
 
     // The loan table, 510 px wide and centred; on paper 80 px further left.
-    const Int64 x0 = timevalue::fiveColumnLeft(*this, 80);
-    timevalue::fiveColumnHeads(*this, g, x0, L + 30,
+    const Int64 x0 = timevalue::fiveColumnLeft(w, 80);
+    timevalue::fiveColumnHeads(w, g, x0, L + 30,
                                {{"payment", "number"},
                                 {"total", "payment ($)"},
                                 {"interest", "payment ($)"},
@@ -257,34 +245,32 @@ void MainWindow::paintAmortized(Graphics& g) {
     Int64 y = L + 50;
     const Int64 N = graphModule.gN;
     // The payments and the "Total" row.
-    const auto [first, last] = timevalue::pagedRows(*this, g, N + 1, y);
+    const auto [first, last] = timevalue::pagedRows(w, g, N + 1, y);
 
-    double balance = gPV;
+    double balance = w.gPV;
     double totalPaid = 0;
     double totalInterest = 0;
     for (Int64 j = 1; j <= N; ++j) {
-        // Scaled to cents first, so that an exact half cent (10% of
-        // 4,695.45) rounds up.
-        const double interest = 0.01 * Round(100 * balance * 0.01 * gR / static_cast<double>(gK));
+        const double interest = timevalue::loanInterest(balance, w.gR, static_cast<double>(w.gK));
         totalInterest += interest;
-        totalPaid += gX;
-        const double principal = gX - interest;
+        totalPaid += w.gX;
+        const double principal = w.gX - interest;
         balance -= principal;
         if (j >= first && j <= last) {
             y += 15;
-            textPrinter(g, Str(j), x0, x0 + 59, y, 1);
-            textPrinter(g, formatNumber(gX, 2), x0 + 60, x0 + 169, y, 2);
-            textPrinter(g, formatNumber(interest, 2), x0 + 170, x0 + 279, y, 2);
-            textPrinter(g, formatNumber(principal, 2), x0 + 280, x0 + 389, y, 2);
-            textPrinter(g, formatNumber(balance, 2), x0 + 390, x0 + 499, y, 2);
+            w.textPrinter(g, Str(j), x0, x0 + 59, y, 1);
+            w.textPrinter(g, w.formatNumber(w.gX, 2), x0 + 60, x0 + 169, y, 2);
+            w.textPrinter(g, w.formatNumber(interest, 2), x0 + 170, x0 + 279, y, 2);
+            w.textPrinter(g, w.formatNumber(principal, 2), x0 + 280, x0 + 389, y, 2);
+            w.textPrinter(g, w.formatNumber(balance, 2), x0 + 390, x0 + 499, y, 2);
         }
     }
     if (last == N + 1) {
         y += 15;
-        textPrinter(g, "Total", x0, x0 + 59, y, 1);
-        textPrinter(g, formatNumber(totalPaid, 2), x0 + 60, x0 + 169, y, 2);
-        textPrinter(g, formatNumber(totalInterest, 2), x0 + 170, x0 + 279, y, 2);
-        textPrinter(g, formatNumber(gPV, 2), x0 + 280, x0 + 389, y, 2);
+        w.textPrinter(g, "Total", x0, x0 + 59, y, 1);
+        w.textPrinter(g, w.formatNumber(totalPaid, 2), x0 + 60, x0 + 169, y, 2);
+        w.textPrinter(g, w.formatNumber(totalInterest, 2), x0 + 170, x0 + 279, y, 2);
+        w.textPrinter(g, w.formatNumber(w.gPV, 2), x0 + 280, x0 + 389, y, 2);
     }
-    if (gPrinting == 1) gXpixel += 80;
+    if (w.gPrinting == 1) w.gXpixel += 80;
 }

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/timevalue/bond_values.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
+#include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -15,21 +17,21 @@ bool fractional(double v) { return v > std::floor(v); }
 
 }  // namespace
 
-void MainWindow::bondResults() {
-    if (gChoice == 1) gPV = gBoxVal(6);
-    if (gChoice == 2) gR = gBoxVal(5);
-    const double k = gBoxVal(1);
-    const double n = gBoxVal(2);
-    gX = gBoxVal(3);
-    gWealth = gBoxVal(4);
-    gCheck = -1;
+void bondResults(MainWindow& w) {
+    if (w.gChoice == 1) w.gPV = w.gBoxVal(6);
+    if (w.gChoice == 2) w.gR = w.gBoxVal(5);
+    const double k = w.gBoxVal(1);
+    const double n = w.gBoxVal(2);
+    w.gX = w.gBoxVal(3);
+    w.gWealth = w.gBoxVal(4);
+    w.gCheck = -1;
 
-    auto reject = [this](Int64 box, const char* message) {
-        gCheck = box;
-        gWarning = message;
+    auto reject = [&w](Int64 box, const char* message) {
+        w.gCheck = box;
+        w.gWarning = message;
     };
-    const double c = gX;
-    const double M = gWealth;
+    const double c = w.gX;
+    const double M = w.gWealth;
     if (k <= 0) return reject(1, "Please choose a positive value for the number of coupons per year.");
     if (fractional(k)) return reject(1, "The number of coupons per year must be an integer (whole) number.");
     if (n <= 0) return reject(2, "Please choose a positive value for the total number of coupons.");
@@ -38,35 +40,35 @@ void MainWindow::bondResults() {
     if (n > static_cast<double>(timevalue::kMaxTableRows))
         return reject(2, "The total number of coupons must not be larger than 100,000.");
     if (c <= 0 && M <= 0) return reject(3, "Please choose a postive value for either the coupons or maturation value.");
-    if (gChoice == 1 && gPV <= 0) return reject(6, "The bond's price must be a positive number.");
-    if (gChoice == 2 && gR <= -100) return reject(5, "Please choose a yield to maturity that is larger than -100%.");
+    if (w.gChoice == 1 && w.gPV <= 0) return reject(6, "The bond's price must be a positive number.");
+    if (w.gChoice == 2 && w.gR <= -100) return reject(5, "Please choose a yield to maturity that is larger than -100%.");
 
-    gK = toInt64(k);
+    w.gK = toInt64(k);
     graphModule.gN = toInt64(n);
-    gName1 = timevalue::frequencyWord(gK);
+    w.gName1 = timevalue::frequencyWord(w.gK);
 
-    const double K = static_cast<double>(gK);
+    const double K = static_cast<double>(w.gK);
     const double N = static_cast<double>(graphModule.gN);
     const double B = timevalue::overflowBound();
-    if (gChoice == 1) {
+    if (w.gChoice == 1) {
         const double a = K * c / 100;
-        if (gPV < a && std::log(a - gPV) > std::log(a) - N * std::log(1 + 100 / K))
+        if (w.gPV < a && std::log(a - w.gPV) > std::log(a) - N * std::log(1 + 100 / K))
             reject(3, "The yield to maturity is larger than 10,000%!");
     }
-    if (gChoice == 2) {
-        const double yIn = 0.01 * gR / K;
+    if (w.gChoice == 2) {
+        const double yIn = 0.01 * w.gR / K;
         if (N * std::log(1 + yIn) > B) reject(5, "Please choose a smaller interest rate.");
         if (-N * std::log(1 + yIn) > B) reject(5, "Please choose a larger yield to maturity.");
     }
-    if (gCheck >= 0) return;
+    if (w.gCheck >= 0) return;
 
     double y = 0;
     double P = 0;
-    if (gChoice == 2) {
-        y = 0.01 * gR / K;
+    if (w.gChoice == 2) {
+        y = 0.01 * w.gR / K;
         P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * timevalue::levelPrice(c, M, N, y));
-    } else if (gChoice == 1) {
-        P = gPV;
+    } else if (w.gChoice == 1) {
+        P = w.gPV;
         if (std::fabs(P - N * c - M) >= 0.0001) {
             // Newton from a par-like first guess; the solver falls back to
             // bisection where Newton leaves the range or stalls.
@@ -78,26 +80,16 @@ void MainWindow::bondResults() {
         return;
     }
 
-    double D = 0;
-    if (y != 0) {
-        D = (N / P) * M / std::pow(1 + y, N);
-        for (Int64 j = 1; j <= graphModule.gN; ++j) {
-            const double dj = static_cast<double>(j);
-            D += (dj / P) * c / std::pow(1 + y, dj);
-        }
+    const double D = timevalue::bondDurationPeriods(c, M, graphModule.gN, P, y);
+    w.gDuration = D / K;
+    w.gR = 100 * y * K;
+    if (w.gChoice == 2) {
+        w.gPV = P;
+        w.gBoxEntry(6) = 1;
+        w.gBoxVal(6) = w.gPV;
     } else {
-        D = N * M / P;
-        for (Int64 j = 1; j <= graphModule.gN; ++j) D += static_cast<double>(j) * c / P;
-    }
-    gDuration = D / K;
-    gR = 100 * y * K;
-    if (gChoice == 2) {
-        gPV = P;
-        gBoxEntry(6) = 1;
-        gBoxVal(6) = gPV;
-    } else {
-        gBoxEntry(5) = 1;
-        gBoxVal(5) = gR;
+        w.gBoxEntry(5) = 1;
+        w.gBoxVal(5) = w.gR;
     }
 }
 
@@ -112,71 +104,71 @@ std::string money(MainWindow& w, double v) {
 
 }  // namespace
 
-void MainWindow::paintBonds(Graphics& g) {
-    const Int64 w = gWindow;
-    if (w != 1 && w != 2 && w != 5) return;
+void paintBonds(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2 && screen != 5) return;
 
-    for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
-    const Int64 L = gY(gLast(w));
-    const Int64 width = this->width();
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 L = w.gY(w.gLast(screen));
+    const Int64 width = w.width();
     const Int64 valueEdge = width - graphModule.gRightMargin;
 
-    if (w == 1) {
-        textPrinter(g, "Number of coupons per year (if semi-annual, enter 2):", 30, width, L + 30, 0);
-        textPrinter(g, "Total number of coupons (if 20 semi-annual coupons, enter 20):", 30, width, L + 60, 0);
-        textPrinter(g, "Size of periodic coupons (if $50 every six months, enter 50):", 30, width, L + 90, 0);
-        textPrinter(g, "Maturation value of bond (if $1000, enter 1000):", 30, width, L + 120, 0);
-        showBoxes(g);
-        textPrinter(g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, width, gMinY + 132, 0);
-        textPrinter(g, "Price of bond (if $986.75, enter 986.75):", 60, width, gMinY + 162, 0);
-        if (gCheck >= 0) printWarning(g, L + 220);
+    if (screen == 1) {
+        w.textPrinter(g, "Number of coupons per year (if semi-annual, enter 2):", 30, width, L + 30, 0);
+        w.textPrinter(g, "Total number of coupons (if 20 semi-annual coupons, enter 20):", 30, width, L + 60, 0);
+        w.textPrinter(g, "Size of periodic coupons (if $50 every six months, enter 50):", 30, width, L + 90, 0);
+        w.textPrinter(g, "Maturation value of bond (if $1000, enter 1000):", 30, width, L + 120, 0);
+        w.showBoxes(g);
+        w.textPrinter(g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, width, w.gMinY + 132, 0);
+        w.textPrinter(g, "Price of bond (if $986.75, enter 986.75):", 60, width, w.gMinY + 162, 0);
+        if (w.gCheck >= 0) w.printWarning(g, L + 220);
         return;
     }
 
-    if (w == 2) {
+    if (screen == 2) {
         const Int64 y0 = L + 30;
         auto row = [&](const std::string& label, const std::string& value, Int64 y) {
-            textPrinter(g, label, 30, width, y, 0);
-            textPrinter(g, value, 30, valueEdge, y, 2);
+            w.textPrinter(g, label, 30, width, y, 0);
+            w.textPrinter(g, value, 30, valueEdge, y, 2);
         };
-        row("Number of coupons per year:", Str(gK), y0);
-        row("Total number of " + gName1 + "coupons:", Str(graphModule.gN), y0 + 25);
-        row("Size of " + gName1 + "coupons:", money(*this, gX), y0 + 50);
-        row("Maturation value of bond:", money(*this, gWealth), y0 + 75);
-        if (gChoice == 1) g.setForeColor(kBlue);
-        row("Annual yield to maturity:", formatNumber(gR, 2) + "%", y0 + 100);
+        row("Number of coupons per year:", Str(w.gK), y0);
+        row("Total number of " + w.gName1 + "coupons:", Str(graphModule.gN), y0 + 25);
+        row("Size of " + w.gName1 + "coupons:", money(w, w.gX), y0 + 50);
+        row("Maturation value of bond:", money(w, w.gWealth), y0 + 75);
+        if (w.gChoice == 1) g.setForeColor(kBlue);
+        row("Annual yield to maturity:", w.formatNumber(w.gR, 2) + "%", y0 + 100);
         g.setForeColor(kBlack);
-        if (gChoice == 2) g.setForeColor(kBlue);
-        row("Price of bond:", money(*this, gPV), y0 + 125);
+        if (w.gChoice == 2) g.setForeColor(kBlue);
+        row("Price of bond:", money(w, w.gPV), y0 + 125);
         g.setForeColor(kBlack);
-        row("Duration of this bond:", formatNumber(gDuration, 2) + " years", y0 + 150);
+        row("Duration of this bond:", w.formatNumber(w.gDuration, 2) + " years", y0 + 150);
 
-        for (Int64 i = gDurFirst; i <= gDurLast; ++i) {
-            gDurLeft(i) = 30;
-            gDurY(i) = L + 185 + 15 * i;
-            textPrinter(g, gDurMsg(i), gDurLeft(i), gDurRight(i), gDurY(i), gDurJustify(i));
+        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+            w.gDurLeft(i) = 30;
+            w.gDurY(i) = L + 185 + 15 * i;
+            w.textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
         }
 
         g.setForeColor(kBlue);
-        for (Int64 i = gFirst(3); i <= gLast(3); ++i) {
-            gY(i) = gDurY(gDurLast) + 30 + 15 * (i - gFirst(3));
-            textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+        for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
+            w.gY(i) = w.gDurY(w.gDurLast) + 30 + 15 * (i - w.gFirst(3));
+            w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
         }
         g.setForeColor(kBlack);
 
-        const Int64 L3 = gY(gLast(3));
-        textPrinter(g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
-        textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
-        editBox().setTop(L3 + 15);
+        const Int64 L3 = w.gY(w.gLast(3));
+        w.textPrinter(g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
+        w.textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
+        w.editBox().setTop(L3 + 15);
         // The entry field is not printed: its rate is written out instead.
-        if (gPrinting == 1) textPrinter(g, formatNumber(Val(editBox().text()), 2) + "%", 30, valueEdge, L3 + 30, 2);
-        if (gCheck >= 0) printWarning(g, L3 + 60);
+        if (w.gPrinting == 1) w.textPrinter(g, w.formatNumber(Val(w.editBox().text()), 2) + "%", 30, valueEdge, L3 + 30, 2);
+        if (w.gCheck >= 0) w.printWarning(g, L3 + 60);
         return;
     }
 
     // The reinvestment table, centred; on paper 75 px further left.
-    const Int64 x = timevalue::fiveColumnLeft(*this, 75);
-    timevalue::fiveColumnHeads(*this, g, x, L + 30,
+    const Int64 x = timevalue::fiveColumnLeft(w, 75);
+    timevalue::fiveColumnHeads(w, g, x, L + 30,
                                {{"coupon", "number"},
                                 {"future value", "of coupons ($)"},
                                 {"bond", "price ($)"},
@@ -185,29 +177,29 @@ void MainWindow::paintBonds(Graphics& g) {
 
     Int64 t = L + 50;
     const Int64 n = graphModule.gN;
-    const auto [first, last] = timevalue::pagedRows(*this, g, n, t);
+    const auto [first, last] = timevalue::pagedRows(w, g, n, t);
 
-    const double K = static_cast<double>(gK);
-    const double c = gX;
-    const double M = gWealth;
-    const double P = gPV;
-    const double r = 0.01 * gRR / K;
-    double bond = M / std::pow(1 + r, static_cast<double>(n));
-    for (Int64 j = 1; j <= n; ++j) bond += c / std::pow(1 + r, static_cast<double>(j));
-    gFV = 0;
+    const double K = static_cast<double>(w.gK);
+    const double c = w.gX;
+    const double M = w.gWealth;
+    const double P = w.gPV;
+    const double r = 0.01 * w.gRR / K;
+    timevalue::BondReinvestment table(c, M, n, r, P, K);
+    w.gFV = 0;
     for (Int64 i = 1; i <= n; ++i) {
-        gFV = (1 + r) * gFV + c;
-        bond = i == n ? M : (1 + r) * bond - c;
+        table.next();
+        w.gFV = table.coupons();
         if (i >= first && i <= last) {
             t += 15;
-            const double total = bond + gFV;
-            const double realized = 100 * K * (std::pow(total / P, 1.0 / static_cast<double>(i)) - 1);
-            textPrinter(g, Str(i), x, x + 59, t, 1);
-            textPrinter(g, formatNumber(gFV, 2), x + 90, x + 169, t, 2);
-            textPrinter(g, formatNumber(bond, 2), x + 210, x + 279, t, 2);
-            textPrinter(g, formatNumber(total, 2), x + 310, x + 389, t, 2);
-            textPrinter(g, formatNumber(realized, 2), x + 420, x + 499, t, 2);
+            const double bond = table.bond();
+            const double total = table.total();
+            const double realized = table.realizedPercent();
+            w.textPrinter(g, Str(i), x, x + 59, t, 1);
+            w.textPrinter(g, w.formatNumber(w.gFV, 2), x + 90, x + 169, t, 2);
+            w.textPrinter(g, w.formatNumber(bond, 2), x + 210, x + 279, t, 2);
+            w.textPrinter(g, w.formatNumber(total, 2), x + 310, x + 389, t, 2);
+            w.textPrinter(g, w.formatNumber(realized, 2), x + 420, x + 499, t, 2);
         }
     }
-    if (gPrinting == 1) gXpixel += 75;
+    if (w.gPrinting == 1) w.gXpixel += 75;
 }

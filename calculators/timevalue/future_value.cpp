@@ -1,58 +1,54 @@
 // Present/Future Value: the value of up to gN dated cash flows today and at
 // any other date, at an annual required return compounded once a year.
 #include <cmath>
+#include <vector>
 
+#include "calculators/timevalue/present_value.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
+#include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
 
-namespace {
-
-
-}  // namespace
-
-void MainWindow::FVresults() {
+void FVresults(MainWindow& w) {
     const Int64 n = graphModule.gN;
 
     // The inputs are copied before any check, so they hold what was typed
     // even when the press is rejected.
-    gCheck = n + 1;
+    w.gCheck = n + 1;
     for (Int64 k = 1; k <= n; ++k) {
-        gAlph(k) = gBoxVal(k);
-        gBet(k) = gBoxVal(n + k);
-        if (gCheck == n + 1 && gBet(k) != 0) gCheck = -1;
+        w.gAlph(k) = w.gBoxVal(k);
+        w.gBet(k) = w.gBoxVal(n + k);
+        if (w.gCheck == n + 1 && w.gBet(k) != 0) w.gCheck = -1;
     }
-    gR = gBoxVal(2 * n + 1);
-    gX = gBoxVal(2 * n + 2);
+    w.gR = w.gBoxVal(2 * n + 1);
+    w.gX = w.gBoxVal(2 * n + 2);
 
-    if (gCheck == n + 1) {
-        gWarning = "Please choose at least one nonzero value for the cash flow.";
+    if (w.gCheck == n + 1) {
+        w.gWarning = "Please choose at least one nonzero value for the cash flow.";
         return;
     }
-    if (gR <= -100) {
-        gCheck = 2 * n + 1;
-        gWarning = "Please choose a required return that is larger than -100%.";
+    if (w.gR <= -100) {
+        w.gCheck = 2 * n + 1;
+        w.gWarning = "Please choose a required return that is larger than -100%.";
         return;
     }
 
-    const double growth = 1 + 0.01 * gR;
-    gPV = 0;
+    std::vector<double> times, amounts;
     for (Int64 k = 1; k <= n; ++k) {
-        // An empty column contributes nothing, even where its time alone
-        // would make the discount factor overflow (0 x infinity is undefined).
-        if (gBet(k) == 0) continue;
-        gPV = gPV + gBet(k) * std::pow(growth, -gAlph(k));
+        times.push_back(w.gAlph(k));
+        amounts.push_back(w.gBet(k));
     }
-    gFV = gX == 0 ? gPV : std::pow(growth, gX) * gPV;
+    w.gPV = timevalue::presentValueOf(times, amounts, w.gR);
+    w.gFV = timevalue::valueInYears(w.gPV, w.gR, w.gX);
 }
 
-void MainWindow::paintFutureValue(Graphics& g) {
-    const Int64 w = gWindow;
-    for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
+void paintFutureValue(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
 
-    const Int64 windowWidth = width();
-    const Int64 t = gY(gLast(w)) + 30;
+    const Int64 windowWidth = w.width();
+    const Int64 t = w.gY(w.gLast(screen)) + 30;
     struct Label {
         const char* text;
         Int64 x, dy;
@@ -68,37 +64,37 @@ void MainWindow::paintFutureValue(Graphics& g) {
         {"Date for present/future value calculation (enter 0 If present value,", 20, 130},
         {"10.5 if value in 10.5 years, -5 if value 5 years ago)", 20, 145},
     };
-    for (const Label& l : labels) textPrinter(g, l.text, l.x, windowWidth, t + l.dy, 0);
+    for (const Label& l : labels) w.textPrinter(g, l.text, l.x, windowWidth, t + l.dy, 0);
 
     const Int64 n = graphModule.gN;
-    if (gPrinting == 1) {
+    if (w.gPrinting == 1) {
         // On paper the columns close up from a pitch of 45 to 35; the rate
         // and date boxes stay where they are.
-        const BoxLayoutGuard guard(*this);
-        gWidth = gWidth - 10;
+        const BoxLayoutGuard guard(w);
+        w.gWidth = w.gWidth - 10;
         for (Int64 j = 1; j <= n; ++j) {
-            gBoxLeft(j) += 100 - 10 * (j - 1);
-            gBoxLeft(n + j) += 100 - 10 * (j - 1);
+            w.gBoxLeft(j) += 100 - 10 * (j - 1);
+            w.gBoxLeft(n + j) += 100 - 10 * (j - 1);
         }
-        showBoxes(g);
+        w.showBoxes(g);
     } else {
-        showBoxes(g);
+        w.showBoxes(g);
     }
 
-    if (gCheck >= 0) printWarning(g, gMaxY + 40);
+    if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 40);
 
-    if (gType == 2) {
-        const Int64 right = gBoxLeft(2 * n + 2) + gWidth + 30 - graphModule.gRightMargin;
-        if (gX == 0) g.setForeColor(kBlue);
-        textPrinter(g, "Present value of this cash flow:", 20, windowWidth, gMaxY + 30, 0);
-        textPrinter(g, "$" + formatNumber(gPV, 2), 20, right, gMaxY + 30, 2);
+    if (w.gType == 2) {
+        const Int64 right = w.gBoxLeft(2 * n + 2) + w.gWidth + 30 - graphModule.gRightMargin;
+        if (w.gX == 0) g.setForeColor(kBlue);
+        w.textPrinter(g, "Present value of this cash flow:", 20, windowWidth, w.gMaxY + 30, 0);
+        w.textPrinter(g, "$" + w.formatNumber(w.gPV, 2), 20, right, w.gMaxY + 30, 2);
         g.setForeColor(kBlack);
-        if (gX != 0) {
+        if (w.gX != 0) {
             g.setForeColor(kBlue);
-            const std::string label = gX > 0 ? "Future value of this cash flow in " + Str(gX) + " years:"
-                                             : "Value of this cash flow " + Str(-gX) + " years ago:";
-            textPrinter(g, label, 20, windowWidth, gMaxY + 50, 0);
-            textPrinter(g, "$" + formatNumber(gFV, 2), 20, right, gMaxY + 50, 2);
+            const std::string label = w.gX > 0 ? "Future value of this cash flow in " + Str(w.gX) + " years:"
+                                             : "Value of this cash flow " + Str(-w.gX) + " years ago:";
+            w.textPrinter(g, label, 20, windowWidth, w.gMaxY + 50, 0);
+            w.textPrinter(g, "$" + w.formatNumber(w.gFV, 2), 20, right, w.gMaxY + 50, 2);
             g.setForeColor(kBlack);
         }
     }

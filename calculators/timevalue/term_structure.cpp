@@ -2,13 +2,15 @@
 // different maturities.
 #include <cmath>
 
+#include "calculators/timevalue/forward_rate.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
+#include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
-void MainWindow::TermStructureResults() {
-    for (Int64 k = 1; k <= 4; ++k) gMean(k) = gBoxVal(k);
-    const double t1 = gMean(1), r1 = gMean(2), t2 = gMean(3), r2 = gMean(4);
+void TermStructureResults(MainWindow& w) {
+    for (Int64 k = 1; k <= 4; ++k) w.gMean(k) = w.gBoxVal(k);
+    const double t1 = w.gMean(1), r1 = w.gMean(2), t2 = w.gMean(3), r2 = w.gMean(4);
 
     struct Check {
         bool fails;
@@ -24,27 +26,19 @@ void MainWindow::TermStructureResults() {
         {r2 <= -100, 4, "Please choose an interest rate that is larger than -100%."},
         {t1 == t2, 3, "The two bonds must have different maturities."},
     };
-    gCheck = -1;
+    w.gCheck = -1;
     for (const Check& c : checks) {
         if (c.fails) {
-            gCheck = c.box;
-            gWarning = c.message;
+            w.gCheck = c.box;
+            w.gWarning = c.message;
             return;
         }
     }
 
-    gMean(6) = std::min(t1, t2);
-    const double g1 = std::pow(1 + 0.01 * r1, t1);
-    const double g2 = std::pow(1 + 0.01 * r2, t2);
-    double f;
-    if (t1 > t2) {
-        gMean(5) = t1 - t2;
-        f = std::pow(g1 / g2, 1 / gMean(5));
-    } else {
-        gMean(5) = t2 - t1;
-        f = std::pow(g2 / g1, 1 / gMean(5));
-    }
-    gMean(7) = 100 * f - 100;
+    const timevalue::ForwardRate f = timevalue::impliedForward(t1, r1, t2, r2);
+    w.gMean(5) = f.lengthYears;
+    w.gMean(6) = f.startYears;
+    w.gMean(7) = f.ratePercent;
 }
 
 namespace {
@@ -58,46 +52,46 @@ std::string yearsText(MainWindow& w, double m) {
 
 }  // namespace
 
-void MainWindow::paintTermStructure(Graphics& g) {
-    const Int64 w = gWindow;
-    if (w != 1 && w != 2) return;
-    for (Int64 i = gFirst(w); i <= gLast(w); ++i) textPrinter(g, gMsg(i), gLeft(i), gRight(i), gY(i), gJustify(i));
-    const Int64 l = gY(gLast(w));
+void paintTermStructure(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 l = w.gY(w.gLast(screen));
 
-    if (w == 1) {
-        textPrinter(g, "Number of years until maturity of first zero (e.g., 2):", gXpixel, width(), l + 35, 0);
-        textPrinter(g, "Annual interest rate on first zero (if 5.25%, enter 5.25):", gXpixel, width(), l + 65, 0);
-        textPrinter(g, "Number of years until maturity of second zero (e.g., 3):", gXpixel, width(), l + 95, 0);
-        textPrinter(g, "Annual interest rate on second zero (if 4.65%, enter 4.65):", gXpixel, width(), l + 125, 0);
-        showBoxes(g);
-        if (gCheck >= 0) printWarning(g, gMaxY + 30);
+    if (screen == 1) {
+        w.textPrinter(g, "Number of years until maturity of first zero (e.g., 2):", w.gXpixel, w.width(), l + 35, 0);
+        w.textPrinter(g, "Annual interest rate on first zero (if 5.25%, enter 5.25):", w.gXpixel, w.width(), l + 65, 0);
+        w.textPrinter(g, "Number of years until maturity of second zero (e.g., 3):", w.gXpixel, w.width(), l + 95, 0);
+        w.textPrinter(g, "Annual interest rate on second zero (if 4.65%, enter 4.65):", w.gXpixel, w.width(), l + 125, 0);
+        w.showBoxes(g);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
         return;
     }
 
-    const Int64 right = width() - graphModule.gRightMargin;
+    const Int64 right = w.width() - graphModule.gRightMargin;
     struct Row {
         std::string label, value;
     };
     const Row rows[] = {
-        {"Number of years until maturity of first zero:", yearsText(*this, gMean(1))},
-        {"Annual interest rate on first zero:", formatNumber(gMean(2), 2) + "%"},
-        {"Number of years until maturity of second zero:", yearsText(*this, gMean(3))},
-        {"Annual interest rate on second zero:", formatNumber(gMean(4), 2) + "%"},
+        {"Number of years until maturity of first zero:", yearsText(w, w.gMean(1))},
+        {"Annual interest rate on first zero:", w.formatNumber(w.gMean(2), 2) + "%"},
+        {"Number of years until maturity of second zero:", yearsText(w, w.gMean(3))},
+        {"Annual interest rate on second zero:", w.formatNumber(w.gMean(4), 2) + "%"},
     };
     for (Int64 k = 0; k < 4; ++k) {
-        textPrinter(g, rows[k].label, 30, width(), l + 50 + 30 * k, 0);
-        textPrinter(g, rows[k].value, 30, right, l + 50 + 30 * k, 2);
+        w.textPrinter(g, rows[k].label, 30, w.width(), l + 50 + 30 * k, 0);
+        w.textPrinter(g, rows[k].value, 30, right, l + 50 + 30 * k, 2);
     }
 
     // Only the length of the forward period is allowed a trace of rounding.
-    const Int64 decimals = gMean(5) - Floor(gMean(5)) < 5e-5 ? 0 : 2;
+    const Int64 decimals = w.gMean(5) - Floor(w.gMean(5)) < 5e-5 ? 0 : 2;
     std::string start;
-    if (gMean(6) == 1) start = "1 year from now:";
-    else if (gMean(6) > Floor(gMean(6))) start = formatNumber(gMean(6), 2) + " years from now:";
-    else start = formatNumber(gMean(6), 0) + " years from now:";
-    const std::string label = "Implied forward rate on a " + formatNumber(gMean(5), decimals) + "-year zero " + start;
+    if (w.gMean(6) == 1) start = "1 year from now:";
+    else if (w.gMean(6) > Floor(w.gMean(6))) start = w.formatNumber(w.gMean(6), 2) + " years from now:";
+    else start = w.formatNumber(w.gMean(6), 0) + " years from now:";
+    const std::string label = "Implied forward rate on a " + w.formatNumber(w.gMean(5), decimals) + "-year zero " + start;
 
     g.setForeColor(kBlue);
-    textPrinter(g, label, 30, width(), l + 170, 0);
-    textPrinter(g, formatNumber(gMean(7), 2) + "%", 30, right, l + 170, 2);
+    w.textPrinter(g, label, 30, w.width(), l + 170, 0);
+    w.textPrinter(g, w.formatNumber(w.gMean(7), 2) + "%", 30, right, l + 170, 2);
 }

@@ -26,22 +26,28 @@ QString QtGraphics::familyFor(const std::string& name) {
     return qstr(name);
 }
 
+// Paint routines set the font, size and style far more often than they
+// change them: a setting that changes nothing keeps the font and its metrics.
 void QtGraphics::setTextFont(const std::string& family) {
+    if (family == family_) return;
     family_ = family;
     updateFont();
 }
 
 void QtGraphics::setTextSize(Int64 size) {
+    if (size == size_) return;
     size_ = size;
     updateFont();
 }
 
 void QtGraphics::setBold(bool bold) {
+    if (bold == bold_) return;
     bold_ = bold;
     updateFont();
 }
 
 void QtGraphics::setUnderline(bool underline) {
+    if (underline == underline_) return;
     underline_ = underline;
     updateFont();
 }
@@ -54,6 +60,18 @@ void QtGraphics::updateFont() {
     f.setUnderline(underline_);
     font_ = f;
     painter_.setFont(font_);
+    metrics_.reset();
+    widths_.clear();
+}
+
+void QtGraphics::usePen(Int64 width) {
+    if (penSet_ && penColor_ == color_ && penWidthSet_ == width) return;
+    QPen pen(qcolor());
+    pen.setWidthF(static_cast<qreal>(width));
+    painter_.setPen(pen);
+    penSet_ = true;
+    penColor_ = color_;
+    penWidthSet_ = width;
 }
 
 QColor QtGraphics::qcolor() const {
@@ -61,19 +79,22 @@ QColor QtGraphics::qcolor() const {
 }
 
 double QtGraphics::stringWidth(const std::string& s) {
-    QFontMetricsF metrics(font_, painter_.device());
-    return metrics.horizontalAdvance(qstr(s));
+    if (const auto it = widths_.find(s); it != widths_.end()) return it->second;
+    if (!metrics_) metrics_.emplace(font_, painter_.device());
+    const double w = metrics_->horizontalAdvance(qstr(s));
+    // Tables measure thousands of different figures: keep the cache small.
+    if (widths_.size() > 4096) widths_.clear();
+    widths_.emplace(s, w);
+    return w;
 }
 
 void QtGraphics::drawString(const std::string& s, Int64 x, Int64 y) {
-    painter_.setPen(QPen(qcolor()));
+    usePen(1);
     painter_.drawText(QPointF(coord(x), coord(y)), qstr(s));
 }
 
 void QtGraphics::drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) {
-    QPen pen(qcolor());
-    pen.setWidthF(static_cast<qreal>(std::clamp<Int64>(penWidth_, 1, 1000)));
-    painter_.setPen(pen);
+    usePen(std::clamp<Int64>(penWidth_, 1, 1000));
     painter_.drawLine(QLineF(coord(x1), coord(y1), coord(x2), coord(y2)));
 }
 

@@ -6,9 +6,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "framework/graphics.h"
 
@@ -48,6 +51,10 @@ public:
 private:
     QColor qcolor() const;
     void updateFont();
+    // Pen of the current colour and width, set on the painter only when it
+    // differs from the one set last.
+    void usePen(Int64 width);
+
 
     QPainter& painter_;
     Int64 width_, height_;
@@ -57,6 +64,14 @@ private:
     Int64 size_ = 12;
     bool bold_ = false, underline_ = false;
     QFont font_;
+    // The metrics of font_ and the widths measured with it: built once per
+    // font, since a paint measures the same strings many times and building
+    // metrics is the costly part of a measurement.
+    std::optional<QFontMetricsF> metrics_;
+    std::unordered_map<std::string, double> widths_;
+    bool penSet_ = false;
+    Color penColor_{0, 0, 0};
+    Int64 penWidthSet_ = 0;
 };
 
 // An off-screen picture: a QImage of w by h pixels with its own painter.

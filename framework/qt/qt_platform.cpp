@@ -12,7 +12,6 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "app/app.h"
 #include "framework/qt/qt_graphics.h"
 #include "framework/qt/window_host.h"
 
@@ -134,12 +133,9 @@ void QtPlatform::showErrorReport() {
 }
 
 void QtPlatform::windowCreated(Window& w) {
-    MenuBar* bar = nullptr;
-    try {
-        bar = App().menuBar;
-    } catch (const std::logic_error&) {
-        // A window without the application object has no menus.
-    }
+    // A window without the program's menus has none.
+    MenuCommands* commands = menuCommands();
+    MenuBar* bar = commands ? commands->menuBar() : nullptr;
     auto host = std::make_unique<WindowHost>(w, bar);
     WindowHost* shown = host.get();
     hosts_[&w] = std::move(host);

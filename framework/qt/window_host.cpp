@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/app.h"
 #include "framework/platform.h"
 #include "framework/qt/qt_graphics.h"
 
@@ -72,15 +71,6 @@ bool isModifierKey(int key) {
         return true;
     default:
         return false;
-    }
-}
-
-// The application object, when the program has one.
-app* currentApp() {
-    try {
-        return &App();
-    } catch (const std::logic_error&) {
-        return nullptr;
     }
 }
 
@@ -181,9 +171,9 @@ void WindowHost::dispatch(const std::function<void()>& handler) {
 
 void WindowHost::enableMenus() {
     if (!bar_ || !model_) return;
-    app* a = currentApp();
-    if (!a || a->menuBar != bar_) return;
-    guarded([a] { a->Event_EnableMenuItems(); });
+    MenuCommands* commands = menuCommands();
+    if (!commands || commands->menuBar() != bar_) return;
+    guarded([commands] { commands->enableMenuItems(); });
 }
 
 void WindowHost::paintContent(QPaintEvent*) {
@@ -403,7 +393,9 @@ void WindowHost::buildMenus(MenuBar& bar) {
             if (item.kind() != MenuItem::Kind::Quit) {
                 const std::string name = item.name;
                 connect(action, &QAction::triggered, this, [this, name] {
-                    dispatch([name] { App().invokeMenu(name); });
+                    dispatch([name] {
+                        if (MenuCommands* commands = menuCommands()) commands->invoke(name);
+                    });
                 });
             }
             menu->addAction(action);

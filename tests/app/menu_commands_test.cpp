@@ -94,8 +94,8 @@ TEST_F(MenuCommandTest, EnablingFollowsScreenAndAcceptedCalculation) {
         Print().setEnabled(!c.printEnabled);
         WindowHelp().setEnabled(!c.helpEnabled);
         AppleAboutQVL().setEnabled(!c.aboutEnabled);
-        Bonds().setEnabled(false);
-        Accumulating().setEnabled(false);
+        menuItem("Bonds").setEnabled(false);
+        menuItem("Accumulating").setEnabled(false);
         App().Event_EnableMenuItems();
         EXPECT_EQ(Print().enabled(), c.printEnabled);
         EXPECT_EQ(WindowHelp().enabled(), c.helpEnabled);

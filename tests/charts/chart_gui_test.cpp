@@ -5,8 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "calculators/table.h"
 #include "charts/graph_module.h"
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST(ChartGui, LineChartWithAxesAndPriceLine) {
     {
         QPainter painter(&img);
         QtGraphics g(painter, 640, 480);
-        gm.drawGraph(g, 1, 1, 11);
+        gm.drawGraph(g, 1, 1, 11, calc::screenOverlay(w));
     }
 
     const QRgb blue = qRgb(23, 33, 204), red = qRgb(237, 23, 31), black = qRgb(0, 0, 0);

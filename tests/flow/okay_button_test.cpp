@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "calculators/timevalue/timevalue.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(OkayButtonTest, ValidationCommitsThenJudges) {
     choose("FutureValue");
     // Every amount 0: the first amount box (11) is rejected.
     type("2");
-    EXPECT_FALSE(w().validationStep(&MainWindow::FVresults));
+    EXPECT_FALSE(w().validationStep(FVresults));
     EXPECT_EQ(w().gBoxEntry(1), 1);
     EXPECT_EQ(w().gBoxVal(1), 2);
     EXPECT_EQ(w().gCheck, 11);
@@ -103,13 +104,13 @@ TEST_F(OkayButtonTest, ValidationCommitsThenJudges) {
     w().gBoxEntry(21) = 1;
     w().gBoxNumber = 22;
     w().editBox().setText("0");
-    EXPECT_TRUE(w().validationStep(&MainWindow::FVresults));
+    EXPECT_TRUE(w().validationStep(FVresults));
     EXPECT_NEAR(w().gPV, 100, 1e-9);
 
     // Without the commit, the field's text stays out of the box.
     w().gBoxNumber = 21;
     w().editBox().setText("-200");
-    EXPECT_TRUE(w().validationStep(&MainWindow::FVresults, false));
+    EXPECT_TRUE(w().validationStep(FVresults, false));
     EXPECT_EQ(w().gBoxVal(21), 10);
 }
 

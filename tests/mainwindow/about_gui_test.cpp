@@ -8,7 +8,7 @@
 #include <QImage>
 #include <string>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 

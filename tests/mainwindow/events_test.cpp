@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -75,16 +76,16 @@ TEST_F(Events, PaintSetsUpTheSurfaceAndCodesWithoutARoutineDrawNothing) {
 }
 
 TEST_F(Events, PaintCallsTheTimeValueRoutineOfTheCurrentCode) {
-    using Routine = void (MainWindow::*)(Graphics&);
+    using Routine = void (*)(MainWindow&, Graphics&);
     const struct {
         Int64 code;
         Routine routine;
     } table[] = {
-        {11, &MainWindow::paintFutureValue}, {12, &MainWindow::paintIRR},   {13, &MainWindow::paintAnnuities},
-        {14, &MainWindow::paintAmortized},   {15, &MainWindow::paintBonds}, {16, &MainWindow::paintTermStructure},
+        {11, paintFutureValue}, {12, paintIRR},   {13, paintAnnuities},
+        {14, paintAmortized},   {15, paintBonds}, {16, paintTermStructure},
     };
     for (const auto& t : table) {
-        App()._FutureValue_Action();  // any calculator's first screen gives the state a data screen has
+        App().invokeMenu("FutureValue");  // any calculator's first screen gives the state a data screen has
         w().gProgram = t.code;
         w().gWindow = 1;
         RecordingGraphics viaDispatch, direct;
@@ -92,7 +93,7 @@ TEST_F(Events, PaintCallsTheTimeValueRoutineOfTheCurrentCode) {
         direct.setForeColor(kBlack);
         direct.setTextFont(w().gFont);
         direct.setTextSize(12);
-        (w().*t.routine)(direct);
+        t.routine(w(), direct);
         EXPECT_EQ(describe(viaDispatch), describe(direct)) << t.code;
     }
 }

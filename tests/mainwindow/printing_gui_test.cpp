@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "charts/graph_module.h"
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -34,7 +35,7 @@ protected:
             w->gBoxEntry(k) = 1;
         }
         w->gChoice = choice;
-        w->loanResults();
+        loanResults(*w);
     }
 
     ScopedTestPlatform tp;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -26,7 +27,7 @@ protected:
             w->gBoxVal(k) = v[k - 1];
             w->gBoxEntry(k) = 1;
         }
-        w->annuityResults();
+        annuityResults(*w);
     }
 
     ScopedTestPlatform tp;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -35,7 +36,7 @@ protected:
         w->gBoxVal(box) = given;
         w->gBoxEntry(box) = 1;
         w->gChoice = choice;
-        w->bondResults();
+        bondResults(*w);
     }
 
     ScopedTestPlatform tp;

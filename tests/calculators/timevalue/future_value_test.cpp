@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -60,7 +61,7 @@ TEST_F(FutureValueResults, WorkedExamplesToTheCent) {
     };
     for (const Case& c : cases) {
         enter(c.flows, c.rate, c.date);
-        w->FVresults();
+        FVresults(*w);
         EXPECT_EQ(w->gCheck, -1);
         EXPECT_DOUBLE_EQ(cents(w->gPV), c.pv);
         EXPECT_DOUBLE_EQ(cents(w->gFV), c.fv);
@@ -71,7 +72,7 @@ TEST_F(FutureValueResults, AgreesWithDiscountingEachFlow) {
     const std::vector<CashFlow> flows = {{1, -1000}, {2.5, 300}, {0, 50}, {-1.25, 200}, {7, 900}, {7, -20}};
     const double rate = 6.5, date = 3.75;
     enter(flows, rate, date);
-    w->FVresults();
+    FVresults(*w);
     ASSERT_EQ(w->gCheck, -1);
     double pv = 0;
     for (const CashFlow& f : flows) pv += f.amount / std::pow(1.065, f.time);
@@ -87,7 +88,7 @@ TEST_F(FutureValueResults, AgreesWithDiscountingEachFlow) {
 
 TEST_F(FutureValueResults, ZeroRateSumsTheAmountsAtEveryDate) {
     enter({{1, 10}, {5, 20}, {-3, 30}}, 0, 12);
-    w->FVresults();
+    FVresults(*w);
     EXPECT_DOUBLE_EQ(w->gPV, 60);
     EXPECT_DOUBLE_EQ(w->gFV, 60);
 }
@@ -97,7 +98,7 @@ TEST_F(FutureValueResults, EmptyTimeCountsAsNowAndEmptyAmountAsNothing) {
     w->gBoxVal(10 + 3) = 100;
     w->gBoxVal(5) = 4;
     w->gBoxVal(21) = 8;
-    w->FVresults();
+    FVresults(*w);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_DOUBLE_EQ(w->gPV, 100);
 }
@@ -106,7 +107,7 @@ TEST_F(FutureValueResults, EmptyColumnWithAnExtremeTimeAddsNothing) {
     // 11^400 overflows; the empty amount beside that time must not turn the
     // present value into an undefined number.
     enter({{0, 100}, {-400, 0}}, 1000, 0);
-    w->FVresults();
+    FVresults(*w);
     ASSERT_EQ(w->gCheck, -1);
     EXPECT_DOUBLE_EQ(w->gPV, 100);
 }
@@ -127,10 +128,10 @@ TEST_F(FutureValueResults, RejectionsInOrderKeepEarlierAnswers) {
     for (const Case& c : cases) {
         SetUp();
         enter({{0, 5}}, 0, 0);
-        w->FVresults();
+        FVresults(*w);
         ASSERT_EQ(w->gCheck, -1);
         enter(c.flows, c.rate, 3);
-        w->FVresults();
+        FVresults(*w);
         EXPECT_EQ(w->gCheck, c.box);
         EXPECT_EQ(w->gWarning, c.message);
         // Answers stay those of the accepted press; the inputs are copied.
@@ -143,7 +144,7 @@ TEST_F(FutureValueResults, RejectionsInOrderKeepEarlierAnswers) {
 
 TEST_F(FutureValueResults, RateJustAboveMinusHundredIsAccepted) {
     enter({{1, 1}}, -99.99, 0);
-    w->FVresults();
+    FVresults(*w);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_NEAR(w->gPV, 1 / 0.0001, 1e-6);
 }
@@ -155,12 +156,12 @@ TEST_F(FutureValueResults, NarrowGridSumsOnlyItsColumns) {
     for (Int64 k = 10; k <= 18; ++k) w->gBoxVal(k) = 10;
     w->gBoxVal(19) = 5;
     w->gBoxVal(20) = 0;
-    w->FVresults();
+    FVresults(*w);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_DOUBLE_EQ(w->gPV, 90);
     // An empty amount row is reported on box 10 with nine columns.
     for (Int64 k = 10; k <= 18; ++k) w->gBoxVal(k) = 0;
-    w->FVresults();
+    FVresults(*w);
     EXPECT_EQ(w->gCheck, 10);
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -82,7 +83,7 @@ protected:
 
 TEST_F(ImplicitReturnResults, OneRateOfTenPercentWithItsChart) {
     enter({{1, 110}}, 100);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gCheck, -1);
     ASSERT_EQ(w->gK, 1);
     EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), 10.00);
@@ -117,7 +118,7 @@ TEST_F(ImplicitReturnResults, OneRateOfTenPercentWithItsChart) {
 
 TEST_F(ImplicitReturnResults, ConstantPresentValueAbovePriceHasNoRate) {
     enter({{0, 100}}, 50);
-    w->IRRResults();
+    IRRResults(*w);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_EQ(w->gK, 0);
     EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), 0);
@@ -129,7 +130,7 @@ TEST_F(ImplicitReturnResults, ConstantPresentValueAbovePriceHasNoRate) {
 
 TEST_F(ImplicitReturnResults, NegativeRateWidensTheAxisDownward) {
     enter({{1, 85}}, 100);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), -15.00);
     EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, -0.5, 0), 0.02);
@@ -141,7 +142,7 @@ TEST_F(ImplicitReturnResults, NegativeRateWidensTheAxisDownward) {
 
 TEST_F(ImplicitReturnResults, TwoRatesStopAtTheMidpointsWithinTolerance) {
     enter({{1, 238}, {2, -141}}, 100);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 2);
     // Already within 0.01 of the price at the interval midpoints.
     EXPECT_NEAR(w->gAlph(1), 11.25, 1e-6);
@@ -155,7 +156,7 @@ TEST_F(ImplicitReturnResults, TwoRatesStopAtTheMidpointsWithinTolerance) {
 
 TEST_F(ImplicitReturnResults, ZeroPriceUsesTheLargestAmountAsTolerance) {
     enter({{1, 100}, {2, -110}}, 0);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     EXPECT_NEAR(w->gAlph(1), 10, 0.05);
     EXPECT_LT(std::fabs(pvAt(flows_, w->gAlph(1) / 100)), 0.0001 * 110);
@@ -165,7 +166,7 @@ TEST_F(ImplicitReturnResults, AgreesWithBisectionOnAnIrregularCashFlow) {
     // A bond-like flow with fractional times, bought at a discount.
     const std::vector<CashFlow> flows = {{0.5, 35}, {1, 35}, {1.5, 35}, {2, 35}, {2.5, 1035}};
     enter(flows, 950);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     const double exact = 100 * bisect(flows, 950, 0, 0.5);
     EXPECT_NEAR(w->gAlph(1), exact, 0.01);
@@ -190,7 +191,7 @@ TEST_F(ImplicitReturnResults, TwelveRatesAreCountedAndTheFirstTenStored) {
     std::vector<CashFlow> flows;
     for (std::size_t t = 0; t < coef.size(); ++t) flows.push_back({static_cast<double>(t), 1e6 * coef[t]});
     enter(flows, 0);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 12);
     for (Int64 i = 1; i <= 10; ++i) EXPECT_NEAR(w->gAlph(i), 100 * roots[static_cast<std::size_t>(i - 1)], 0.25);
     // The x axis covers the stored rates only: the tenth is about 271%.
@@ -200,13 +201,13 @@ TEST_F(ImplicitReturnResults, TwelveRatesAreCountedAndTheFirstTenStored) {
 
 TEST_F(ImplicitReturnResults, RejectionLeavesEarlierResultsAlone) {
     enter({{1, 110}}, 100);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     const double maxY = graphModule.gMaxPlotY(1);
     // Times and a price, but every amount 0.
     enter({{1, 0}, {2, 0}}, 75);
     w->gBoxVal(3) = 4;
-    w->IRRResults();
+    IRRResults(*w);
     EXPECT_EQ(w->gCheck, 21);
     EXPECT_EQ(w->gWarning, "Please choose at least one nonzero value for the cash flow.");
     EXPECT_DOUBLE_EQ(w->gPV, 75);
@@ -228,7 +229,7 @@ TEST_F(ImplicitReturnResults, PresentValueEqualToThePriceEverywhereHasNoUniqueRa
     };
     for (const Case& c : cases) {
         enter(c.flows, c.price);
-        w->IRRResults();
+        IRRResults(*w);
         EXPECT_EQ(w->gCheck, -1);
         EXPECT_EQ(w->gK, -1);
         // The chart still gets a usable range and a bounded curve.
@@ -242,7 +243,7 @@ TEST_F(ImplicitReturnResults, PresentValueEqualToThePriceEverywhereHasNoUniqueRa
 
 TEST_F(ImplicitReturnResults, ZeroCurveAtZeroPriceGetsANonEmptyRange) {
     enter({{3, 7}, {3, -7}}, 0);
-    w->IRRResults();
+    IRRResults(*w);
     EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0);
     EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 1);
 }
@@ -261,7 +262,7 @@ TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
     };
     for (const Case& c : cases) {
         enter({{1, 1}}, c.price);
-        w->IRRResults();
+        IRRResults(*w);
         ASSERT_EQ(w->gK, 0) << c.price;
         EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0) << c.price;
         EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), c.top) << c.price;
@@ -272,7 +273,7 @@ TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
 TEST_F(ImplicitReturnResults, RateBelowMinusNinetyKeepsTheCurveFinite) {
     // 5 a year from now for 100 today: -95%.
     enter({{1, 5}}, 100);
-    w->IRRResults();
+    IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), -95.00);
     EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -100);
@@ -289,7 +290,7 @@ TEST_F(ImplicitReturnResults, UndefinedPointsNearMinusHundredAreLeftOut) {
     // Flows of both signs far out: near -100% their present values overflow
     // and their difference is undefined.
     enter({{1, 1000}, {400, 1}, {401, -1}}, 900);
-    w->IRRResults();
+    IRRResults(*w);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_LE(w->gNum, 1000);
     for (Int64 i = 1; i <= w->gNum; ++i) {
@@ -310,7 +311,7 @@ TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
     };
     for (const auto& flows : flowSets) {
         enter(flows, 1);
-        w->IRRResults();
+        IRRResults(*w);
         ASSERT_EQ(w->gCheck, -1);
         ASSERT_GE(w->gK, 0);
         for (Int64 i = 1; i <= std::min<Int64>(w->gK, 10); ++i)

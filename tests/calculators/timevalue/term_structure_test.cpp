@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "calculators/timevalue/timevalue.h"
 #include "app/app.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
@@ -52,7 +53,7 @@ TEST_F(TermStructureResults, ForwardRatesOfTheExamples) {
     };
     for (const Case& c : cases) {
         enter(c.t1, c.r1, c.t2, c.r2);
-        w->TermStructureResults();
+        ::TermStructureResults(*w);
         ASSERT_EQ(w->gCheck, -1);
         EXPECT_NEAR(w->gMean(7), forward(c.t1, c.r1, c.t2, c.r2), 1e-9);
         EXPECT_DOUBLE_EQ(std::round(w->gMean(7) * 100) / 100, c.shown);
@@ -90,11 +91,11 @@ TEST_F(TermStructureResults, ChecksInTheirOrder) {
     for (const Case& c : cases) {
         // A rejection leaves the last accepted answers in place.
         enter(1, 4, 2, 5);
-        w->TermStructureResults();
+        ::TermStructureResults(*w);
         ASSERT_EQ(w->gCheck, -1);
         const double before = w->gMean(7);
         enter(c.t1, c.r1, c.t2, c.r2);
-        w->TermStructureResults();
+        ::TermStructureResults(*w);
         EXPECT_EQ(w->gCheck, c.box) << c.t1 << " " << c.r1 << " " << c.t2 << " " << c.r2;
         EXPECT_EQ(w->gWarning, c.message);
         EXPECT_DOUBLE_EQ(w->gMean(7), before);
@@ -105,7 +106,7 @@ TEST_F(TermStructureResults, ChecksInTheirOrder) {
 
 TEST_F(TermStructureResults, RateJustAboveMinusHundredIsAccepted) {
     enter(1, -99.99, 2, -99.99);
-    w->TermStructureResults();
+    ::TermStructureResults(*w);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_NEAR(w->gMean(7), -99.99, 1e-6);
 }

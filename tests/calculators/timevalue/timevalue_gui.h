@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace tvgui {
 

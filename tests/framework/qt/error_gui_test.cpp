@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 

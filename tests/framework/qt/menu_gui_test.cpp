@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(MenuGui, BarHoldsTheFourMenusWithTheirItemsInOrder) {
 
 TEST(MenuGui, ItemsFollowTheModelsEnabledState) {
     auto& h = gui::Harness::start();
-    MenuItem& bonds = Bonds();
+    MenuItem& bonds = menuItem("Bonds");
     bonds.setEnabled(false);
     EXPECT_FALSE(h.host().actionFor("Bonds")->isEnabled());
     bonds.setEnabled(true);

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {

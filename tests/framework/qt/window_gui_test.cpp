@@ -4,7 +4,7 @@
 
 #include <QLayout>
 
-#include "framework/qt/gui_harness.h"
+#include "tests/support/gui_harness.h"
 
 namespace {
 

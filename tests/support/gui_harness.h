@@ -55,6 +55,7 @@ public:
     ~Harness() {
         resetApplication();
         processEvents();
+        setMenuCommands(previousMenus_);
         setPlatform(previous_);
         platform_.reset();
         application_.reset();
@@ -170,6 +171,7 @@ private:
         application_ = std::make_unique<QApplication>(argc_, argv_);
         platform_ = std::make_unique<QtPlatform>();
         previous_ = setPlatform(platform_.get());
+        previousMenus_ = setMenuCommands(&menus_);
     }
 
     void restart() {
@@ -192,6 +194,8 @@ private:
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<QtPlatform> platform_;
     Platform* previous_ = nullptr;
+    AppMenuCommands menus_;
+    MenuCommands* previousMenus_ = nullptr;
 };
 
 // Shuts the harness down after the last test, before static destruction.

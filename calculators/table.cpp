@@ -1,0 +1,159 @@
+#include "calculators/table.h"
+
+#include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/planning/planning_screens.h"
+#include "calculators/stocks/stocks_screens.h"
+#include "calculators/technical/technical_screens.h"
+#include "calculators/timevalue/timevalue.h"
+#include "flow/solve_for.h"
+#include "mainwindow/main_window.h"
+#include "screens/first_screen.h"
+
+// One row per screen code. A calculator not built yet has its menu command,
+// title and first screen; its other routines stay null until it arrives.
+
+namespace calc {
+
+namespace {
+
+using screens::kAtXpixel;
+using screens::kCentredXpixel;
+using screens::kNoXpixel;
+using screens::radioColumn;
+
+// A first screen made of one box column (see screens::ColumnScreen).
+#define QFP_COLUMN(...) [](MainWindow& w) { screens::boxColumnScreen(w, {__VA_ARGS__}); }
+
+std::vector<Row> buildTable() {
+    return {
+        {.code = None},
+        {.code = About, .paint = [](MainWindow& w, Graphics& g) { w.paintAbout(g); }},
+        {.code = Help, .okay = [](MainWindow& w) { w.restoreWindow(); }},
+
+        // ---- Planning
+        {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning,
+         .menuText = "Accumulating Wealth", .title = "Accumulating Wealth",
+         .firstScreen = QFP_COLUMN(Accumulating, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
+         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
+        {.code = Spending, .menuItem = "Spending", .menu = Menu::Planning,
+         .menuText = "Spending Wealth", .title = "Spending Wealth",
+         .firstScreen = QFP_COLUMN(Spending, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
+         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
+        {.code = TaxRates, .menuItem = "TaxRates", .menu = Menu::Planning,
+         .menuText = "Federal Income Taxes", .title = "Federal Income Taxes",
+         .firstScreen = QFP_COLUMN(TaxRates, 20, 30, 1, 0, {{0, 40, 60}, {1, 280, 60}, {2, 40, 90}, {3, 280, 90}}, 0, 0),
+         .choice = planning::taxRatesChoice, .boxDigits = 12},
+        {.code = College, .menuItem = "College", .menu = Menu::Planning,
+         .menuText = "College Planner", .title = "College Planner",
+         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0)},
+        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
+         .menuText = "Retirement Planner", .title = "Retirement Planner",
+         .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
+         .secondary = planning::retirementData, .overlay = planning::retirementOverlay},
+        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning,
+         .menuText = "Buy or Lease a Car?", .title = "Buy or Lease a Car?",
+         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0)},
+        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning,
+         .menuText = "Loan Shopper", .title = "Loan Shopper",
+         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0)},
+
+        // ---- Valuation: time value
+        {.code = FutureValue, .menuItem = "FutureValue", .menu = Menu::Valuation,
+         .menuText = "Present/Future Value", .title = "Present Value",
+         .firstScreen = timevalue::futureValueFirstScreen,
+         .results = FVresults,
+         .paint = paintFutureValue,
+         .okay = flowFutureValue,
+         .print = paintFutureValue},
+        {.code = IRR, .menuItem = "IRR", .menu = Menu::Valuation,
+         .menuText = "Implicit Return", .title = "Implicit Rate of Return",
+         .firstScreen = timevalue::irrFirstScreen,
+         .results = IRRResults,
+         .paint = paintIRR,
+         .okay = flowIRR,
+         .print = paintIRR,
+         .overlay = timevalue::irrOverlay},
+        {.code = Annuities, .menuItem = "Annuities", .menu = Menu::Valuation,
+         .menuText = "Annuities", .title = "Annuities",
+         .firstScreen = QFP_COLUMN(Annuities, kNoXpixel, 17, 5, 0, {}, -1, 0),
+         .results = annuityResults,
+         .paint = paintAnnuities,
+         .okay = flowAnnuities,
+         .secondary = timevalue::annuitiesData,
+         .print = paintAnnuities},
+        {.code = AmortizedLoans, .menuItem = "AmortizedLoans", .menu = Menu::Valuation,
+         .menuText = "Amortized Loans", .title = "Amortized Loans",
+         .firstScreen = QFP_COLUMN(AmortizedLoans, kNoXpixel, 30, 5, 5, radioColumn(0, 5, 30, 0), 4, 4),
+         .results = loanResults,
+         .paint = paintAmortized,
+         .okay = flowAmortized,
+         .secondary = timevalue::amortizedData,
+         .choice = solvefor::chooseOfFive,
+         .print = paintAmortized,
+         .boxWidth = 100, .boxDigits = 10},
+        {.code = Bonds, .menuItem = "Bonds", .menu = Menu::Valuation,
+         .menuText = "Bonds", .title = "Bonds",
+         .firstScreen = QFP_COLUMN(Bonds, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
+         .results = bondResults,
+         .paint = paintBonds,
+         .okay = flowBonds,
+         .secondary = timevalue::bondsData,
+         .choice = solvefor::switchFiveSix,
+         .print = paintBonds},
+        {.code = TermStructure, .menuItem = "TermStructure", .menu = Menu::Valuation,
+         .menuText = "Term Structure", .title = "Term Structure of Interest Rates",
+         .firstScreen = QFP_COLUMN(TermStructure, 20, 20, 4, 0, {}, -1, 0),
+         .results = TermStructureResults,
+         .paint = paintTermStructure,
+         .okay = flowTermStructure,
+         .print = paintTermStructure},
+
+        // ---- Valuation: stocks, technical analysis, portfolios, options
+        {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation,
+         .menuText = "Stocks (Dividend-Discount)", .title = "The Constant-Dividend-Growth Model",
+         .firstScreen = QFP_COLUMN(Stocks, kNoXpixel, 30, 5, 5, radioColumn(0, 3, 30, 2), 2, 2),
+         .choice = stocks::stocksDividendChoice},
+        {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation,
+         .menuText = "Stocks (Multi-Stage)", .title = "The Multi-Stage Dividend-Discount Model",
+         .firstScreen = stocks::stocksMultiFirstScreen,
+         .choice = stocks::stocksMultiChoice, .dataWindow = 2},
+        {.code = StockPE, .menuItem = "StockPE", .menu = Menu::Valuation,
+         .menuText = "Stocks (Price/Earnings)", .title = "A Price-Earnings Model",
+         .firstScreen = stocks::stockPEFirstScreen},
+        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation,
+         .menuText = "Technical Analysis", .title = "Technical Analysis",
+         .firstScreen = technical::technicalFirstScreen,
+         .choice = technical::technicalChoice, .mouseDown = technical::technicalMouseDown},
+        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation,
+         .menuText = "Mean-Variance Analysis", .title = "Mean-Variance Analysis",
+         .firstScreen = meanvariance::meanVarianceFirstScreen,
+         .secondary = meanvariance::meanVarianceData, .choice = meanvariance::meanVarianceChoice,
+         .overlay = meanvariance::meanVarianceOverlay, .dataWindow = 2, .boxDecimals = 4},
+        {.code = Options, .menuItem = "Options", .menu = Menu::Valuation,
+         .menuText = "Options", .title = "Option Valuation",
+         .firstScreen = QFP_COLUMN(Options, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
+         .choice = solvefor::switchFiveSix},
+    };
+}
+
+#undef QFP_COLUMN
+
+}  // namespace
+
+const std::vector<Row>& table() {
+    static const std::vector<Row> rows = buildTable();
+    return rows;
+}
+
+const Row& row(Int64 code) {
+    for (const Row& r : table())
+        if (r.code == code) return r;
+    return table().front();
+}
+
+ChartOverlay screenOverlay(const MainWindow& w) {
+    const auto overlay = row(w.gProgram).overlay;
+    return overlay ? overlay(w) : ChartOverlay{};
+}
+
+}  // namespace calc

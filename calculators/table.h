@@ -1,0 +1,90 @@
+#pragma once
+// The calculator table: one row per screen code, read by every dispatcher
+// (paint, main button, secondary buttons, solve-for choice, printing, menus,
+// first screen, doAgain, box width and format, chart overlay, help).
+// Adding a calculator means adding its row in calculators/table.cpp.
+#include <vector>
+
+#include "charts/graph_module.h"
+#include "framework/checked.h"
+
+class MainWindow;
+class Graphics;
+
+namespace calc {
+
+// Screen codes. gProgram holds them; the numbers are part of the state.
+enum Code : Int64 {
+    None = 0,
+    About = 1,
+    Help = 2,
+    Accumulating = 3,
+    Spending = 4,
+    TaxRates = 5,
+    College = 6,
+    Retirement = 7,
+    BuyLease = 8,
+    LoanShop = 10,
+    FutureValue = 11,
+    IRR = 12,
+    Annuities = 13,
+    AmortizedLoans = 14,
+    Bonds = 15,
+    TermStructure = 16,
+    Stocks = 17,
+    StocksMulti = 18,
+    StockPE = 19,
+    Technical = 20,
+    MeanVariance = 21,
+    Options = 22,
+};
+
+// Which menu holds a calculator's command.
+enum class Menu { None, Planning, Valuation };
+
+// One screen code. A null routine means: nothing happens there.
+struct Row {
+    Int64 code = None;
+    // The menu command: item Name, menu and text; the window title it sets.
+    const char* menuItem = "";
+    Menu menu = Menu::None;
+    const char* menuText = "";
+    const char* title = "";
+    // First screen, after startProgram's shared part (buttons reset,
+    // gWindow 1): description, boxes, radio buttons, registers.
+    void (*firstScreen)(MainWindow&) = nullptr;
+    // Validates and computes; never draws.
+    void (*results)(MainWindow&) = nullptr;
+    // Draws the current screen (gWindow) of the calculator.
+    void (*paint)(MainWindow&, Graphics&) = nullptr;
+    // The main button ("Okay" and its other captions).
+    void (*okay)(MainWindow&) = nullptr;
+    // ColorButton(index): "Data" and the other secondary buttons.
+    void (*secondary)(MainWindow&, Int64 index) = nullptr;
+    // choiceButton(index): the solve-for choice and the plain choices.
+    void (*choice)(MainWindow&, Int64 index) = nullptr;
+    // Draws the printed page; null: the Print command does nothing.
+    void (*print)(MainWindow&, Graphics&) = nullptr;
+    // A click in the content outside the input boxes (before them).
+    void (*mouseDown)(MainWindow&, Int64 x, Int64 y) = nullptr;
+    // The overlay its charts draw; null: none.
+    ChartOverlay (*overlay)(const MainWindow&) = nullptr;
+    // Screen that doAgain ("Data") returns to.
+    Int64 dataWindow = 1;
+    // Width of the column boxes and the digits the field takes.
+    Int64 boxWidth = 70;
+    Int64 boxDigits = 8;
+    // Decimals shown in a box.
+    Int64 boxDecimals = 2;
+    // Help text key, with the screen number: "" while there is no help.
+    const char* helpKey = "";
+};
+
+// Every row, in menu order within each menu.
+const std::vector<Row>& table();
+// The row of `code`; the empty row of code 0 for an unknown code.
+const Row& row(Int64 code);
+// The chart overlay of the calculator on screen in w.
+ChartOverlay screenOverlay(const MainWindow& w);
+
+}  // namespace calc

@@ -1,0 +1,67 @@
+#include "charts/graph_module.h"
+#include "flow/result_blocks.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
+#include "calculators/timevalue/timevalue.h"
+
+// What the main button does on each screen of Amortized Loans: data (1) to
+// results (2), results to the loan table (5) and back.
+void flowAmortized(MainWindow& w) {
+    const Int64 windowWidth = w.width();
+    if (w.gWindow == 1) {
+        if (!w.validationStep(loanResults)) {
+            w.rejectionStep(w.gY(w.gLast(1)) + 180);
+            return;
+        }
+        w.gWindow = 2;
+        w.gBoxShow = 0;
+        flowblocks::layOut(w, 2, w.gLast(1) + 1,
+                           {"A conventional amortized loan (or other constant cash flow) has",
+                            "several numerical attributes.  For the loan that you analyzed,"},
+                           30, windowWidth - 30, 32, 15, 50);
+        // Blocks 3 and 4 are wrapped only to break them into lines: the paint
+        // routine places them under the duration note.
+        flowblocks::layOut(w, 3, w.gLast(2) + 1,
+                           {"If you want to see how increased monthly payments will repay the loan early, click the Data",
+                            "button to return to the previous window.  Then click the radio button for the total number",
+                            "of payments and enter a larger amount in the box for the size of the monthly payment."},
+                           30, windowWidth - 30, 20, 15, 50);
+        flowblocks::layOut(w, 4, w.gLast(3) + 1,
+                           {"If you want to see a table showing the periodic interest payments,",
+                            "principal payments, and unpaid balance, click the Table button."},
+                           30, windowWidth - 30, 20, 15, 50);
+        w.gWindow = 2;
+        for (Int64 i = 0; i <= 4; ++i) w.choiceButton(i).setVisible(false);
+        w.invalidate();
+        w.OkayButton().setCaption("Table");
+        w.ColorButton(0).setVisible(true);
+        w.gPrint = 1;
+    } else if (w.gWindow == 2) {
+        flowblocks::layOut(w, 5, w.gLast(4) + 1,
+                           {"A $" + w.formatNumber(w.gPV, 2) + " loan at a " + w.formatNumber(w.gR, 2) + "% annual percentage rate,",
+                            "repaid in " + Str(graphModule.gN) + " " + w.gName1 + "installments:"},
+                           10, windowWidth - 10, 24, 15, 50);
+        w.tableScrollSetUp(5, graphModule.gN + 1);
+        w.invalidate();
+        w.ColorButton(0).setVisible(false);
+        w.OkayButton().setCaption("Results");
+    } else if (w.gWindow == 5) {
+        w.gWindow = 2;
+        w.invalidate();
+        w.OkayButton().setCaption("Table");
+        w.ResultsScrollBar().setVisible(false);
+        w.ColorButton(0).setVisible(true);
+    }
+}
+
+namespace timevalue {
+
+// The solve-for choice comes back with the data screen.
+void amortizedData(MainWindow& w, Int64) {
+    w.doAgain();
+    for (Int64 i = 0; i <= 4; ++i) w.choiceButton(i).setVisible(true);
+    w.ResultsScrollBar().setVisible(false);
+    w.ColorButton(0).setVisible(false);
+}
+
+}  // namespace timevalue

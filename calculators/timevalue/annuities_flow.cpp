@@ -1,0 +1,60 @@
+#include "charts/graph_module.h"
+#include "flow/result_blocks.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
+#include "calculators/timevalue/timevalue.h"
+
+// What the main button does on each screen of Annuities: data (1) to results
+// (2), results to the annuity table (5) and back.
+void flowAnnuities(MainWindow& w) {
+    const Int64 windowWidth = w.width();
+    if (w.gWindow == 1) {
+        if (!w.validationStep(annuityResults)) {
+            w.rejectionStep(w.gMaxY + 10);
+            return;
+        }
+        w.gWindow = 2;
+        w.gBoxShow = 0;
+        flowblocks::layOut(w, 2, w.gLast(1) + 1,
+                           {"The present value and future value of an annuity that pays a specified",
+                            "amount each period, beginning at the end of the current period:"},
+                           30, windowWidth - 30, 32, 15, 50);
+        // Block 3 is wrapped only to break it into lines: the paint routine
+        // places it under the duration note.
+        flowblocks::layOut(w, 3, w.gLast(2) + 1,
+                           {"If you want to see a table showing the growing value of this",
+                            "annuity over time, click the Table button."},
+                           30, windowWidth - 30, 100, 15, 20);
+        w.gWindow = 2;
+        w.invalidate();
+        w.ColorButton(0).setVisible(true);
+        w.OkayButton().setCaption("Table");
+        w.gPrint = 1;
+    } else if (w.gWindow == 2) {
+        flowblocks::layOut(w, 5, w.gLast(3) + 1,
+                           {"The future value of a $" + w.formatNumber(w.gX, 2) + " annuity with " + Str(graphModule.gN) +
+                                " " + w.gName1 + "payments,",
+                            "at a " + w.formatNumber(w.gR, 2) + "% interest rate:"},
+                           20, windowWidth - 20, 24, 15, 20);
+        w.tableScrollSetUp(5, graphModule.gN);
+        w.invalidate();
+        w.OkayButton().setCaption("Results");
+        w.ColorButton(0).setVisible(false);
+    } else if (w.gWindow == 5) {
+        w.gWindow = 2;
+        w.invalidate();
+        w.ResultsScrollBar().setVisible(false);
+        w.ColorButton(0).setVisible(true);
+        w.OkayButton().setCaption("Table");
+    }
+}
+
+namespace timevalue {
+
+void annuitiesData(MainWindow& w, Int64) {
+    w.doAgain();
+    w.invalidate();
+    w.ColorButton(0).setVisible(false);
+}
+
+}  // namespace timevalue

@@ -1,0 +1,49 @@
+#pragma once
+// Annuities arithmetic: present value, future value and duration of n
+// payments at the end of each period that start at x and grow at a constant
+// rate. Numbers in, numbers out.
+#include <cmath>
+
+#include "framework/checked.h"
+
+namespace timevalue {
+
+// Rate per period of an annual rate of ratePercent compounded perYear times.
+inline double periodRate(double ratePercent, double perYear) {
+    return std::pow(1.0 + 0.01 * ratePercent, 1.0 / perYear) - 1.0;
+}
+
+struct AnnuityValues {
+    double presentValue;
+    double futureValue;  // at the last payment
+    double durationYears;
+};
+
+// First payment x one period from today, then growth of growthPercent a
+// year; an annual interest rate of ratePercent; perYear payments a year, n in
+// all (n >= 1, perYear >= 1). The sums run over the n payments, so the cost
+// grows with n; callers bound it.
+inline AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
+    const double i = periodRate(ratePercent, static_cast<double>(perYear));
+    const double g = periodRate(growthPercent, static_cast<double>(perYear));
+    const double v = (1 + g) / (1 + i);
+    double S = 1;  // sum of v^(k-1)
+    double D = 1;  // sum of k v^(k-1)
+    if (ratePercent == growthPercent) {
+        S = static_cast<double>(n);
+        D = static_cast<double>(n) * static_cast<double>(n + 1) / 2;
+    } else {
+        for (Int64 k = 2; k <= n; ++k) {
+            const double term = std::pow(v, static_cast<double>(k - 1));
+            S += term;
+            D += static_cast<double>(k) * term;
+        }
+    }
+    AnnuityValues a{};
+    a.presentValue = S * x / (1 + i);
+    a.futureValue = std::pow(1 + i, static_cast<double>(n)) * a.presentValue;
+    a.durationYears = ((D * x / (1 + i)) / a.presentValue) / static_cast<double>(perYear);
+    return a;
+}
+
+}  // namespace timevalue

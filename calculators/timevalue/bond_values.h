@@ -1,0 +1,62 @@
+#pragma once
+// Bonds arithmetic: duration at a yield, and the reinvestment table (the
+// future value of the coupons reinvested at another rate, and the bond's
+// price then). Numbers in, numbers out. Price and yield themselves come from
+// levelPrice and solveLevelYield (level_payments.h).
+#include <cmath>
+
+#include "framework/checked.h"
+
+namespace timevalue {
+
+// Duration in periods of n coupons c and M at maturity bought for P, at the
+// per-period yield y. The sum runs over the n coupons; callers bound n.
+inline double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
+    const double N = static_cast<double>(n);
+    double D = 0;
+    if (y != 0) {
+        D = (N / P) * M / std::pow(1 + y, N);
+        for (Int64 j = 1; j <= n; ++j) {
+            const double dj = static_cast<double>(j);
+            D += (dj / P) * c / std::pow(1 + y, dj);
+        }
+    } else {
+        D = N * M / P;
+        for (Int64 j = 1; j <= n; ++j) D += static_cast<double>(j) * c / P;
+    }
+    return D;
+}
+
+// The reinvestment table row by row: after coupon i, the coupons received so
+// far grown at the per-period rate r, the bond's price at r with the coupons
+// still to come, their total, and the realized annual rate of return on the
+// price P paid, in percent, with perYear coupons a year.
+class BondReinvestment {
+public:
+    BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
+        : c_(c), M_(M), n_(n), r_(r), P_(P), K_(perYear) {
+        bond_ = M / std::pow(1 + r, static_cast<double>(n));
+        for (Int64 j = 1; j <= n; ++j) bond_ += c / std::pow(1 + r, static_cast<double>(j));
+    }
+    // Moves on to the next coupon (the first call gives coupon 1).
+    void next() {
+        ++i_;
+        coupons_ = (1 + r_) * coupons_ + c_;
+        bond_ = i_ == n_ ? M_ : (1 + r_) * bond_ - c_;
+    }
+    Int64 coupon() const { return i_; }
+    double coupons() const { return coupons_; }
+    double bond() const { return bond_; }
+    double total() const { return bond_ + coupons_; }
+    double realizedPercent() const { return 100 * K_ * (std::pow(total() / P_, 1.0 / static_cast<double>(i_)) - 1); }
+
+private:
+    double c_, M_;
+    Int64 n_;
+    double r_, P_, K_;
+    Int64 i_ = 0;
+    double coupons_ = 0;
+    double bond_ = 0;
+};
+
+}  // namespace timevalue

@@ -1,0 +1,72 @@
+// Annuity values against a direct sum over the payments, and hand-worked
+// cases.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/timevalue/annuity_values.h"
+
+namespace {
+
+using timevalue::growingAnnuity;
+using timevalue::periodRate;
+
+// Payment k = x (1 + g)^(k - 1) at the end of period k, discounted at i.
+struct Direct {
+    double pv = 0, fv = 0, duration = 0;
+};
+Direct directSum(double x, double growthPercent, double ratePercent, int perYear, int n) {
+    const double i = std::pow(1 + ratePercent / 100, 1.0 / perYear) - 1;
+    const double g = std::pow(1 + growthPercent / 100, 1.0 / perYear) - 1;
+    Direct d;
+    double weighted = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double pay = x * std::pow(1 + g, k - 1);
+        d.pv += pay / std::pow(1 + i, k);
+        d.fv += pay * std::pow(1 + i, n - k);
+        weighted += (static_cast<double>(k) / perYear) * pay / std::pow(1 + i, k);
+    }
+    d.duration = weighted / d.pv;
+    return d;
+}
+
+TEST(AnnuityValues, PeriodRateCompoundsBackToTheAnnualRate) {
+    EXPECT_NEAR(std::pow(1 + periodRate(12, 12), 12), 1.12, 1e-14);
+    EXPECT_NEAR(periodRate(10, 1), 0.1, 1e-15);
+}
+
+TEST(AnnuityValues, LevelThreeYearAnnuityByHand) {
+    // 100 / 1.1 + 100 / 1.21 + 100 / 1.331 = 248.6852; future value
+    // 121 + 110 + 100 = 331.
+    const timevalue::AnnuityValues a = growingAnnuity(100, 0, 10, 1, 3);
+    EXPECT_NEAR(a.presentValue, 248.685199, 1e-6);
+    EXPECT_NEAR(a.futureValue, 331, 1e-9);
+    EXPECT_NEAR(a.durationYears, (90.909091 + 2 * 82.644628 + 3 * 75.131480) / 248.685199, 1e-6);
+}
+
+TEST(AnnuityValues, AgreeWithTheDirectSum) {
+    struct Case {
+        double x, growth, rate;
+        int perYear, n;
+    };
+    const Case cases[] = {
+        {1000, 5, 8, 1, 30}, {250, 3, 6, 12, 120}, {100, -2, 4, 4, 40}, {50, 10, 2, 2, 25}, {1, 0, -5, 1, 10},
+    };
+    for (const Case& c : cases) {
+        const timevalue::AnnuityValues a = growingAnnuity(c.x, c.growth, c.rate, c.perYear, c.n);
+        const Direct d = directSum(c.x, c.growth, c.rate, c.perYear, c.n);
+        EXPECT_NEAR(a.presentValue, d.pv, 1e-9 * std::fabs(d.pv)) << c.rate;
+        EXPECT_NEAR(a.futureValue, d.fv, 1e-9 * std::fabs(d.fv)) << c.rate;
+        EXPECT_NEAR(a.durationYears, d.duration, 1e-9 * d.duration) << c.rate;
+    }
+}
+
+TEST(AnnuityValues, GrowthEqualToTheRate) {
+    // Every payment is worth x / (1 + i) today: 4 x 100 / 1.05.
+    const timevalue::AnnuityValues a = growingAnnuity(100, 5, 5, 1, 4);
+    EXPECT_NEAR(a.presentValue, 400 / 1.05, 1e-9);
+    // Equal weights: the mean of 1, 2, 3, 4 years.
+    EXPECT_NEAR(a.durationYears, 2.5, 1e-12);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+// The forward rate implied by two zeros, against hand-worked values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/timevalue/forward_rate.h"
+
+namespace {
+
+using timevalue::impliedForward;
+
+TEST(ForwardRate, OneAndTwoYearZeros) {
+    // 1.05^2 / 1.04 = 1.1025 / 1.04 = 1.0600961538...
+    for (const auto& f : {impliedForward(1, 4, 2, 5), impliedForward(2, 5, 1, 4)}) {
+        EXPECT_DOUBLE_EQ(f.startYears, 1);
+        EXPECT_DOUBLE_EQ(f.lengthYears, 1);
+        EXPECT_NEAR(f.ratePercent, 6.0096153846, 1e-8);
+    }
+}
+
+TEST(ForwardRate, FlatCurveGivesTheSameRate) {
+    const timevalue::ForwardRate f = impliedForward(2, 3, 5, 3);
+    EXPECT_DOUBLE_EQ(f.startYears, 2);
+    EXPECT_DOUBLE_EQ(f.lengthYears, 3);
+    EXPECT_NEAR(f.ratePercent, 3, 1e-10);
+}
+
+TEST(ForwardRate, HalfYearToTwoYears) {
+    // 1.02^0.5 x (1 + f)^1.5 = 1.06^2: (1 + f)^1.5 = 1.1236 / 1.0099504938.
+    const timevalue::ForwardRate f = impliedForward(0.5, 2, 2, 6);
+    EXPECT_DOUBLE_EQ(f.lengthYears, 1.5);
+    const double grown = std::pow(1 + f.ratePercent / 100, 1.5) * std::sqrt(1.02);
+    EXPECT_NEAR(grown, 1.1236, 1e-12);
+}
+
+}  // namespace
