@@ -3,7 +3,7 @@
 #include "calculators/meanvariance/mean_variance_screens.h"
 #include "calculators/planning/planning_screens.h"
 #include "calculators/stocks/stocks_screens.h"
-#include "calculators/technical/technical_screens.h"
+#include "calculators/technical/technical.h"
 #include "calculators/timevalue/timevalue.h"
 #include "flow/solve_for.h"
 #include "mainwindow/main_window.h"
@@ -122,7 +122,8 @@ std::vector<Row> buildTable() {
          .firstScreen = stocks::stockPEFirstScreen},
         {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation,
          .menuText = "Technical Analysis", .title = "Technical Analysis",
-         .firstScreen = technical::technicalFirstScreen,
+         .firstScreen = technical::technicalFirstScreen, .paint = technical::paintTechnical,
+         .okay = technical::technicalPlay, .secondary = technical::technicalExample,
          .choice = technical::technicalChoice, .mouseDown = technical::technicalMouseDown},
         {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation,
          .menuText = "Mean-Variance Analysis", .title = "Mean-Variance Analysis",

@@ -16,6 +16,10 @@ inline constexpr Int64 kIntroScreen = 1;
 inline constexpr Int64 kTestScreen = 2;
 inline constexpr Int64 kClosingScreen = 3;
 
+// The intro screen: the four example buttons, the reason buttons placed but
+// hidden, the chart settings of both graphs and the opening example.
+void technicalFirstScreen(MainWindow& w);
+
 // Loads example chart gType (0..4) into graph 1: day d's close at point d,
 // its low at 100 + d and its high at 200 + d, in dollars. Other numbers
 // leave the chart on view.
@@ -28,6 +32,10 @@ void technicalPlay(MainWindow& w);
 // The example buttons of the intro screen: "Bull", "Bear", "Support",
 // "Resist".
 void technicalExample(MainWindow& w, Int64 index);
+// A reason for the chart picked on the test screen (6 is "no idea").
+void technicalChoice(MainWindow& w, Int64 index);
+// A click inside a chart box picks that chart in the test rounds.
+void technicalMouseDown(MainWindow& w, Int64 x, Int64 y);
 // Draws the intro, test or closing screen by gWindow.
 void paintTechnical(MainWindow& w, Graphics& g);
 
