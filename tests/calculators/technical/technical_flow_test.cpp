@@ -289,4 +289,30 @@ TEST_F(TechnicalFlow, RandomChartsFillOnlyTheirGraph) {
     EXPECT_EQ(graphModule.gYToGraph(301, 1), -4);
 }
 
+TEST_F(TechnicalFlow, AboutScreenReturnsToTheSameRoundAndPicks) {
+    start();
+    press();
+    pickChart(2);
+    reason(4);
+    const double close30 = y(30, 2);
+    choose("AppleAboutQVL");
+    EXPECT_EQ(w().gProgram, 1);
+    EXPECT_FALSE(w().OkayButton().visible());
+    w().Event_KeyDown("x");
+    MainWindow& m = w();
+    EXPECT_EQ(m.gProgram, 20);
+    EXPECT_EQ(m.gWindow, 2);
+    EXPECT_EQ(m.gChoice, 2);
+    EXPECT_EQ(m.gM, 4);
+    EXPECT_EQ(y(30, 2), close30);
+    EXPECT_TRUE(m.OkayButton().visible());
+    EXPECT_EQ(m.OkayButton().caption(), "Okay");
+    for (Int64 i = 0; i <= 5; ++i) EXPECT_TRUE(m.choiceButton(i).visible());
+    for (Int64 i = 0; i <= 3; ++i) EXPECT_FALSE(m.ColorButton(i).visible());
+    EXPECT_EQ(m.gPrint, 0);
+    press();
+    EXPECT_EQ(m.gMoves, 2);
+    EXPECT_EQ(graphModule.gN, 1);
+}
+
 }  // namespace
