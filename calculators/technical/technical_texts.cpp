@@ -14,7 +14,7 @@ std::array<std::string, 7> introSourceLines(Int64 type) {
     static const std::array<std::array<const char*, 3>, 5> explanations = {{
         {"movements.  For example, this vertical-line chart suggests that this stock's",
          "price is trending upward within a definite channel.  (Each vertical line spans",
-         "the day's high and low prices; the horizontal slash marks the closing price.)"},
+         "the day's high and low, and the horizontal slash marks the close.)"},
         {"movements.  This chart shows a bullish trend with each peak in the stock's",
          "price higher than the previous peak and each valley higher than the previous",
          "valley.  A break in this pattern would be a bearish signal."},
@@ -35,7 +35,7 @@ std::array<std::string, 7> introSourceLines(Int64 type) {
             e[1],
             e[2],
             kMark + "Do you think that you can use technical analysis to select profitable stock",
-            "investments?  Click one of the four buttons for another example, or Begin for",
+            "investments?  Click one of the four buttons for another example, or \"Begin\" for",
             "a 5-example test of your stock-picking prowess."};
 }
 
