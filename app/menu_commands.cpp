@@ -24,6 +24,3 @@ bool app::startCalculator(Int64 code) {
     w.startProgram();
     return false;
 }
-
-// The Help screen arrives with the help texts; until then the command does nothing.
-bool app::_WindowHelp_Action() { return false; }

@@ -1,11 +1,17 @@
 #include "calculators/table.h"
 
 #include "calculators/meanvariance/mean_variance_screens.h"
+#include "calculators/planning/accumulating_wealth.h"
+#include "calculators/planning/college_planner.h"
+#include "calculators/planning/income_taxes.h"
 #include "calculators/planning/planning_screens.h"
-#include "calculators/stocks/stocks_screens.h"
+#include "calculators/planning/spending_wealth.h"
+#include "calculators/stocks/stocks.h"
 #include "calculators/technical/technical.h"
 #include "calculators/timevalue/timevalue.h"
 #include "flow/solve_for.h"
+#include "help/help_screen.h"
+#include "help/help_texts.h"
 #include "mainwindow/main_window.h"
 #include "screens/first_screen.h"
 
@@ -28,24 +34,30 @@ std::vector<Row> buildTable() {
     return {
         {.code = None},
         {.code = About, .paint = [](MainWindow& w, Graphics& g) { w.paintAbout(g); }},
-        {.code = Help, .okay = [](MainWindow& w) { w.restoreWindow(); }},
+        {.code = Help, .paint = paintHelp, .okay = [](MainWindow& w) { w.restoreWindow(); }},
 
         // ---- Planning
-        {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning,
+        {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Accumulating Wealth", .title = "Accumulating Wealth",
          .firstScreen = QFP_COLUMN(Accumulating, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
-         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
-        {.code = Spending, .menuItem = "Spending", .menu = Menu::Planning,
+         .results = planning::accumulatingResults, .paint = planning::paintAccumulating,
+         .okay = planning::flowAccumulating, .choice = solvefor::chooseOfFive,
+         .print = planning::paintAccumulating, .boxWidth = 100, .boxDigits = 10},
+        {.code = Spending, .menuItem = "Spending", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Spending Wealth", .title = "Spending Wealth",
          .firstScreen = QFP_COLUMN(Spending, kCentredXpixel, 30, 5, 5, radioColumn(0, 5, kAtXpixel, 0), 4, 4),
-         .choice = solvefor::chooseOfFive, .boxWidth = 100, .boxDigits = 10},
-        {.code = TaxRates, .menuItem = "TaxRates", .menu = Menu::Planning,
+         .results = planning::spendingResults, .paint = planning::paintSpending, .okay = planning::flowSpending,
+         .choice = solvefor::chooseOfFive, .print = planning::paintSpending, .boxWidth = 100, .boxDigits = 10},
+        {.code = TaxRates, .menuItem = "TaxRates", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Federal Income Taxes", .title = "Federal Income Taxes",
          .firstScreen = QFP_COLUMN(TaxRates, 20, 30, 1, 0, {{0, 40, 60}, {1, 280, 60}, {2, 40, 90}, {3, 280, 90}}, 0, 0),
-         .choice = planning::taxRatesChoice, .boxDigits = 12},
-        {.code = College, .menuItem = "College", .menu = Menu::Planning,
+         .results = planning::taxResults, .paint = planning::paintTaxes, .okay = planning::flowTaxes,
+         .choice = planning::taxRatesChoice, .print = planning::paintTaxes, .boxDigits = 12},
+        {.code = College, .menuItem = "College", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "College Planner", .title = "College Planner",
-         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0)},
+         .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0),
+         .results = planning::collegeResults, .paint = planning::paintCollege, .okay = planning::flowCollege,
+         .print = planning::paintCollege},
         {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
          .menuText = "Retirement Planner", .title = "Retirement Planner",
          .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
@@ -59,13 +71,14 @@ std::vector<Row> buildTable() {
 
         // ---- Valuation: time value
         {.code = FutureValue, .menuItem = "FutureValue", .menu = Menu::Valuation,
+         .help = {help::kInputsOnly, help::kPresentValueShown, help::kDatedValueShown},
          .menuText = "Present/Future Value", .title = "Present Value",
          .firstScreen = timevalue::futureValueFirstScreen,
          .results = FVresults,
          .paint = paintFutureValue,
          .okay = flowFutureValue,
          .print = paintFutureValue},
-        {.code = IRR, .menuItem = "IRR", .menu = Menu::Valuation,
+        {.code = IRR, .menuItem = "IRR", .menu = Menu::Valuation, .help = {1, 2},
          .menuText = "Implicit Return", .title = "Implicit Rate of Return",
          .firstScreen = timevalue::irrFirstScreen,
          .results = IRRResults,
@@ -73,7 +86,7 @@ std::vector<Row> buildTable() {
          .okay = flowIRR,
          .print = paintIRR,
          .overlay = timevalue::irrOverlay},
-        {.code = Annuities, .menuItem = "Annuities", .menu = Menu::Valuation,
+        {.code = Annuities, .menuItem = "Annuities", .menu = Menu::Valuation, .help = {1, 2, 5},
          .menuText = "Annuities", .title = "Annuities",
          .firstScreen = QFP_COLUMN(Annuities, kNoXpixel, 17, 5, 0, {}, -1, 0),
          .results = annuityResults,
@@ -81,7 +94,7 @@ std::vector<Row> buildTable() {
          .okay = flowAnnuities,
          .secondary = timevalue::annuitiesData,
          .print = paintAnnuities},
-        {.code = AmortizedLoans, .menuItem = "AmortizedLoans", .menu = Menu::Valuation,
+        {.code = AmortizedLoans, .menuItem = "AmortizedLoans", .menu = Menu::Valuation, .help = {1, 2, 5},
          .menuText = "Amortized Loans", .title = "Amortized Loans",
          .firstScreen = QFP_COLUMN(AmortizedLoans, kNoXpixel, 30, 5, 5, radioColumn(0, 5, 30, 0), 4, 4),
          .results = loanResults,
@@ -91,7 +104,7 @@ std::vector<Row> buildTable() {
          .choice = solvefor::chooseOfFive,
          .print = paintAmortized,
          .boxWidth = 100, .boxDigits = 10},
-        {.code = Bonds, .menuItem = "Bonds", .menu = Menu::Valuation,
+        {.code = Bonds, .menuItem = "Bonds", .menu = Menu::Valuation, .help = {1, 2, 5},
          .menuText = "Bonds", .title = "Bonds",
          .firstScreen = QFP_COLUMN(Bonds, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
          .results = bondResults,
@@ -100,7 +113,7 @@ std::vector<Row> buildTable() {
          .secondary = timevalue::bondsData,
          .choice = solvefor::switchFiveSix,
          .print = paintBonds},
-        {.code = TermStructure, .menuItem = "TermStructure", .menu = Menu::Valuation,
+        {.code = TermStructure, .menuItem = "TermStructure", .menu = Menu::Valuation, .help = {1, 2},
          .menuText = "Term Structure", .title = "Term Structure of Interest Rates",
          .firstScreen = QFP_COLUMN(TermStructure, 20, 20, 4, 0, {}, -1, 0),
          .results = TermStructureResults,
@@ -112,15 +125,18 @@ std::vector<Row> buildTable() {
         {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation,
          .menuText = "Stocks (Dividend-Discount)", .title = "The Constant-Dividend-Growth Model",
          .firstScreen = QFP_COLUMN(Stocks, kNoXpixel, 30, 5, 5, radioColumn(0, 3, 30, 2), 2, 2),
-         .choice = stocks::stocksDividendChoice},
+         .results = stockDivResults, .paint = paintStocks, .okay = flowStocks,
+         .choice = stocks::stocksDividendChoice, .print = paintStocks},
         {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation,
          .menuText = "Stocks (Multi-Stage)", .title = "The Multi-Stage Dividend-Discount Model",
          .firstScreen = stocks::stocksMultiFirstScreen,
-         .choice = stocks::stocksMultiChoice, .dataWindow = 2},
+         .results = stockMultiResults, .paint = paintStocksMulti, .okay = flowStocksMulti,
+         .choice = stocks::stocksMultiChoice, .print = paintStocksMulti, .dataWindow = 2},
         {.code = StockPE, .menuItem = "StockPE", .menu = Menu::Valuation,
          .menuText = "Stocks (Price/Earnings)", .title = "A Price-Earnings Model",
-         .firstScreen = stocks::stockPEFirstScreen},
-        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation,
+         .firstScreen = stocks::stockPEFirstScreen,
+         .results = stockPEResults, .paint = paintStocksPE, .okay = flowStocksPE, .print = paintStocksPE},
+        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation, .help = {1, 2, 3},
          .menuText = "Technical Analysis", .title = "Technical Analysis",
          .firstScreen = technical::technicalFirstScreen, .paint = technical::paintTechnical,
          .okay = technical::technicalPlay, .secondary = technical::technicalExample,
@@ -133,7 +149,8 @@ std::vector<Row> buildTable() {
         {.code = Options, .menuItem = "Options", .menu = Menu::Valuation,
          .menuText = "Options", .title = "Option Valuation",
          .firstScreen = QFP_COLUMN(Options, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
-         .choice = solvefor::switchFiveSix},
+         .results = optionResults, .paint = paintOptions, .okay = flowOptions,
+         .choice = solvefor::switchFiveSix, .print = paintOptions},
     };
 }
 

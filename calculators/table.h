@@ -3,6 +3,7 @@
 // (paint, main button, secondary buttons, solve-for choice, printing, menus,
 // first screen, doAgain, box width and format, chart overlay, help).
 // Adding a calculator means adding its row in calculators/table.cpp.
+#include <array>
 #include <vector>
 
 #include "charts/graph_module.h"
@@ -48,6 +49,11 @@ struct Row {
     // The menu command: item Name, menu and text; the window title it sets.
     const char* menuItem = "";
     Menu menu = Menu::None;
+    // The help texts of its screens, named by their keys in help/help_texts.h
+    // (the screen number; for a single-screen calculator, what the screen
+    // shows); unused places stay 0. Kept near the top of the row so that a
+    // row names them on its first line.
+    std::array<Int64, 4> help{};
     const char* menuText = "";
     const char* title = "";
     // First screen, after startProgram's shared part (buttons reset,
@@ -76,8 +82,6 @@ struct Row {
     Int64 boxDigits = 8;
     // Decimals shown in a box.
     Int64 boxDecimals = 2;
-    // Help text key, with the screen number: "" while there is no help.
-    const char* helpKey = "";
 };
 
 // Every row, in menu order within each menu.

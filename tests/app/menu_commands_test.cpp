@@ -115,13 +115,14 @@ TEST_F(MenuCommandTest, StartingACalculatorDisablesPrintAgain) {
     EXPECT_TRUE(WindowHelp().enabled());
 }
 
-TEST_F(MenuCommandTest, HelpCommandDoesNothingYet) {
+TEST_F(MenuCommandTest, HelpCommandCoversTheCalculatorWithTheHelpScreen) {
     choose("Bonds");
     tp.platform.invalidations.clear();
     choose("WindowHelp");
-    EXPECT_EQ(w().gProgram, 15);
-    EXPECT_EQ(w().title(), "Bonds");
-    EXPECT_TRUE(tp.platform.invalidations.empty());
+    EXPECT_EQ(w().gProgram, 2);
+    EXPECT_EQ(w().gPrevProgram, 15);
+    EXPECT_EQ(w().title(), "Help");
+    EXPECT_FALSE(tp.platform.invalidations.empty());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "calculators/table.h"
 #include "calculators/timevalue/timevalue.h"
 #include "tests/screens/calculator_fixture.h"
 
@@ -132,8 +134,16 @@ TEST_F(OkayButtonTest, PressesWithoutABranchChangeNothing) {
         Int64 program;
         const char* what;
     };
-    for (const Case& c : {Case{0, "no calculator"}, Case{1, "About screen"}, Case{9, "unassigned"},
-                          Case{3, "not built yet"}, Case{23, "unknown"}}) {
+    std::vector<Case> cases = {Case{0, "no calculator"}, Case{1, "About screen"}, Case{9, "unassigned"},
+                               Case{23, "unknown"}};
+    // A calculator of the menus that has no main-button step yet, while
+    // one is left.
+    for (const calc::Row& r : calc::table())
+        if (r.menu != calc::Menu::None && !r.okay) {
+            cases.push_back(Case{r.code, "not built yet"});
+            break;
+        }
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         choose("Accumulating");
         type("5");

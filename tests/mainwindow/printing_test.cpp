@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "calculators/table.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
@@ -105,7 +107,15 @@ TEST_F(PrintingTest, AFailingPaintAbandonsThePageAndEndsPrintMode) {
 }
 
 TEST_F(PrintingTest, ScreensWithoutAPrintRoutineOpenNoDialog) {
-    for (const char* item : {"Accumulating", "Technical"}) {
+    // Technical Analysis never prints; with it a calculator of the menus
+    // that has no print routine yet, while one is left.
+    std::vector<std::string> items = {"Technical"};
+    for (const calc::Row& r : calc::table())
+        if (r.menu != calc::Menu::None && !r.print && r.code != calc::Technical) {
+            items.push_back(r.menuItem);
+            break;
+        }
+    for (const std::string& item : items) {
         SCOPED_TRACE(item);
         choose(item);
         w().gPrint = 1;

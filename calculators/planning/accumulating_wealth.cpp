@@ -1,0 +1,85 @@
+// Accumulating Wealth: the five boxes read into the plan, the chosen
+// quantity solved and written back into its box, and the two screens drawn.
+#include "calculators/planning/accumulating_wealth.h"
+
+#include <cmath>
+#include <string>
+
+#include "calculators/planning/accumulating_wealth_values.h"
+#include "charts/graph_module.h"
+#include "mainwindow/main_window.h"
+
+namespace planning {
+
+void accumulatingResults(MainWindow& w) {
+    const Int64 choice = w.gChoice;
+    // The field of the solved quantity is not read.
+    if (choice != kSaveHorizon) w.gFV = w.gBoxVal(1);
+    if (choice != kSaveSaving) w.gX = w.gBoxVal(2);
+    if (choice != kSaveGrowth) w.gRR = w.gBoxVal(3);
+    if (choice != kSaveReturn) w.gR = w.gBoxVal(4);
+    if (choice != kSaveWealth) w.gWealth = w.gBoxVal(5);
+    w.gCheck = -1;
+
+    SavingPlan p{w.gFV, w.gX, w.gRR, w.gR, w.gWealth};
+    Rejection r = checkSavingPlan(p, choice);
+    if (r.accepted()) r = solveSavingPlan(p, choice);
+    if (!r.accepted()) {
+        w.gCheck = r.box;
+        w.gWarning = r.message;
+        return;
+    }
+    const double fields[5] = {p.horizon, p.saving, p.growth, p.ret, p.wealth};
+    const double solved = fields[choice];
+    switch (choice) {
+    case kSaveHorizon: w.gFV = solved; break;
+    case kSaveSaving: w.gX = solved; break;
+    case kSaveGrowth: w.gRR = solved; break;
+    case kSaveReturn: w.gR = solved; break;
+    default: w.gWealth = solved; break;
+    }
+    w.gBoxEntry(choice + 1) = 1;
+    w.gBoxVal(choice + 1) = solved;
+}
+
+void paintAccumulating(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
+        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 width = w.width();
+    const Int64 right = width - graphModule.gRightMargin;
+
+    if (screen == 1) {
+        w.showBoxes(g);
+        static const char* const labels[5] = {
+            "Horizon (if 50 years, enter 50):",
+            "Monthly saving (if $100, enter 100):",
+            "Annual growth rate of saving (if 5% a year, enter 5):",
+            "Annual rate of return earned on savings (if 7%, enter 7):",
+            "Wealth at end of horizon (if $1,000,000, enter 1000000):",
+        };
+        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
+    }
+
+    const Int64 L = w.gY(w.gLast(2));
+    const bool fraction = w.gFV > std::floor(w.gFV);
+    const std::string rows[5][2] = {
+        {"Horizon:", w.formatNumber(w.gFV, fraction ? 2 : 0) + " years"},
+        {"Monthly saving:", "$" + w.formatNumber(w.gX, 2)},
+        {"Annual growth rate of saving:", w.formatNumber(w.gRR, 2) + "%"},
+        {"Annual rate of return earned on savings:", w.formatNumber(w.gR, 2) + "%"},
+        {"Wealth at end of horizon:", "$" + w.formatNumber(w.gWealth, 2)},
+    };
+    for (Int64 k = 0; k < 5; ++k) {
+        const Int64 y = L + 50 + 25 * k;
+        if (k == w.gChoice) g.setForeColor(kBlue);
+        w.textPrinter(g, rows[k][0], 30, width, y, 0);
+        w.textPrinter(g, rows[k][1], 30, right, y, 2);
+        g.setForeColor(kBlack);
+    }
+}
+
+}  // namespace planning

@@ -1,0 +1,130 @@
+#include "calculators/planning/accumulating_wealth_values.h"
+
+#include <cmath>
+
+namespace planning {
+
+double monthlyFactor(double annualPercent) { return std::pow(1.0 + 0.01 * annualPercent, 1.0 / 12.0); }
+
+double annualPercent(double monthlyFactor) { return 100.0 * (std::pow(monthlyFactor, 12.0) - 1.0); }
+
+Rejection checkHorizon(double years) {
+    if (years < 0) return {1, "The planning horizon cannot be negative!"};
+    if (years < 1) return {1, "Please plan over a horizon of at least one year."};
+    if (std::floor(years) < years) return {1, "Please choose an integer (whole) number for the horizon."};
+    if (years > static_cast<double>(kMaxHorizonYears)) return {1, "Please plan over a horizon of at most 1,000 years."};
+    return {};
+}
+
+SavingFactor savingFactor(double a, double b, Int64 months) {
+    // Month by month: T(n) = a (T(n - 1) + b^(n - 1)), the balance a month
+    // after the n-th deposit; the slopes follow the same recurrence. Every
+    // term is positive, so an overflow gives infinity and never NaN.
+    double T = 0, dR = 0, dG = 0;
+    double p = 1;   // b^(n - 1)
+    double dp = 0;  // its derivative, (n - 1) b^(n - 2)
+    for (Int64 n = 1; n <= months; ++n) {
+        dR = T + p + a * dR;
+        dG = a * (dG + dp);
+        T = a * (T + p);
+        dp = dp * b + p;
+        p *= b;
+    }
+    return {T, dR, dG};
+}
+
+Int64 monthsToReach(double saving, double a, double b, double wealth) {
+    double B = saving;  // the balance just after today's deposit
+    double deposit = saving;
+    Int64 n = 0;
+    while (wealth > B) {
+        if (n == kMaxMonths) return -1;
+        ++n;
+        deposit *= b;
+        B = B * a + deposit;
+    }
+    return n;
+}
+
+Rejection checkSavingPlan(const SavingPlan& p, Int64 choice) {
+    if (choice != kSaveHorizon) {
+        Rejection h = checkHorizon(p.horizon);
+        if (!h.accepted()) return h;
+    }
+    if (choice != kSaveSaving && p.saving <= 0)
+        return {2, "You won't accumulate wealth unless your savings are positive."};
+    if (choice != kSaveGrowth && p.growth <= -100) return {3, "Please choose a growth rate larger than -100%."};
+    if (choice != kSaveReturn && p.ret <= -100) return {4, "Please choose a rate of return larger than -100%."};
+    if (choice != kSaveWealth && p.wealth <= 0)
+        return {5, "Please choose a positive value for wealth at the end of the horizon."};
+    return {};
+}
+
+Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
+    const Int64 N = choice == kSaveHorizon ? 0 : toInt64(12 * p.horizon);
+    const double X = p.saving;
+    const double W = p.wealth;
+    const double a = choice == kSaveReturn ? 1 : monthlyFactor(p.ret);
+    const double b = choice == kSaveGrowth ? 1 : monthlyFactor(p.growth);
+
+    switch (choice) {
+    case kSaveWealth: {
+        const double wealth = X * savingFactor(a, b, N).value;
+        if (!std::isfinite(wealth)) {
+            // The larger of the two rates drives the powers out of range.
+            if (p.growth > p.ret)
+                return {3, "The wealth is too large to compute; please choose a smaller growth rate."};
+            return {4, "The wealth is too large to compute; please choose a smaller rate of return."};
+        }
+        p.wealth = wealth;
+        return {};
+    }
+    case kSaveSaving: {
+        const double saving = W / savingFactor(a, b, N).value;
+        if (!std::isfinite(saving))
+            return {1, "The saving is too large to compute; please choose a shorter horizon."};
+        p.saving = saving;
+        return {};
+    }
+    case kSaveHorizon: {
+        const Int64 n = monthsToReach(X, a, b, W);
+        if (n < 0) return {5, "This wealth is not reached within 1,000 years; please choose a smaller wealth."};
+        p.horizon = static_cast<double>(n) / 12.0;
+        return {};
+    }
+    case kSaveGrowth: {
+        // With the growth rate near -100% only the first deposit is left,
+        // grown for the whole horizon: below that no growth rate will do.
+        if (X * std::pow(a, static_cast<double>(N)) >= W)
+            return {5, "The first deposit alone grows to more than this wealth at any growth rate."};
+        double x = 0;
+        const bool found = solveMonotoneFactor(
+            [&](double bb) {
+                const SavingFactor f = savingFactor(a, bb, N);
+                return ValueSlope{X * f.value, X * f.slopeG};
+            },
+            W, 0.001, a, true, x);
+        const double annual = found ? annualPercent(x) : NAN;
+        if (!std::isfinite(annual)) return {5, "No growth rate of saving can be found that gives this wealth."};
+        p.growth = annual;
+        return {};
+    }
+    case kSaveReturn: {
+        double x = 0;
+        const bool found = solveMonotoneFactor(
+            [&](double aa) {
+                const SavingFactor f = savingFactor(aa, b, N);
+                return ValueSlope{X * f.value, X * f.slopeR};
+            },
+            W, 0.001, b, true, x);
+        const double annual = found ? annualPercent(x) : NAN;
+        if (!std::isfinite(annual)) return {5, "No rate of return can be found that gives this wealth."};
+        p.ret = annual;
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+}  // namespace planning

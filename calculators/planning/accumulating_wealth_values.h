@@ -1,0 +1,134 @@
+#pragma once
+// Accumulating Wealth: a saving plan with a deposit at the start of every
+// month, the first one today, each deposit larger than the one before by a
+// steady monthly growth rate, the balance earning a monthly return. Plain
+// arithmetic: the checks of the five quantities and the solution for the
+// one that is asked for.
+//
+// Spending Wealth shares the horizon checks, the monthly rates and the rate
+// solver declared here.
+#include <cmath>
+#include <string>
+
+#include "framework/checked.h"
+
+namespace planning {
+
+// Longest horizon the two wealth plans accept or find. Their sums run month
+// by month and a solved rate evaluates them a few dozen times; twelve
+// thousand months keep a press within a few milliseconds.
+inline constexpr Int64 kMaxHorizonYears = 1000;
+inline constexpr Int64 kMaxMonths = 12 * kMaxHorizonYears;
+
+// A rejected input: the box to correct and the message for the warning
+// strip. Box -1 means the inputs are accepted.
+struct Rejection {
+    Int64 box = -1;
+    std::string message;
+    bool accepted() const { return box < 0; }
+};
+
+// Monthly growth factor, 1 + the monthly rate, equivalent to an effective
+// annual rate typed in percent; and back to the annual percent.
+double monthlyFactor(double annualPercent);
+double annualPercent(double monthlyFactor);
+
+// The horizon tests both wealth plans run first on box 1, in their order,
+// then the upper bound.
+Rejection checkHorizon(double years);
+
+// Bisection range of the log of a monthly growth factor: from about -100%
+// to a factor whose twelfth power is still a double.
+inline constexpr double kLogRateSpan = 50;
+inline constexpr int kNewtonSteps = 30;
+inline constexpr int kBisectionSteps = 200;
+
+// A monotone function of a growth factor a = 1 + rate, with its slope.
+struct ValueSlope {
+    double value = 0;
+    double slope = 0;
+};
+
+// Finds a monthly growth factor a > 0 (1 + the rate, kept as a factor so
+// that rates near -100% keep their digits) at which F(a) lies within
+// relTol x target of target, F being monotone in a (rising when `rising`).
+// Newton's method from `start`, as the plans describe it, for at most
+// kNewtonSteps steps; if it leaves the positive factors, meets a number that
+// is not finite or does not settle, bisection on ln(a) over
+// +-kLogRateSpan. Returns false when no such factor is found, and then
+// leaves a alone.
+template <class F>
+bool solveMonotoneFactor(F f, double target, double relTol, double start, bool rising, double& a) {
+    const double tol = relTol * target;
+    auto close = [&](double v) { return std::isfinite(v) && std::fabs(v - target) <= tol; };
+
+    double x = start;
+    for (int step = 0; step < kNewtonSteps && std::isfinite(x) && x > 0; ++step) {
+        const ValueSlope v = f(x);
+        if (close(v.value)) {
+            a = x;
+            return true;
+        }
+        const double next = x - (v.value - target) / v.slope;
+        if (!std::isfinite(next) || next == x) break;
+        x = next;
+    }
+
+    auto at = [&](double u) { return f(std::exp(u)).value; };
+    auto below = [&](double v) { return rising ? v < target : v > target; };
+    double lo = -kLogRateSpan, hi = kLogRateSpan;
+    const double fLo = at(lo), fHi = at(hi);
+    if (close(fLo)) return a = std::exp(lo), true;
+    if (close(fHi)) return a = std::exp(hi), true;
+    if (std::isnan(fLo) || std::isnan(fHi) || !below(fLo) || below(fHi)) return false;
+    for (int step = 0; step < kBisectionSteps; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) return false;
+        const double v = at(mid);
+        if (close(v)) return a = std::exp(mid), true;
+        if (std::isnan(v)) return false;
+        if (below(v)) lo = mid;
+        else hi = mid;
+    }
+    return false;
+}
+
+// Quantities of a saving plan, by box.
+struct SavingPlan {
+    double horizon = 0;  // box 1, years (months / 12 when solved)
+    double saving = 0;   // box 2, the first monthly deposit, made today
+    double growth = 0;   // box 3, annual growth rate of the deposit, percent
+    double ret = 0;      // box 4, annual rate of return, percent
+    double wealth = 0;   // box 5, wealth at the end of the horizon
+};
+
+// The solve-for choice: the solved box is the choice + 1.
+enum SavingChoice : Int64 { kSaveHorizon = 0, kSaveSaving = 1, kSaveGrowth = 2, kSaveReturn = 3, kSaveWealth = 4 };
+
+// Wealth at the end of `months` months per dollar of the first deposit, with
+// monthly factors a = 1 + r of the return and b = 1 + g of the deposit: the
+// sum over k = 1..months of a^k b^(months - k). The slopes are its
+// derivatives in a and b.
+struct SavingFactor {
+    double value = 0;
+    double slopeR = 0;
+    double slopeG = 0;
+};
+SavingFactor savingFactor(double a, double b, Int64 months);
+
+// Months of the horizon search: n steps of a month of return and the next
+// deposit until the balance just after a deposit reaches the wealth; -1 when
+// it is not reached within kMaxMonths.
+Int64 monthsToReach(double saving, double a, double b, double wealth);
+
+// The validation of the typed quantities in the calculator's order; the
+// solved one is not tested.
+Rejection checkSavingPlan(const SavingPlan& p, Int64 choice);
+
+// Solves for the chosen quantity and writes it into p; on a target that no
+// finite answer meets, returns the rejection to show instead and leaves p
+// alone. Call it after checkSavingPlan has accepted p.
+Rejection solveSavingPlan(SavingPlan& p, Int64 choice);
+
+}  // namespace planning
+

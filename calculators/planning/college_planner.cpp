@@ -1,0 +1,81 @@
+// College Planner: the cost of the first college year and the level and
+// growing monthly savings that pay for four years, and the two screens.
+#include "calculators/planning/college_planner.h"
+
+#include <cmath>
+#include <string>
+
+#include "calculators/planning/college_planner_values.h"
+#include "charts/graph_module.h"
+#include "mainwindow/main_window.h"
+
+namespace planning {
+
+void collegeResults(MainWindow& w) {
+    w.gWealth = w.gBoxVal(1);
+    w.gRR = w.gBoxVal(2);
+    w.gMean(1) = w.gBoxVal(3);
+    w.gPV = w.gBoxVal(4);
+    w.gR = w.gBoxVal(5);
+    w.gCheck = -1;
+
+    const CollegePlan p{w.gWealth, w.gRR, w.gMean(1), w.gPV, w.gR};
+    CollegeSavings s;
+    Rejection r = checkCollegePlan(p);
+    if (r.accepted()) r = solveCollegePlan(p, s);
+    if (!r.accepted()) {
+        w.gCheck = r.box;
+        w.gWarning = r.message;
+        return;
+    }
+    w.gDuration = s.firstYearCost;
+    w.gFV = s.level;
+    w.gX = s.growing;
+}
+
+void paintCollege(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
+        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 width = w.width();
+    const Int64 L = w.gY(w.gLast(screen));
+
+    if (screen == 1) {
+        static const char* const labels[5] = {
+            "Current cost of one year of college (e.g., 25000):",
+            "Assumed annual growth rate of cost (if 5% a year, enter 5):",
+            "Number of years until begin college (e.g., 17):",
+            "Amount already saved for college (e.g., 7500):",
+            "Assumed after-tax annual rate of return on investments (if 7%, enter 7):",
+        };
+        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
+        w.showBoxes(g);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
+    }
+
+    const Int64 y0 = L + 50;
+    const Int64 right = width - graphModule.gRightMargin;
+    const double years = w.gMean(1);
+    const std::string yearsText = w.formatNumber(years, years > std::floor(years) ? 2 : 0);
+    auto line = [&](const std::string& label, Int64 x, Int64 y, const std::string& value) {
+        w.textPrinter(g, label, x, width, y, 0);
+        if (!value.empty()) w.textPrinter(g, value, 30, right, y, 2);
+    };
+    line("Current cost of 1 year of college:", 30, y0, "$" + w.formatNumber(w.gWealth, 2));
+    line("Assumed annual growth rate of cost:", 30, y0 + 30, w.formatNumber(w.gRR, 2) + "%");
+    line("Number of years until begin college:", 30, y0 + 60, yearsText + " years");
+    line("Amount already saved for college:", 30, y0 + 90, "$" + w.formatNumber(w.gPV, 2));
+    line("Assumed after-tax annual rate of return on investments:", 30, y0 + 120, w.formatNumber(w.gR, 2) + "%");
+    g.setForeColor(kBlue);
+    line("Cost of first year of college " + yearsText + " years from now:", 30, y0 + 150,
+         "$" + w.formatNumber(w.gDuration, 2));
+    line("Needed monthly saving, beginning one month from now", 30, y0 + 180, "");
+    line("if you save a constant amount every month:", 50, y0 + 200, "$" + w.formatNumber(w.gFV, 2));
+    line("if you increase your saving each year at a " + w.formatNumber(w.gRR, 2) + "% annual rate:", 50, y0 + 220,
+         "$" + w.formatNumber(w.gX, 2));
+    g.setForeColor(kBlack);
+}
+
+}  // namespace planning

@@ -1,0 +1,66 @@
+// Federal Income Taxes: the tax, average and marginal rate of one taxable
+// income under the filing status chosen, and the two screens drawn.
+#include "calculators/planning/income_taxes.h"
+
+#include <string>
+
+#include "calculators/planning/income_taxes_values.h"
+#include "charts/graph_module.h"
+#include "mainwindow/main_window.h"
+
+namespace planning {
+
+void taxResults(MainWindow& w) {
+    w.gX = w.gBoxVal(1);
+    w.gCheck = -1;
+    const Rejection r = checkIncome(w.gX);
+    if (!r.accepted()) {
+        w.gCheck = r.box;
+        w.gWarning = r.message;
+        return;
+    }
+    const Tax t = federalTax(w.gX, w.gChoice);
+    w.gFV = t.owed;
+    w.gPV = t.marginal;
+}
+
+void paintTaxes(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
+        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 width = w.width();
+    const Int64 L = w.gY(w.gLast(screen));
+
+    if (screen == 1) {
+        const Int64 size = g.textSize();
+        w.textPrinter(g, "Taxable income (if $45,000, enter 45000):", w.gXpixel, width, L + 35, 0);
+        w.textPrinter(g, "Filing status:", w.gXpixel, width, L + 65, 0);
+        for (Int64 i = 0; i <= 3; ++i) {
+            RadioButton& b = w.choiceButton(i);
+            w.textPrinter(g, filingStatusLabel(i), b.left() + 20, b.left() + 110, b.top() + size, 0);
+        }
+        w.showBoxes(g);
+        // The warning strip lies below the lower row of radio buttons.
+        w.gMaxY = size + w.choiceButton(3).top() + 10;
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
+    }
+
+    const Int64 right = width - graphModule.gRightMargin;
+    const std::string rows[5][2] = {
+        {"Filing status:", filingStatusLabel(w.gChoice)},
+        {"Taxable income:", "$" + w.formatNumber(w.gX, 2)},
+        {"Taxes:", "$" + w.formatNumber(w.gFV, 2)},
+        {"Average tax rate:", w.formatNumber(100 * w.gFV / w.gX, 2) + "%"},
+        {"Marginal tax rate:", w.formatNumber(100 * w.gPV, 2) + "%"},
+    };
+    for (Int64 k = 0; k < 5; ++k) {
+        if (k == 2) g.setForeColor(kBlue);
+        w.textPrinter(g, rows[k][0], 30, width, L + 50 + 30 * k, 0);
+        w.textPrinter(g, rows[k][1], 30, right, L + 50 + 30 * k, 2);
+    }
+    g.setForeColor(kBlack);
+}
+
+}  // namespace planning

@@ -1,0 +1,86 @@
+// Spending Wealth: the five boxes read into the plan, the chosen quantity
+// solved and written back into its box, and the two screens drawn.
+#include "calculators/planning/spending_wealth.h"
+
+#include <string>
+
+#include "calculators/planning/spending_wealth_values.h"
+#include "charts/graph_module.h"
+#include "mainwindow/main_window.h"
+
+namespace planning {
+
+void spendingResults(MainWindow& w) {
+    const Int64 choice = w.gChoice;
+    // Box 1 is tested as typed and kept as a whole number once accepted.
+    const double typedHorizon = w.gBoxVal(1);
+    if (choice != kSpendWealth) w.gPV = w.gBoxVal(2);
+    if (choice != kSpendReturn) w.gR = w.gBoxVal(3);
+    if (choice != kSpendGrowth) w.gRR = w.gBoxVal(4);
+    if (choice != kSpendSpending) w.gX = w.gBoxVal(5);
+    w.gCheck = -1;
+
+    SpendingPlan p{typedHorizon, w.gPV, w.gR, w.gRR, w.gX};
+    Rejection r = checkSpendingPlan(p, choice);
+    if (r.accepted()) {
+        if (choice != kSpendHorizon) w.gM = toInt64(typedHorizon);
+        r = solveSpendingPlan(p, choice);
+    }
+    if (!r.accepted()) {
+        w.gCheck = r.box;
+        w.gWarning = r.message;
+        return;
+    }
+    const double fields[5] = {p.horizon, p.wealth, p.ret, p.growth, p.spending};
+    const double solved = fields[choice];
+    switch (choice) {
+    case kSpendHorizon: w.gM = toInt64(solved); break;
+    case kSpendWealth: w.gPV = solved; break;
+    case kSpendReturn: w.gR = solved; break;
+    case kSpendGrowth: w.gRR = solved; break;
+    default: w.gX = solved; break;
+    }
+    w.gBoxEntry(choice + 1) = 1;
+    w.gBoxVal(choice + 1) = solved;
+}
+
+void paintSpending(MainWindow& w, Graphics& g) {
+    const Int64 screen = w.gWindow;
+    if (screen != 1 && screen != 2) return;
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
+        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 width = w.width();
+    const Int64 right = width - graphModule.gRightMargin;
+
+    if (screen == 1) {
+        w.showBoxes(g);
+        static const char* const labels[5] = {
+            "Horizon (if 20 years, enter 20):",
+            "Current wealth (if $500,000, enter 500000):",
+            "Annual rate of return earned on wealth (if 7%, enter 7):",
+            "Annual rate of increase in spending (if 2%, enter 2):",
+            "Current monthly spending (if $3000, enter 3000):",
+        };
+        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
+        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        return;
+    }
+
+    const Int64 L = w.gY(w.gLast(2));
+    const std::string rows[5][2] = {
+        {"Horizon:", w.formatNumber(static_cast<double>(w.gM), 0) + " years"},
+        {"Current Wealth:", "$" + w.formatNumber(w.gPV, 2)},
+        {"Annual rate of return earned on wealth:", w.formatNumber(w.gR, 2) + "%"},
+        {"Annual rate of increase in spending:", w.formatNumber(w.gRR, 2) + "%"},
+        {"Current monthly spending:", "$" + w.formatNumber(w.gX, 2)},
+    };
+    for (Int64 k = 0; k < 5; ++k) {
+        const Int64 y = L + 50 + 25 * k;
+        if (k == w.gChoice) g.setForeColor(kBlue);
+        w.textPrinter(g, rows[k][0], 30, width, y, 0);
+        w.textPrinter(g, rows[k][1], 30, right, y, 2);
+        g.setForeColor(kBlack);
+    }
+}
+
+}  // namespace planning

@@ -1,0 +1,120 @@
+#include "calculators/planning/spending_wealth_values.h"
+
+#include <cmath>
+
+namespace planning {
+
+SpendingFactor spendingFactor(double q, Int64 months) {
+    if (!std::isfinite(q)) return {HUGE_VAL, HUGE_VAL};
+    double E = 0, D = 0;
+    double p = 1;   // q^i
+    double dp = 0;  // i q^(i - 1)
+    for (Int64 i = 0; i < months; ++i) {
+        E += p;
+        D += dp;
+        dp = dp * q + p;
+        p *= q;
+    }
+    return {E, D};
+}
+
+Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
+    const double cap = static_cast<double>(12 * (kMaxHorizonYears + 1));
+    double m = 0;
+    const double lnq = std::log(b) - std::log(a);
+    if (a == b || lnq == 0) {
+        m = wealth / spending;
+    } else {
+        // 1 - q^m = (1 - q) W / X with 1 - q = (r - g) / (1 + r). Its left
+        // side stays below 1 when the return outpaces the spending: a wealth
+        // at or above X (1 + r) / (r - g) is never used up.
+        const double arg = 1 - (a - b) / a * wealth / spending;
+        if (!(arg > 0)) return -1;
+        m = std::log(arg) / lnq;
+    }
+    if (!(m < cap)) return -2;
+    return toInt64(m);
+}
+
+Rejection checkSpendingPlan(const SpendingPlan& p, Int64 choice) {
+    if (choice != kSpendHorizon) {
+        Rejection h = checkHorizon(p.horizon);
+        if (!h.accepted()) return h;
+    }
+    if (choice != kSpendWealth && p.wealth <= 0) return {2, "Please choose a positive value for current wealth."};
+    if (choice != kSpendReturn && p.ret <= -100) return {3, "Please choose a rate of return larger than -100%."};
+    if (choice != kSpendGrowth && p.growth <= -100)
+        return {4, "Please choose a spending growth rate larger than -100%."};
+    if (choice != kSpendSpending && p.spending <= 0)
+        return {5, "Please choose a positive value for monthly spending."};
+    return {};
+}
+
+Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice) {
+    const Int64 N = choice == kSpendHorizon ? 0 : toInt64(12 * p.horizon);
+    const double X = p.spending;
+    const double W = p.wealth;
+    const double a = choice == kSpendReturn ? 1 : monthlyFactor(p.ret);
+    const double b = choice == kSpendGrowth ? 1 : monthlyFactor(p.growth);
+    // Equal rates need no sum: every withdrawal is worth a dollar today.
+    auto factor = [N](double aa, double bb) {
+        return aa == bb ? static_cast<double>(N) : spendingFactor(bb / aa, N).value;
+    };
+
+    switch (choice) {
+    case kSpendWealth: {
+        const double wealth = X * factor(a, b);
+        if (!std::isfinite(wealth))
+            return {4, "The wealth needed is too large; please choose a smaller spending growth rate."};
+        p.wealth = wealth;
+        return {};
+    }
+    case kSpendSpending:
+        // The factor is at least 1 (today's withdrawal), so this is finite.
+        p.spending = W / factor(a, b);
+        return {};
+    case kSpendHorizon: {
+        const Int64 m = monthsOfSpending(W, X, a, b);
+        if (m == -1) return {2, "This wealth is never used up: its return keeps up with the spending."};
+        if (m < 0) return {2, "This wealth lasts more than 1,000 years with this spending."};
+        p.horizon = static_cast<double>(m / 12);
+        return {};
+    }
+    case kSpendReturn:
+    case kSpendGrowth: {
+        // Today's withdrawal is taken whatever the rates: a wealth that does
+        // not exceed it cannot last more than that one month.
+        if (W <= X) return {2, "Please choose a current wealth larger than the monthly spending."};
+        double x = 0;
+        bool found = false;
+        if (choice == kSpendReturn) {
+            found = solveMonotoneFactor(
+                [&](double aa) {
+                    const SpendingFactor f = spendingFactor(b / aa, N);
+                    return ValueSlope{X * factor(aa, b), -X * b / (aa * aa) * f.slope};
+                },
+                W, 0.0001, b, false, x);
+        } else {
+            found = solveMonotoneFactor(
+                [&](double bb) {
+                    const SpendingFactor f = spendingFactor(bb / a, N);
+                    return ValueSlope{X * factor(a, bb), X / a * f.slope};
+                },
+                W, 0.0001, a, true, x);
+        }
+        const double annual = found ? annualPercent(x) : NAN;
+        if (!std::isfinite(annual)) {
+            if (choice == kSpendReturn)
+                return {2, "No rate of return spends this wealth over this horizon."};
+            return {2, "No spending growth rate spends this wealth over this horizon."};
+        }
+        if (choice == kSpendReturn) p.ret = annual;
+        else p.growth = annual;
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+}  // namespace planning

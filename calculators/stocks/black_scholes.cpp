@@ -1,0 +1,154 @@
+#include "calculators/stocks/black_scholes.h"
+
+#include <cmath>
+
+namespace stocks {
+
+double NormalDistribution(double x) {
+    constexpr double c = 0.3989422804014327;  // 1 / sqrt(2 pi)
+    if (x == 0) return 0.5;
+    // The series below loses every digit for large negative x; the lower
+    // tail follows from the upper one by symmetry.
+    if (x < 0) return 1 - NormalDistribution(-x);
+    if (x > 6.8) return (std::exp(-x * x / 2) * c) * (1 - 1 / ((x * x + 3) - 1 / (0.22 * x * x + 0.704))) / x;
+    const double y = 0.25 * x * x;
+    double T = 1;
+    double A = y;
+    double U = 1;
+    double P = 0;
+    double k = 2;
+    // The series settles within 36 turns up to x = 6.8; the bound only
+    // guards against a value that never compares equal (NaN).
+    for (int turn = 0; turn < 200; ++turn) {
+        T = (A - T) * y / k;
+        k += 1;
+        U = U + T / k;
+        if (U == P) break;
+        A = (T - A) * y / k;
+        k += 1;
+        P = U;
+    }
+    return 0.5 - (c * x) * std::exp(-y / 2) * U;
+}
+
+CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
+    CallValue v;
+    if (s <= 0) {
+        v.value = S - X < 0 ? 0 : S - X;
+        return v;
+    }
+    const double n = static_cast<double>(days);
+    const double num = std::log(S / X) + ((0.01 * r) * n) / 365 + std::pow(0.01 * s, 2) * (0.5 * (n / 365));
+    const double d1 = num / ((0.01 * s) * std::sqrt(n / 365));
+    const double d2 = d1 - (0.01 * s) * std::sqrt(n / 365);
+    const double q1 = NormalDistribution(std::fabs(d1));
+    v.hedge = d1 > 0 ? 1 - q1 : q1;
+    v.hasHedge = true;
+    const double q2 = NormalDistribution(std::fabs(d2));
+    const double N2 = d2 > 0 ? 1 - q2 : q2;
+    v.value = S * v.hedge - (N2 * X) / std::exp(((0.01 * r) * n) / 365);
+    if (v.value < 0) v.value = 0;
+    return v;
+}
+
+Check checkOption(const OptionInput& in) {
+    const Int64 days = truncBox(in.days);
+    if (in.stock <= 0) return reject(1, "The stock's price must be a positive number.");
+    if (in.exercise <= 0) return reject(2, "Please choose a positive value for the option's exercise price.");
+    if (days <= 0) return reject(3, "Please choose a positive value for the number of days until the option expires.");
+    if (days > kMaxOptionDays)
+        return reject(3, "Please choose at most 36,500 days (100 years) until the option expires.");
+    if (in.rate <= -100) return reject(4, "Please choose an interest rate that is larger than -100%.");
+    if (in.solve == kSolveCall && in.volatility <= 0)
+        return reject(5, "Please choose a positive value for the standard deviation.");
+    if (in.solve == kSolveVolatility) {
+        const double p = in.callPrice;
+        if (p <= 0) return reject(6, "Please choose a positive value for the price of the option.");
+        // No volatility gives a call worth the stock itself or more, nor
+        // less than the stock price less the exercise price.
+        if (p >= in.stock) return reject(6, "The price of a call option must be less than the stock's price.");
+        if (p < in.stock - in.exercise)
+            return reject(6, "The call price cannot be less than the stock's price less the exercise price.");
+    }
+    return {};
+}
+
+double putValue(double S, double X, Int64 days, double r, double call) {
+    const double n = static_cast<double>(days);
+    const double P = X / (1 + ((0.01 * r) * n) / 365) + call - S;
+    return P < 0 ? 0 : P;
+}
+
+bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge) {
+    double step = 32;
+    s = 0;
+    bool hedged = false;
+    // Each walk ends within a few steps of the answer, the first within
+    // kMaxVolatility / 32 steps; the count only bounds what rounding might do.
+    int evaluations = 0;
+    auto price = [&]() {
+        ++evaluations;
+        const CallValue v = optionPrice(S, X, days, r, s);
+        if (v.hasHedge) {
+            hedge = v.hedge;
+            hedged = true;
+        }
+        return v.value;
+    };
+    while (step > 0.01) {
+        double value = price();
+        if (value == p) {
+            step = 0;
+        } else if (p > value) {
+            do {
+                s += step;
+                if (s > kMaxVolatility || evaluations > 20000) return false;
+                value = price();
+            } while (p > value);
+        } else {
+            // Below 0 the value is the intrinsic value, at most p: the walk
+            // down ends there at the latest.
+            do {
+                s -= step;
+                if (evaluations > 20000) return false;
+                value = price();
+            } while (value > p);
+        }
+        step /= 2;
+    }
+    if (!hedged) {
+        // The walk stopped at volatility 0: the hedge ratio as the
+        // volatility falls to 0 is 1, 0 or 1/2 as the forward price of the
+        // stock lies above, below or at the exercise price.
+        const double a = std::log(S / X) + ((0.01 * r) * static_cast<double>(days)) / 365;
+        hedge = a > 0 ? 1 : (a < 0 ? 0 : 0.5);
+    }
+    return std::isfinite(s);
+}
+
+Check optionValuation(const OptionInput& in, OptionResult& out) {
+    Check c = checkOption(in);
+    if (!c.accepted()) return c;
+
+    OptionResult res;
+    res.days = truncBox(in.days);
+    if (in.solve == kSolveCall) {
+        res.volatility = in.volatility;
+        const CallValue v = optionPrice(in.stock, in.exercise, res.days, in.rate, res.volatility);
+        res.call = v.value;
+        res.hedge = v.hedge;
+    } else {
+        if (!impliedVolatility(in.stock, in.exercise, res.days, in.rate, in.callPrice, res.volatility, res.hedge))
+            return reject(6, "No volatility up to 100,000% gives this call price; please choose a lower price.");
+        res.call = in.callPrice;
+    }
+    res.put = putValue(in.stock, in.exercise, res.days, in.rate, res.call);
+    if (!std::isfinite(res.call) || !std::isfinite(res.hedge) || !std::isfinite(res.volatility))
+        return reject(4, "The option's value cannot be computed for this interest rate and number of days.");
+    if (!std::isfinite(res.put))
+        return reject(4, "No put value exists for this rate and number of days; please choose another rate.");
+    out = res;
+    return {};
+}
+
+}  // namespace stocks

@@ -1,0 +1,66 @@
+#pragma once
+// Black-Scholes value of a European call on a stock that pays no dividend
+// before expiry, its hedge ratio, the implied volatility of a call price, and
+// the put value by put-call parity with a simple-interest discount.
+#include "calculators/stocks/check.h"
+
+namespace stocks {
+
+// Longest time to expiry, in days (a hundred years): beyond it the discount
+// factor of the exercise price can leave the range of numbers.
+inline constexpr Int64 kMaxOptionDays = 36500;
+
+// Probability that a standard normal variable exceeds x (1 - N(x)).
+double NormalDistribution(double x);
+
+struct CallValue {
+    double value = 0;
+    double hedge = 0;
+    bool hasHedge = false;  // the hedge ratio exists only for a positive volatility
+};
+
+// S stock price, X exercise price, days to expiry, r annual rate in percent
+// (continuously compounded), s volatility in percent a year. At a volatility
+// of 0 or less: the undiscounted intrinsic value, and no hedge ratio.
+CallValue optionPrice(double S, double X, Int64 days, double r, double s);
+
+enum OptionSolve : Int64 { kSolveVolatility = 1, kSolveCall = 2 };
+
+struct OptionInput {
+    Int64 solve = kSolveCall;
+    double stock = 0;      // box 1
+    double exercise = 0;   // box 2
+    double days = 0;       // box 3, as typed
+    double rate = 0;       // box 4, percent a year
+    double volatility = 0; // box 5, percent a year (read when the call is solved)
+    double callPrice = 0;  // box 6 (read when the volatility is solved)
+};
+
+struct OptionResult {
+    Int64 days = 0;
+    double volatility = 0;  // typed, or implied
+    double call = 0;        // computed, or the typed price
+    double hedge = 0;
+    double put = 0;
+};
+
+// The checks in the order the calculator reports them.
+Check checkOption(const OptionInput& in);
+
+// European put from the call by parity, discounting the exercise price with
+// simple interest over days / 365 years; 0 when negative.
+double putValue(double S, double X, Int64 days, double r, double call);
+
+// The volatility whose call value meets the typed price p: a walk up and
+// down from 0 in steps of 32 percentage points, halving the step after each
+// walk while it is above 0.01. Fails only when the walk would need a
+// volatility above kMaxVolatility. hedge is that of the last value computed
+// at a positive volatility, or its limit at volatility 0 when the walk never
+// left 0.
+inline constexpr double kMaxVolatility = 100000;
+bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge);
+
+// Checks, then solves.
+Check optionValuation(const OptionInput& in, OptionResult& out);
+
+}  // namespace stocks

@@ -1,0 +1,86 @@
+// Stocks (Dividend-Discount): the constant-growth model solved for the growth
+// rate, the required return or the price; its data and results screens.
+#include <string>
+
+#include "calculators/stocks/constant_growth.h"
+#include "calculators/stocks/stocks.h"
+#include "charts/graph_module.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
+
+using stocks::Check;
+using stocks::ConstantGrowthResult;
+using stocks::constantGrowth;
+using stocks::kSolveGrowth;
+using stocks::kSolvePrice;
+using stocks::kSolveReturn;
+
+void stockDivResults(MainWindow& w) {
+    const double d = w.gBoxVal(1);
+    w.gX = w.gBoxVal(2);
+    if (w.gChoice != kSolveGrowth) w.gRR = w.gBoxVal(3);
+    if (w.gChoice != kSolveReturn) w.gR = w.gBoxVal(4);
+    if (w.gChoice != kSolvePrice) w.gPV = w.gBoxVal(5);
+    w.gCheck = -1;
+
+    ConstantGrowthResult res;
+    const Check c = constantGrowth({w.gChoice, d, w.gX, w.gRR, w.gR, w.gPV}, res);
+    if (!c.accepted()) {
+        w.gCheck = c.box;
+        w.gWarning = c.message;
+        return;
+    }
+    // The solved value stays out of its box: the answer lives in the fields.
+    w.gK = res.perYear;
+    w.gRR = res.growth;
+    w.gR = res.required;
+    w.gPV = res.price;
+    w.gDuration = res.duration;
+}
+
+// The duration line and the note under it, shared with Stocks (Multi-Stage).
+void stocks::paintDuration(MainWindow& w, Graphics& g) {
+    w.textPrinter(g, "Duration of this stock:  " + w.formatNumber(w.gDuration, 2) + " years", 30, w.width(), 235, 0);
+    for (Int64 j = w.gDurFirst; j <= w.gDurLast; ++j) {
+        w.gDurLeft(j) = 30;
+        w.gDurY(j) = 235 + 15 * j;
+        w.textPrinter(g, w.gDurMsg(j), w.gDurLeft(j), w.gDurRight(j), w.gDurY(j), w.gDurJustify(j));
+    }
+}
+
+void paintStocks(MainWindow& w, Graphics& g) {
+    const Int64 s = w.gWindow;
+    if (s != 1 && s != 2) return;
+    for (Int64 i = w.gFirst(s); i <= w.gLast(s); ++i)
+        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 width = w.width();
+
+    if (s == 1) {
+        w.showBoxes(g);
+        const char* labels[5] = {"Number of dividends per year (if quarterly, enter 4):",
+                                 "Size of the next dividend (if $2.65, enter 2.65):",
+                                 "Annual growth rate of dividends (if 4.50%, enter 4.50):",
+                                 "Shareholders' annual required return (if 9.25%, enter 9.25):",
+                                 "Price of stock (if $56.75, enter 56.75):"};
+        for (Int64 k = 1; k <= 5; ++k)
+            w.textPrinter(g, labels[k - 1], k <= 2 ? 30 : 60, width - graphModule.gRightMargin, w.gMinY + 12 + 30 * (k - 1),
+                          0);
+        if (w.gCheck >= 0) w.printWarning(g, w.gY(w.gLast(1)) + 195);
+        return;
+    }
+
+    const Int64 L = w.gY(w.gLast(2));
+    const Int64 valueEdge = width - graphModule.gRightMargin;
+    auto row = [&](const std::string& label, const std::string& value, Int64 y, bool solved) {
+        if (solved) g.setForeColor(kBlue);
+        w.textPrinter(g, label, 30, width, y, 0);
+        w.textPrinter(g, value, 30, valueEdge, y, 2);
+        g.setForeColor(kBlack);
+    };
+    row("Number of dividends per year:", Str(w.gK), L + 30, false);
+    row("Size of the next dividend:", "$" + w.formatNumber(w.gX, 2), L + 55, false);
+    row("Annual growth rate of dividends:", w.formatNumber(w.gRR, 2) + "%", L + 80, w.gChoice == kSolveGrowth);
+    row("Shareholders' annual required return:", w.formatNumber(w.gR, 2) + "%", L + 105, w.gChoice == kSolveReturn);
+    row("Price of stock", "$" + w.formatNumber(w.gPV, 2), L + 130, w.gChoice == kSolvePrice);
+    stocks::paintDuration(w, g);
+}

@@ -1,0 +1,154 @@
+// Stocks (Multi-Stage): the value of a stock whose dividend grows by stages,
+// or the required return its price implies; the setup, data and results
+// screens.
+#include <string>
+
+#include "calculators/stocks/multi_stage_model.h"
+#include "calculators/stocks/stocks.h"
+#include "charts/graph_module.h"
+#include "framework/text.h"
+#include "mainwindow/main_window.h"
+
+using stocks::Check;
+using stocks::MultiStageInput;
+using stocks::MultiStageResult;
+using stocks::multiStage;
+using stocks::kSolveRequiredReturn;
+using stocks::kSolveValue;
+
+void stockMultiResults(MainWindow& w) {
+    if (w.gM == kSolveRequiredReturn) w.gPV = w.gBoxVal(12);
+    if (w.gM == kSolveValue) w.gR = w.gBoxVal(11);
+    w.gX = w.gBoxVal(1);
+    w.gCheck = -1;
+
+    MultiStageInput in;
+    in.growthRates = w.gChoice;
+    in.perYear = w.gK;
+    in.solve = w.gM;
+    for (Int64 k = 1; k <= 12; ++k) in.box[k] = w.gBoxVal(k);
+    MultiStageResult res;
+    const Check c = multiStage(in, res);
+    if (!c.accepted()) {
+        w.gCheck = c.box;
+        w.gWarning = c.message;
+        return;
+    }
+    w.gDuration = res.duration;
+    // The solved value goes into its box, so that switching the choice
+    // later offers it as an input.
+    if (w.gM == kSolveValue) {
+        w.gPV = res.price;
+        w.gBoxEntry(12) = 1;
+        w.gBoxVal(12) = w.gPV;
+    } else {
+        w.gR = res.required;
+        w.gBoxEntry(11) = 1;
+        w.gBoxVal(11) = w.gR;
+    }
+}
+
+namespace {
+
+void paintSetup(MainWindow& w, Graphics& g) {
+    const Int64 right = w.width() - graphModule.gRightMargin;
+    const GroupBox& stages = w.GroupBox1(0);
+    const GroupBox& frequency = w.GroupBox1(1);
+    const char* counts[5] = {"one", "two", "three", "four", "five"};
+    for (Int64 i = 0; i <= 4; ++i) w.textPrinter(g, counts[i], stages.left() + 25 + 80 * i, right, stages.top() + 20, 0);
+    const char* words[4] = {"annually", "semi-annually", "quarterly", "monthly"};
+    const Int64 offsets[4] = {25, 110, 235, 330};
+    for (Int64 i = 0; i <= 3; ++i)
+        w.textPrinter(g, words[i], frequency.left() + offsets[i], right, frequency.top() + 20, 0);
+}
+
+// Left edge of a stage column c (1 to 5) on the data and results screens.
+Int64 columnLeft(Int64 c) { return 190 + 70 * c; }
+
+void paintData(MainWindow& w, Graphics& g) {
+    const Int64 L = w.gY(w.gLast(2));
+    const std::string& G1 = w.gName1;
+    const std::string& G2 = w.gName2;
+    const Int64 n = w.gChoice;
+    w.textPrinter(g, "The size of the next " + G1 + " dividend (if $0.25, enter 0.25):", 30, 419, L + 30, 0);
+    if (n >= 2) {
+        w.textPrinter(g, "Number of " + G2 + " in this", 30, 419, L + 90, 0);
+        w.textPrinter(g, "stage (if 5 " + G2 + ", enter 5):", 30, 419, L + 105, 0);
+    } else if (n == 1) {
+        w.textPrinter(g, "Number of " + G2 + " in this stage:", 30, 419, L + 100, 0);
+    }
+    w.textPrinter(g, "Annual growth rate of dividends in", 30, 419, L + 130, 0);
+    w.textPrinter(g, "this stage (if 8.50%, enter 8.50):", 30, 419, L + 145, 0);
+
+    if (n == 1) {
+        w.textPrinter(g, "infinite", 260, 355, L + 100, 1);
+    } else if (n >= 2 && n <= 5) {
+        // The heading over two columns runs 30 pixels past the second one.
+        const Int64 headingRight[6] = {0, 0, 425, 465, 535, 605};
+        w.textPrinter(g, "stages of growth", 260, headingRight[n], L + 65, 1);
+        const char* titles[4] = {"first", "second", "third", "fourth"};
+        for (Int64 c = 1; c < n; ++c) w.textPrinter(g, titles[c - 1], columnLeft(c), columnLeft(c) + 65, L + 80, 1);
+        w.textPrinter(g, "final", columnLeft(n), columnLeft(n) + 65, L + 80, 1);
+        w.textPrinter(g, "infinite", columnLeft(n), columnLeft(n) + 65, L + 100, 1);
+    }
+    w.showBoxes(g);
+    const Int64 x0 = toInt64(Round(static_cast<double>(w.width() - 575) / 2));
+    const Int64 right = w.width() - graphModule.gRightMargin;
+    w.textPrinter(g, "Shareholders' annual required return (if 9.25%, enter 9.25):", x0 + 30, right, 228, 0);
+    w.textPrinter(g, "Price of stock (if $56.75, enter 56.75):", x0 + 30, right, 253, 0);
+    if (w.gCheck >= 0) w.printWarning(g, L + 270);
+}
+
+void paintResults(MainWindow& w, Graphics& g) {
+    const Int64 width = w.width();
+    const std::string& G1 = w.gName1;
+    const std::string& G2 = w.gName2;
+    const Int64 n = w.gChoice;
+    w.textPrinter(g, "Here are the results for your " + Str(n) + "-stage model of stock prices:", 30, width, 25, 0);
+    w.textPrinter(g, "The size of the next " + G1 + " dividend:  $" + w.formatNumber(w.gX, 2), 30, width, 55, 0);
+    w.textPrinter(g, "Number of " + G2 + " in this stage:", 30, width, 120, 0);
+    w.textPrinter(g, "annual growth rate of dividends:", 30, width, 140, 0);
+
+    if (n == 1) {
+        w.textPrinter(g, "entire lifetime", 245, 335, 100, 1);
+        w.textPrinter(g, "infinite", 265, 315, 120, 1);
+        w.textPrinter(g, w.formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 1);
+    } else if (n >= 2 && n <= 5) {
+        w.textPrinter(g, "stages of growth", 260, columnLeft(n) + 65, 84, 1);
+        const char* titles[4] = {"first", "second", "third", "fourth"};
+        for (Int64 c = 1; c < n; ++c) {
+            const Int64 left = columnLeft(c), right = left + 65;
+            w.textPrinter(g, titles[c - 1], left, right, 100, 1);
+            // A stage whose length box is not above 0 shows its title only.
+            if (w.gBoxVal(2 * c) > 0) {
+                w.textPrinter(g, w.formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, 1);
+                w.textPrinter(g, w.formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, 1);
+            }
+        }
+        const Int64 left = columnLeft(n), right = left + 65;
+        const Int64 finalBox = n == 5 ? 10 : 2 * n + 1;
+        w.textPrinter(g, "final", left, right, 100, 1);
+        w.textPrinter(g, "infinite", left, right, 120, 1);
+        w.textPrinter(g, w.formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, 1);
+    }
+
+    if (w.gM == kSolveRequiredReturn) g.setForeColor(kBlue);
+    w.textPrinter(g, "Shareholders' annual required return:  " + w.formatNumber(w.gR, 2) + "%", 30, width, 175, 0);
+    g.setForeColor(kBlack);
+    if (w.gM == kSolveValue) g.setForeColor(kBlue);
+    w.textPrinter(g, "Price of this stock:  $" + w.formatNumber(w.gPV, 2), 30, width, 205, 0);
+    g.setForeColor(kBlack);
+    stocks::paintDuration(w, g);
+}
+
+}  // namespace
+
+void paintStocksMulti(MainWindow& w, Graphics& g) {
+    const Int64 s = w.gWindow;
+    if (s == 1 || s == 2)
+        for (Int64 i = w.gFirst(s); i <= w.gLast(s); ++i)
+            w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    if (s == 1) paintSetup(w, g);
+    if (s == 2) paintData(w, g);
+    if (s == 3) paintResults(w, g);
+}

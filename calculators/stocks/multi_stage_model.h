@@ -1,0 +1,67 @@
+#pragma once
+// Multi-stage dividend-discount model: the dividend grows at a constant rate
+// during each of up to four stages of given length, then at a final rate for
+// ever. Values the stock at a required return, or finds the required return
+// that a price implies, and gives the stock's duration.
+#include "calculators/stocks/check.h"
+
+namespace stocks {
+
+// Longest stage, in dividend periods (a hundred years of monthly dividends).
+// The stage sums add one term per period, several times per Newton step.
+inline constexpr Int64 kMaxStageLength = 1200;
+
+// Sum over i = 1..n of ((1 + g) / (1 + r))^i; 0 when n <= 0. Per-period
+// rates as fractions.
+double stockSum(double g, double r, Int64 n);
+
+// Sum over i = 1..n of (a + i) ((1 + g) / (1 + r))^i; 0 when n <= 0. a is the
+// number of periods before the stage, so each term is weighted by its period
+// counted from today.
+double derivativeSum(double g, double r, Int64 a, Int64 n);
+
+enum MultiStageSolve : Int64 { kSolveRequiredReturn = 1, kSolveValue = 2 };
+
+struct MultiStageInput {
+    Int64 growthRates = 1;  // 1 to 5: the finite stages are growthRates - 1
+    Int64 perYear = 1;      // dividends a year
+    Int64 solve = kSolveValue;
+    double box[13] = {};    // the data screen's boxes 1..12 (index 0 unused)
+};
+
+// The four finite stages and the final one, as the boxes give them. A stage
+// beyond the chosen count lasts one period at the final rate: the first
+// period of the final stage.
+struct Stages {
+    double dividend = 0;
+    Int64 length[4] = {1, 1, 1, 1};
+    double growth[4] = {};  // annual percent
+    double finalGrowth = 0;
+    Int64 finalBox = 3;     // the box that holds the final growth rate
+};
+
+Stages readStages(const MultiStageInput& in);
+
+// The checks in the order the calculator reports them.
+Check checkMultiStage(const MultiStageInput& in, const Stages& s);
+
+// Value of the stock at per-period return r, with per-period rates from the
+// annual percentages divided by perYear.
+double multiStageValue(const Stages& s, Int64 perYear, double r);
+
+// Sum of the present values of the dividends weighted by their period number,
+// per unit of the first dividend's scale (the Newton slope and duration).
+double multiStageWeighted(const Stages& s, Int64 perYear, double r);
+
+struct MultiStageResult {
+    double required = 0;  // annual percent
+    double price = 0;     // typed price, or the value computed
+    double duration = 0;  // years
+};
+
+// Checks, then solves. Newton's method for the required return (bounded);
+// when it does not settle on a return above -100% a period, bisection on the
+// value, which falls steadily with the return above the final growth rate.
+Check multiStage(const MultiStageInput& in, MultiStageResult& out);
+
+}  // namespace stocks

@@ -1,0 +1,165 @@
+#include "help/help_layout.h"
+
+#include <cmath>
+
+#include "framework/text.h"
+#include "help/help_texts.h"
+
+namespace help {
+
+std::vector<std::string> helpSource(const std::vector<std::string>& text, bool rejected) {
+    std::vector<std::string> rows = text;
+    if (rejected) {
+        rows.push_back("BLANK");
+        rows.push_back(kWarningSentence);
+    }
+    return rows;
+}
+
+namespace {
+
+// Cuts s at every single blank. A run of blanks gives empty words and a blank
+// at either end an empty word there, so re-joining keeps every blank.
+std::vector<std::string> words(const std::string& s, std::size_t from) {
+    std::vector<std::string> out;
+    for (;;) {
+        const std::size_t blank = s.find(' ', from);
+        if (blank == std::string::npos) {
+            out.push_back(s.substr(from));
+            return out;
+        }
+        out.push_back(s.substr(from, blank - from));
+        from = blank + 1;
+    }
+}
+
+Int64 widthOf(Graphics& g, const std::string& s) {
+    const double w = g.stringWidth(s);
+    // A surface that cannot measure counts the text as too wide for any line,
+    // which puts each word on a line of its own instead of failing.
+    return std::isfinite(w) ? toInt64(std::trunc(w)) : INT64_MAX / 4;
+}
+
+std::string withoutTrailingBlanks(const std::string& s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
+bool isKeyword(const std::string& s) { return s == "LINE" || s == "BLANK"; }
+
+}  // namespace
+
+std::vector<HelpLine> wrapHelp(Graphics& g, const std::vector<std::string>& source, Int64 left, Int64 right,
+                               Int64 firstY, Int64 pitch, Int64 indentX) {
+    std::vector<HelpLine> lines;
+    std::string pending;
+    bool isOpen = false;
+    auto start = [&](Int64 x) {
+        HelpLine l;
+        l.left = x;
+        l.right = right;
+        l.justify = 0;
+        l.y = lines.empty() ? firstY : lines.back().y + pitch;
+        lines.push_back(l);
+    };
+    auto store = [&] { lines.back().text = pending; };
+
+    for (const std::string& row : source) {
+        if (isKeyword(row)) {
+            if (isOpen) store();
+            isOpen = false;
+            start(left);
+            lines.back().text = row;
+            pending.clear();
+            continue;
+        }
+        if (!isOpen) {
+            start(left);
+            pending.clear();
+            isOpen = true;
+        }
+        std::size_t from = 0;
+        if (!row.empty() && row[0] == '\r') {
+            store();
+            start(indentX);
+            pending.clear();
+            from = 1;
+        }
+        for (const std::string& word : words(row, from)) {
+            const HelpLine& line = lines.back();
+            if (widthOf(g, pending + word) < line.right - line.left) {
+                pending += word + " ";
+            } else {
+                store();
+                start(left);
+                pending = word + " ";
+            }
+        }
+    }
+    if (isOpen) store();
+    return lines;
+}
+
+namespace {
+
+// Every line ends by `bottom` and its visible text stays left of `right`.
+bool fits(Graphics& g, const std::vector<HelpLine>& lines, Int64 right, Int64 bottom) {
+    for (const HelpLine& l : lines) {
+        if (l.y > bottom) return false;
+        if (isKeyword(l.text)) continue;
+        if (l.left + widthOf(g, withoutTrailingBlanks(l.text)) > right) return false;
+    }
+    return true;
+}
+
+// A lower bound on the wrapped lines: every keyword row, and the rest of the
+// text as if it filled each line to the last pixel.
+Int64 fewestLines(Graphics& g, const std::vector<std::string>& source, Int64 lineWidth) {
+    Int64 keywords = 0;
+    std::string text;
+    for (const std::string& row : source) {
+        if (isKeyword(row)) {
+            ++keywords;
+        } else {
+            text += (row.empty() || row[0] != '\r') ? row : row.substr(1);
+            text += ' ';
+        }
+    }
+    const Int64 width = widthOf(g, text);
+    if (lineWidth <= 0) return keywords + 1;
+    return keywords + std::max<Int64>(1, (width + lineWidth - 1) / lineWidth);
+}
+
+}  // namespace
+
+HelpPage fitHelp(Graphics& g, const std::vector<std::string>& source, Int64 width, Int64 bottom) {
+    const Int64 given = g.textSize();
+    const Int64 right = width - kMargin;
+    HelpPage page;
+    for (Int64 size = kTextSize; size >= kSmallestTextSize; --size) {
+        // Pitch and first baseline shrink with the text; the margins stay.
+        const Int64 pitch = std::max<Int64>(1, toInt64(Round(static_cast<double>(kLinePitch * size) / kTextSize)));
+        const Int64 firstY = std::max<Int64>(size, toInt64(Round(static_cast<double>(kFirstY * size) / kTextSize)));
+        g.setTextSize(size);
+        // Measuring is the costly part of wrapping: a size whose text cannot
+        // fit even packed without gaps is passed over unwrapped.
+        if (size > kSmallestTextSize && firstY + (fewestLines(g, source, right - kMargin) - 1) * pitch > bottom)
+            continue;
+        page.lines = wrapHelp(g, source, kMargin, right, firstY, pitch, kIndentX);
+        page.textSize = size;
+        if (fits(g, page.lines, right, bottom)) {
+            g.setTextSize(given);
+            return page;
+        }
+    }
+    // Still too much for this window: keep what lies wholly inside it.
+    std::vector<HelpLine> inside;
+    for (const HelpLine& l : page.lines)
+        if (l.y <= bottom && (isKeyword(l.text) || l.left + widthOf(g, withoutTrailingBlanks(l.text)) <= width))
+            inside.push_back(l);
+    page.lines = inside;
+    g.setTextSize(given);
+    return page;
+}
+
+}  // namespace help

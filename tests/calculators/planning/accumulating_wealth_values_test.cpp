@@ -1,0 +1,224 @@
+// Saving plan arithmetic: the worked examples, the growing-annuity closed
+// form, solved rates checked by bisection written here, the horizon search
+// by counting deposits, and the checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calculators/planning/accumulating_wealth_values.h"
+
+namespace {
+
+using namespace planning;
+
+double monthly(double annual) { return std::pow(1 + annual / 100, 1.0 / 12) - 1; }
+
+// End-of-horizon wealth per dollar of the first deposit, in closed form:
+// b^N q (q^N - 1) / (q - 1) with q = a / b.
+double closedFactor(double r, double g, double N) {
+    const double a = 1 + r, b = 1 + g;
+    if (a == b) return N * std::pow(a, N);
+    const double q = a / b;
+    return std::pow(b, N) * q * (std::pow(q, N) - 1) / (q - 1);
+}
+
+SavingPlan plan(double h, double x, double growth, double ret, double w) { return {h, x, growth, ret, w}; }
+
+SavingPlan solved(SavingPlan p, Int64 choice) {
+    EXPECT_TRUE(checkSavingPlan(p, choice).accepted());
+    const Rejection r = solveSavingPlan(p, choice);
+    EXPECT_TRUE(r.accepted()) << r.message;
+    return p;
+}
+
+TEST(SavingPlan, WorkedExamples) {
+    EXPECT_NEAR(solved(plan(10, 100, 0, 0, 0), kSaveWealth).wealth, 12000.00, 1e-9);
+    EXPECT_NEAR(solved(plan(10, 0, 0, 0, 12000), kSaveSaving).saving, 100.00, 1e-9);
+    EXPECT_NEAR(solved(plan(1, 100, 0, 12, 0), kSaveWealth).wealth, 1276.65, 0.005);
+    EXPECT_NEAR(solved(plan(10, 100, 5, 7, 0), kSaveWealth).wealth, 21529.41, 0.005);
+    EXPECT_NEAR(solved(plan(10, 100, 5, 0, 21529.41), kSaveReturn).ret, 7.00, 0.005);
+    EXPECT_NEAR(solved(plan(10, 100, 0, 7, 21529.41), kSaveGrowth).growth, 5.00, 0.005);
+    EXPECT_EQ(solved(plan(0, 100, 5, 7, 21529.41), kSaveHorizon).horizon, 10.0);
+    // The search counts the deposit made on the day the target is reached.
+    EXPECT_EQ(solved(plan(0, 100, 0, 0, 12000), kSaveHorizon).horizon, 119.0 / 12);
+}
+
+TEST(SavingPlan, FactorAgreesWithClosedFormAndSlopesWithDifferences) {
+    struct Case {
+        double ret, growth;
+        Int64 N;
+    } cases[] = {{7, 5, 120}, {12, 0, 12}, {0, 9, 360}, {-30, 20, 600}, {40, -50, 1200}, {3, 3, 240}};
+    for (const Case& c : cases) {
+        const double r = monthly(c.ret), g = monthly(c.growth);
+        const SavingFactor f = savingFactor(1 + r, 1 + g, c.N);
+        const double N = static_cast<double>(c.N);
+        EXPECT_NEAR(f.value / closedFactor(r, g, N), 1, 1e-10) << c.ret << " " << c.growth;
+        const double h = 1e-6;
+        const double dR = (closedFactor(r + h, g, N) - closedFactor(r - h, g, N)) / (2 * h);
+        const double dG = (closedFactor(r, g + h, N) - closedFactor(r, g - h, N)) / (2 * h);
+        EXPECT_NEAR(f.slopeR / dR, 1, 1e-5);
+        EXPECT_NEAR(f.slopeG / dG, 1, 1e-5);
+    }
+}
+
+TEST(SavingPlan, SavingIsWealthOverFactor) {
+    const SavingPlan p = solved(plan(30, 0, 3, 8, 1000000), kSaveSaving);
+    EXPECT_NEAR(p.saving, 1000000 / closedFactor(monthly(8), monthly(3), 360), 1e-6);
+}
+
+// Bisection on the closed form for the monthly rate that gives W.
+double bisect(double X, double W, double N, double other, bool forReturn) {
+    double lo = -0.999, hi = 10;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        const double F = X * (forReturn ? closedFactor(mid, other, N) : closedFactor(other, mid, N));
+        (F < W ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+TEST(SavingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
+    struct Case {
+        double h, x, growth, ret, w;
+    } cases[] = {
+        {30, 500, 3, 0, 1000000},   {5, 100, 0, 0, 3000},     {1, 100, 0, 0, 5000},
+        {40, 10, 0, 0, 9999999999}, {1000, 1, 2, 0, 1e9},     {20, 1000, 10, 0, 100000},
+    };
+    for (const Case& c : cases) {
+        const double N = 12 * c.h;
+        const SavingPlan p = solved(plan(c.h, c.x, c.growth, 0, c.w), kSaveReturn);
+        const double want = bisect(c.x, c.w, N, monthly(c.growth), true);
+        const double got = monthly(p.ret);
+        EXPECT_NEAR(c.x * closedFactor(got, monthly(c.growth), N) / c.w, 1, 0.001) << c.w;
+        EXPECT_NEAR(std::log1p(got), std::log1p(want), 1e-3) << c.w;
+    }
+    // The growth rate, with a return of 6%.
+    const double W[] = {50000, 200000, 20000};
+    for (double w : W) {
+        const SavingPlan p = solved(plan(10, 100, 0, 6, w), kSaveGrowth);
+        const double got = monthly(p.growth);
+        EXPECT_NEAR(100 * closedFactor(monthly(6), got, 120) / w, 1, 0.001) << w;
+        EXPECT_NEAR(got, bisect(100, w, 120, monthly(6), false), 1e-3);
+    }
+}
+
+TEST(SavingPlan, NoNewtonStepWhenTheStartMeetsTheTarget) {
+    // At equal monthly rates the wealth is N X (1 + r)^N: solving for either
+    // rate starts on the answer and gives back the other rate as it stands.
+    const double m = monthly(4);
+    const double W = 100 * 120 * std::pow(1 + m, 120.0);
+    EXPECT_NEAR(solved(plan(10, 100, 4, 0, W), kSaveReturn).ret, 4, 1e-9);
+    EXPECT_NEAR(solved(plan(10, 100, 0, 4, W), kSaveGrowth).growth, 4, 1e-9);
+}
+
+TEST(SavingPlan, HorizonSearchCountsDeposits) {
+    // Brute force: the balance after each deposit, until it reaches W.
+    struct Case {
+        double x, growth, ret, w;
+    } cases[] = {{100, 5, 7, 50000}, {250, 0, 10, 1e6}, {100, 0, 0, 100}, {100, 0, 0, 50}, {1, -10, 15, 1e4}};
+    for (const Case& c : cases) {
+        const double r = monthly(c.ret), g = monthly(c.growth);
+        Int64 n = 0;
+        while (c.x * closedFactor(r, g, static_cast<double>(n + 1)) / (1 + r) < c.w * (1 - 1e-12)) ++n;
+        EXPECT_EQ(monthsToReach(c.x, 1 + r, 1 + g, c.w), n) << c.w;
+        EXPECT_EQ(solved(plan(0, c.x, c.growth, c.ret, c.w), kSaveHorizon).horizon, static_cast<double>(n) / 12);
+    }
+}
+
+struct Rejected {
+    SavingPlan p;
+    Int64 choice;
+    Int64 box;
+    std::string message;
+};
+
+TEST(SavingPlan, ChecksInOrder) {
+    const Rejected cases[] = {
+        {plan(-2, 0, 0, 0, 0), kSaveWealth, 1, "The planning horizon cannot be negative!"},
+        {plan(0, 100, 0, 0, 0), kSaveWealth, 1, "Please plan over a horizon of at least one year."},
+        {plan(0.5, 100, 0, 0, 0), kSaveWealth, 1, "Please plan over a horizon of at least one year."},
+        {plan(10.5, 100, 0, 0, 0), kSaveWealth, 1, "Please choose an integer (whole) number for the horizon."},
+        {plan(1001, 100, 0, 0, 0), kSaveWealth, 1, "Please plan over a horizon of at most 1,000 years."},
+        {plan(9999999999, 100, 0, 0, 0), kSaveWealth, 1, "Please plan over a horizon of at most 1,000 years."},
+        {plan(10, 0, -100, 0, 0), kSaveWealth, 2, "You won't accumulate wealth unless your savings are positive."},
+        {plan(10, 100, -100, -100, 0), kSaveWealth, 3, "Please choose a growth rate larger than -100%."},
+        {plan(10, 100, 0, -100, 0), kSaveWealth, 4, "Please choose a rate of return larger than -100%."},
+        {plan(10, 100, 0, 0, 0), kSaveSaving, 5, "Please choose a positive value for wealth at the end of the horizon."},
+    };
+    for (const Rejected& c : cases) {
+        const Rejection r = checkSavingPlan(c.p, c.choice);
+        EXPECT_EQ(r.box, c.box) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+TEST(SavingPlan, TheSolvedQuantityIsNotChecked) {
+    EXPECT_TRUE(checkSavingPlan(plan(-2, 100, 0, 0, 1000), kSaveHorizon).accepted());
+    EXPECT_TRUE(checkSavingPlan(plan(1, 0, 0, 0, 1000), kSaveSaving).accepted());
+    EXPECT_TRUE(checkSavingPlan(plan(1, 100, -100, 0, 1000), kSaveGrowth).accepted());
+    EXPECT_TRUE(checkSavingPlan(plan(1, 100, 0, -100, 1000), kSaveReturn).accepted());
+    EXPECT_TRUE(checkSavingPlan(plan(1, 100, 0, 0, 0), kSaveWealth).accepted());
+    EXPECT_TRUE(checkSavingPlan(plan(1, 100, -99.99, -99.99, 0), kSaveWealth).accepted());
+    EXPECT_TRUE(checkSavingPlan(plan(1000, 100, 0, 0, 0), kSaveWealth).accepted());
+}
+
+TEST(SavingPlan, FirstDepositAtTargetGivesHorizonZero) {
+    EXPECT_EQ(solved(plan(0, 1000, 0, 0, 1000), kSaveHorizon).horizon, 0.0);
+    EXPECT_EQ(solved(plan(0, 5000, 3, 3, 1000), kSaveHorizon).horizon, 0.0);
+}
+
+// Targets that no finite answer meets end with a message on the box most
+// responsible, and leave the plan as it was.
+TEST(SavingPlan, UnreachableTargetsEndWithAMessage) {
+    const Rejected cases[] = {
+        // The balance tends to a limit below the target.
+        {plan(0, 100, -50, -50, 1000), kSaveHorizon, 5,
+         "This wealth is not reached within 1,000 years; please choose a smaller wealth."},
+        {plan(0, 0.0000000001, 0, 0, 9999999999), kSaveHorizon, 5,
+         "This wealth is not reached within 1,000 years; please choose a smaller wealth."},
+        {plan(10, 100, 0, 7, 150), kSaveGrowth, 5,
+         "The first deposit alone grows to more than this wealth at any growth rate."},
+        {plan(1000, 9999999999, 0, 9999999999, 0), kSaveWealth, 4,
+         "The wealth is too large to compute; please choose a smaller rate of return."},
+        {plan(1000, 9999999999, 9999999999, 0, 0), kSaveWealth, 3,
+         "The wealth is too large to compute; please choose a smaller growth rate."},
+        {plan(1000, 0, -99.9999999, -99.9999999, 9999999999), kSaveSaving, 1,
+         "The saving is too large to compute; please choose a shorter horizon."},
+        {plan(1000, 9999999999, 9999999999, 0, 0.0000000001), kSaveReturn, 5,
+         "No rate of return can be found that gives this wealth."},
+    };
+    for (const Rejected& c : cases) {
+        ASSERT_TRUE(checkSavingPlan(c.p, c.choice).accepted()) << c.message;
+        SavingPlan p = c.p;
+        const Rejection r = solveSavingPlan(p, c.choice);
+        EXPECT_EQ(r.box, c.box) << c.message;
+        EXPECT_EQ(r.message, c.message);
+        if (c.box >= 0) {
+            EXPECT_EQ(p.horizon, c.p.horizon);
+            EXPECT_EQ(p.wealth, c.p.wealth);
+        }
+    }
+}
+
+// Extreme typed values: every accepted answer is a finite number.
+TEST(SavingPlan, ExtremeInputsGiveFiniteAnswersOrMessages) {
+    const double values[] = {0.0000000001, 1, 12, 9999999999};
+    const double rates[] = {-99.9999999, -50, 0, 7, 9999999999};
+    for (Int64 choice = 0; choice <= 4; ++choice)
+        for (double h : {1.0, 1000.0})
+            for (double x : values)
+                for (double g : rates)
+                    for (double r : rates)
+                        for (double w : values) {
+                            SavingPlan p = plan(h, x, g, r, w);
+                            if (!checkSavingPlan(p, choice).accepted()) continue;
+                            const Rejection rej = solveSavingPlan(p, choice);
+                            if (!rej.accepted()) continue;
+                            const double out[] = {p.horizon, p.saving, p.growth, p.ret, p.wealth};
+                            EXPECT_TRUE(std::isfinite(out[choice]))
+                                << choice << " " << h << " " << x << " " << g << " " << r << " " << w;
+                        }
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// College saving plans: the worked examples, the plans checked by summing
+// the discounted monthly savings one by one, the equal-rate limit, and the
+// checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calculators/planning/college_planner_values.h"
+
+namespace {
+
+using namespace planning;
+
+double monthly(double annual) { return std::pow(1 + annual / 100, 1.0 / 12) - 1; }
+
+CollegeSavings solved(const CollegePlan& p) {
+    EXPECT_TRUE(checkCollegePlan(p).accepted());
+    CollegeSavings s;
+    const Rejection r = solveCollegePlan(p, s);
+    EXPECT_TRUE(r.accepted()) << r.message;
+    return s;
+}
+
+// Present value today of n monthly savings, the first one month from now,
+// each (1 + g) times the one before; n whole.
+double presentValue(double first, double g, double rm, int n) {
+    double pv = 0;
+    for (int k = 1; k <= n; ++k) pv += first * std::pow(1 + g, k - 1) / std::pow(1 + rm, k);
+    return pv;
+}
+
+TEST(CollegePlan, WorkedExamples) {
+    CollegeSavings s = solved({25000, 5, 17, 7500, 7});
+    EXPECT_NEAR(s.firstYearCost, 57300.46, 0.005);
+    EXPECT_NEAR(s.level, 480.72, 0.005);
+    EXPECT_NEAR(s.growing, 316.92, 0.005);
+
+    s = solved({25000, 0, 10, 0, 0});
+    EXPECT_NEAR(s.level, 641.03, 0.005);
+    EXPECT_NEAR(s.growing, 641.03, 0.005);
+
+    s = solved({10000, 3, 1, 100000, 6});
+    EXPECT_NEAR(s.level, -1469.15, 0.005);
+    EXPECT_NEAR(s.growing, -1388.89, 0.005);
+}
+
+TEST(CollegePlan, SavingsPayForTheFourYears) {
+    struct Case {
+        CollegePlan p;
+    } cases[] = {{{25000, 5, 17, 7500, 7}}, {{40000, 6, 5, 0, 3}}, {{12000, 2, 1, 500, -20}}, {{30000, 8, 10, 1000, 8.5}}};
+    for (const Case& c : cases) {
+        const CollegeSavings s = solved(c.p);
+        // The four yearly costs, each grown to its date and discounted back.
+        double C = 0;
+        for (int j = 0; j < 4; ++j)
+            C += c.p.cost * std::pow(1 + c.p.growth / 100, c.p.years + j) / std::pow(1 + c.p.ret / 100, c.p.years + j);
+        const double S = C - c.p.saved;
+        const int n = static_cast<int>(12 * (c.p.years + 3));
+        const double rm = monthly(c.p.ret);
+        EXPECT_NEAR(presentValue(s.level, 0, rm, n) / S, 1, 1e-9);
+        EXPECT_NEAR(presentValue(s.growing, monthly(c.p.growth), rm, n) / S, 1, 1e-9);
+        EXPECT_NEAR(s.firstYearCost, c.p.cost * std::pow(1 + c.p.growth / 100, c.p.years), 1e-6);
+    }
+}
+
+// At equal rates the growing plan is the limit of its general formula,
+// S (1 + rm) / n, not S / n: it moves smoothly when one rate moves a hair.
+TEST(CollegePlan, EqualRatesTakeTheLimitOfTheGeneralFormula) {
+    const CollegeSavings equal = solved({25000, 5, 17, 7500, 5});
+    EXPECT_NEAR(equal.level, 604.80, 0.005);
+    const double rm = monthly(5);
+    EXPECT_NEAR(equal.growing, 92500 * (1 + rm) / 240, 1e-9);
+    EXPECT_NEAR(equal.growing, 386.99, 0.005);
+    EXPECT_NEAR(presentValue(equal.growing, rm, rm, 240), 92500, 1e-6);
+    for (double ret : {5.0001, 4.9999, 5.0000001})
+        EXPECT_NEAR(solved({25000, 5, 17, 7500, ret}).growing, equal.growing, 0.01) << ret;
+}
+
+TEST(CollegePlan, FractionalYears) {
+    const CollegeSavings s = solved({20000, 4, 2.5, 0, 6});
+    const double rm = monthly(6);
+    // n = 66 months.
+    EXPECT_NEAR(s.level, (20000 * (std::pow(1.04 / 1.06, 2.5) + std::pow(1.04 / 1.06, 3.5) + std::pow(1.04 / 1.06, 4.5) +
+                                   std::pow(1.04 / 1.06, 5.5))) *
+                             rm / (1 - std::pow(1 + rm, -66.0)),
+                1e-9);
+}
+
+TEST(CollegePlan, ChecksInOrder) {
+    struct Case {
+        CollegePlan p;
+        Int64 box;
+        std::string message;
+    } cases[] = {
+        {{0, -100, 0, 0, -100}, 1, "The current cost must be a positive number."},
+        {{-5, 0, 1, 0, 0}, 1, "The current cost must be a positive number."},
+        {{25000, -100, 0, 0, -100}, 2, "Please choose a growth rate larger than -100%."},
+        {{25000, 5, 0, 0, -100}, 3, "Please choose a positive value for the number of years until college."},
+        {{25000, 5, -1, 0, 7}, 3, "Please choose a positive value for the number of years until college."},
+        {{25000, 5, 17, 0, -100}, 5, "Please choose a rate of return larger than -100%."},
+    };
+    for (const Case& c : cases) {
+        const Rejection r = checkCollegePlan(c.p);
+        EXPECT_EQ(r.box, c.box) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_TRUE(checkCollegePlan({25000, -99.99, 0.0000000001, -9999999999, -99.99}).accepted());
+}
+
+TEST(CollegePlan, AmountsTooLargeToComputeAreRejected) {
+    CollegeSavings s{1, 2, 3};
+    Rejection r = solveCollegePlan({25000, 5, 9999999999, 0, 7}, s);
+    EXPECT_EQ(r.box, 3);
+    EXPECT_EQ(r.message, "The costs are too large to compute; please choose fewer years until college.");
+    r = solveCollegePlan({25000, 9999999999, 50, 0, 7}, s);
+    EXPECT_EQ(r.box, 2);
+    EXPECT_EQ(r.message, "The costs are too large to compute; please choose a smaller growth rate.");
+    EXPECT_EQ(s.level, 2);
+}
+
+TEST(CollegePlan, ExtremeInputsGiveFiniteAnswersOrMessages) {
+    const double amounts[] = {0.0000000001, 25000, 9999999999};
+    const double rates[] = {-99.9999999, -50, 0, 5, 9999999999};
+    const double years[] = {0.0000000001, 17, 9999999999};
+    for (double cost : amounts)
+        for (double g : rates)
+            for (double y : years)
+                for (double saved : {-9999999999.0, 0.0, 9999999999.0})
+                    for (double r : rates) {
+                        const CollegePlan p{cost, g, y, saved, r};
+                        ASSERT_TRUE(checkCollegePlan(p).accepted());
+                        CollegeSavings s;
+                        if (!solveCollegePlan(p, s).accepted()) continue;
+                        EXPECT_TRUE(std::isfinite(s.firstYearCost) && std::isfinite(s.level) && std::isfinite(s.growing))
+                            << cost << " " << g << " " << y << " " << saved << " " << r;
+                    }
+}
+
+}  // namespace

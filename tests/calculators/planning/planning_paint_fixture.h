@@ -1,0 +1,33 @@
+#pragma once
+// A planning calculator started from its menu item on the recording surface:
+// the solve-for choice clicked and the boxes typed as the user would, then
+// the window painted or printed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/calculators/timevalue/timevalue_paint_fixture.h"
+
+class PlanningTest : public TimeValuePaintTest {
+protected:
+    // Clicks radio button j.
+    void pick(Int64 j) { w().choiceButton(j).userClick(); }
+    // Types the values into boxes 1..n in order, skipping the hidden
+    // (solved) box and the null entries, and presses "Okay".
+    void enterAndPress(const std::vector<const char*>& values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const Int64 k = static_cast<Int64>(i) + 1;
+            if (values[i] == nullptr || w().gBoxVisible(k) == 0) continue;
+            enterBox(k, values[i]);
+        }
+        press();
+    }
+    // The value right-aligned on baseline y: the last text drawn there.
+    static const DrawOp* valueAt(const RecordingGraphics& g, Int64 y) {
+        const DrawOp* found = nullptr;
+        for (const DrawOp* op : g.texts())
+            if (op->y == y) found = op;
+        return found;
+    }
+};

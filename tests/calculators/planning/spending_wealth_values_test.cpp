@@ -1,0 +1,194 @@
+// Spending plan arithmetic: the worked examples, the geometric sum in closed
+// form, solved rates checked by bisection written here, the two truncations
+// of the solved horizon, and the checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calculators/planning/spending_wealth_values.h"
+
+namespace {
+
+using namespace planning;
+
+double monthly(double annual) { return std::pow(1 + annual / 100, 1.0 / 12) - 1; }
+
+// Wealth needed per dollar of the first withdrawal: (1 - q^N) / (1 - q).
+double closedFactor(double r, double g, double N) {
+    const double q = (1 + g) / (1 + r);
+    if (q == 1) return N;
+    return (1 - std::pow(q, N)) / (1 - q);
+}
+
+SpendingPlan plan(double h, double w, double ret, double growth, double x) { return {h, w, ret, growth, x}; }
+
+SpendingPlan solved(SpendingPlan p, Int64 choice) {
+    EXPECT_TRUE(checkSpendingPlan(p, choice).accepted());
+    const Rejection r = solveSpendingPlan(p, choice);
+    EXPECT_TRUE(r.accepted()) << r.message;
+    return p;
+}
+
+TEST(SpendingPlan, WorkedExamples) {
+    EXPECT_NEAR(solved(plan(20, 0, 7, 2, 3000), kSpendWealth).wealth, 464316.81, 0.005);
+    EXPECT_EQ(solved(plan(0, 464316.81, 7, 2, 3000), kSpendHorizon).horizon, 20.0);
+    EXPECT_NEAR(solved(plan(20, 464316.81, 0, 2, 3000), kSpendReturn).ret, 7.00, 0.005);
+    EXPECT_NEAR(solved(plan(20, 464316.81, 7, 0, 3000), kSpendGrowth).growth, 2.00, 0.005);
+    EXPECT_NEAR(solved(plan(20, 464316.81, 7, 2, 0), kSpendSpending).spending, 3000.00, 0.005);
+    EXPECT_NEAR(solved(plan(10, 0, 0, 0, 1000), kSpendWealth).wealth, 120000.00, 1e-9);
+    EXPECT_EQ(solved(plan(20, 0, 5, 5, 3000), kSpendWealth).wealth, 720000.00);
+}
+
+TEST(SpendingPlan, HorizonIsTruncatedToMonthsThenToYears) {
+    // 119.999 months: 119 months, 9 years.
+    EXPECT_EQ(monthsOfSpending(119999, 1000, 1, 1), 119);
+    EXPECT_EQ(solved(plan(0, 119999, 0, 0, 1000), kSpendHorizon).horizon, 9.0);
+    // m = 272.99: 272 months, 22 years.
+    const double r = monthly(7), g = monthly(2);
+    const double m = std::log(1 - (r - g) / (1 + r) * 500000 / 3000) / std::log((1 + g) / (1 + r));
+    EXPECT_NEAR(m, 272.99, 0.005);
+    EXPECT_EQ(monthsOfSpending(500000, 3000, 1 + r, 1 + g), 272);
+    EXPECT_EQ(solved(plan(0, 500000, 7, 2, 3000), kSpendHorizon).horizon, 22.0);
+    // Eleven months or fewer: no whole year.
+    EXPECT_EQ(solved(plan(0, 11999, 0, 0, 1000), kSpendHorizon).horizon, 0.0);
+}
+
+TEST(SpendingPlan, FactorAgreesWithClosedFormAndSlopeWithDifferences) {
+    const double qs[] = {0.5, 0.99, 1.001, 1.3};
+    for (double q : qs) {
+        for (Int64 N : {12, 240, 1200}) {
+            const SpendingFactor f = spendingFactor(q, N);
+            const double n = static_cast<double>(N);
+            const double closed = (1 - std::pow(q, n)) / (1 - q);
+            EXPECT_NEAR(f.value / closed, 1, 1e-11);
+            const double h = 1e-7 * q;
+            const double slope = ((1 - std::pow(q + h, n)) / (1 - q - h) - (1 - std::pow(q - h, n)) / (1 - q + h)) / (2 * h);
+            EXPECT_NEAR(f.slope / slope, 1, 1e-5) << q << " " << N;
+        }
+    }
+}
+
+// Bisection on the closed form for the monthly rate that spends W.
+double bisect(double W, double X, double N, double other, bool forReturn) {
+    double lo = -0.9999, hi = 10;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        const double F = X * (forReturn ? closedFactor(mid, other, N) : closedFactor(other, mid, N));
+        // F falls as the return rises and rises with the spending growth.
+        if ((F > W) == forReturn) lo = mid;
+        else hi = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+TEST(SpendingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
+    struct Case {
+        double h, w, other, x;
+    } cases[] = {
+        {20, 300000, 2, 3000}, {30, 1000000, 3, 4000}, {1, 20000, 0, 1000},
+        {1, 1e10, 0, 1},       // a return near -100%: Newton would step below it
+        {40, 5000, 2, 3000},   // barely more than the first withdrawal
+        {1000, 1e6, 3, 100},
+    };
+    for (const Case& c : cases) {
+        const double N = 12 * c.h;
+        const SpendingPlan pr = solved(plan(c.h, c.w, 0, c.other, c.x), kSpendReturn);
+        const double r = monthly(pr.ret), g = monthly(c.other);
+        EXPECT_NEAR(c.x * closedFactor(r, g, N) / c.w, 1, 1e-4) << c.w;
+        const double want = bisect(c.w, c.x, N, g, true);
+        EXPECT_NEAR(std::log1p(r), std::log1p(want), 1e-3) << c.w;
+
+        const SpendingPlan pg = solved(plan(c.h, c.w, c.other, 0, c.x), kSpendGrowth);
+        const double rr = monthly(c.other), gg = monthly(pg.growth);
+        EXPECT_NEAR(c.x * closedFactor(rr, gg, N) / c.w, 1, 1e-4) << c.w;
+        EXPECT_NEAR(std::log1p(gg), std::log1p(bisect(c.w, c.x, N, rr, false)), 1e-3) << c.w;
+    }
+}
+
+TEST(SpendingPlan, NoNewtonStepWhenWealthIsTwelveTimesHorizonTimesSpending) {
+    EXPECT_NEAR(solved(plan(20, 720000, 0, 5, 3000), kSpendReturn).ret, 5, 1e-9);
+    EXPECT_NEAR(solved(plan(20, 720000, 5, 0, 3000), kSpendGrowth).growth, 5, 1e-9);
+}
+
+struct Rejected {
+    SpendingPlan p;
+    Int64 choice;
+    Int64 box;
+    std::string message;
+};
+
+TEST(SpendingPlan, ChecksInOrder) {
+    const Rejected cases[] = {
+        {plan(-0.5, 0, 0, 0, 0), kSpendSpending, 1, "The planning horizon cannot be negative!"},
+        {plan(-2, 0, 0, 0, 0), kSpendSpending, 1, "The planning horizon cannot be negative!"},
+        {plan(0, 0, 0, 0, 0), kSpendSpending, 1, "Please plan over a horizon of at least one year."},
+        {plan(0.5, 0, 0, 0, 0), kSpendSpending, 1, "Please plan over a horizon of at least one year."},
+        {plan(10.5, 0, 0, 0, 0), kSpendSpending, 1, "Please choose an integer (whole) number for the horizon."},
+        {plan(1001, 0, 0, 0, 0), kSpendSpending, 1, "Please plan over a horizon of at most 1,000 years."},
+        {plan(10, 0, -100, -100, 0), kSpendSpending, 2, "Please choose a positive value for current wealth."},
+        {plan(10, 1, -100, -100, 0), kSpendSpending, 3, "Please choose a rate of return larger than -100%."},
+        {plan(10, 1, 0, -100, 0), kSpendSpending, 4, "Please choose a spending growth rate larger than -100%."},
+        {plan(10, 1, 0, 0, 0), kSpendWealth, 5, "Please choose a positive value for monthly spending."},
+    };
+    for (const Rejected& c : cases) {
+        const Rejection r = checkSpendingPlan(c.p, c.choice);
+        EXPECT_EQ(r.box, c.box) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+    EXPECT_TRUE(checkSpendingPlan(plan(-2, 1, 0, 0, 1), kSpendHorizon).accepted());
+    EXPECT_TRUE(checkSpendingPlan(plan(1, 0, 0, 0, 1), kSpendWealth).accepted());
+    EXPECT_TRUE(checkSpendingPlan(plan(1, 1, -100, 0, 1), kSpendReturn).accepted());
+    EXPECT_TRUE(checkSpendingPlan(plan(1, 1, 0, -100, 1), kSpendGrowth).accepted());
+    EXPECT_TRUE(checkSpendingPlan(plan(1, 1, -99.99, -99.99, 0), kSpendSpending).accepted());
+}
+
+TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
+    const Rejected cases[] = {
+        {plan(0, 800000, 7, 2, 3000), kSpendHorizon, 2,
+         "This wealth is never used up: its return keeps up with the spending."},
+        {plan(0, 9999999999, 0, 0, 0.0000000001), kSpendHorizon, 2,
+         "This wealth lasts more than 1,000 years with this spending."},
+        {plan(20, 3000, 0, 2, 3000), kSpendReturn, 2, "Please choose a current wealth larger than the monthly spending."},
+        {plan(20, 100, 7, 0, 3000), kSpendGrowth, 2, "Please choose a current wealth larger than the monthly spending."},
+        {plan(1000, 0, 0, 9999999999, 9999999999), kSpendWealth, 4,
+         "The wealth needed is too large; please choose a smaller spending growth rate."},
+    };
+    for (const Rejected& c : cases) {
+        ASSERT_TRUE(checkSpendingPlan(c.p, c.choice).accepted()) << c.message;
+        SpendingPlan p = c.p;
+        const Rejection r = solveSpendingPlan(p, c.choice);
+        EXPECT_EQ(r.box, c.box) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+TEST(SpendingPlan, NeverUsedUpFromTheLimitOfTheClosedForm) {
+    // With return 7 and increase 2 the wealth lasts for ever from
+    // X (1 + r) / (r - g), about 753,757.
+    const double r = monthly(7), g = monthly(2);
+    const double limit = 3000 * (1 + r) / (r - g);
+    EXPECT_NEAR(limit, 753757, 1);
+    EXPECT_GT(monthsOfSpending(limit * 0.999, 3000, 1 + r, 1 + g), 0);
+    EXPECT_EQ(monthsOfSpending(limit * 1.0001, 3000, 1 + r, 1 + g), -1);
+}
+
+TEST(SpendingPlan, ExtremeInputsGiveFiniteAnswersOrMessages) {
+    const double values[] = {0.0000000001, 1, 12, 9999999999};
+    const double rates[] = {-99.9999999, -50, 0, 7, 9999999999};
+    for (Int64 choice = 0; choice <= 4; ++choice)
+        for (double h : {1.0, 1000.0})
+            for (double w : values)
+                for (double r : rates)
+                    for (double g : rates)
+                        for (double x : values) {
+                            SpendingPlan p = plan(h, w, r, g, x);
+                            if (!checkSpendingPlan(p, choice).accepted()) continue;
+                            if (!solveSpendingPlan(p, choice).accepted()) continue;
+                            const double out[] = {p.horizon, p.wealth, p.ret, p.growth, p.spending};
+                            EXPECT_TRUE(std::isfinite(out[choice]))
+                                << choice << " " << h << " " << w << " " << r << " " << g << " " << x;
+                        }
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// Black-Scholes: the call value and hedge ratio against the closed form with
+// the standard library's error function, the upper-tail probability against
+// erfc in both tails, the implied volatility against bisection, the put by
+// simple-interest parity, and the checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/stocks/black_scholes.h"
+
+namespace {
+
+using stocks::OptionInput;
+using stocks::OptionResult;
+
+double upperTail(double x) { return 0.5 * std::erfc(x / std::sqrt(2.0)); }
+
+struct Closed {
+    double call, hedge;
+};
+
+Closed blackScholes(double S, double X, double days, double r, double s) {
+    const double t = days / 365, sig = s / 100, rr = r / 100;
+    const double d1 = (std::log(S / X) + (rr + sig * sig / 2) * t) / (sig * std::sqrt(t));
+    const double d2 = d1 - sig * std::sqrt(t);
+    return {S * upperTail(-d1) - X * std::exp(-rr * t) * upperTail(-d2), upperTail(-d1)};
+}
+
+TEST(NormalDistribution, ValuesOfTheSeriesAndTheTailFormula) {
+    EXPECT_EQ(stocks::NormalDistribution(0), 0.5);
+    EXPECT_NEAR(stocks::NormalDistribution(1), 0.158655, 5e-7);
+    EXPECT_NEAR(stocks::NormalDistribution(2), 0.0227501, 5e-8);
+    EXPECT_NEAR(stocks::NormalDistribution(6.8), 5.23087e-12, 5e-18);
+    EXPECT_NEAR(stocks::NormalDistribution(6.81), 4.87998e-12, 5e-18);
+    EXPECT_NEAR(stocks::NormalDistribution(-1), 0.841345, 5e-7);
+}
+
+TEST(NormalDistribution, AccurateInBothTails) {
+    // Against erfc: within 1e-15 everywhere, and to four significant digits
+    // far out in the upper tail, where the probability itself is tiny (the
+    // series subtracts from 1/2 up to x = 6.8).
+    for (double x = -40; x <= 40; x += 0.01) {
+        const double p = stocks::NormalDistribution(x), q = upperTail(x);
+        ASSERT_NEAR(p, q, 1e-15) << x;
+        if (x > 0 && q > 1e-300) {
+            ASSERT_NEAR(p / q, 1, 5e-5) << x;
+        }
+        if (x < 0) {
+            ASSERT_NEAR(p, 1 - upperTail(-x), 1e-15) << x;
+        }
+    }
+    EXPECT_EQ(stocks::NormalDistribution(1e300), 0);
+    EXPECT_EQ(stocks::NormalDistribution(-1e300), 1);
+    EXPECT_TRUE(std::isnan(stocks::NormalDistribution(NAN)));  // and it returns
+}
+
+TEST(OptionPrice, AgreesWithTheClosedForm) {
+    struct Case {
+        double S, X;
+        Int64 days;
+        double r, s, call, hedge;  // the last two as worked: 0 when not given
+    };
+    const Case cases[] = {
+        {20.75, 20, 47, 7.25, 20.5, 1.17634, 0.746698},
+        {50, 50, 365, 5, 20, 5.22529, 0.636831},
+        {100, 150, 30, 2, 40, 0, 0},
+        {100, 60, 3000, -5, 80, 0, 0},
+        {1, 1, 1, 0, 0.5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const stocks::CallValue v = stocks::optionPrice(c.S, c.X, c.days, c.r, c.s);
+        const Closed cf = blackScholes(c.S, c.X, static_cast<double>(c.days), c.r, c.s);
+        EXPECT_NEAR(v.value, cf.call, 1e-12 * c.S);
+        EXPECT_NEAR(v.hedge, cf.hedge, 1e-13);
+        EXPECT_TRUE(v.hasHedge);
+        if (c.call > 0) {
+            EXPECT_NEAR(v.value, c.call, 5e-6);
+        }
+        if (c.hedge > 0) {
+            EXPECT_NEAR(v.hedge, c.hedge, 5e-7);
+        }
+    }
+}
+
+TEST(OptionPrice, ZeroVolatilityGivesTheUndiscountedIntrinsicValue) {
+    EXPECT_EQ(stocks::optionPrice(20.75, 20, 47, 7.25, 0).value, 20.75 - 20);
+    EXPECT_EQ(stocks::optionPrice(18, 20, 47, 7.25, 0).value, 0);
+    EXPECT_FALSE(stocks::optionPrice(20.75, 20, 47, 7.25, 0).hasHedge);
+}
+
+TEST(PutValue, ParityWithSimpleInterestDiscount) {
+    // X / (1 + r n / 365) + C - S, kept at 0 when negative.
+    EXPECT_NEAR(stocks::putValue(20.75, 20, 47, 7.25, 1.17634), 20 / (1 + 0.0725 * 47 / 365) + 1.17634 - 20.75, 1e-12);
+    EXPECT_NEAR(stocks::putValue(20.75, 20, 47, 7.25, 1.17634), 0.24, 0.005);
+    EXPECT_EQ(stocks::putValue(20.75, 20, 47, 7.25, 0.9), 0);
+}
+
+// Volatility whose call value is p, by bisection on the closed form.
+double volatilityByBisection(double S, double X, double days, double r, double p) {
+    double lo = 1e-9, hi = 5000;
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (lo + hi) / 2;
+        (blackScholes(S, X, days, r, mid).call < p ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+OptionResult solve(const OptionInput& in) {
+    OptionResult out;
+    const stocks::Check c = stocks::optionValuation(in, out);
+    EXPECT_TRUE(c.accepted()) << c.message;
+    return out;
+}
+
+TEST(ImpliedVolatility, WithinTheWalksResolution) {
+    const OptionResult a = solve({1, 50, 50, 365, 5, 0, 5.2253});
+    EXPECT_NEAR(a.volatility, 20, 0.005);
+    EXPECT_EQ(a.call, 5.2253);
+    struct Case {
+        double S, X, days, r, p;
+    };
+    const Case cases[] = {
+        {20.75, 20, 47, 7.25, 1.2}, {20.75, 20, 47, 7.25, 1.17634}, {100, 150, 30, 2, 0.8},
+        {100, 60, 3000, -5, 70},    {10, 12, 365, 3, 9.99},
+    };
+    for (const Case& c : cases) {
+        const OptionResult res = solve({1, c.S, c.X, c.days, c.r, 0, c.p});
+        EXPECT_NEAR(res.volatility, volatilityByBisection(c.S, c.X, c.days, c.r, c.p), 0.015625);
+        EXPECT_NEAR(res.hedge, blackScholes(c.S, c.X, c.days, c.r, res.volatility).hedge, 0.02);
+    }
+    // The walk's own steps: 20.5% volatility priced, then walked back to.
+    const OptionResult back = solve({1, 20.75, 20, 47, 7.25, 0, 1.17634});
+    EXPECT_NEAR(back.volatility, 20.484375, 1e-12);
+}
+
+TEST(ImpliedVolatility, PricesAtTheIntrinsicFloor) {
+    // Exactly S - X: the first comparison at volatility 0 ends the walk; the
+    // hedge ratio is that of a vanishing volatility, 1 here.
+    const OptionResult exact = solve({1, 20.75, 20, 47, 7.25, 0, 0.75});
+    EXPECT_EQ(exact.volatility, 0);
+    EXPECT_EQ(exact.hedge, 1);
+    // Between S - X and the discounted floor: volatility 0, hedge ratio 1.
+    const OptionResult floor = solve({1, 20.75, 20, 47, 7.25, 0, 0.9});
+    EXPECT_EQ(floor.volatility, 0);
+    EXPECT_NEAR(floor.hedge, 1, 1e-12);
+    EXPECT_EQ(floor.put, 0);
+}
+
+TEST(OptionChecks, InOrder) {
+    struct Case {
+        OptionInput in;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{2, 0, 20, 0, 5, 20, 0}, 1, "The stock's price must be a positive number."},
+        {{2, 20, -1, 47, 5, 20, 0}, 2, "Please choose a positive value for the option's exercise price."},
+        {{2, 20, 20, 0.9, 5, 20, 0}, 3, "Please choose a positive value for the number of days until the option expires."},
+        {{2, 20, 20, 36501, 5, 20, 0}, 3, "Please choose at most 36,500 days (100 years) until the option expires."},
+        {{2, 20, 20, 47, -100, 0, 0}, 4, "Please choose an interest rate that is larger than -100%."},
+        {{2, 20, 20, 47, 5, 0, 0}, 5, "Please choose a positive value for the standard deviation."},
+        {{1, 20, 20, 47, 5, 0, 0}, 6, "Please choose a positive value for the price of the option."},
+        {{1, 20, 20, 47, 5, 0, 20}, 6, "The price of a call option must be less than the stock's price."},
+        {{1, 20, 20, 47, 5, 0, 25}, 6, "The price of a call option must be less than the stock's price."},
+        {{1, 20.75, 20, 47, 5, 0, 0.74}, 6,
+         "The call price cannot be less than the stock's price less the exercise price."},
+        {{2, 20, 20, 730, -50, 20, 0}, 4,
+         "No put value exists for this rate and number of days; please choose another rate."},
+    };
+    for (const Case& c : cases) {
+        OptionResult out;
+        const stocks::Check k = stocks::optionValuation(c.in, out);
+        EXPECT_EQ(k.box, c.box) << c.message;
+        EXPECT_EQ(k.message, c.message);
+    }
+    // The box of the solved quantity is not read; 47.9 days are 47.
+    OptionResult out;
+    EXPECT_TRUE(stocks::optionValuation({1, 20, 20, 47, 5, 0, 1}, out).accepted());
+    EXPECT_TRUE(stocks::optionValuation({2, 20, 20, 47.9, -99.99, 20, 0}, out).accepted());
+    EXPECT_EQ(out.days, 47);
+}
+
+TEST(OptionValuation, ExtremesGiveFiniteAnswersQuickly) {
+    const double values[] = {0.0000000001, 1, 9999999999.0};
+    for (double S : values)
+        for (double X : values)
+            for (double days : {1.0, 36500.0})
+                for (double r : {-99.9999999, 0.0, 9999999999.0})
+                    for (double frac : {0.0000001, 0.5, 0.9999999}) {
+                        const double lowest = S - X > 0 ? S - X : 0;
+                        const double p = lowest + frac * (S - lowest);
+                        OptionResult out;
+                        const stocks::Check c = stocks::optionValuation({1, S, X, days, r, 0, p}, out);
+                        if (c.accepted()) {
+                            EXPECT_TRUE(std::isfinite(out.volatility) && std::isfinite(out.hedge) &&
+                                        std::isfinite(out.put));
+                        }
+                        const stocks::Check v = stocks::optionValuation({2, S, X, days, r, 9999999999.0, 0}, out);
+                        if (v.accepted()) {
+                            EXPECT_TRUE(std::isfinite(out.call) && std::isfinite(out.put));
+                        }
+                    }
+}
+
+}  // namespace

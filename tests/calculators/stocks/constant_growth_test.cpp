@@ -1,0 +1,116 @@
+// Constant-growth model: price D1/(r - g) per dividend period, the growth rate
+// and return that a price implies, the duration of a growing perpetuity by
+// summing its discounted dividends, and the checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/stocks/constant_growth.h"
+
+namespace {
+
+using stocks::ConstantGrowthInput;
+using stocks::ConstantGrowthResult;
+
+// Duration in years of dividends D (1 + g)^(t-1) paid at t = 1, 2, ...
+// periods, discounted at r per period, summed term by term.
+double durationBySum(double g, double r, double perYear) {
+    double pv = 0, weighted = 0, term = 1 / (1 + r);
+    for (int t = 1; t < 200000 && term > 1e-18; ++t) {
+        pv += term;
+        weighted += t * term;
+        term *= (1 + g) / (1 + r);
+    }
+    return weighted / pv / perYear;
+}
+
+ConstantGrowthResult solve(Int64 choice, double n, double D, double g, double r, double price) {
+    ConstantGrowthResult out;
+    const stocks::Check c = stocks::constantGrowth({choice, n, D, g, r, price}, out);
+    EXPECT_TRUE(c.accepted()) << c.message;
+    return out;
+}
+
+TEST(ConstantGrowth, PriceIsNextDividendOverSpreadPerPeriod) {
+    // Quarterly: r = 10% / 4, g = 4% / 4, D = 0.50.
+    const ConstantGrowthResult res = solve(stocks::kSolvePrice, 4, 0.5, 4, 10, 0);
+    EXPECT_NEAR(res.price, 0.5 / (0.025 - 0.01), 1e-12);
+    EXPECT_NEAR(res.price, 33.33, 0.005);
+    EXPECT_EQ(res.perYear, 4);
+    EXPECT_NEAR(res.duration, durationBySum(0.01, 0.025, 4), 1e-9);
+    EXPECT_NEAR(res.duration, 17.08, 0.005);
+}
+
+TEST(ConstantGrowth, SolvedRatesAreAnnualPercentagesNotCompounded) {
+    // Price 40: dividend yield 0.5 / 40 = 1.25% a quarter.
+    const ConstantGrowthResult g = solve(stocks::kSolveGrowth, 4, 0.5, 0, 10, 40);
+    EXPECT_NEAR(g.growth, 4 * (2.5 - 1.25), 1e-12);
+    EXPECT_NEAR(g.duration, durationBySum(0.0125, 0.025, 4), 1e-9);
+    EXPECT_NEAR(g.duration, 20.50, 0.005);
+
+    const ConstantGrowthResult r = solve(stocks::kSolveReturn, 4, 0.5, 4, 0, 40);
+    EXPECT_NEAR(r.required, 4 * (1 + 1.25), 1e-12);
+    EXPECT_NEAR(r.duration, durationBySum(0.01, 0.0225, 4), 1e-9);
+    EXPECT_NEAR(r.duration, 20.45, 0.005);
+}
+
+TEST(ConstantGrowth, SolvedGrowthRateMayFallBelowMinusHundred) {
+    // The result itself is not checked: a tiny price gives a huge yield.
+    const ConstantGrowthResult g = solve(stocks::kSolveGrowth, 1, 5, 0, 10, 1);
+    EXPECT_NEAR(g.growth, 100 * (0.1 - 5), 1e-9);
+}
+
+TEST(ConstantGrowth, ChecksInOrder) {
+    struct Case {
+        Int64 choice;
+        double n, D, g, r, price;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {2, 0, 1, 4, 10, 0, 1, "Please choose a positive value for the number of dividends per year."},
+        {2, -3, -1, 4, 10, 0, 1, "Please choose a positive value for the number of dividends per year."},
+        {2, 2.5, 1, 4, 10, 0, 1, "The number of dividends per year must be an integer (whole) number."},
+        {2, 4, -1, 4, 10, 0, 2, "Dividends cannot be negative."},
+        {2, 4, 0, 4, 10, 0, 2, "The intrinsic value of a stock that never pays dividends is zero."},
+        {2, 4, 1, -100, 10, 0, 3, "Please choose a growth rate that is larger than -100%."},
+        {0, 4, 1, -100, -100, 0, 4, "Please choose a required return that is larger than -100%."},
+        {2, 4, 1, 5, -100, 0, 4, "Please choose a required return that is larger than -100%."},
+        {2, 4, 1, 10, 10, 0, 4, "The value is infinite if the required return is not larger than the growth rate."},
+        {2, 4, 1, 11, 10, 0, 4, "The value is infinite if the required return is not larger than the growth rate."},
+        {0, 4, 1, 20, 10, 0, 5, "The stock's price must be a positive number."},
+        {1, 4, 1, 4, -200, -1, 5, "The stock's price must be a positive number."},
+    };
+    for (const Case& c : cases) {
+        ConstantGrowthResult out;
+        out.price = 123;
+        const stocks::Check k = stocks::constantGrowth({c.choice, c.n, c.D, c.g, c.r, c.price}, out);
+        EXPECT_EQ(k.box, c.box) << c.message;
+        EXPECT_EQ(k.message, c.message);
+        EXPECT_EQ(out.price, 123) << "a rejection leaves the results alone";
+    }
+    // The solved quantity's own box is never checked.
+    ConstantGrowthResult out;
+    EXPECT_TRUE(stocks::constantGrowth({1, 4, 1, 4, -500, 40}, out).accepted());
+    EXPECT_TRUE(stocks::constantGrowth({0, 4, 1, -500, 10, 40}, out).accepted());
+    EXPECT_TRUE(stocks::constantGrowth({2, 4, 1, 4, 10, -5}, out).accepted());
+}
+
+TEST(ConstantGrowth, ExtremeTypedValuesGiveFiniteAnswers) {
+    // Ten-digit boxes: the largest return with the smallest yield, and the
+    // nearest rates that still leave a spread.
+    const double big = 9999999999, tiny = 0.0000000001;
+    const ConstantGrowthInput inputs[] = {
+        {0, big, tiny, 0, big, big},     {1, big, tiny, -99.9999999, 0, big}, {2, 1, big, 9999999998, big, 0},
+        {2, big, big, 0, tiny, 0},       {1, 1, big, big, 0, tiny},           {0, 1, big, 0, -99.9999999, tiny},
+    };
+    for (const ConstantGrowthInput& in : inputs) {
+        ConstantGrowthResult out;
+        const stocks::Check c = stocks::constantGrowth(in, out);
+        if (!c.accepted()) continue;
+        EXPECT_TRUE(std::isfinite(out.growth) && std::isfinite(out.required) && std::isfinite(out.price));
+        EXPECT_TRUE(std::isfinite(out.duration) && out.duration > 0);
+    }
+}
+
+}  // namespace

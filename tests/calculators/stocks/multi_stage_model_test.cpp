@@ -1,0 +1,253 @@
+// Multi-stage dividend-discount model against the value and duration worked
+// out by discounting each dividend one by one, the required return by
+// bisection on that sum, the stage sums against their closed forms, and the
+// checks in their order.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "calculators/stocks/multi_stage_model.h"
+
+namespace {
+
+using stocks::MultiStageInput;
+using stocks::MultiStageResult;
+
+// A plan of dividends: finite stages (length in periods, annual growth in
+// percent), then a final growth rate for ever.
+struct Plan {
+    double dividend;
+    std::vector<std::pair<int, double>> stages;
+    double finalGrowth;
+    int perYear;
+};
+
+struct Brute {
+    double value;
+    double duration;  // years
+};
+
+// Dividend of period t: the next dividend D in the first paying period, then
+// growing at the rate of the stage that period falls in. Summed one by one
+// through the stages and a thousand periods of the final stage; what is left
+// of the final stage is a geometric series, added in closed form.
+Brute bySum(const Plan& p, double annualReturn) {
+    const double r = 0.01 * annualReturn / p.perYear;
+    std::vector<double> rates;
+    for (auto [n, g] : p.stages)
+        for (int i = 0; i < n; ++i) rates.push_back(0.01 * g / p.perYear);
+    const double qF = 0.01 * p.finalGrowth / p.perYear;
+    const long last = static_cast<long>(rates.size()) + 1000;
+    double div = p.dividend, disc = 1 / (1 + r), pv = 0, weighted = 0, term = 0;
+    for (long t = 1; t <= last; ++t) {
+        if (t > 1) div *= 1 + (t - 1 < static_cast<long>(rates.size()) ? rates[t - 1] : qF);
+        term = div * disc;
+        pv += term;
+        weighted += t * term;
+        disc /= 1 + r;
+    }
+    const double rho = (1 + qF) / (1 + r);
+    pv += term * rho / (1 - rho);
+    weighted += term * (last * rho / (1 - rho) + rho / ((1 - rho) * (1 - rho)));
+    return {pv, weighted / pv / p.perYear};
+}
+
+MultiStageInput input(const Plan& p, Int64 solve, double given) {
+    MultiStageInput in;
+    in.growthRates = static_cast<Int64>(p.stages.size()) + 1;
+    in.perYear = p.perYear;
+    in.solve = solve;
+    in.box[1] = p.dividend;
+    for (std::size_t k = 0; k < p.stages.size(); ++k) {
+        in.box[2 * k + 2] = p.stages[k].first;
+        in.box[2 * k + 3] = p.stages[k].second;
+    }
+    in.box[in.growthRates == 5 ? 10 : 2 * p.stages.size() + 3] = p.finalGrowth;
+    in.box[solve == stocks::kSolveValue ? 11 : 12] = given;
+    return in;
+}
+
+MultiStageResult solve(const MultiStageInput& in) {
+    MultiStageResult out;
+    const stocks::Check c = stocks::multiStage(in, out);
+    EXPECT_TRUE(c.accepted()) << c.message;
+    return out;
+}
+
+TEST(StageSums, AgreeWithGeometricClosedForms) {
+    const double g = 0.03, r = 0.07;
+    const double q = (1 + g) / (1 + r);
+    for (Int64 n : {1, 5, 40, 1200}) {
+        const double sum = q * (1 - std::pow(q, n)) / (1 - q);
+        EXPECT_NEAR(stocks::stockSum(g, r, n), sum, 1e-12 * sum);
+        // Sum of (a + i) q^i = a * sum + q (1 - (n+1) q^n + n q^(n+1)) / (1 - q)^2.
+        const double a = 7;
+        const double weighted = a * sum + q * (1 - (n + 1) * std::pow(q, n) + n * std::pow(q, n + 1)) / std::pow(1 - q, 2);
+        EXPECT_NEAR(stocks::derivativeSum(g, r, 7, n), weighted, 1e-11 * weighted);
+    }
+    EXPECT_EQ(stocks::stockSum(g, r, 0), 0);
+    EXPECT_EQ(stocks::derivativeSum(g, r, 3, -2), 0);
+}
+
+TEST(MultiStage, ValueAndDurationAgreeWithEachDividendDiscounted) {
+    struct Case {
+        Plan plan;
+        double required, value, duration;  // the last two as shown, 2 decimals
+    };
+    const Case cases[] = {
+        {{2, {}, 5, 1}, 10, 40.00, 22.00},
+        {{0.5, {}, 4, 4}, 10, 33.33, 17.08},
+        {{1, {{5, 20}, {5, 10}}, 5, 1}, 12, 26.85, 17.87},
+        {{0.5, {{8, 12}}, 4, 4}, 10, 37.95, 17.21},
+        {{0.25, {{12, 15}, {12, 12}, {12, 9}, {12, 6}}, 3, 12}, 9.25, 62.55, 16.48},
+        {{1, {{0, 20}, {5, 10}}, 5, 1}, 12, 16.77, 16.37},
+        {{1, {{2, 20}}, 5, 1}, 12, 16.20, -1},
+    };
+    for (const Case& c : cases) {
+        const MultiStageResult res = solve(input(c.plan, stocks::kSolveValue, c.required));
+        const Brute b = bySum(c.plan, c.required);
+        EXPECT_NEAR(res.price, b.value, 1e-9 * b.value);
+        EXPECT_NEAR(res.duration, b.duration, 1e-9 * b.duration);
+        EXPECT_NEAR(res.price, c.value, 0.005);
+        if (c.duration > 0) {
+            EXPECT_NEAR(res.duration, c.duration, 0.005);
+        }
+        EXPECT_EQ(res.required, c.required);
+    }
+}
+
+TEST(MultiStage, StageLengthsTruncateTowardZero) {
+    const Plan two{1, {{2, 20}}, 5, 1};
+    MultiStageInput in = input(two, stocks::kSolveValue, 12);
+    const double withTwo = solve(in).price;
+    in.box[2] = 2.9;
+    EXPECT_EQ(solve(in).price, withTwo);
+    in.box[2] = -0.5;  // truncates to 0: accepted, the stage is skipped
+    const Plan none{1, {}, 5, 1};
+    EXPECT_NEAR(solve(in).price, bySum(none, 12).value, 1e-9);
+}
+
+// Required return that makes the value equal P, by bisection on the
+// dividend-by-dividend value above the final growth rate.
+double returnByBisection(const Plan& p, double P) {
+    double lo = p.finalGrowth + 1e-9, hi = 1000;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (bySum(p, mid).value > P ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+TEST(MultiStage, RequiredReturnOfAPrice) {
+    // One rate, price 40 at 10% already: the start value is the answer.
+    const MultiStageResult one = solve(input({2, {}, 5, 1}, stocks::kSolveRequiredReturn, 40));
+    EXPECT_NEAR(one.required, 10, 1e-12);
+    EXPECT_NEAR(one.duration, 22, 1e-9);
+
+    struct Case {
+        Plan plan;
+        double price;
+    };
+    const Case cases[] = {
+        {{1, {{5, 20}, {5, 10}}, 5, 1}, 40},
+        {{0.25, {{12, 15}, {12, 12}, {12, 9}, {12, 6}}, 3, 12}, 50},
+        {{0.5, {{8, 12}}, 4, 4}, 90},
+    };
+    for (const Case& c : cases) {
+        const MultiStageResult res = solve(input(c.plan, stocks::kSolveRequiredReturn, c.price));
+        const double r = returnByBisection(c.plan, c.price);
+        // Newton stops within 0.0001 of the price: the return within that
+        // much of the value's slope.
+        EXPECT_NEAR(res.required, r, 0.001);
+        EXPECT_NEAR(bySum(c.plan, res.required).value, c.price, 1e-4 * c.price);
+        EXPECT_NEAR(res.duration, bySum(c.plan, res.required).value * bySum(c.plan, res.required).duration / c.price,
+                    1e-6);
+        EXPECT_EQ(res.price, c.price);
+    }
+    const MultiStageResult ex = solve(input(cases[0].plan, stocks::kSolveRequiredReturn, 40));
+    EXPECT_NEAR(ex.required, 9.88, 0.005);
+}
+
+TEST(MultiStage, NewtonThatStallsFallsBackToBisection) {
+    // Fifteen years at -50% then 10% for ever, next dividend 4, price 10:
+    // Newton's first step lands just above -100% a year and stays there.
+    const Plan p{4, {{15, -50}}, 10, 1};
+    const MultiStageResult res = solve(input(p, stocks::kSolveRequiredReturn, 10));
+    const double r = returnByBisection(p, 10);
+    EXPECT_NEAR(res.required, r, 0.001);
+    EXPECT_GT(res.required, 10);
+    EXPECT_TRUE(std::isfinite(res.duration));
+}
+
+TEST(MultiStage, ChecksInOrder) {
+    struct Case {
+        Int64 rates, solve;
+        std::vector<std::pair<int, double>> boxes;
+        Int64 box;
+        const char* message;
+    };
+    const char* negLen = "The length of a stage cannot be negative.";
+    const char* tooLong = "Please choose a stage length of at most 1,200 dividend periods.";
+    const char* growth = "Please choose a growth rate that is larger than -100%.";
+    const Case cases[] = {
+        {3, 2, {{1, -1}, {2, -1}, {11, 10}}, 1, "Dividends cannot be negative."},
+        {1, 2, {{11, 10}}, 1, "The intrinsic value of a stock that never pays dividends is zero."},
+        {5, 2, {{1, 1}, {2, -1}, {4, -1}, {11, 10}}, 2, negLen},
+        {5, 2, {{1, 1}, {4, -1}, {11, 10}}, 4, negLen},
+        {5, 2, {{1, 1}, {6, -1}, {11, 10}}, 6, negLen},
+        {5, 2, {{1, 1}, {8, -1}, {2, 5000}, {11, 10}}, 8, negLen},
+        {5, 2, {{1, 1}, {8, 1201}, {11, 10}}, 8, tooLong},
+        {2, 2, {{1, 1}, {2, 9999999999.0}, {11, 10}}, 2, tooLong},
+        {4, 2, {{1, 1}, {9, -100}, {3, -100}, {11, 10}}, 9, growth},
+        {5, 2, {{1, 1}, {10, -100}, {11, 10}}, 10, growth},
+        {1, 2, {{1, 1}, {3, -100}, {11, 10}}, 3, growth},
+        {5, 2, {{1, 1}, {3, -100}, {7, -200}, {11, 10}}, 3, growth},
+        {5, 2, {{1, 1}, {5, -100}, {11, 10}}, 5, growth},
+        {5, 2, {{1, 1}, {7, -100}, {11, 10}}, 7, growth},
+        {5, 2, {{1, 1}, {9, -100}, {11, 10}}, 9, growth},
+        {1, 2, {{1, 1}, {3, 10}, {11, 10}}, 11,
+         "The value is infinite if the required return is not larger than the growth rate."},
+        {3, 2, {{1, 1}, {7, 10}, {11, 9}}, 11,
+         "The value is infinite if the required return is not larger than the final growth rate."},
+        {2, 1, {{1, 1}, {11, -500}}, 12, "The stock's price must be a positive number."},
+        {2, 1, {{1, 1}, {12, -3}}, 12, "The stock's price must be a positive number."},
+    };
+    for (const Case& c : cases) {
+        MultiStageInput in;
+        in.growthRates = c.rates;
+        in.solve = c.solve;
+        for (auto [b, v] : c.boxes) in.box[b] = v;
+        MultiStageResult out;
+        const stocks::Check k = stocks::multiStage(in, out);
+        EXPECT_EQ(k.box, c.box) << c.message;
+        EXPECT_EQ(k.message, c.message);
+    }
+    // -99.99 is accepted; a price box is not read while the value is solved.
+    MultiStageInput in = input({1, {}, -99.99, 1}, stocks::kSolveValue, 10);
+    in.box[12] = -5;
+    MultiStageResult out;
+    EXPECT_TRUE(stocks::multiStage(in, out).accepted());
+}
+
+TEST(MultiStage, AnswersThatWouldNotBeFiniteAreRefused) {
+    // Growth of 9,999,999,999% a year for 1,200 years overflows the value.
+    MultiStageInput in = input({1, {{1200, 9999999999.0}}, 5, 1}, stocks::kSolveValue, 10);
+    MultiStageResult out;
+    stocks::Check c = stocks::multiStage(in, out);
+    EXPECT_EQ(c.box, 11);
+    // Whatever the inputs, an accepted answer is finite.
+    const double extremes[] = {-99.9999999, 0, 0.0000000001, 12, 9999999999.0};
+    for (double g : extremes)
+        for (double x : {0.0000000001, 9999999999.0})
+            for (Int64 solve : {1, 2}) {
+                MultiStageInput e = input({x, {{1200, g}, {1200, -g / 2}}, 3, 12}, solve, solve == 2 ? 9.25 : x);
+                MultiStageResult r;
+                if (stocks::multiStage(e, r).accepted()) {
+                    EXPECT_TRUE(std::isfinite(r.price) && std::isfinite(r.required) && std::isfinite(r.duration))
+                        << g << " " << x << " " << solve;
+                }
+            }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Price/earnings model: the end price from the benchmark's growth, and the
+// implicit return against bisection on the present value of the dividends
+// and the end price, written out here year by year.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/stocks/price_earnings_model.h"
+
+namespace {
+
+using stocks::PriceEarningsInput;
+using stocks::PriceEarningsResult;
+
+// Present value at annual return r (percent) of the dividends, the partial
+// last year's share and the end price.
+double presentValue(const PriceEarningsInput& in, double r) {
+    const double T = in.horizon;
+    const double G = 1 + in.dividendGrowth / 100, d = 1 + r / 100;
+    double pv = 0;
+    int i = 1;
+    for (; i <= T; ++i) pv += in.yield * std::pow(G, i - 1) / std::pow(d, i);
+    const double whole = i - 1;
+    if (T > whole) pv += (T - whole) * in.yield * std::pow(G, T - 1) / std::pow(d, T);
+    const double end = 100 / in.ratioNow * std::pow(1 + in.benchmarkGrowth / 100, T) * in.ratioEnd;
+    return pv + end / std::pow(d, T);
+}
+
+double rateByBisection(const PriceEarningsInput& in) {
+    double lo = -100 + 1e-12, hi = 1e6;
+    for (int k = 0; k < 300; ++k) {
+        const double mid = (lo + hi) / 2;
+        (presentValue(in, mid) > 100 ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+PriceEarningsResult solve(const PriceEarningsInput& in) {
+    PriceEarningsResult out;
+    const stocks::Check c = stocks::priceEarnings(in, out);
+    EXPECT_TRUE(c.accepted()) << c.message;
+    return out;
+}
+
+TEST(PriceEarnings, WorkedExamples) {
+    struct Case {
+        PriceEarningsInput in;
+        double end, rate;  // as shown, 2 decimals
+    };
+    const Case cases[] = {
+        {{10, 3, 5, 5, 20, 20}, 162.89, 8.00},
+        {{5, 4, 0, 0, 10, 10}, 100.00, 4.00},
+        {{7.5, 3, 5, 5, 20, 15}, 108.14, 4.44},
+        {{0.5, 3, 5, 5, 20, 20}, 102.47, 8.02},
+        {{10, 3, 5, 5, 20, 0}, 0.00, -13.95},
+    };
+    for (const Case& c : cases) {
+        const PriceEarningsResult res = solve(c.in);
+        EXPECT_EQ(res.priceNow, 100);
+        EXPECT_NEAR(res.priceEnd, 100 / c.in.ratioNow * std::pow(1 + c.in.benchmarkGrowth / 100, c.in.horizon) * c.in.ratioEnd,
+                    1e-9);
+        EXPECT_NEAR(res.priceEnd, c.end, 0.005);
+        EXPECT_NEAR(res.rate, c.rate, 0.005);
+        // Newton stops when the present value is within 0.0001 of 100.
+        EXPECT_NEAR(presentValue(c.in, res.rate), 100, 1e-4);
+        EXPECT_NEAR(res.rate, rateByBisection(c.in), 1e-3);
+    }
+}
+
+TEST(PriceEarnings, InputsWhereNewtonRunsOffStillFindTheRate) {
+    // Newton as written leaves -100% on these and never settles.
+    const PriceEarningsInput inputs[] = {{10, 1, 0, -50, 20, 20}, {1, 3, 0, 10, 40, 5}, {30, 0.5, -20, -60, 50, 2}};
+    for (const PriceEarningsInput& in : inputs) {
+        const PriceEarningsResult res = solve(in);
+        EXPECT_NEAR(presentValue(in, res.rate), 100, 1e-4);
+        EXPECT_NEAR(res.rate, rateByBisection(in), 1e-3);
+    }
+    EXPECT_NEAR(solve(inputs[1]).rate, -83.25, 0.005);
+}
+
+TEST(PriceEarnings, ChecksInOrder) {
+    struct Case {
+        PriceEarningsInput in;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{0, 0, 5, 5, 0, -1}, 1, "The planning horizon must be a positive number."},
+        {{-2, 3, 5, 5, 20, 20}, 1, "The planning horizon must be a positive number."},
+        {{1000.5, 3, 5, 5, 20, 20}, 1, "Please choose a planning horizon of at most 1,000 years."},
+        {{10, 0, 5, 5, 0, 20}, 2, "Please choose a positive value for the dividend yield."},
+        {{10, 3, -100, -100, 0, -1}, 5, "Please choose a positive value for the current price/earnings ratio."},
+        {{10, 3, -100, 5, 20, -1}, 6, "The end-of-horizon price/earnings ratio cannot be negative."},
+        {{10, 3, -100, -100, 20, 20}, 3, "Please choose a growth rate that is larger than -100%."},
+        {{10, 3, 5, -100, 20, 20}, 4, "Please choose a growth rate that is larger than -100%."},
+    };
+    for (const Case& c : cases) {
+        PriceEarningsResult out;
+        const stocks::Check k = stocks::priceEarnings(c.in, out);
+        EXPECT_EQ(k.box, c.box) << c.message;
+        EXPECT_EQ(k.message, c.message);
+    }
+    // The longest horizon, an end ratio of 0 and growth rates just above
+    // -100% are accepted.
+    PriceEarningsResult out;
+    EXPECT_TRUE(stocks::priceEarnings({1000, 3, 5, 5, 20, 0}, out).accepted());
+    EXPECT_TRUE(stocks::priceEarnings({7.5, 3, -99.99, -99.99, 20, 20}, out).accepted());
+}
+
+TEST(PriceEarnings, HugeGrowthIsRefusedNotShownAsInfinity) {
+    PriceEarningsResult out;
+    EXPECT_EQ(stocks::priceEarnings({1000, 3, 5, 9999999999.0, 20, 20}, out).box, 4);
+    EXPECT_EQ(stocks::priceEarnings({1000, 3, 9999999999.0, 5, 20, 20}, out).box, 3);
+    // Extremes of ten-digit boxes: an accepted answer is always finite.
+    const double values[] = {0.0000000001, 1, 9999999999.0};
+    for (double T : {0.0000000001, 0.5, 1000.0})
+        for (double y : values)
+            for (double g : {-99.9999999, 0.0, 50.0})
+                for (double q : values) {
+                    const PriceEarningsInput in{T, y, g, g, q, 9999999999.0 / q};
+                    if (stocks::priceEarnings(in, out).accepted()) {
+                        EXPECT_TRUE(std::isfinite(out.rate) && std::isfinite(out.priceEnd)) << T << " " << y << " " << g;
+                    }
+                }
+}
+
+}  // namespace
