@@ -2,9 +2,12 @@
 
 #include "calculators/meanvariance/mean_variance_screens.h"
 #include "calculators/planning/accumulating_wealth.h"
+#include "calculators/planning/buy_or_lease.h"
 #include "calculators/planning/college_planner.h"
 #include "calculators/planning/income_taxes.h"
+#include "calculators/planning/loan_shopper.h"
 #include "calculators/planning/planning_screens.h"
+#include "calculators/planning/retirement.h"
 #include "calculators/planning/spending_wealth.h"
 #include "calculators/stocks/stocks.h"
 #include "calculators/technical/technical.h"
@@ -58,16 +61,29 @@ std::vector<Row> buildTable() {
          .firstScreen = QFP_COLUMN(College, 20, 20, 5, 0, {}, -1, 0),
          .results = planning::collegeResults, .paint = planning::paintCollege, .okay = planning::flowCollege,
          .print = planning::paintCollege},
-        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning,
+        {.code = Retirement, .menuItem = "Retirement", .menu = Menu::Planning, .help = {1, 2, 3},
          .menuText = "Retirement Planner", .title = "Retirement Planner",
          .firstScreen = QFP_COLUMN(Retirement, 20, 20, 10, 0, {}, -1, 0),
-         .secondary = planning::retirementData, .overlay = planning::retirementOverlay},
-        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning,
+         .results = planning::retirementResults,
+         .paint = planning::paintRetirement,
+         .okay = planning::flowRetirement,
+         .secondary = planning::retirementData,
+         .print = planning::paintRetirement,
+         .overlay = planning::retirementOverlay},
+        {.code = BuyLease, .menuItem = "BuyLease", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Buy or Lease a Car?", .title = "Buy or Lease a Car?",
-         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0)},
-        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning,
+         .firstScreen = QFP_COLUMN(BuyLease, 20, 20, 6, 0, {}, -1, 0),
+         .results = planning::buyLeaseResults,
+         .paint = planning::paintBuyLease,
+         .okay = planning::flowBuyLease,
+         .print = planning::paintBuyLease},
+        {.code = LoanShop, .menuItem = "LoanShop", .menu = Menu::Planning, .help = {1, 2},
          .menuText = "Loan Shopper", .title = "Loan Shopper",
-         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0)},
+         .firstScreen = QFP_COLUMN(LoanShop, 20, 20, 6, 0, {}, -1, 0),
+         .results = planning::loanShopResults,
+         .paint = planning::paintLoanShop,
+         .okay = planning::flowLoanShop,
+         .print = planning::paintLoanShop},
 
         // ---- Valuation: time value
         {.code = FutureValue, .menuItem = "FutureValue", .menu = Menu::Valuation,
@@ -122,17 +138,18 @@ std::vector<Row> buildTable() {
          .print = paintTermStructure},
 
         // ---- Valuation: stocks, technical analysis, portfolios, options
-        {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation,
+        {.code = Stocks, .menuItem = "Stocks", .menu = Menu::Valuation, .help = {1, 2},
          .menuText = "Stocks (Dividend-Discount)", .title = "The Constant-Dividend-Growth Model",
          .firstScreen = QFP_COLUMN(Stocks, kNoXpixel, 30, 5, 5, radioColumn(0, 3, 30, 2), 2, 2),
          .results = stockDivResults, .paint = paintStocks, .okay = flowStocks,
          .choice = stocks::stocksDividendChoice, .print = paintStocks},
-        {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation,
+        {.code = StocksMulti, .menuItem = "StocksMulti", .menu = Menu::Valuation, .help = {1, 2, 3},
          .menuText = "Stocks (Multi-Stage)", .title = "The Multi-Stage Dividend-Discount Model",
          .firstScreen = stocks::stocksMultiFirstScreen,
          .results = stockMultiResults, .paint = paintStocksMulti, .okay = flowStocksMulti,
          .choice = stocks::stocksMultiChoice, .print = paintStocksMulti, .dataWindow = 2},
         {.code = StockPE, .menuItem = "StockPE", .menu = Menu::Valuation,
+         .help = {help::kInputsOnly, help::kResultsShown},
          .menuText = "Stocks (Price/Earnings)", .title = "A Price-Earnings Model",
          .firstScreen = stocks::stockPEFirstScreen,
          .results = stockPEResults, .paint = paintStocksPE, .okay = flowStocksPE, .print = paintStocksPE},
@@ -141,12 +158,16 @@ std::vector<Row> buildTable() {
          .firstScreen = technical::technicalFirstScreen, .paint = technical::paintTechnical,
          .okay = technical::technicalPlay, .secondary = technical::technicalExample,
          .choice = technical::technicalChoice, .mouseDown = technical::technicalMouseDown},
-        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation,
+        {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation, .help = {1, 2, 3, 4},
          .menuText = "Mean-Variance Analysis", .title = "Mean-Variance Analysis",
          .firstScreen = meanvariance::meanVarianceFirstScreen,
+         .results = meanvariance::meanVarCalculation,
+         .paint = meanvariance::paintMeanVariance,
+         .okay = meanvariance::flowMeanVariance,
          .secondary = meanvariance::meanVarianceData, .choice = meanvariance::meanVarianceChoice,
+         .print = meanvariance::paintMeanVariance,
          .overlay = meanvariance::meanVarianceOverlay, .dataWindow = 2, .boxDecimals = 4},
-        {.code = Options, .menuItem = "Options", .menu = Menu::Valuation,
+        {.code = Options, .menuItem = "Options", .menu = Menu::Valuation, .help = {1, 2},
          .menuText = "Options", .title = "Option Valuation",
          .firstScreen = QFP_COLUMN(Options, kNoXpixel, 20, 6, 6, {{0, 30, 120}, {1, 30, 150}}, 1, 2),
          .results = optionResults, .paint = paintOptions, .okay = flowOptions,

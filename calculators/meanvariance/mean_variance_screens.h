@@ -3,9 +3,22 @@
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 
+class Graphics;
 class MainWindow;
 
 namespace meanvariance {
+
+// Setup screen: checks the number of risky assets typed into editBox and
+// lays out the data grid.
+void meanVarResults(MainWindow& w);
+// Data grid: checks the boxes, then computes the frontier, the optimal
+// portfolio, the portfolio table and the chart settings.
+void meanVarCalculation(MainWindow& w);
+// Draws the setup screen, the data grid, the portfolio table or the chart;
+// also the printed page.
+void paintMeanVariance(MainWindow& w, Graphics& g);
+// The main button on each of the four screens.
+void flowMeanVariance(MainWindow& w);
 
 // Number of risky assets typed into the field, and three pairs of choices.
 void meanVarianceFirstScreen(MainWindow& w);

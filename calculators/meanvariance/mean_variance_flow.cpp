@@ -1,3 +1,5 @@
+// Mean-Variance Analysis: its first screen (the setup questions), the radio
+// buttons, what the main button and "Data" do on each screen.
 #include "calculators/meanvariance/mean_variance_screens.h"
 
 #include "calculators/table.h"
@@ -69,6 +71,52 @@ void meanVarianceData(MainWindow& w, Int64) {
 ChartOverlay meanVarianceOverlay(const MainWindow& w) {
     if (w.gChoice != 1) return {};
     return {ChartOverlay::Kind::MarketLine, w.gR};
+}
+
+void flowMeanVariance(MainWindow& w) {
+    switch (w.gWindow) {
+    case 1:
+        meanVarResults(w);
+        if (w.gCheck >= 0) {
+            w.editBox().setFocus();
+            w.invalidate(0, w.gY(w.gLast(1)) + 250, w.width(), 25);
+            return;
+        }
+        for (Int64 i = 0; i <= 5; ++i) w.choiceButton(i).setVisible(false);
+        for (Int64 b = 0; b <= 2; ++b) w.GroupBox1(b).setEnabled(false);
+        w.gWindow = 2;
+        w.gBoxShow = 1;
+        w.invalidate();
+        break;
+    case 2:
+        w.getValue();
+        meanVarCalculation(w);
+        if (w.gCheck >= 0) {
+            w.rejectionStep(w.gMaxY + 20);
+            return;
+        }
+        w.gWindow = 3;
+        w.gBoxShow = 0;
+        w.invalidate();
+        w.ColorButton(0).setVisible(true);
+        w.OkayButton().setCaption("Graph");
+        w.gPrint = 1;
+        break;
+    case 3:
+        w.gWindow = 4;
+        w.invalidate();
+        w.OkayButton().setCaption("Results");
+        w.ColorButton(0).setVisible(false);
+        break;
+    case 4:
+        w.gWindow = 3;
+        w.invalidate();
+        w.OkayButton().setCaption("Graph");
+        w.ColorButton(0).setVisible(true);
+        break;
+    default:
+        break;
+    }
 }
 
 }  // namespace meanvariance

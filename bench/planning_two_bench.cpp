@@ -1,0 +1,93 @@
+// Results routines of Retirement Planner, Buy or Lease a Car? and Loan
+// Shopper on a window without a display, and the longest repaint of each:
+// a full page of the age table, the chart, the prepayment table.
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_window.h"
+#include "calculators/planning/buy_or_lease.h"
+#include "calculators/planning/loan_shopper.h"
+#include "calculators/planning/retirement.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+void setBoxes(MainWindow& w, std::initializer_list<double> values) {
+    Int64 k = 1;
+    for (double v : values) {
+        w.gBoxVal(k) = v;
+        w.gBoxEntry(k) = 1;
+        ++k;
+    }
+}
+
+// The longest projection: 300 years of twelve months each.
+void BM_retirementResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    setBoxes(w, {100000, 40000, 30000, 3, 3, 2, 0, 65, 299, 6});
+    for (auto _ : state) {
+        planning::retirementResults(w);
+        benchmark::DoNotOptimize(graphModule.gMaxPlotY(1));
+    }
+}
+BENCHMARK(BM_retirementResults);
+
+// A lease of 36 payments, and one of ten billion whose worth is a closed
+// form all the same; and one with no rate, which searches the whole grid.
+void BM_buyLeaseResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    const double count = static_cast<double>(state.range(0));
+    const double payment = state.range(1) == 0 ? 500 : -500;
+    for (auto _ : state) {
+        setBoxes(w, {25000, 1000, 12, count, payment, 12500});
+        planning::buyLeaseResults(w);
+        benchmark::DoNotOptimize(w.gR);
+    }
+}
+BENCHMARK(BM_buyLeaseResults)->Args({36, 0})->Args({9999999999, 0})->Args({36, 1});
+
+// The 100-year loan (19 dates) and the 20-year one (20 dates, the most).
+void BM_loanShopResults(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    const double years = static_cast<double>(state.range(0));
+    for (auto _ : state) {
+        setBoxes(w, {100000, 7.75, years, 12, 4500, 5000});
+        planning::loanShopResults(w);
+        benchmark::DoNotOptimize(w.gR);
+    }
+}
+BENCHMARK(BM_loanShopResults)->Arg(20)->Arg(100);
+
+// Repaints after a press: the age table (2) and the chart (3) of the
+// 300-row projection, and the 20-row prepayment table.
+void BM_planningPaint(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    const Int64 which = state.range(0);
+    w.gProgram = which == 10 ? 10 : 7;
+    w.gWindow = which == 10 ? 2 : which;
+    if (which == 10) {
+        setBoxes(w, {100000, 7.75, 20, 12, 4500, 5000});
+        planning::loanShopResults(w);
+    } else {
+        setBoxes(w, {100000, 40000, 30000, 3, 3, 2, 0, 65, 299, 6});
+        planning::retirementResults(w);
+        w.gNumLines = 23;
+        w.ResultsScrollBar().setMaximum(278);
+        w.ResultsScrollBar().setValue(100);
+        w.ResultsScrollBar().setHeight(350);
+    }
+    RecordingGraphics g;
+    for (auto _ : state) {
+        g.clear();
+        w.Event_Paint(g);
+        benchmark::DoNotOptimize(g.ops.data());
+    }
+}
+BENCHMARK(BM_planningPaint)->Arg(2)->Arg(3)->Arg(10);
+
+}  // namespace

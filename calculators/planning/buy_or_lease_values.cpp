@@ -1,0 +1,57 @@
+#include "calculators/planning/buy_or_lease_values.h"
+
+#include <cmath>
+
+#include "calculators/planning/implicit_rate.h"
+
+namespace planning::lease {
+
+namespace {
+
+bool fractional(double v) { return v > std::floor(v); }
+
+}  // namespace
+
+Check check(const Inputs& in) {
+    if (in.price <= 0) return {1, "The car's price must be a positive number."};
+    if (in.immediate >= in.price) return {2, "The initial lease payment must be smaller than the car's price!"};
+    if (in.perYear <= 0 || fractional(in.perYear))
+        return {3, "The number of payments per year must be a positive integer."};
+    if (in.count <= 0 || fractional(in.count))
+        return {4, "The total number of payments must be a positive integer."};
+    return {};
+}
+
+Result implicitRate(const Inputs& in) {
+    Result res;
+    res.check = check(in);
+    if (res.check.box >= 0) return res;
+
+    // Payments that are all zero or negative are worth nothing positive at
+    // any rate, while the amount financed is positive.
+    if (in.payment <= 0 && in.residual <= 0) {
+        res.check = {5, "With no positive lease or residual payment, no interest rate makes the payments worth the "
+                        "amount financed."};
+        return res;
+    }
+
+    const double T = in.price - in.immediate;
+    const double N = in.count;
+    const double X = in.payment, FV = in.residual;
+    const double tol = std::fabs(0.0001 * T);
+    // The residual spread evenly over the payments plus one payment, as a
+    // share of the amount financed.
+    const double start = (FV / N + X) / T;
+    const RateSearch s = solveRate([&](double r) { return levelValue(X, FV, N, r); },
+                                   [&](double r) { return levelValueSlope(X, FV, N, r); }, T, tol, start);
+    const double annual = in.perYear * 100 * s.rate;
+    if (!s.found || !std::isfinite(annual)) {
+        res.check = {5, "No interest rate makes these lease payments worth the amount financed."};
+        return res;
+    }
+    res.periodic = s.rate;
+    res.annual = annual;
+    return res;
+}
+
+}  // namespace planning::lease

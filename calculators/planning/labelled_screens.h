@@ -1,0 +1,62 @@
+#pragma once
+// Drawing shared by Retirement Planner, Buy or Lease a Car? and Loan
+// Shopper: the message block of a screen, a data screen of labelled boxes,
+// and a four-column table of right-aligned cells.
+#include <string>
+
+#include "mainwindow/main_window.h"
+
+namespace planning {
+
+// The lines of message block `screen`; returns the baseline of its last
+// line, under which the screen's content is placed.
+inline Int64 paintMessageBlock(MainWindow& w, Graphics& g, Int64 screen) {
+    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
+        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
+    return w.gY(w.gLast(screen));
+}
+
+// A data screen under the description ending at baseline L: each box's
+// label at gXpixel on its row, 15 pixels below the box's top, the boxes,
+// and the warning of a rejected input under them.
+template <std::size_t N>
+void paintLabelledBoxes(MainWindow& w, Graphics& g, Int64 L, const char* const (&labels)[N]) {
+    for (std::size_t k = 0; k < N; ++k)
+        w.textPrinter(g, labels[k], w.gXpixel, w.width(), L + 35 + 30 * static_cast<Int64>(k), 0);
+    w.showBoxes(g);
+    if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+}
+
+// A table of four right-aligned columns from x = gXpixel, which stands 75
+// pixels further left on paper for as long as the object lives.
+class FourColumnTable {
+public:
+    FourColumnTable(MainWindow& w, Graphics& g) : w_(w), g_(g) {
+        if (w_.gPrinting == 1) w_.gXpixel -= kPaperShift;
+    }
+    ~FourColumnTable() {
+        if (w_.gPrinting == 1) w_.gXpixel += kPaperShift;
+    }
+    FourColumnTable(const FourColumnTable&) = delete;
+    FourColumnTable& operator=(const FourColumnTable&) = delete;
+
+    // The two header lines at baselines y and y + 15.
+    void heads(Int64 y, const char* const (&text)[4][2]) {
+        for (int c = 0; c < 4; ++c) {
+            cell(c, text[c][0], y);
+            cell(c, text[c][1], y + 15);
+        }
+    }
+    // Text right-aligned at the right edge of column c (0 to 3).
+    void cell(int c, const std::string& s, Int64 y) {
+        static constexpr Int64 kRight[4] = {99, 229, 359, 489};
+        w_.textPrinter(g_, s, w_.gXpixel, w_.gXpixel + kRight[c], y, 2);
+    }
+
+private:
+    static constexpr Int64 kPaperShift = 75;
+    MainWindow& w_;
+    Graphics& g_;
+};
+
+}  // namespace planning

@@ -1,0 +1,196 @@
+// Mean-Variance Analysis on the recording surface: the setup questions beside
+// their radio buttons, the data grid's headings over their boxes, the
+// portfolio table of the worked example, the chart with the capital-market
+// line, and the printed page of each.
+#include <gtest/gtest.h>
+
+#include "tests/calculators/meanvariance/mean_variance_fixture.h"
+
+namespace {
+
+constexpr Color kRed = RGB(237, 23, 31);
+
+class MeanVariancePaint : public MeanVarianceTest {
+protected:
+    // Centred between left and right at baseline y.
+    static void expectCentred(const RecordingGraphics& g, const std::string& s, Int64 left, Int64 right, Int64 y) {
+        const DrawOp& op = text(g, s);
+        EXPECT_EQ(op.x, std::lround(static_cast<double>(left + right - textWidth(s, op.size)) / 2)) << s;
+        EXPECT_EQ(op.y, y) << s;
+    }
+};
+
+TEST_F(MeanVariancePaint, SetupQuestionsBesideTheirButtons) {
+    const Int64 l = w().gY(w().gLast(1));
+    const RecordingGraphics g = paint();
+    expectAt(g, "How many risky assets (2-8)?", 50, l + 50);
+    expectAt(g, "Is there a safe asset (0 standard deviation)?", 50, l + 80);
+    expectAt(g, "What type of data will you enter?", 50, l + 110);
+    expectAt(g, "yes", 420, l + 83);
+    expectAt(g, "no", 500, l + 83);
+    expectAt(g, "standard deviations", 170, l + 147);
+    expectAt(g, "variances", 370, l + 147);
+    expectAt(g, "correlation coefficients", 170, l + 187);
+    expectAt(g, "covariances", 370, l + 187);
+    EXPECT_EQ(w().editBox().left(), 415);
+    EXPECT_EQ(w().editBox().top(), l + 40);
+    // The description comes first.
+    ASSERT_FALSE(g.texts().empty());
+    EXPECT_EQ(g.texts().front()->text, w().gMsg(w().gFirst(1)));
+
+    type("9");
+    okay();
+    expectWarning(paint(), l + 270);
+}
+
+TEST_F(MeanVariancePaint, GridHeadingsOverTheirBoxes) {
+    setup("3", true);
+    RecordingGraphics g = paint();
+    expectAt(g, "Please enter the data for your 3 risky assets:", 145, 25);
+    expectCentred(g, "mean", 215, 285, 65);
+    expectCentred(g, "(e.g., 9.5)", 215, 285, 80);
+    expectCentred(g, "std. dev.", 285, 355, 65);
+    expectCentred(g, "(e.g., 20)", 285, 355, 80);
+    expectAt(g, "corr. coefficient (e.g., 0.5)", 355, 65);
+    expectCentred(g, "Asset 2", 355, 425, 80);
+    expectCentred(g, "Asset 3", 425, 495, 80);
+    expectAt(g, "Return on the safe asset (e.g. 6.25):", 145, 187);
+    // Row labels 5 px above the bottom of their boxes.
+    Int64 labels = 0;
+    for (const DrawOp* op : g.texts())
+        if (op->text == "Asset 1" || (op->x == 145 && op->text.rfind("Asset ", 0) == 0)) {
+            ++labels;
+            EXPECT_EQ(op->y, 80 + (op->text.back() - '0') * 18);
+        }
+    EXPECT_EQ(labels, 3);
+    const auto boxes = rects(g);
+    ASSERT_EQ(boxes.size(), 10u);
+    EXPECT_EQ(boxes[9]->x, 395);
+    EXPECT_EQ(boxes[9]->y, 171);
+
+    // A rejected pair: the warning 40 px under the grid.
+    fill({"6", "10", "14", "10", "20", "30", ".2", ".1", "1.5", "4"});
+    ASSERT_EQ(w().gCheck, 9);
+    expectWarning(paint(), w().gMaxY + 40);
+}
+
+TEST_F(MeanVariancePaint, LongPairHeadingFromFourAssetsAndVariances) {
+    setup("4", false, true, true);
+    const RecordingGraphics g = paint();
+    // Width 640, six columns of 70 from 110.
+    expectCentred(g, "variance", 250, 320, 65);
+    expectCentred(g, "(e.g., 400)", 250, 320, 80);
+    expectCentred(g, "covariance (e.g., 200.0)", 320, 530, 65);
+    EXPECT_EQ(g.findText("Return on the safe asset (e.g. 6.25):"), nullptr);
+}
+
+TEST_F(MeanVariancePaint, PortfolioTableOfTheWorkedExample) {
+    threeAssets();
+    const RecordingGraphics g = paint();
+    expectAt(g, "Here are some portfolios on the Markowitz frontier for your 3 risky assets:", 30, 25);
+    // Width 640: columns of 70 from 127; the asset columns from 302.
+    expectRightAt(g, "portfolio", 267, 59);
+    expectRightAt(g, "mean", 197, 74);
+    expectRightAt(g, "std. dev.", 267, 74);
+    expectCentred(g, "fractions of wealth", 302, 512, 59);
+    expectRightAt(g, "asset 1", 372, 74);
+    expectRightAt(g, "asset 3", 512, 74);
+    // Row 1: asset 1 alone, mean 6 and deviation 10.
+    expectRightAt(g, "6.000", 197, 90);
+    expectRightAt(g, "10.000", 267, 90);
+    expectRightAt(g, "1.0000", 372, 90);
+    // Row 11: asset 3 alone.
+    expectRightAt(g, "14.000", 197, 250);
+    expectRightAt(g, "30.000", 267, 250);
+    expectAt(g, "The optimal portfolio to combine with a safe asset with a 4% return:", 30, 286);
+    for (const DrawOp* op : g.texts()) {
+        EXPECT_EQ(op->color, kBlack) << op->text;
+        if (op->y == 301 && op->x + textWidth(op->text, 12) == 197) {
+            EXPECT_EQ(op->text.substr(0, 3), "9.4");
+        }
+    }
+}
+
+TEST_F(MeanVariancePaint, OnePortfolioHeadingAndEightAssetColumns) {
+    setup("8", false);
+    std::vector<std::string> boxes(44, "0");
+    for (Int64 i = 0; i < 8; ++i) boxes[8 + i] = "20";
+    fill(boxes);
+    ASSERT_EQ(w().gCheck, -1);
+    const RecordingGraphics g = paint();
+    expectAt(g, "The Markowitz frontier for your 8 risky assets has just one portfolio:", 30, 25);
+    // Columns of 57 from 20; the asset columns from 162 to 618.
+    expectRightAt(g, "mean", 77, 74);
+    expectRightAt(g, "asset 1", 219, 74);
+    expectRightAt(g, "asset 8", 618, 74);
+    // Uncorrelated and equally risky: an eighth in each.
+    std::vector<Int64> rights;
+    for (const DrawOp* op : g.texts())
+        if (op->text == "0.1250" && op->y == 90) rights.push_back(op->x + textWidth(op->text, 12));
+    EXPECT_EQ(rights, (std::vector<Int64>{219, 276, 333, 390, 447, 504, 561, 618}));
+    EXPECT_EQ(g.findText("The optimal portfolio to combine with a safe asset with a 0% return:"), nullptr);
+}
+
+TEST_F(MeanVariancePaint, ChartWithTheCapitalMarketLine) {
+    threeAssets();
+    okay();
+    ASSERT_EQ(w().gWindow, 4);
+    const RecordingGraphics g = paint();
+    EXPECT_EQ(graphModule.gGraphLeft(2), 40);
+    EXPECT_EQ(graphModule.gGraphTop(2), 40);
+    EXPECT_EQ(graphModule.gGraphRight(2), 600);
+    EXPECT_EQ(graphModule.gGraphBottom(2), 440);
+    // Plot area x 80..560 for deviations 0..30, y 420..60 for means 0..15.
+    Int64 dots = 0, red = 0, blue = 0;
+    for (const DrawOp& op : g.ops) {
+        if (op.kind == DrawOp::Kind::FillOval) {
+            ++dots;
+            EXPECT_EQ(op.color, kBlue);
+        }
+        if (op.kind == DrawOp::Kind::Line && op.color == kRed) {
+            ++red;
+            // From the safe return of 4 on the mean axis.
+            EXPECT_EQ(op.x, 80);
+            EXPECT_EQ(op.y, 420 - 96);
+        }
+        if (op.kind == DrawOp::Kind::Line && op.color == kBlue) ++blue;
+    }
+    EXPECT_EQ(dots, 3);
+    EXPECT_EQ(red, 1);
+    EXPECT_EQ(blue, 50);
+    // Asset 2 (deviation 20, mean 10) at (80 + 320, 420 - 240).
+    bool asset2 = false;
+    for (const DrawOp& op : g.ops)
+        if (op.kind == DrawOp::Kind::FillOval && op.x == 398 && op.y == 178) asset2 = true;
+    EXPECT_TRUE(asset2);
+    expectCentred(g, "Markowitz Frontier", 40, 600, text(g, "Markowitz Frontier").y);
+}
+
+TEST_F(MeanVariancePaint, PrintedPages) {
+    setup("3", true);
+    fill({"6", "10", "14", "10", "20", "30", ".2", ".1", ".3", "4"});
+    // The table 50 px further left; the heading stays at 30.
+    RecordingGraphics g = print();
+    expectAt(g, "Here are some portfolios on the Markowitz frontier for your 3 risky assets:", 30, 25);
+    expectRightAt(g, "portfolio", 217, 59);
+    expectRightAt(g, "6.000", 147, 90);
+    EXPECT_EQ(text(g, "6.000").size, 9);
+
+    okay();
+    g = print();
+    EXPECT_EQ(graphModule.gGraphLeft(1), 50);
+    EXPECT_EQ(graphModule.gGraphTop(1), 100);
+    EXPECT_EQ(graphModule.gGraphRight(1), 540);
+    EXPECT_EQ(graphModule.gGraphBottom(1), 380);
+
+    // The grid, after "Data": texts 100 px left, boxes 120 px left, and the
+    // grid's own left edge unchanged.
+    okay();
+    w().ColorButton(0).userPush();
+    g = print();
+    expectAt(g, "Please enter the data for your 3 risky assets:", 45, 25);
+    EXPECT_EQ(rects(g)[0]->x, 95);
+    EXPECT_EQ(w().gXpixel, 145);
+}
+
+}  // namespace

@@ -1,0 +1,676 @@
+// Mean-Variance Analysis arithmetic: the setup check and grid layout, the
+// checks of the data grid, the solver, and the frontier and optimal
+// portfolios against hand values and against an independent solver written
+// here (exact line searches along the moves that keep the budget and the
+// mean, repeated until nothing improves).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "calculators/meanvariance/mean_variance_values.h"
+
+namespace mv = meanvariance;
+
+namespace {
+
+using Boxes = std::array<double, mv::kMaxBoxes + 1>;
+
+// A market from means, standard deviations and correlations r(i, j), i < j,
+// given in the grid's pair order.
+mv::Market market(const std::vector<double>& mean, const std::vector<double>& sd, const std::vector<double>& corr) {
+    mv::Market m;
+    m.n = static_cast<Int64>(mean.size());
+    std::size_t p = 0;
+    for (Int64 i = 1; i <= m.n; ++i) {
+        m.mean[i] = mean[i - 1];
+        m.sd[i] = sd[i - 1];
+        m.variance[i] = sd[i - 1] * sd[i - 1];
+        m.cov[i][i] = m.variance[i];
+    }
+    for (Int64 i = 1; i <= m.n; ++i)
+        for (Int64 j = i + 1; j <= m.n; ++j) m.cov[i][j] = m.cov[j][i] = corr[p++] * m.sd[i] * m.sd[j];
+    return m;
+}
+
+double variance(const mv::Market& m, const std::vector<double>& w) {
+    double v = 0;
+    for (Int64 i = 1; i <= m.n; ++i)
+        for (Int64 j = 1; j <= m.n; ++j) v += m.cov[i][j] * w[i] * w[j];
+    return v;
+}
+
+// Independent solver: least variance with w >= 0, sum 1 and mean t. Moves
+// along the directions that change three weights (two when their means are
+// equal) while keeping both sums, each by an exact line search; every
+// improving direction of the problem is a sum of such moves, so it ends at
+// the optimum.
+std::vector<double> referenceFrontier(const mv::Market& m, double t) {
+    const Int64 n = m.n;
+    std::vector<double> w(n + 1, 0.0);
+    // Start on the two assets whose means enclose t.
+    Int64 a = 0, b = 0;
+    for (Int64 i = 1; i <= n; ++i) {
+        if (m.mean[i] <= t && (a == 0 || m.mean[i] > m.mean[a])) a = i;
+        if (m.mean[i] >= t && (b == 0 || m.mean[i] < m.mean[b])) b = i;
+    }
+    if (m.mean[a] == m.mean[b]) {
+        w[a] = 1;
+    } else {
+        w[a] = (m.mean[b] - t) / (m.mean[b] - m.mean[a]);
+        w[b] = 1 - w[a];
+    }
+    std::vector<double> d(n + 1);
+    auto move = [&]() {
+        double g = 0, h = 0, lo = -1e300, hi = 1e300;
+        for (Int64 i = 1; i <= n; ++i) {
+            if (d[i] == 0) continue;
+            double ci = 0, cd = 0;
+            for (Int64 j = 1; j <= n; ++j) {
+                ci += m.cov[i][j] * w[j];
+                cd += m.cov[i][j] * d[j];
+            }
+            g += 2 * ci * d[i];
+            h += 2 * cd * d[i];
+            const double bound = -w[i] / d[i];
+            if (d[i] > 0) lo = std::max(lo, bound);
+            else hi = std::min(hi, bound);
+        }
+        if (!(h > 0)) return 0.0;
+        const double s = std::clamp(-g / h, lo, hi);
+        double change = 0;
+        for (Int64 i = 1; i <= n; ++i) {
+            if (d[i] == 0) continue;
+            w[i] = std::max(0.0, w[i] + s * d[i]);
+            change = std::max(change, std::fabs(s * d[i]));
+        }
+        return change;
+    };
+    for (int sweep = 0; sweep < 200000; ++sweep) {
+        double change = 0;
+        for (Int64 i = 1; i <= n; ++i)
+            for (Int64 j = i + 1; j <= n; ++j) {
+                if (m.mean[i] == m.mean[j]) {
+                    std::fill(d.begin(), d.end(), 0.0);
+                    d[i] = 1, d[j] = -1;
+                    change = std::max(change, move());
+                }
+                for (Int64 k = j + 1; k <= n; ++k) {
+                    std::fill(d.begin(), d.end(), 0.0);
+                    d[i] = m.mean[k] - m.mean[j], d[j] = m.mean[i] - m.mean[k], d[k] = m.mean[j] - m.mean[i];
+                    change = std::max(change, move());
+                }
+            }
+        if (change < 1e-14) break;
+    }
+    return w;
+}
+
+// Independent tangency portfolio: least z'Cz with (mean - r)'z = 1, z >= 0,
+// by exact line searches on pairs, then scaled to sum 1.
+std::vector<double> referenceTangency(const mv::Market& m, double r) {
+    const Int64 n = m.n;
+    std::vector<double> e(n + 1), z(n + 1, 0.0);
+    Int64 top = 1;
+    for (Int64 i = 1; i <= n; ++i) {
+        e[i] = m.mean[i] - r;
+        if (e[i] > e[top]) top = i;
+    }
+    z[top] = 1 / e[top];
+    for (int sweep = 0; sweep < 200000; ++sweep) {
+        double change = 0;
+        for (Int64 i = 1; i <= n; ++i)
+            for (Int64 j = 1; j <= n; ++j) {
+                if (i == j) continue;
+                // z_i += s e_j, z_j -= s e_i keeps e'z.
+                const double di = e[j], dj = -e[i];
+                double ci = 0, cj = 0;
+                for (Int64 k = 1; k <= n; ++k) {
+                    ci += m.cov[i][k] * z[k];
+                    cj += m.cov[j][k] * z[k];
+                }
+                const double g = 2 * (ci * di + cj * dj);
+                const double h = 2 * (m.cov[i][i] * di * di + 2 * m.cov[i][j] * di * dj + m.cov[j][j] * dj * dj);
+                if (!(h > 0)) continue;
+                double lo = -1e300, hi = 1e300;
+                for (auto [zk, dk] : {std::pair{z[i], di}, std::pair{z[j], dj}}) {
+                    if (dk > 0) lo = std::max(lo, -zk / dk);
+                    else if (dk < 0) hi = std::min(hi, -zk / dk);
+                }
+                const double s = std::clamp(-g / h, lo, hi);
+                z[i] = std::max(0.0, z[i] + s * di);
+                z[j] = std::max(0.0, z[j] + s * dj);
+                change = std::max(change, std::fabs(s * di) + std::fabs(s * dj));
+            }
+        if (change < 1e-15) break;
+    }
+    double sum = 0;
+    for (Int64 i = 1; i <= n; ++i) sum += z[i];
+    for (Int64 i = 1; i <= n; ++i) z[i] /= sum;
+    return z;
+}
+
+// specific = false leaves only the two common factors: a covariance matrix
+// of rank 2, where some mixes of three assets carry no risk.
+mv::Market randomMarket(std::mt19937& rng, Int64 n, bool specific = true) {
+    std::uniform_real_distribution<double> u(0, 1);
+    std::normal_distribution<double> z(0, 1);
+    // Correlations from two common factors and a specific part.
+    std::vector<std::array<double, 3>> load(n + 1);
+    for (Int64 i = 1; i <= n; ++i) {
+        load[i] = {z(rng), z(rng), 0.3 + u(rng)};
+        if (!specific) load[i][2] = 0;
+        const double norm = std::sqrt(load[i][0] * load[i][0] + load[i][1] * load[i][1] + load[i][2] * load[i][2]);
+        for (double& x : load[i]) x /= norm;
+    }
+    mv::Market m;
+    m.n = n;
+    for (Int64 i = 1; i <= n; ++i) {
+        m.mean[i] = std::round((2 + 18 * u(rng)) * 100) / 100;
+        m.sd[i] = std::round((5 + 35 * u(rng)) * 100) / 100;
+        m.variance[i] = m.sd[i] * m.sd[i];
+    }
+    for (Int64 i = 1; i <= n; ++i)
+        for (Int64 j = 1; j <= n; ++j) {
+            const double r = i == j ? 1 : load[i][0] * load[j][0] + load[i][1] * load[j][1];
+            m.cov[i][j] = i == j ? m.variance[i] : r * m.sd[i] * m.sd[j];
+        }
+    return m;
+}
+
+}  // namespace
+
+// ---- setup and grid ----
+
+TEST(MeanVarianceSetup, AssetCountChecksInOrder) {
+    const struct {
+        double v;
+        const char* message;
+    } cases[] = {
+        {-3, "The number of assets cannot be negative!"},
+        {-2.5, "The number of assets cannot be negative!"},
+        {2.5, "The number of assets must be an integer (whole) number."},
+        {0, "There must be at least 2 risky assets."},
+        {NAN, "There must be at least 2 risky assets."},
+        {1, "The calculations are uninteresting with fewer than 2 risky assets."},
+        {9, "No more than 8 risky assets, please."},
+        {9999999999, "No more than 8 risky assets, please."},
+        {2, ""},
+        {8, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(mv::assetCountMessage(c.v), c.message) << c.v;
+}
+
+TEST(MeanVarianceSetup, GridOfThreeAssetsWithSafeAsset) {
+    const mv::GridLayout g = mv::layoutGrid(640, 15, 3, true);
+    EXPECT_EQ(g.boxWidth, 70);
+    EXPECT_EQ(g.boxHeight, 18);
+    EXPECT_EQ(g.left, 145);
+    EXPECT_EQ(g.boxes, 10);
+    const Int64 left[] = {0, 215, 215, 215, 285, 285, 285, 355, 425, 425, 395};
+    const Int64 top[] = {0, 85, 103, 121, 85, 103, 121, 85, 85, 103, 171};
+    for (Int64 k = 1; k <= 10; ++k) {
+        EXPECT_EQ(g.boxLeft.at(k), left[k]) << k;
+        EXPECT_EQ(g.boxTop.at(k), top[k]) << k;
+    }
+    EXPECT_EQ(g.minX, 215);
+    EXPECT_EQ(g.maxX, 495);
+    EXPECT_EQ(g.minY, 85);
+    EXPECT_EQ(g.maxY, 189);
+}
+
+TEST(MeanVarianceSetup, GridSizesFromTwoToEightAssets) {
+    const struct {
+        Int64 n;
+        bool safe;
+        Int64 width, left, boxes, maxX, maxY;
+    } cases[] = {
+        {2, false, 70, 180, 5, 460, 121},  {2, true, 70, 180, 6, 500, 171},
+        {3, false, 70, 145, 9, 495, 139},  {4, true, 70, 110, 15, 530, 207},
+        {5, false, 70, 75, 20, 565, 175},  {6, true, 70, 40, 28, 600, 243},
+        {7, false, 66, 23, 35, 617, 211},  {7, true, 66, 23, 36, 617, 261},
+        {8, false, 60, 20, 44, 620, 229},  {8, true, 60, 20, 45, 620, 279},
+    };
+    for (const auto& c : cases) {
+        const mv::GridLayout g = mv::layoutGrid(640, 15, c.n, c.safe);
+        EXPECT_EQ(g.boxWidth, c.width) << c.n;
+        EXPECT_EQ(g.left, c.left) << c.n;
+        EXPECT_EQ(g.boxes, c.boxes) << c.n;
+        EXPECT_EQ(mv::gridBoxes(c.n, c.safe), c.boxes) << c.n;
+        EXPECT_EQ(g.maxX, c.maxX) << c.n;
+        EXPECT_EQ(g.maxY, c.maxY) << c.n;
+        // Pair (i, j) sits in row i, column j + 1, numbered in row order.
+        Int64 k = 2 * c.n;
+        for (Int64 i = 1; i <= c.n; ++i) {
+            EXPECT_EQ(g.boxLeft.at(i), g.left + g.boxWidth);
+            EXPECT_EQ(g.boxLeft.at(c.n + i), g.left + 2 * g.boxWidth);
+            for (Int64 j = i + 1; j <= c.n; ++j) {
+                ++k;
+                EXPECT_EQ(mv::pairBox(c.n, i, j), k);
+                EXPECT_EQ(g.boxLeft.at(k), g.left + (j + 1) * g.boxWidth);
+                EXPECT_EQ(g.boxTop.at(k), 85 + (i - 1) * 18);
+            }
+        }
+        if (c.safe) {
+            EXPECT_EQ(g.boxLeft.at(c.boxes), g.left + 250);
+            EXPECT_EQ(g.boxTop.at(c.boxes), 85 + (c.n - 1) * 18 + 50);
+        }
+    }
+}
+
+// ---- validation ----
+
+namespace {
+
+// Grid of n assets: means, then standard deviations or variances, then the
+// pairs, then the safe return.
+Boxes grid(const std::vector<double>& values) {
+    Boxes b{};
+    for (std::size_t k = 0; k < values.size(); ++k) b.at(k + 1) = values[k];
+    return b;
+}
+
+}  // namespace
+
+TEST(MeanVarianceValidation, FirstFailingBoxAndItsMessage) {
+    const struct {
+        Int64 n;
+        bool variances, covariances;
+        std::vector<double> boxes;
+        Int64 check;
+        const char* message;
+    } cases[] = {
+        {2, false, false, {10, 5, 20, 0, 0.5}, 4, "A risky asset cannot have a zero standard deviation."},
+        {3, false, false, {1, 2, 3, 20, -5, 0, 0.2, 0.2, 0.2}, 5, "A standard deviation cannot be negative!"},
+        {3, false, false, {1, 2, 3, 20, 0, 10, 3, 3, 3}, 5, "A risky asset cannot have a zero standard deviation."},
+        {2, true, false, {1, 2, 400, -4, 0.5}, 4, "A variance cannot be negative!"},
+        {2, true, false, {1, 2, 0, 100, 0.5}, 3, "A risky asset cannot have a zero variance."},
+        {2, false, false, {10, 5, 20, 10, 1.01}, 5, "A correlation coefficient cannot be greater than 1"},
+        {2, false, false, {10, 5, 20, 10, -1.01}, 5, "A correlation coefficient cannot be less than -1."},
+        {3, false, false, {6, 10, 14, 10, 20, 30, 0.2, 0.1, 1.5}, 9, "A correlation coefficient cannot be greater than 1"},
+        {3, false, false, {6, 10, 14, 10, 20, 30, 0.2, -2, 1.5}, 8, "A correlation coefficient cannot be less than -1."},
+        {2, true, true, {1, 2, 400, 100, 200.5}, 5,
+         "A covariance's absolute value cannot be greater than the product of the standard deviations."},
+        {2, true, true, {1, 2, 400, 100, -200.5}, 5,
+         "A covariance's absolute value cannot be greater than the product of the standard deviations."},
+        // Every pair possible, the three together not.
+        {3, false, false, {6, 10, 14, 10, 20, 30, -0.9, -0.9, -0.9}, 8,
+         "These correlation coefficients cannot all hold at once; please change one."},
+        // Assets 1 to 3 hang together; asset 4 cannot be uncorrelated with 1
+        // and 2 and at -0.9 with 3: reported on its strongest pair (3, 4).
+        {4, false, false, {1, 2, 3, 4, 10, 10, 10, 10, 0.9, 0.9, 0, 0.9, 0, -0.9}, 14,
+         "These correlation coefficients cannot all hold at once; please change one."},
+        {3, false, true, {6, 10, 14, 10, 20, 30, -180, -270, -540}, 8,
+         "These covariances cannot all hold at once; please change one."},
+    };
+    for (const auto& c : cases) {
+        const mv::Validation v = mv::validateGrid(c.n, c.variances, c.covariances, false, grid(c.boxes));
+        EXPECT_EQ(v.check, c.check) << c.message;
+        EXPECT_EQ(v.warning, c.message);
+    }
+}
+
+TEST(MeanVarianceValidation, AcceptedGridGivesTheCovarianceMatrix) {
+    // Correlations of exactly 1 and -1 and a negative mean and safe return
+    // are accepted; covariances equal to the product too.
+    const mv::Validation a = mv::validateGrid(3, false, false, true, grid({-3, 10, 14, 10, 20, 30, 1, -1, -1, -2.5}));
+    ASSERT_EQ(a.check, -1);
+    EXPECT_DOUBLE_EQ(a.market.cov[1][2], 200);
+    EXPECT_DOUBLE_EQ(a.market.cov[3][1], -300);
+    EXPECT_DOUBLE_EQ(a.market.cov[3][3], 900);
+    EXPECT_DOUBLE_EQ(a.market.mean[1], -3);
+    EXPECT_DOUBLE_EQ(a.market.safeReturn, -2.5);
+
+    const mv::Validation b = mv::validateGrid(2, true, true, false, grid({1, 2, 400, 100, 200}));
+    ASSERT_EQ(b.check, -1);
+    EXPECT_DOUBLE_EQ(b.market.sd[1], 20);
+    EXPECT_DOUBLE_EQ(b.market.variance[1], 400);
+    EXPECT_DOUBLE_EQ(b.market.cov[2][1], 200);
+}
+
+TEST(MeanVarianceValidation, EigenvalueOfKnownMatrices) {
+    mv::Mat a{};
+    // Correlations r everywhere: eigenvalues 1 + (n - 1) r and 1 - r.
+    for (Int64 i = 1; i <= 5; ++i)
+        for (Int64 j = 1; j <= 5; ++j) a[i][j] = i == j ? 1 : -0.3;
+    EXPECT_NEAR(mv::smallestEigenvalue(a, 5), 1 + 4 * -0.3, 1e-12);
+    for (Int64 i = 1; i <= 5; ++i)
+        for (Int64 j = 1; j <= 5; ++j) a[i][j] = i == j ? 1 : 0.6;
+    EXPECT_NEAR(mv::smallestEigenvalue(a, 5), 0.4, 1e-12);
+}
+
+// ---- solver ----
+
+TEST(MeanVarianceSolver, SolvesAndReportsSingularSystems) {
+    mv::Mat a{};
+    mv::Vec rhs{}, x{};
+    for (Int64 i = 1; i <= 4; ++i) a[i][i] = 1, rhs[i] = i * 1.5;
+    x[5] = 42;
+    ASSERT_TRUE(mv::matrixInversion(4, a, rhs, x));
+    for (Int64 i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(x[i], i * 1.5);
+    EXPECT_EQ(x[5], 42);  // above n: untouched
+
+    a = mv::Mat{};
+    a[1][2] = a[2][1] = 1;
+    rhs = mv::Vec{};
+    rhs[1] = 3, rhs[2] = 5;
+    ASSERT_TRUE(mv::matrixInversion(2, a, rhs, x));
+    EXPECT_DOUBLE_EQ(x[1], 5);
+    EXPECT_DOUBLE_EQ(x[2], 3);
+
+    // A diagonal entry of exactly 1e-8 is passed over for the row below.
+    a = mv::Mat{};
+    a[1][1] = 1e-8, a[1][2] = 1, a[2][1] = 1, a[2][2] = 1;
+    rhs[1] = 1, rhs[2] = 2;
+    ASSERT_TRUE(mv::matrixInversion(2, a, rhs, x));
+    const double det = 1e-8 - 1;
+    EXPECT_NEAR(x[1], (1 - 2) / det, 1e-12);
+    EXPECT_NEAR(x[2], (1e-8 * 2 - 1) / det, 1e-12);
+
+    // Two equal rows: no solution, and nothing but zeros.
+    a = mv::Mat{};
+    a[1][1] = a[1][2] = a[2][1] = a[2][2] = 2;
+    EXPECT_FALSE(mv::matrixInversion(2, a, rhs, x));
+    EXPECT_EQ(x[1], 0);
+    EXPECT_EQ(x[2], 0);
+}
+
+// ---- target means ----
+
+TEST(MeanVarianceFrontier, TargetMeans) {
+    const struct {
+        double lo, hi;
+        std::vector<double> targets;
+    } cases[] = {
+        {5, 5.01, {5.01}},  // the difference is just below 0.01
+        {5, 5, {5}},
+        {5, 5.05, {5, 5.01, 5.02, 5.03, 5.05}},
+        {0, 0.05, {0, 0.01, 0.02, 0.03, 0.04, 0.05}},
+        {10, 10.1, {10, 10.01, 10.02, 10.03, 10.04, 10.05, 10.06, 10.07, 10.08, 10.1}},
+    };
+    for (const auto& c : cases) {
+        const mv::TargetGrid g = mv::targetMeans(c.lo, c.hi);
+        ASSERT_EQ(g.count, static_cast<Int64>(c.targets.size())) << c.lo << " " << c.hi;
+        for (Int64 i = 1; i <= g.count; ++i) EXPECT_NEAR(g.target.at(i), c.targets[i - 1], 1e-12);
+    }
+    const mv::TargetGrid g = mv::targetMeans(5, 10);
+    EXPECT_EQ(g.count, 51);
+    EXPECT_NEAR(g.target.at(26), 7.5, 1e-12);
+    EXPECT_EQ(g.target.at(51), 10);
+}
+
+// ---- frontier: worked examples ----
+
+TEST(MeanVarianceFrontier, TwoAssets) {
+    const mv::Frontier f = mv::efficientFrontier(market({10, 5}, {20, 10}, {0}));
+    ASSERT_EQ(f.count, 51);
+    const struct {
+        Int64 row;
+        double w1, w2, mean, sd;
+    } rows[] = {{1, 0, 1, 5, 10}, {26, 0.5, 0.5, 7.5, std::sqrt(125.0)}, {51, 1, 0, 10, 20}};
+    for (const auto& r : rows) {
+        const mv::Portfolio& p = f.row.at(r.row);
+        EXPECT_NEAR(p.weight[1], r.w1, 1e-12);
+        EXPECT_NEAR(p.weight[2], r.w2, 1e-12);
+        EXPECT_NEAR(p.mean, r.mean, 1e-12);
+        EXPECT_NEAR(p.sd, r.sd, 1e-10);
+    }
+    EXPECT_EQ(f.maxSD, 20);
+}
+
+TEST(MeanVarianceFrontier, EqualMeansGiveTheLeastVariance) {
+    mv::Frontier f = mv::efficientFrontier(market({8, 8}, {20, 10}, {0}));
+    ASSERT_EQ(f.count, 1);
+    EXPECT_NEAR(f.row[1].weight[1], 0.2, 1e-12);
+    EXPECT_NEAR(f.row[1].sd, std::sqrt(80.0), 1e-10);
+    EXPECT_EQ(f.row[1].mean, 8);
+
+    f = mv::efficientFrontier(market({8, 8}, {20, 10}, {1}));
+    EXPECT_NEAR(f.row[1].weight[1], 0, 1e-12);
+    EXPECT_NEAR(f.row[1].sd, 10, 1e-10);
+
+    f = mv::efficientFrontier(market({8, 8, 8}, {10, 20, 30}, {0.5, 0, 0}));
+    EXPECT_NEAR(f.row[1].weight[1], 0.9, 1e-12);
+    EXPECT_NEAR(f.row[1].weight[2], 0, 1e-12);
+    EXPECT_NEAR(f.row[1].weight[3], 0.1, 1e-12);
+    EXPECT_NEAR(f.row[1].sd, std::sqrt(90.0), 1e-10);
+
+    // Means 5 and 5.01: one target, held by the asset of mean 5.01 alone.
+    f = mv::efficientFrontier(market({5, 5.01}, {20, 10}, {0}));
+    ASSERT_EQ(f.count, 1);
+    EXPECT_EQ(f.row[1].weight[2], 1);
+    EXPECT_EQ(f.row[1].mean, 5.01);
+}
+
+TEST(MeanVarianceFrontier, ThreeAssets) {
+    const mv::Frontier f = mv::efficientFrontier(market({6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3}));
+    ASSERT_EQ(f.count, 51);
+    const struct {
+        Int64 row;
+        double w1, w2, w3, mean, sd, tol;
+    } rows[] = {
+        {1, 1, 0, 0, 6, 10, 1e-12},
+        {2, 0.96, 0.04, 0, 6.16, 9.79, 0.005},
+        {26, 0.33, 0.35, 0.33, 10, 14.5, 0.05},
+        {51, 0, 0, 1, 14, 30, 1e-12},
+    };
+    for (const auto& r : rows) {
+        const mv::Portfolio& p = f.row.at(r.row);
+        EXPECT_NEAR(p.weight[1], r.w1, r.tol) << r.row;
+        EXPECT_NEAR(p.weight[2], r.w2, r.tol) << r.row;
+        EXPECT_NEAR(p.weight[3], r.w3, r.tol) << r.row;
+        EXPECT_NEAR(p.mean, r.mean, 1e-12) << r.row;
+        EXPECT_NEAR(p.sd, r.sd, r.tol) << r.row;
+    }
+    // Row 2 by hand: weights 1 - x and x on assets 1 and 2 with 6 + 4x = 6.16.
+    EXPECT_NEAR(f.row[2].sd, std::sqrt(0.96 * 0.96 * 100 + 0.04 * 0.04 * 400 + 2 * 0.96 * 0.04 * 40), 1e-10);
+}
+
+TEST(MeanVarianceFrontier, EveryRowHasTheMeanItsWeightsGive) {
+    // Means 19, 2 and 20: near the top the least-variance portfolio mixes
+    // assets 1 and 3; holding asset 1 alone would miss the target.
+    const mv::Market m = market({19, 2, 20}, {18, 36, 39}, {0.2, 0.9, 0});
+    const mv::Frontier f = mv::efficientFrontier(m);
+    for (Int64 r = 49; r <= 51; ++r) {
+        const mv::Portfolio& p = f.row.at(r);
+        double mean = 0;
+        for (Int64 i = 1; i <= 3; ++i) mean += p.weight[i] * m.mean[i];
+        EXPECT_NEAR(p.mean, mean, 1e-9);
+        EXPECT_NEAR(p.mean, 2 + (r - 1) * 0.36, 1e-9);
+        const std::vector<double> ref = referenceFrontier(m, p.mean);
+        for (Int64 i = 1; i <= 3; ++i) EXPECT_NEAR(p.weight[i], ref[i], 1e-6) << r;
+    }
+    EXPECT_NEAR(f.row[51].weight[3], 1, 1e-12);
+    EXPECT_NEAR(f.row[51].sd, 39, 1e-10);
+    // Row 50, target 19.64, on the line of assets 1 and 3 (asset 2 would
+    // only pull the mean down): w3 = 0.64.
+    EXPECT_NEAR(f.row[50].weight[3], 0.64, 1e-9);
+}
+
+TEST(MeanVarianceFrontier, AgreesWithAnIndependentSolverOnRandomMarkets) {
+    std::mt19937 rng(20261214);
+    for (int trial = 0; trial < 18; ++trial) {
+        const Int64 n = 3 + trial % 6;
+        const mv::Market m = randomMarket(rng, n);
+        const mv::Frontier f = mv::efficientFrontier(m);
+        for (Int64 r = 1; r <= f.count; ++r) {
+            const mv::Portfolio& p = f.row.at(r);
+            const std::vector<double> ref = referenceFrontier(m, p.mean);
+            double sum = 0;
+            for (Int64 i = 1; i <= n; ++i) {
+                EXPECT_NEAR(p.weight[i], ref[i], 1e-6) << "trial " << trial << " row " << r << " asset " << i;
+                EXPECT_GE(p.weight[i], 0);
+                sum += p.weight[i];
+            }
+            EXPECT_NEAR(sum, 1, 1e-12);
+            EXPECT_NEAR(p.sd, std::sqrt(variance(m, ref)), 1e-6) << "trial " << trial << " row " << r;
+        }
+    }
+}
+
+TEST(MeanVarianceFrontier, SingularCovarianceMatricesStayOptimal) {
+    // The weights need not be unique; the variance is, and nothing found by
+    // the independent solver may beat it.
+    std::mt19937 rng(71);
+    for (int trial = 0; trial < 12; ++trial) {
+        const Int64 n = 3 + (trial + 5) % 6;
+        const mv::Market m = randomMarket(rng, n, false);
+        const mv::Frontier f = mv::efficientFrontier(m);
+        for (Int64 r = 1; r <= f.count; ++r) {
+            const mv::Portfolio& p = f.row.at(r);
+            const double ours = p.sd * p.sd;
+            const double ref = variance(m, referenceFrontier(m, p.mean));
+            EXPECT_LE(ours, ref + 1e-8 * (1 + ref)) << "trial " << trial << " row " << r;
+            EXPECT_NEAR(p.sd, std::sqrt(std::max(0.0, ref)), 1e-4) << "trial " << trial << " row " << r;
+        }
+    }
+}
+
+TEST(MeanVarianceFrontier, TwoIdenticalAssetsStayDefined) {
+    const mv::Market m = market({6, 10, 10, 14}, {10, 20, 20, 30}, {0.2, 0.2, 0.1, 1, 0.3, 0.3});
+    const mv::Frontier f = mv::efficientFrontier(m);
+    for (Int64 r = 1; r <= f.count; ++r) {
+        const mv::Portfolio& p = f.row.at(r);
+        ASSERT_TRUE(std::isfinite(p.sd) && std::isfinite(p.mean));
+        // The two copies may share their weight any way; the variance is one.
+        const std::vector<double> ref = referenceFrontier(m, p.mean);
+        EXPECT_NEAR(p.sd, std::sqrt(variance(m, ref)), 1e-6) << r;
+        EXPECT_NEAR(p.weight[2] + p.weight[3], ref[2] + ref[3], 1e-6) << r;
+    }
+}
+
+TEST(MeanVarianceFrontier, PerfectHedgeHasNoRisk) {
+    // Correlation -1: two thirds in asset 2 removes all risk.
+    const mv::Market m = market({10, 5}, {20, 10}, {-1});
+    const mv::Portfolio p = mv::minimumVariance(m, 5 + 5.0 / 3);
+    EXPECT_NEAR(p.weight[1], 1.0 / 3, 1e-12);
+    EXPECT_EQ(p.sd, 0);
+}
+
+TEST(MeanVarianceFrontier, TenDigitInputsStayFinite) {
+    const struct {
+        std::vector<double> mean, sd, corr;
+    } cases[] = {
+        {{9999999999, -9999999999, 0.0000000001}, {9999999999, 0.0000000001, 1}, {0.5, -0.5, 0}},
+        {{0.0000000001, 0, 0.0000000002}, {0.0000000001, 0.0000000002, 0.0000000003}, {0.1, 0.2, 0.3}},
+        {{1, 2, 3, 4}, {9999999999, 9999999999, 9999999999, 9999999999}, {1, 1, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        const mv::Market m = market(c.mean, c.sd, c.corr);
+        const mv::Frontier f = mv::efficientFrontier(m);
+        for (Int64 r = 1; r <= f.count; ++r) {
+            double sum = 0;
+            for (Int64 i = 1; i <= m.n; ++i) {
+                ASSERT_TRUE(std::isfinite(f.row.at(r).weight[i]));
+                ASSERT_GE(f.row.at(r).weight[i], 0);
+                sum += f.row.at(r).weight[i];
+            }
+            EXPECT_NEAR(sum, 1, 1e-9);
+            ASSERT_TRUE(std::isfinite(f.row.at(r).mean));
+            ASSERT_TRUE(std::isfinite(f.row.at(r).sd));
+        }
+        const mv::Optimal o = mv::optimalPortfolio(m, f, c.mean[0] / 2);
+        ASSERT_TRUE(std::isfinite(o.portfolio.mean) && std::isfinite(o.portfolio.sd));
+    }
+}
+
+// ---- optimal portfolio ----
+
+TEST(MeanVarianceOptimal, WorkedExamples) {
+    const struct {
+        std::vector<double> mean, sd, corr;
+        double r;
+        std::vector<double> w;
+        double mean_, sd_, tol;
+    } cases[] = {
+        {{10, 5}, {20, 10}, {0}, 4, {0.6, 0.4}, 8, std::sqrt(160.0), 1e-10},
+        {{10, 5}, {20, 10}, {0.9}, 4, {1, 0}, 10, 20, 1e-10},
+        {{6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3}, 4, {0.42, 0.30, 0.27}, 9.40, 13.0, 0.05},
+        {{6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3}, 8, {0, 0.26, 0.74}, 13.0, 24.3, 0.05},
+        {{6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3}, 12, {0, 0, 1}, 14, 30, 1e-10},
+        // At or above the largest mean: the top of the frontier.
+        {{6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3}, 14, {0, 0, 1}, 14, 30, 1e-10},
+        {{6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3}, 20, {0, 0, 1}, 14, 30, 1e-10},
+    };
+    for (const auto& c : cases) {
+        const mv::Market m = market(c.mean, c.sd, c.corr);
+        const mv::Optimal o = mv::optimalPortfolio(m, mv::efficientFrontier(m), c.r);
+        EXPECT_FALSE(o.riskless);
+        for (Int64 i = 1; i <= m.n; ++i) EXPECT_NEAR(o.portfolio.weight[i], c.w[i - 1], c.tol) << c.r << " " << i;
+        EXPECT_NEAR(o.portfolio.mean, c.mean_, c.tol) << c.r;
+        EXPECT_NEAR(o.portfolio.sd, c.sd_, c.tol) << c.r;
+    }
+}
+
+TEST(MeanVarianceOptimal, AgreesWithAnIndependentSolverOnRandomMarkets) {
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 30; ++trial) {
+        const Int64 n = 2 + trial % 7;
+        const mv::Market m = randomMarket(rng, n);
+        const mv::Frontier f = mv::efficientFrontier(m);
+        const double r = f.minMean - 3 + (f.maxMean - f.minMean + 3) * (trial % 5) / 5.0;
+        const mv::Optimal o = mv::optimalPortfolio(m, f, r);
+        const std::vector<double> ref = referenceTangency(m, r);
+        for (Int64 i = 1; i <= n; ++i) EXPECT_NEAR(o.portfolio.weight[i], ref[i], 1e-6) << trial << " " << i;
+        // Nothing on the frontier has a better ratio.
+        const double best = (o.portfolio.mean - r) / o.portfolio.sd;
+        for (Int64 k = 1; k <= f.count; ++k)
+            EXPECT_LE((f.row.at(k).mean - r) / f.row.at(k).sd, best + 1e-9) << trial;
+    }
+}
+
+TEST(MeanVarianceOptimal, NearlyEqualMeansStillMix) {
+    // Means within 0.01: one frontier portfolio (the larger mean alone), yet
+    // the best ratio over a safe return of 4 mixes both assets.
+    const mv::Market m = market({5, 5.005}, {20, 20}, {0});
+    const mv::Frontier f = mv::efficientFrontier(m);
+    ASSERT_EQ(f.count, 1);
+    const mv::Optimal o = mv::optimalPortfolio(m, f, 4);
+    const std::vector<double> ref = referenceTangency(m, 4);
+    EXPECT_NEAR(o.portfolio.weight[1], ref[1], 1e-9);
+    EXPECT_GT(o.portfolio.weight[1], 0.4);
+}
+
+TEST(MeanVarianceOptimal, RisklessMixAboveTheSafeReturnIsReported) {
+    const mv::Market m = market({10, 5}, {20, 10}, {-1});
+    const mv::Frontier f = mv::efficientFrontier(m);
+    // The hedge earns 6.67: above a safe 4 there is no finite best ratio.
+    EXPECT_TRUE(mv::optimalPortfolio(m, f, 4).riskless);
+    const mv::Optimal above = mv::optimalPortfolio(m, f, 8);
+    EXPECT_FALSE(above.riskless);
+    EXPECT_NEAR(above.portfolio.weight[1], 1, 1e-12);
+}
+
+// ---- table and axes ----
+
+TEST(MeanVarianceTable, RowsListed) {
+    std::array<Int64, 12> rows{};
+    ASSERT_EQ(mv::tableRows(51, rows), 11);
+    for (Int64 k = 1; k <= 11; ++k) EXPECT_EQ(rows.at(k), 1 + 5 * (k - 1));
+    ASSERT_EQ(mv::tableRows(10, rows), 10);
+    EXPECT_EQ(rows.at(10), 10);
+    ASSERT_EQ(mv::tableRows(1, rows), 1);
+    EXPECT_EQ(rows.at(1), 1);
+}
+
+TEST(MeanVarianceTable, MeanAxis) {
+    const struct {
+        double lo, hi;
+        bool safe;
+        double r;
+        double low, high, step;
+    } cases[] = {
+        {2, 7, false, 99, 0, 7, 5},     // a safe return of another run is ignored
+        {2, 4, false, 0, 0, 4, 1},
+        {2, 4, true, 6, 0, 6, 5},       // the safe return above every mean
+        {2, 4, true, -3, -3, 4, 5},     // a negative safe return
+        {-3, -3, false, 0, -3, -3, 1},  // an empty range
+    };
+    for (const auto& c : cases) {
+        const mv::MeanAxis a = mv::meanAxis(c.lo, c.hi, c.safe, c.r);
+        EXPECT_EQ(a.low, c.low);
+        EXPECT_EQ(a.high, c.high);
+        EXPECT_EQ(a.step, c.step);
+    }
+}

@@ -1,0 +1,48 @@
+// Buy or Lease a Car?: each rejected input named on its box with its message, in the
+// order the checks run, and the warning drawn in the strip under the boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/calculators/planning/labelled_screens_fixture.h"
+
+namespace {
+
+class BuyLeaseResults : public LabelledScreenTest {
+protected:
+    void SetUp() override {
+        LabelledScreenTest::SetUp();
+        start("BuyLease");
+    }
+};
+
+TEST_F(BuyLeaseResults, RejectionsOnTheirBoxesInOrder) {
+    struct Case {
+        std::vector<std::string> boxes;
+        Int64 box;
+        const char* message;
+    };
+    const char* perYear = "The number of payments per year must be a positive integer.";
+    const char* total = "The total number of payments must be a positive integer.";
+    const Case cases[] = {
+        {{"", "1000", "12", "36", "500", "12500"}, 1, "The car's price must be a positive number."},
+        {{"25000", "25000", "", "", "500", ""}, 2, "The initial lease payment must be smaller than the car's price!"},
+        {{"25000", "1000", "", "", "500", ""}, 3, perYear},
+        {{"25000", "1000", "12.5", "36", "500", ""}, 3, perYear},
+        {{"25000", "1000", "12", "0", "500", ""}, 4, total},
+        {{"25000", "1000", "12", "36.5", "500", ""}, 4, total},
+        {{"25000", "1000", "12", "36", "0", "0"}, 5,
+         "With no positive lease or residual payment, no interest rate makes the payments worth the amount "
+         "financed."},
+        {{"25000", "1000", "12", "36", "-500", "100"}, 5,
+         "No interest rate makes these lease payments worth the amount financed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        expectRejected(c.boxes, c.box, c.message);
+    }
+}
+
+}  // namespace

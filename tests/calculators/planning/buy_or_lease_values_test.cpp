@@ -1,0 +1,136 @@
+// Implicit lease rate: the rejections in their order, the shown rates of the
+// worked leases, agreement with the exact rate found by bisection on the
+// payment-by-payment sum, and the leases for which no rate exists.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "calculators/planning/buy_or_lease_values.h"
+
+namespace {
+
+using planning::lease::Inputs;
+
+Inputs lease(double price, double immediate, double perYear, double count, double payment, double residual) {
+    Inputs in;
+    in.price = price;
+    in.immediate = immediate;
+    in.perYear = perYear;
+    in.count = count;
+    in.payment = payment;
+    in.residual = residual;
+    return in;
+}
+
+// Worth of the lease's payments at periodic rate R, one payment at a time.
+double worth(const Inputs& in, double R) {
+    double e = in.residual / std::pow(1 + R, in.count);
+    for (int j = 1; j <= static_cast<int>(in.count); ++j) e += in.payment / std::pow(1 + R, j);
+    return e;
+}
+
+// The exact periodic rate, by bisection; worth falls as the rate rises when
+// every payment is positive.
+double exactRate(const Inputs& in) {
+    const double T = in.price - in.immediate;
+    double lo = -0.99, hi = 10;
+    for (int k = 0; k < 200; ++k) {
+        const double mid = (lo + hi) / 2;
+        if (worth(in, mid) > T) lo = mid;
+        else hi = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+TEST(LeaseCheck, RejectionsInTheirOrder) {
+    struct Case {
+        Inputs in;
+        Int64 box;
+        const char* message;
+    };
+    const char* perYear = "The number of payments per year must be a positive integer.";
+    const char* total = "The total number of payments must be a positive integer.";
+    const Case cases[] = {
+        {lease(0, 0, 0, 0, 0, 0), 1, "The car's price must be a positive number."},
+        {lease(-5, -10, 12, 36, 500, 0), 1, "The car's price must be a positive number."},
+        {lease(25000, 25000, 0, 0, 500, 0), 2, "The initial lease payment must be smaller than the car's price!"},
+        {lease(25000, 1000, 0, 0, 500, 0), 3, perYear},
+        {lease(25000, 1000, 12.5, 0, 500, 0), 3, perYear},
+        {lease(25000, 1000, -12, 36, 500, 0), 3, perYear},
+        {lease(25000, 1000, 12, 0, 500, 0), 4, total},
+        {lease(25000, 1000, 12, 36.5, 500, 0), 4, total},
+        {lease(25000, -1000, 12, -36, 500, 0), 4, total},
+    };
+    for (const Case& c : cases) {
+        const auto r = planning::lease::implicitRate(c.in);
+        EXPECT_EQ(r.check.box, c.box) << c.message;
+        EXPECT_EQ(r.check.message, c.message);
+    }
+}
+
+TEST(LeaseRate, WorkedLeasesShowTheirRates) {
+    struct Case {
+        Inputs in;
+        double shown;  // annual percent, two decimals
+    };
+    const Case cases[] = {
+        {lease(25000, 1000, 12, 36, 500, 12500), 11.56},
+        {lease(30000, 2000, 1, 3, 6000, 15000), 6.98},
+        {lease(20000, 0, 3, 9, 1500, 10000), 7.41},
+        {lease(25000, 0, 12, 36, 0, 30000), 6.09},
+    };
+    for (const Case& c : cases) {
+        const auto r = planning::lease::implicitRate(c.in);
+        ASSERT_EQ(r.check.box, -1) << c.shown;
+        EXPECT_NEAR(std::round(r.annual * 100) / 100, c.shown, 1e-9);
+        EXPECT_DOUBLE_EQ(r.annual, c.in.perYear * 100 * r.periodic);
+        // Within the tolerance of the amount financed, and so close to the
+        // exact rate.
+        const double T = c.in.price - c.in.immediate;
+        EXPECT_LE(std::fabs(worth(c.in, r.periodic) - T), 1e-4 * T);
+        EXPECT_NEAR(r.periodic, exactRate(c.in), 1e-5);
+    }
+}
+
+TEST(LeaseRate, UnusualButSolvableLeases) {
+    const Inputs cases[] = {
+        lease(25000, 0, 12, 36, 500, 0),             // repaid short: a negative rate
+        lease(25000, 24999.99, 12, 36, 500, 12500),  // almost nothing financed: a huge rate
+        lease(25000, -5000, 12, 36, 500, 12500),     // a payment back to the lessee
+        lease(25000, 1000, 12, 360, 500, 1e6),
+        lease(25000, 1000, 12, 36, 10000000, 0),
+    };
+    for (const Inputs& in : cases) {
+        const auto r = planning::lease::implicitRate(in);
+        ASSERT_EQ(r.check.box, -1) << in.immediate;
+        ASSERT_TRUE(std::isfinite(r.annual));
+        EXPECT_GT(r.periodic, -1);
+        const double T = in.price - in.immediate;
+        EXPECT_LE(std::fabs(worth(in, r.periodic) - T), 1e-4 * T) << in.immediate;
+    }
+}
+
+TEST(LeaseRate, TenBillionPaymentsEndQuickly) {
+    const auto r = planning::lease::implicitRate(lease(9999999999, 0, 9999999999, 9999999999, 2, 0));
+    ASSERT_EQ(r.check.box, -1);
+    EXPECT_TRUE(std::isfinite(r.annual));
+    // Twice the amount financed, paid over ten billion periods: a tiny rate.
+    EXPECT_GT(r.periodic, 0);
+    EXPECT_LT(r.periodic, 1e-6);
+}
+
+TEST(LeaseRate, NoRateGivesAMessageInsteadOfANumber) {
+    const Inputs cases[] = {
+        lease(25000, 1000, 12, 36, 0, 0),       // nothing paid back at all
+        lease(25000, 1000, 12, 36, -500, 0),    // only payments back to the lessee
+        lease(25000, 1000, 12, 36, -500, 100),  // their worth stays below zero at every rate
+    };
+    for (const Inputs& in : cases) {
+        const auto r = planning::lease::implicitRate(in);
+        EXPECT_EQ(r.check.box, 5) << in.payment << " " << in.residual;
+        EXPECT_FALSE(r.check.message.empty());
+    }
+}
+
+}  // namespace

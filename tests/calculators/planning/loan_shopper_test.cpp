@@ -1,0 +1,44 @@
+// Loan Shopper: each rejected input named on its box with its message, in the
+// order the checks run, and the warning drawn in the strip under the boxes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/calculators/planning/labelled_screens_fixture.h"
+
+namespace {
+
+class LoanShopResults : public LabelledScreenTest {
+protected:
+    void SetUp() override {
+        LabelledScreenTest::SetUp();
+        start("LoanShop");
+    }
+};
+
+TEST_F(LoanShopResults, RejectionsOnTheirBoxesInOrder) {
+    struct Case {
+        std::vector<std::string> boxes;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"", "-100", "", "", "", ""}, 1, "The size of the loan must be a positive number."},
+        {{"100000", "-100", "", "", "", ""}, 2, "Please choose a loan rate larger than -100%."},
+        {{"100000", "7.75", "", "", "", ""}, 3, "Please choose a positive value for the length of the mortgage."},
+        {{"100000", "7.75", "100.01", "", "", ""}, 3, "Please choose a mortgage of no more than 100 years."},
+        {{"100000", "7.75", "30", "0.9", "", ""}, 4,
+         "Please choose a positive value for the number of payments each year."},
+        {{"100000", "7.75", "0.05", "12", "200000", ""}, 3,
+         "Please choose a loan long enough for at least one payment: this one ends before the first."},
+        {{"100000", "7.75", "30", "12", "100000", ""}, 5, "The loan fees must be smaller than the amount borrowed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        expectRejected(c.boxes, c.box, c.message);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+// Loan Shopper: the rejections in their order, the prepayment dates, the
+// payment and balances, and the implicit rates of each date checked against
+// the payment-by-payment worth of the loan at that rate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "calculators/planning/loan_shopper_values.h"
+
+namespace {
+
+using planning::loanshop::Inputs;
+
+Inputs loan(double amount, double rate, double years, double perYear, double fees, double penalty) {
+    Inputs in;
+    in.amount = amount;
+    in.rate = rate;
+    in.years = years;
+    in.perYear = perYear;
+    in.fees = fees;
+    in.penalty = penalty;
+    return in;
+}
+
+double shown(double v) { return std::round(v * 100) / 100; }
+
+// Worth at periodic rate r of k payments J and a final sum P paid with the
+// k-th, one payment at a time.
+double worth(double J, double P, int k, double r) {
+    double v = P / std::pow(1 + r, k);
+    for (int j = 1; j <= k; ++j) v += J / std::pow(1 + r, j);
+    return v;
+}
+
+// Every found rate makes the payments, balance and penalty worth the net
+// amount to within 0.1% of it.
+void expectRatesMeetTheirTest(const Inputs& in, const planning::loanshop::Table& tab) {
+    const double t = std::trunc(in.perYear);
+    const double N = std::trunc(t * in.years);
+    const double target = in.amount - in.fees;
+    for (const auto& row : tab.rows) {
+        ASSERT_TRUE(row.rateFound) << row.date;
+        const double J = row.annual / t;
+        const double P = row.date == N ? 0 : row.balance + in.penalty;
+        EXPECT_LE(std::fabs(worth(J, P, static_cast<int>(row.date), row.rate / (100 * t)) - target), 0.001 * target)
+            << "date " << row.date;
+    }
+}
+
+std::vector<double> years(const std::vector<double>& dates, double t) {
+    std::vector<double> y;
+    for (double d : dates) y.push_back(d / t);
+    return y;
+}
+
+TEST(LoanShopCheck, RejectionsInTheirOrder) {
+    struct Case {
+        Inputs in;
+        Int64 box;
+        const char* message;
+    };
+    const char* positiveLength = "Please choose a positive value for the length of the mortgage.";
+    const char* perYear = "Please choose a positive value for the number of payments each year.";
+    const char* onePayment = "Please choose a loan long enough for at least one payment: this one ends before the first.";
+    const char* fees = "The loan fees must be smaller than the amount borrowed.";
+    const Case cases[] = {
+        {loan(0, -100, 0, 0, 0, 0), 1, "The size of the loan must be a positive number."},
+        {loan(100000, -100, 0, 0, 0, 0), 2, "Please choose a loan rate larger than -100%."},
+        {loan(100000, 7, 0, 0, 0, 0), 3, positiveLength},
+        {loan(100000, 7, -30, 12, 0, 0), 3, positiveLength},
+        {loan(100000, 7, 100.01, 0, 0, 0), 3, "Please choose a mortgage of no more than 100 years."},
+        {loan(100000, 7, 30, 0.9, 100000, 0), 4, perYear},
+        {loan(100000, 7, 30, -12, 0, 0), 4, perYear},
+        {loan(100000, 7, 0.05, 12, 100000, 0), 3, onePayment},
+        {loan(100000, 7, 0.99, 1, 0, 0), 3, onePayment},
+        {loan(100000, 7, 30, 12, 100000, 0), 5, fees},
+        {loan(100000, 7, 30, 12, 250000, 0), 5, fees},
+    };
+    for (const Case& c : cases) {
+        const auto tab = planning::loanshop::table(c.in);
+        EXPECT_EQ(tab.check.box, c.box) << c.message;
+        EXPECT_EQ(tab.check.message, c.message);
+        EXPECT_TRUE(tab.rows.empty());
+    }
+    // Limits that pass.
+    EXPECT_EQ(planning::loanshop::check(loan(1, -99.99, 100, 12.9, -5, -5)).box, -1);
+    EXPECT_EQ(planning::loanshop::check(loan(100000, 7, 1.0 / 12, 12, 99999.99, 0)).box, -1);
+}
+
+TEST(LoanShopDates, MonthlyListsByLength) {
+    struct Case {
+        double years;
+        std::vector<double> list;  // in years of monthly payments
+    };
+    const Case cases[] = {
+        {15, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        {20, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {21, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 20, 21}},
+        {30, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 20, 25, 30}},
+        {66, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 25, 35, 45, 55, 65, 66}},
+        {100, {1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 25, 35, 45, 55, 65, 75, 85, 95, 100}},
+        {15.5, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15.5}},
+        {0.5, {0.5}},
+    };
+    for (const Case& c : cases) {
+        const auto dates = planning::loanshop::prepayDates(12, std::trunc(12 * c.years));
+        EXPECT_EQ(years(dates, 12), c.list) << c.years;
+    }
+    EXPECT_TRUE(planning::loanshop::prepayDates(12, 0).empty());
+    EXPECT_EQ(years(planning::loanshop::prepayDates(4, 120), 4),
+              (std::vector<double>{1, 2, 3, 4, 5, 7, 9, 11, 13, 15, 20, 25, 30}));
+}
+
+TEST(LoanShopDates, EveryAcceptedLoanHasAtMostTwentyRisingDatesEndingAtMaturity) {
+    const double perYear[] = {1, 2, 3, 4, 7, 12, 26, 52, 365, 9999999999};
+    for (double t : perYear) {
+        for (double y = 0.25; y <= 100; y += 0.25) {
+            const double N = std::trunc(t * y);
+            if (N < 1) continue;  // rejected before any date is made
+            const auto d = planning::loanshop::prepayDates(t, N);
+            ASSERT_FALSE(d.empty());
+            ASSERT_LE(d.size(), 20u) << t << " " << y;
+            EXPECT_EQ(d.back(), N);
+            for (std::size_t i = 1; i < d.size(); ++i) ASSERT_LT(d[i - 1], d[i]);
+        }
+    }
+}
+
+TEST(LoanShopTable, ThirtyYearsWithFeesAndPenalty) {
+    const Inputs in = loan(100000, 7.75, 30, 12, 4500, 5000);
+    const auto tab = planning::loanshop::table(in);
+    ASSERT_EQ(tab.check.box, -1);
+    ASSERT_EQ(tab.rows.size(), 13u);
+    // The payment by the annuity formula, rounded to cents.
+    const double h = 0.0775 / 12;
+    EXPECT_NEAR(100000 * h / (1 - std::pow(1 + h, -360)), 716.41, 0.005);
+    for (const auto& row : tab.rows) EXPECT_NEAR(row.annual, 12 * 716.41, 1e-9);
+    EXPECT_NEAR(shown(tab.rows[0].balance), 99122.00, 1e-9);
+    EXPECT_NEAR(tab.rows[0].balance, worth(716.41, 0, 348, h), 1e-6);
+    EXPECT_EQ(tab.rows.back().balance, 0);
+    EXPECT_NEAR(shown(tab.rows.front().rate), 17.33, 1e-9);
+    EXPECT_NEAR(shown(tab.rows.back().rate), 8.23, 1e-9);
+    for (std::size_t i = 1; i < tab.rows.size(); ++i) EXPECT_LT(tab.rows[i].rate, tab.rows[i - 1].rate);
+    expectRatesMeetTheirTest(in, tab);
+}
+
+TEST(LoanShopTable, CarriedOverRateReportedAgainWhenItMeetsTheTest) {
+    const Inputs in = loan(100000, 7.75, 30, 12, 4500, 0);
+    const auto tab = planning::loanshop::table(in);
+    ASSERT_EQ(tab.check.box, -1);
+    ASSERT_EQ(tab.rows.size(), 13u);
+    EXPECT_NEAR(shown(tab.rows[11].rate), 8.24, 1e-9);
+    EXPECT_EQ(tab.rows[12].rate, tab.rows[11].rate);
+    expectRatesMeetTheirTest(in, tab);
+}
+
+TEST(LoanShopTable, NoFeesNoPenaltyGiveTheLoanRate) {
+    for (double rate : {7.75, 0.0, -3.0, 250.0}) {
+        const auto tab = planning::loanshop::table(loan(100000, rate, 30, 12, 0, 0));
+        ASSERT_EQ(tab.check.box, -1);
+        for (const auto& row : tab.rows) {
+            ASSERT_TRUE(row.rateFound);
+            EXPECT_NEAR(row.rate, rate, 1e-9) << rate;
+        }
+    }
+}
+
+TEST(LoanShopTable, ZeroRateLoan) {
+    const Inputs in = loan(100000, 0, 30, 12, 1000, 2000);
+    const auto tab = planning::loanshop::table(in);
+    ASSERT_EQ(tab.check.box, -1);
+    const double J = std::round(100 * 100000.0 / 360) / 100;  // 277.78
+    for (const auto& row : tab.rows) {
+        EXPECT_NEAR(row.annual, 12 * J, 1e-9);
+        if (row.date < 360) {
+            EXPECT_NEAR(row.balance, 100000 - row.date * J, 1e-6);
+        }
+    }
+    expectRatesMeetTheirTest(in, tab);
+}
+
+TEST(LoanShopTable, ShortAndOddLoans) {
+    struct Case {
+        Inputs in;
+        std::size_t rows;
+    };
+    const Case cases[] = {
+        {loan(100000, 7.75, 20, 12, 4500, 5000), 20},
+        {loan(100000, 7.75, 21, 12, 4500, 5000), 12},
+        {loan(100000, 7.75, 100, 12, 4500, 5000), 19},
+        {loan(100000, 7.75, 0.5, 12, 4500, 5000), 1},
+        {loan(100000, 7.75, 30, 12.9, 4500, 5000), 13},
+        {loan(100000, 7.75, 15.5, 12, 4500, 5000), 16},
+    };
+    for (const Case& c : cases) {
+        const auto tab = planning::loanshop::table(c.in);
+        ASSERT_EQ(tab.check.box, -1);
+        EXPECT_EQ(tab.rows.size(), c.rows) << c.in.years;
+        expectRatesMeetTheirTest(c.in, tab);
+    }
+}
+
+TEST(LoanShopTable, ExtremeLoansEndWithFiniteCellsOrAMark) {
+    const Inputs cases[] = {
+        loan(9999999999, 9999999999, 100, 9999999999, 0, 0),
+        loan(1, 0.00000001, 100, 9999999999, 0.5, 0),
+        loan(9999999999, -99.99999999, 100, 1, -9999999999, 9999999999),
+        loan(100000, -99.99999999, 100, 12, 0, 0),
+        loan(100000, 7.75, 30, 12, 0, -10000000),  // a penalty paid back that no rate can match
+        loan(0.01, 7, 100, 9999999999, 0, 0),
+        loan(100000, 7.75, 30, 12, -9999999999, 9999999999),
+    };
+    for (const Inputs& in : cases) {
+        const auto tab = planning::loanshop::table(in);
+        if (tab.check.box >= 0) {
+            EXPECT_FALSE(tab.check.message.empty());
+            continue;
+        }
+        EXPECT_LE(tab.rows.size(), 20u);
+        for (const auto& row : tab.rows) {
+            EXPECT_TRUE(std::isfinite(row.date) && std::isfinite(row.annual) && std::isfinite(row.balance));
+            if (row.rateFound) {
+                EXPECT_TRUE(std::isfinite(row.rate));
+            }
+        }
+    }
+    // The repaid penalty: no rate before maturity, the loan rate at it.
+    const auto tab = planning::loanshop::table(loan(100000, 7.75, 30, 12, 0, -10000000));
+    ASSERT_EQ(tab.check.box, -1);
+    EXPECT_FALSE(tab.rows.front().rateFound);
+    ASSERT_TRUE(tab.rows.back().rateFound);
+    EXPECT_NEAR(tab.rows.back().rate, 7.75, 0.01);
+}
+
+}  // namespace
