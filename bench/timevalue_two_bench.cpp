@@ -19,15 +19,18 @@ void setBoxes(MainWindow& w, std::initializer_list<double> values) {
     }
 }
 
-// A growing monthly annuity of n payments: two sums of n terms.
+// A growing monthly annuity of n payments: two sums of n terms. Growth of
+// 0.25% and interest of 0.5% a year keep the future value of 100,000
+// payments a number, so both cases compute rather than time a rejection.
 void BM_annuityResults(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
-    setBoxes(w, {1000, 5, 12, static_cast<double>(state.range(0)), 7.25});
+    setBoxes(w, {1000, 0.25, 12, static_cast<double>(state.range(0)), 0.5});
     for (auto _ : state) {
         annuityResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
+    if (w.gCheck >= 0) state.SkipWithError(("rejected: " + w.gWarning).c_str());
 }
 BENCHMARK(BM_annuityResults)->Arg(60)->Arg(100000);
 
@@ -47,17 +50,19 @@ void BM_loanResults(benchmark::State& state) {
 BENCHMARK(BM_loanResults)->DenseRange(0, 4);
 
 // Bond price from yield (2) and yield from price (1), with 20 and with
-// 2000 coupons.
+// 2000 coupons. The yield of 5.25% keeps (1 + y)^2000 in range, so every
+// case computes a price or a yield and none times a rejection.
 void BM_bondResults(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
     const double n = static_cast<double>(state.range(1));
     for (auto _ : state) {
-        setBoxes(w, {2, n, 50, 1000, 10.5, 986.75});
+        setBoxes(w, {2, n, 50, 1000, 5.25, 986.75});
         w.gChoice = state.range(0);
         bondResults(w);
         benchmark::DoNotOptimize(w.gDuration);
     }
+    if (w.gCheck >= 0) state.SkipWithError(("rejected: " + w.gWarning).c_str());
 }
 BENCHMARK(BM_bondResults)->ArgsProduct({{1, 2}, {20, 2000}});
 

@@ -204,7 +204,11 @@ void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plo
             const double tick = static_cast<double>(axisY) - static_cast<double>(i * H) / static_cast<double>(nY);
             const Int64 y = trunc64(tick);
             g.drawLine(axisX - 5, y, axisX, y);
-            const std::string s = axisValue(v, gYDecimals(graph));
+            std::string s = axisValue(v, gYDecimals(graph));
+            // A label too long for the room left of the axis (a range in the
+            // trillions) is written in the short exponent form instead of
+            // running off the window.
+            if (axisX - 6 - textWidth(g, s) < 0) s = Format(v, "-#.##e+");
             drawText(g, s, axisX - 6 - textWidth(g, s), y + 4);
             if (m > 0 && i != 0) {
                 for (Int64 j = 1; j <= m; ++j) {

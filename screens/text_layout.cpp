@@ -7,6 +7,7 @@
 #include "calculators/table.h"
 #include "framework/platform.h"
 #include "framework/text.h"
+#include "framework/text_fit.h"
 #include "mainwindow/about_text.h"
 #include "mainwindow/main_window.h"
 
@@ -143,18 +144,14 @@ void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
 
 void MainWindow::textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify) {
     if (s == "BLANK") return;
-    const Int64 w = toInt64(g.stringWidth(s));
-    switch (justify) {
-        case 0:
-            g.drawString(s, left, y);
-            break;
-        case 1:
-            g.drawString(s, toInt64(Round(static_cast<double>(left + right - w) / 2.0)), y);
-            break;
-        case 2:
-            g.drawString(s, right - w, y);
-            break;
-        default:
-            break;
-    }
+    if (justify < 0 || justify > 2) return;
+    // A line that would leave the window or the page (the narrower of the
+    // two) is drawn smaller, down to size 9, at the same anchor, so that it
+    // can be read whole.
+    const Int64 edge = width() > 0 ? std::min(width(), g.width()) : g.width();
+    const FittedText f = fitText(g, s, left, right, justify, 0, edge);
+    const Int64 size = g.textSize();
+    if (f.size != size) g.setTextSize(f.size);
+    g.drawString(s, f.x, y);
+    if (f.size != size) g.setTextSize(size);
 }

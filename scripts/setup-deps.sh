@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-dejavu-core                # so text renders under the offscreen platform
   poppler-utils                    # the tests read the printed PDF back
+  locales                          # locale sources: a test builds a decimal-comma locale from them
 )
 
 missing=()

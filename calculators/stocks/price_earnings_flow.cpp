@@ -5,7 +5,10 @@
 
 void flowStocksPE(MainWindow& w) {
     if (!w.validationStep(stockPEResults)) {
-        // No results are drawn under a warning.
+        // No results are drawn under a warning: the three result lines
+        // (baselines 215 to 275 below the description) go as a whole, not
+        // only the part of them inside the warning strip.
+        if (w.gType == 2) w.invalidate(0, w.gY(w.gLast(1)) + 200, w.width(), 80);
         w.gType = 1;
         return w.rejectionStep(w.gMaxY + 10);
     }

@@ -93,6 +93,9 @@ void loanResults(MainWindow& w) {
     switch (choice) {
         case 0:
             solvedAmount = timevalue::loanAmount(R, K, N, X);
+            // The duration is a sum over the amount: none for a loan of $0.00.
+            if (solvedAmount == 0)
+                return reject(5, "The amount these payments repay rounds to $0.00; please choose a larger payment.");
             break;
         case 1: {
             if (std::fabs(amount - N * X) < 0.0001) {
@@ -125,6 +128,18 @@ void loanResults(MainWindow& w) {
             if (m < 0.5)
                 return reject(4, "These payments would come less than once a year; please choose smaller payments or more of them.");
             solvedK = toInt64(Round(m));
+            // The answer is a whole number of payments a year, and the table
+            // runs the loan at that frequency, ending with the balance the
+            // rounding leaves. Where that balance is larger than the loan
+            // (0.75 a year shown as 1: 60,000 payments of 40,000 on 200,000 at
+            // 15% leave one past the range of numbers), table and answer
+            // would not describe this loan: refused instead.
+            if (!timevalue::balanceLeftWithin(amount, R, static_cast<double>(solvedK), N, X, amount)) {
+                w.gCheck = 5;
+                w.gWarning = "Rounded to " + Str(solvedK) + (solvedK == 1 ? " payment" : " payments") +
+                             " a year, these payments no longer fit this loan; please change the payment.";
+                return;
+            }
             break;
         }
         case 3: {
@@ -260,16 +275,16 @@ void paintAmortized(MainWindow& w, Graphics& g) {
             y += 15;
             w.textPrinter(g, Str(j), x0, x0 + 59, y, 1);
             w.textPrinter(g, w.formatNumber(w.gX, 2), x0 + 60, x0 + 169, y, 2);
-            w.textPrinter(g, w.formatNumber(interest, 2), x0 + 170, x0 + 279, y, 2);
-            w.textPrinter(g, w.formatNumber(principal, 2), x0 + 280, x0 + 389, y, 2);
-            w.textPrinter(g, w.formatNumber(balance, 2), x0 + 390, x0 + 499, y, 2);
+            w.textPrinter(g, timevalue::cell(w, interest), x0 + 170, x0 + 279, y, 2);
+            w.textPrinter(g, timevalue::cell(w, principal), x0 + 280, x0 + 389, y, 2);
+            w.textPrinter(g, timevalue::cell(w, balance), x0 + 390, x0 + 499, y, 2);
         }
     }
     if (last == N + 1) {
         y += 15;
         w.textPrinter(g, "Total", x0, x0 + 59, y, 1);
         w.textPrinter(g, w.formatNumber(totalPaid, 2), x0 + 60, x0 + 169, y, 2);
-        w.textPrinter(g, w.formatNumber(totalInterest, 2), x0 + 170, x0 + 279, y, 2);
+        w.textPrinter(g, timevalue::cell(w, totalInterest), x0 + 170, x0 + 279, y, 2);
         w.textPrinter(g, w.formatNumber(w.gPV, 2), x0 + 280, x0 + 389, y, 2);
     }
     if (w.gPrinting == 1) w.gXpixel += 80;

@@ -46,6 +46,20 @@ void annuityResults(MainWindow& w) {
     w.gName1 = timevalue::frequencyWord(w.gK);
 
     const timevalue::AnnuityValues a = timevalue::growingAnnuity(w.gX, w.gRR, w.gR, w.gK, graphModule.gN);
+    // Values beyond the range of numbers are refused on the rate that drives
+    // them: the growth of the payments, or the interest rate (near -100% for
+    // today's value, large for the future value), whichever weighs more.
+    const double growthLog = std::log1p(0.01 * w.gRR), rateLog = std::log1p(0.01 * w.gR);
+    if (!std::isfinite(a.presentValue) || !std::isfinite(a.durationYears)) {
+        if (growthLog > -rateLog)
+            return reject(2, "The payments grow so fast that their present value is too large to compute; please choose a smaller growth rate or fewer payments.");
+        return reject(5, "At this interest rate the present value is too large to compute; please choose a larger interest rate or fewer payments.");
+    }
+    if (!std::isfinite(a.futureValue)) {
+        if (growthLog > rateLog)
+            return reject(2, "The payments grow so fast that their future value is too large to compute; please choose a smaller growth rate or fewer payments.");
+        return reject(5, "At this interest rate the future value is too large to compute; please choose a smaller interest rate or fewer payments.");
+    }
     w.gPV = a.presentValue;
     w.gFV = a.futureValue;
     w.gDuration = a.durationYears;
@@ -141,7 +155,7 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
             y += 15;
             w.textPrinter(g, Str(k), 30, 130, y, 2);
             w.textPrinter(g, w.gK == 1 ? Str(k) : w.formatNumber(year, 2), 30, 280, y, 2);
-            w.textPrinter(g, w.formatNumber(fv, 2), 30, 430, y, 2);
+            w.textPrinter(g, timevalue::cell(w, fv), 30, 430, y, 2);
         }
     }
 }

@@ -5,6 +5,7 @@
 // levelPrice and solveLevelYield (level_payments.h).
 #include <cmath>
 
+#include "calculators/timevalue/level_payments.h"
 #include "framework/checked.h"
 
 namespace timevalue {
@@ -27,22 +28,34 @@ inline double bondDurationPeriods(double c, double M, Int64 n, double P, double 
     return D;
 }
 
+// Coupons c received at the end of each of the first i periods, grown at
+// the per-period rate r (> -1) to the i-th: c ((1 + r)^i - 1) / r, written
+// with expm1/log1p so that small rates keep their digits. Beyond the range
+// of numbers it is infinite.
+inline double couponsGrown(double c, double r, Int64 i) {
+    const double di = static_cast<double>(i);
+    if (r == 0) return c * di;
+    return c * std::expm1(di * std::log1p(r)) / r;
+}
+
 // The reinvestment table row by row: after coupon i, the coupons received so
 // far grown at the per-period rate r, the bond's price at r with the coupons
 // still to come, their total, and the realized annual rate of return on the
-// price P paid, in percent, with perYear coupons a year.
+// price P paid, in percent, with perYear coupons a year. Each row is worked
+// out from its closed form, not from the row before, so rounding does not
+// grow from row to row (at a high rate a backward recurrence multiplies it
+// by 1 + r on every row). A value beyond the range of numbers, or a realized
+// rate that does not exist (a negative total), is not finite; the table
+// shows a dash for it.
 class BondReinvestment {
 public:
     BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
-        : c_(c), M_(M), n_(n), r_(r), P_(P), K_(perYear) {
-        bond_ = M / std::pow(1 + r, static_cast<double>(n));
-        for (Int64 j = 1; j <= n; ++j) bond_ += c / std::pow(1 + r, static_cast<double>(j));
-    }
+        : c_(c), M_(M), n_(n), r_(r), P_(P), K_(perYear) {}
     // Moves on to the next coupon (the first call gives coupon 1).
     void next() {
         ++i_;
-        coupons_ = (1 + r_) * coupons_ + c_;
-        bond_ = i_ == n_ ? M_ : (1 + r_) * bond_ - c_;
+        coupons_ = couponsGrown(c_, r_, i_);
+        bond_ = levelPrice(c_, M_, static_cast<double>(n_ - i_), r_);
     }
     Int64 coupon() const { return i_; }
     double coupons() const { return coupons_; }

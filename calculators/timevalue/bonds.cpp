@@ -80,7 +80,14 @@ void bondResults(MainWindow& w) {
         return;
     }
 
+    // A price that rounds to $0.00 leaves the duration (a sum over the
+    // price) undefined; it comes of a yield so high that every payment is
+    // worth less than half a cent.
+    if (P == 0)
+        return reject(5, "At this yield the bond's price rounds to $0.00, so its duration is undefined; please choose a smaller yield to maturity.");
     const double D = timevalue::bondDurationPeriods(c, M, graphModule.gN, P, y);
+    if (!std::isfinite(D))
+        return reject(w.gChoice == 2 ? 5 : 6, "The duration of this bond is too large to compute; please check the coupons, maturation value and price.");
     w.gDuration = D / K;
     w.gR = 100 * y * K;
     if (w.gChoice == 2) {
@@ -160,8 +167,10 @@ void paintBonds(MainWindow& w, Graphics& g) {
         w.textPrinter(g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
         w.textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
         w.editBox().setTop(L3 + 15);
-        // The entry field is not printed: its rate is written out instead.
-        if (w.gPrinting == 1) w.textPrinter(g, w.formatNumber(Val(w.editBox().text()), 2) + "%", 30, valueEdge, L3 + 30, 2);
+        // The entry field is not printed: the rate in force is written out
+        // instead, the last one committed with "Reinvest", not text typed
+        // since (which may not even be a number).
+        if (w.gPrinting == 1) w.textPrinter(g, w.formatNumber(w.gRR, 2) + "%", 30, valueEdge, L3 + 30, 2);
         if (w.gCheck >= 0) w.printWarning(g, L3 + 60);
         return;
     }
@@ -195,10 +204,10 @@ void paintBonds(MainWindow& w, Graphics& g) {
             const double total = table.total();
             const double realized = table.realizedPercent();
             w.textPrinter(g, Str(i), x, x + 59, t, 1);
-            w.textPrinter(g, w.formatNumber(w.gFV, 2), x + 90, x + 169, t, 2);
-            w.textPrinter(g, w.formatNumber(bond, 2), x + 210, x + 279, t, 2);
-            w.textPrinter(g, w.formatNumber(total, 2), x + 310, x + 389, t, 2);
-            w.textPrinter(g, w.formatNumber(realized, 2), x + 420, x + 499, t, 2);
+            w.textPrinter(g, timevalue::cell(w, w.gFV), x + 90, x + 169, t, 2);
+            w.textPrinter(g, timevalue::cell(w, bond), x + 210, x + 279, t, 2);
+            w.textPrinter(g, timevalue::cell(w, total), x + 310, x + 389, t, 2);
+            w.textPrinter(g, timevalue::cell(w, realized), x + 420, x + 499, t, 2);
         }
     }
     if (w.gPrinting == 1) w.gXpixel += 75;

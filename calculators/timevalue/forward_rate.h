@@ -13,21 +13,24 @@ struct ForwardRate {
 };
 
 // Zeros maturing in t1 and t2 years (t1 != t2, both > 0) at annual rates r1
-// and r2 percent (> -100).
+// and r2 percent (> -100). Worked in logarithms: (1 + r)^t alone overflows
+// for long maturities at high rates (9999 years at 9999%), where the forward
+// rate itself is an ordinary number. Not finite only when the forward rate
+// is beyond the range of numbers (maturities a hair apart).
 inline ForwardRate impliedForward(double t1, double r1, double t2, double r2) {
     ForwardRate f{};
     f.startYears = std::min(t1, t2);
-    const double g1 = std::pow(1 + 0.01 * r1, t1);
-    const double g2 = std::pow(1 + 0.01 * r2, t2);
-    double growth;
+    const double l1 = t1 * std::log1p(0.01 * r1);  // ln of the growth to t1
+    const double l2 = t2 * std::log1p(0.01 * r2);
+    double perYear;  // ln of the forward growth in one year
     if (t1 > t2) {
         f.lengthYears = t1 - t2;
-        growth = std::pow(g1 / g2, 1 / f.lengthYears);
+        perYear = (l1 - l2) / f.lengthYears;
     } else {
         f.lengthYears = t2 - t1;
-        growth = std::pow(g2 / g1, 1 / f.lengthYears);
+        perYear = (l2 - l1) / f.lengthYears;
     }
-    f.ratePercent = 100 * growth - 100;
+    f.ratePercent = 100 * std::expm1(perYear);
     return f;
 }
 

@@ -39,8 +39,23 @@ void FVresults(MainWindow& w) {
         times.push_back(w.gAlph(k));
         amounts.push_back(w.gBet(k));
     }
-    w.gPV = timevalue::presentValueOf(times, amounts, w.gR);
-    w.gFV = timevalue::valueInYears(w.gPV, w.gR, w.gX);
+    // Only finite answers are shown: a value beyond the range of numbers is
+    // refused on the box that makes it so, and the answers of the last
+    // accepted press stay.
+    const double pv = timevalue::presentValueOf(times, amounts, w.gR);
+    if (!std::isfinite(pv)) {
+        w.gCheck = timevalue::largestFlowToday(times, amounts, w.gR) + 1;
+        w.gWarning = "The value of this cash flow today is too large to compute; please choose a time closer to the present.";
+        return;
+    }
+    const double fv = w.gX == 0 ? pv : timevalue::valueAtDate(times, amounts, w.gR, w.gX);
+    if (!std::isfinite(fv)) {
+        w.gCheck = 2 * n + 2;
+        w.gWarning = "The value at this date is too large to compute; please choose a date closer to the cash flows.";
+        return;
+    }
+    w.gPV = pv;
+    w.gFV = fv;
 }
 
 void paintFutureValue(MainWindow& w, Graphics& g) {

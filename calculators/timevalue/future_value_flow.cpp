@@ -14,8 +14,11 @@ void flowFutureValue(MainWindow& w) {
         w.gPrint = 1;
     } else {
         // No answers under the warning: they belong to an earlier press.
+        // The repaint takes in the warning strip and the whole of both
+        // answer lines (baselines gMaxY + 30 and + 50), which reach past it.
         w.gType = 1;
-        w.rejectionStep(w.gMaxY + 20);
+        w.badEntry();
+        w.invalidate(0, w.gMaxY + 15, w.width(), 45);
     }
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 // What the paged table screens of Annuities, Amortized Loans and Bonds share:
 // the rows in view and the layout of the five-column tables.
+#include <cmath>
+#include <string>
+
 #include "framework/graphics.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
 namespace timevalue {
+
+// A table cell with two decimals; a dash where the row's value is not a
+// finite number (the rest of the table stays sound).
+inline std::string cell(MainWindow& w, double v) { return std::isfinite(v) ? w.formatNumber(v, 2) : "-"; }
 
 struct RowRange {
     Int64 first;

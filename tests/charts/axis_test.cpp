@@ -112,6 +112,24 @@ TEST_F(AxisTest, YAxisTicksLabelsAndMinorTicks) {
     EXPECT_EQ(lines.size(), 2u + 8u + 7u);
 }
 
+TEST_F(AxisTest, YLabelTooWideForTheRoomLeftOfTheAxisTakesTheExponentForm) {
+    // 74 px left of the label's end: "-100,000,000,000,000" (90 px) would
+    // start at x -16; "-20,000,000,000" (67.5 px) still fits.
+    GraphModule& gm = graphModule;
+    gm.gMinPlotY(1) = -1e14;
+    gm.gMaxPlotY(1) = 1e14;
+    gm.gMajorYMarks(1) = 2;
+    draw();
+    expectTexts({{"-1e+14", 47, 424}, {"0", 70, 244}, {"1e+14", 52, 64}});
+
+    g.clear();
+    gm.gMinPlotY(1) = -2e10;
+    gm.gMaxPlotY(1) = 0;
+    gm.gMajorYMarks(1) = 1;
+    draw();
+    expectTexts({{"-20,000,000,000", 7, 424}, {"0", 70, 64}});
+}
+
 TEST_F(AxisTest, XAxisTicksCentredLabelsAndMinorTicks) {
     GraphModule& gm = graphModule;
     gm.gMaxPlotX(1) = 2240;

@@ -125,7 +125,8 @@ TEST_F(OkayButtonTest, RejectedPressShowsTheWarningStripOnly) {
     EXPECT_EQ(w().gBoxNumber, 11);
     EXPECT_EQ(w().editBox().text(), " ");
     EXPECT_TRUE(w().editBox().visible());
-    EXPECT_EQ(lastRepaint(), (Rect{0, w().gMaxY + 20, 640, 25}));
+    // The strip with the band of Present/Future Value's answer lines round it.
+    EXPECT_EQ(lastRepaint(), (Rect{0, w().gMaxY + 15, 640, 45}));
     for (const Rect& r : tp.platform.invalidations) EXPECT_NE(r, (Rect{0, 0, 640, 480}));
 }
 

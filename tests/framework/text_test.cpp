@@ -5,7 +5,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <locale>
+#include <sstream>
+#include <string>
 
 #include "framework/text.h"
 
@@ -118,17 +123,72 @@ TEST(Val, BeyondTheRangeOfADoubleGivesInfinityOrZero) {
     EXPECT_EQ(Val("0.0000001e-320"), 0.0);
 }
 
-TEST(Val, IgnoresTheProcessLocale) {
-    // A toolkit may switch the C locale to the user's; decimal points must
-    // stay points for reading and writing.
-    const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "fr_FR.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+// A C++ locale with a decimal comma and point grouping, built here so that
+// no installed locale is needed.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// Makes a C locale with a decimal comma available to setlocale: an installed
+// one if there is one, else one compiled with localedef into a directory of
+// its own (LOCPATH), from the locale sources that setup-deps.sh installs.
+// Returns the name that setlocale accepted, or an empty text; built is the
+// directory made for it, if any.
+std::string commaCLocale(std::string& why, std::string& built) {
+    for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name)) return name;
+    char dir[] = "/tmp/qfp_localeXXXXXX";
+    if (!mkdtemp(dir)) {
+        why = "no temporary directory";
+        return "";
+    }
+    built = dir;
+    const std::string command =
+        std::string("localedef -i de_DE -f UTF-8 ") + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+    // localedef warns on some sources yet writes the locale; what counts is
+    // whether setlocale takes it.
+    (void)std::system(command.c_str());
+    setenv("LOCPATH", dir, 1);
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) return "de_DE.UTF-8";
+    why = std::string("localedef could not build de_DE.UTF-8 in ") + dir + " (is the locales package installed?)";
+    return "";
+}
+
+void expectPointsStayPoints() {
     EXPECT_DOUBLE_EQ(Val("3.25"), 3.25);
+    EXPECT_DOUBLE_EQ(Val("1234.5e-1"), 123.45);
     EXPECT_EQ(Format(1234.5, "-###,##0.00"), "1,234.50");
+    EXPECT_EQ(Format(-0.015, "-0.00000000e+"), "-1.50000000e-02");
     EXPECT_EQ(Str(0.5), "0.5");
+}
+
+TEST(Val, IgnoresTheProcessLocale) {
+    // A toolkit may switch the process locale to the user's; decimal points
+    // must stay points for reading and writing, under the C++ global locale
+    // and under the C locale alike.
+    const std::locale savedGlobal = std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    std::ostringstream probe;
+    probe << 1.5;
+    ASSERT_EQ(probe.str(), "1,5") << "the comma locale is not in effect";
+    expectPointsStayPoints();
+    std::locale::global(savedGlobal);
+
+    const char* old = std::setlocale(LC_NUMERIC, nullptr);
+    const std::string saved = old ? old : "C";
+    std::string why, built;
+    const std::string name = commaCLocale(why, built);
+    if (!name.empty()) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",") << name;
+        expectPointsStayPoints();
+    }
     std::setlocale(LC_NUMERIC, saved.c_str());
+    if (!built.empty()) {
+        unsetenv("LOCPATH");
+        std::filesystem::remove_all(built);
+    }
+    EXPECT_FALSE(name.empty()) << why;
 }
 
 TEST(Rounding, HalvesGoAwayFromZero) {

@@ -187,6 +187,30 @@ TEST_F(BoxesTest, DrawsVisibleBoxesWithFillFrameAndValue) {
     EXPECT_EQ(g.textSize(), 12);
 }
 
+TEST_F(BoxesTest, LongValueIsDrawnSmallerToStayInsideItsBox) {
+    // A 70-pixel box with 68 pixels inside: 12 characters are 72 wide at
+    // size 12 and 66 at 11; 16 characters still overhang at 9 (72).
+    choose("Bonds");
+    const Int64 left = w().gBoxLeft(1);
+    w().gBoxEntry(1) = 1;
+    w().gBoxVal(1) = 12345678.75;  // "12345678.75", 11 characters: 66 at 12
+    w().gBoxEntry(2) = 1;
+    w().gBoxVal(2) = 123456789.75;  // 12 characters
+    w().gBoxEntry(3) = 1;
+    w().gBoxVal(3) = -999999999999.99;  // 16 characters
+    RecordingGraphics g = paintBoxes(w());
+    const DrawOp* fits = g.findText("12345678.75");
+    const DrawOp* smaller = g.findText("123456789.75");
+    const DrawOp* overhangs = g.findText("-999999999999.99");
+    ASSERT_TRUE(fits && smaller && overhangs);
+    EXPECT_EQ(fits->size, 12);
+    EXPECT_EQ(smaller->size, 11);
+    EXPECT_EQ(smaller->x, left + 2);  // (2 left + 70 - 66) / 2
+    EXPECT_EQ(overhangs->size, 9);
+    EXPECT_EQ(overhangs->x, left - 1);  // centred, 72 wide
+    EXPECT_EQ(g.textSize(), 12);
+}
+
 TEST_F(BoxesTest, ResultsScreensFramePrintingShifts) {
     choose("Bonds");
     w().gBoxVisible(2) = 2;  // anything but 1 hides a box
@@ -249,11 +273,14 @@ TEST_F(BoxesTest, WarningIsCentredOverTheWindowInBlue) {
     w().printWarning(page, 300);
     EXPECT_EQ(page.findText(w().gWarning)->x, 216);
 
-    // A message wider than the window starts left of its edge.
+    // A message wider than the window at size 14 (700 pixels) is drawn at
+    // the largest size at which it fits, still centred: 12 gives 600.
     w().gWarning = std::string(100, 'x');
     RecordingGraphics wide;
     w().printWarning(wide, 300);
-    EXPECT_EQ(wide.findText(w().gWarning)->x, -50);  // (600 - 700) / 2
+    EXPECT_EQ(wide.findText(w().gWarning)->x, 0);
+    EXPECT_EQ(wide.findText(w().gWarning)->size, 12);
+    EXPECT_EQ(wide.textSize(), 12);
 }
 
 }  // namespace

@@ -280,6 +280,50 @@ TEST_F(Printer, OverwideTextIsNeitherClippedNorShortened) {
     EXPECT_EQ(g.ops[1].text, s);
 }
 
+// A line that would leave the window (or the page, when that is narrower)
+// is drawn at the largest size down to 9 at which it stays on it, at the same
+// anchor; too wide even at 9, it starts at the left edge (or ends at the
+// right one). On the recording surface a character is half the size wide.
+TEST_F(Printer, LineLeavingTheSurfaceIsDrawnSmaller) {
+    struct Case {
+        const char* what;
+        Int64 windowWidth, pageWidth;
+        Int64 chars, size, left, right, justify;
+        Int64 x, drawnSize;
+    };
+    const Case cases[] = {
+        {"fits: unchanged", 640, 640, 40, 14, 0, 640, 1, 180, 14},
+        {"centred, 700 wide at 14: 600 at 12", 640, 640, 100, 14, 0, 640, 1, 20, 12},
+        {"left at 300, 60 characters: 11 ends at 630", 640, 640, 60, 12, 300, 640, 0, 300, 11},
+        {"right-aligned at 100: at 9 still left of 0, so it starts at 0", 640, 640, 30, 12, 0, 100, 2, 0, 9},
+        {"centred, 200 characters: too wide at 9, starts at 0", 640, 640, 200, 14, 0, 640, 1, 0, 9},
+        {"page narrower than the window: 612 bounds it", 640, 612, 100, 14, 0, 640, 1, 45, 11},
+        {"page: too wide at 9, ends at the page's edge", 640, 612, 130, 9, 0, 640, 1, 27, 9},
+        {"window narrower than the surface: the window bounds it", 600, 640, 100, 14, 0, 600, 1, 0, 12},
+    };
+    for (const Case& c : cases) {
+        RecordingGraphics page(c.pageWidth, 792);
+        w.setWidth(c.windowWidth);
+        page.setTextSize(c.size);
+        w.textPrinter(page, std::string(static_cast<std::size_t>(c.chars), 'm'), c.left, c.right, 40, c.justify);
+        ASSERT_EQ(page.ops.size(), 1u) << c.what;
+        EXPECT_EQ(page.ops[0].x, c.x) << c.what;
+        EXPECT_EQ(page.ops[0].size, c.drawnSize) << c.what;
+        EXPECT_EQ(page.textSize(), c.size) << c.what << ": the caller's size is left alone";
+    }
+}
+
+TEST_F(Printer, TrailingBlanksOfAWrappedLineMayHangPastTheEdge) {
+    // 40 characters and 2 blanks at size 16 end at 640 + 16: the blanks
+    // show nothing, so the line keeps its size.
+    w.setWidth(640);
+    g.setTextSize(16);
+    w.textPrinter(g, std::string(40, 'm') + "  ", 320, 640, 40, 0);
+    ASSERT_EQ(g.ops.size(), 1u);
+    EXPECT_EQ(g.ops[0].size, 16);
+    EXPECT_EQ(g.ops[0].x, 320);
+}
+
 TEST_F(Printer, BlankKeywordAndUnknownCodesDrawNothing) {
     g.setForeColor(RGB(23, 33, 204));
     g.setTextSize(9);

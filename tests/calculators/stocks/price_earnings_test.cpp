@@ -115,4 +115,22 @@ TEST_F(PriceEarnings, PrintedPage) {
     EXPECT_EQ(boxes[0]->x, 640 - 30 - 70 - 120);
 }
 
+TEST_F(PriceEarnings, RejectionAfterResultsRepaintsTheirWholeLines) {
+    // The result lines reach from 203 to 278 below the description (size
+    // 12 at baselines 215, 245 and 275), past the warning strip: a rejection
+    // must repaint all of them, or their remains stay under the warning.
+    enterAll({"10", "3", "5", "5", "20", "20"});
+    press();
+    ASSERT_EQ(w().gType, 2);
+    const Int64 L = w().gY(w().gLast(1));
+    enterBox(1, "0");
+    tp.platform.invalidations.clear();
+    press();
+    ASSERT_EQ(w().gCheck, 1);
+    bool whole = false;
+    for (const Rect& r : tp.platform.invalidations)
+        whole = whole || (r.x == 0 && r.w == w().width() && r.y <= L + 203 && r.y + r.h >= L + 278);
+    EXPECT_TRUE(whole);
+}
+
 }  // namespace

@@ -359,6 +359,51 @@ TEST_F(LoanResults, PlausibilityChecksReportTheLastFailing) {
     EXPECT_EQ(w->gK, 1);
 }
 
+TEST_F(LoanResults, RoundedFrequencyLeavingMoreThanTheLoanIsRefused) {
+    // 60,000 payments of 40,000 on 200,000 at 15% come 0.75 times a year;
+    // at 1 a year the balance grows past the range of numbers (the table
+    // ran to -Inf and Inf). Refused on the payment, the last success kept.
+    solve(kPayment, 100000, 12, 12, 360, 0);
+    ASSERT_EQ(w->gCheck, -1);
+    solve(kPerYear, 200000, 15, 0, 60000, 40000);
+    EXPECT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gWarning, "Rounded to 1 payment a year, these payments no longer fit this loan; please change the payment.");
+    EXPECT_DOUBLE_EQ(w->gBoxVal(5), 40000);
+    EXPECT_EQ(w->gName1, "monthly ");
+    // 100,000 at 12% with 360 payments of 999 would come about 12.5 times a
+    // year; at 12 each payment is 29.61 short of 1,028.61, and the shortfall
+    // grows to 29.61 x 3,494.96 = 103,486 at the end, more than the loan.
+    solve(kPerYear, 100000, 12, 0, 360, 999);
+    EXPECT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gWarning,
+              "Rounded to 12 payments a year, these payments no longer fit this loan; please change the payment.");
+}
+
+TEST_F(LoanResults, RatesTooSmallToChangeOnePlusTheRateStillAnswer) {
+    // 1e-7% a year paid over a billion times a year: the payment was
+    // 9,999 / 0 = $Inf; it is 9,999 / 9,999. And 15 payments of 12 at
+    // 1e-7% paid 99,999,999 times a year were worth $0.00 with NaN years.
+    solve(kPayment, 9999, 1e-7, 1234567890, 9999, 0);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_DOUBLE_EQ(w->gX, 1.00);
+    EXPECT_NEAR(w->gDuration, 5000.0 / 1234567890, 1e-12);
+    solve(kAmount, 0, 1e-7, 99999999, 15, 12);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_DOUBLE_EQ(w->gPV, 180);
+    EXPECT_NEAR(w->gDuration, 8.0 / 99999999, 1e-15);
+}
+
+TEST_F(LoanResults, AmountRoundingToZeroIsRefusedOnThePayment) {
+    // 12 monthly payments of 0.0000001 repay about 0.0000012: $0.00, and
+    // the duration, a sum over the amount, would be NaN years.
+    solve(kAmount, 0, 4, 12, 12, 0.0000001);
+    EXPECT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gWarning, "The amount these payments repay rounds to $0.00; please choose a larger payment.");
+    // Half a cent and more is answered: 12 x 0.0005 = 0.006 at 0%.
+    solve(kAmount, 0, 0, 12, 12, 0.0005);
+    EXPECT_EQ(w->gCheck, -1);
+}
+
 TEST_F(LoanResults, RejectionKeepsTheLastSuccess) {
     solve(kPayment, 100000, 12, 12, 360, 0);
     const double duration = w->gDuration;

@@ -169,10 +169,53 @@ TEST_F(AnnuityResults, RejectionsOnTheirBoxesInOrder) {
     }
 }
 
+// Values beyond the range of numbers are refused on the rate that drives
+// them, and the last accepted results stay.
+TEST_F(AnnuityResults, ValuesTooLargeToComputeAreRefusedOnTheirRate) {
+    struct Case {
+        const char* what;
+        double payment, growth, perYear, count, rate;
+        Int64 box;
+        const char* message;
+    };
+    const char* const growthToday =
+        "The payments grow so fast that their present value is too large to compute; please choose a smaller growth "
+        "rate or fewer payments.";
+    const char* const rateToday =
+        "At this interest rate the present value is too large to compute; please choose a larger interest rate or "
+        "fewer payments.";
+    const char* const rateLater =
+        "At this interest rate the future value is too large to compute; please choose a smaller interest rate or "
+        "fewer payments.";
+    const Case cases[] = {
+        // 1.2^99999 today: the infinite present value and "NaN years".
+        {"growth 20% at a rate of 0", 1000, 20, 1, 100000, 0, 2, growthToday},
+        // 1 / (1e-9)^2000 today.
+        {"rate near -100%", 1000, 0, 1, 2000, -99.9999999, 5, rateToday},
+        // 1.12^(60000 / 7), about e^971, at the last payment.
+        {"60,000 payments at 12%", 0.75, 0, 7, 60000, 12, 5, rateLater},
+        // Equal rates: today's value is 100 payments; 1e6^100 later.
+        {"equal rates of 99,999,999%", 1, 99999999, 1, 100, 99999999, 5, rateLater},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(1000, 0, 1, 1, 0);
+        ASSERT_EQ(w->gCheck, -1);
+        enter(c.payment, c.growth, c.perYear, c.count, c.rate);
+        EXPECT_EQ(w->gCheck, c.box);
+        EXPECT_EQ(w->gWarning, c.message);
+        EXPECT_DOUBLE_EQ(w->gPV, 1000);
+        EXPECT_DOUBLE_EQ(w->gFV, 1000);
+        EXPECT_DOUBLE_EQ(w->gDuration, 1);
+    }
+}
+
 TEST_F(AnnuityResults, LimitsAreAccepted) {
     enter(100, -99.99, 1, 2, 5);
     EXPECT_EQ(w->gCheck, -1);
-    enter(100, 0, 1, 100000, 5);
+    // The longest table, at a rate whose future value is still a number
+    // (1.005^100000 is about 1e216; 1.05^100000 is not).
+    enter(100, 0, 1, 100000, 0.5);
     EXPECT_EQ(w->gCheck, -1);
     // -50% a year is a negative per-period rate.
     enter(100, 0, 1, 2, -50);

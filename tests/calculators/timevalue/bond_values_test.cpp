@@ -9,6 +9,20 @@ namespace {
 
 using timevalue::BondReinvestment;
 using timevalue::bondDurationPeriods;
+using timevalue::couponsGrown;
+
+// Direct sums in long double, cash flow by cash flow: the coupons received
+// up to coupon i grown to it, and the bond's price after coupon i at rate r.
+long double grownBySum(double c, double r, Int64 i) {
+    long double s = 0;
+    for (Int64 j = 1; j <= i; ++j) s += c * std::pow(1.0L + r, static_cast<long double>(i - j));
+    return s;
+}
+long double priceBySum(double c, double M, Int64 n, double r, Int64 i) {
+    long double s = M / std::pow(1.0L + r, static_cast<long double>(n - i));
+    for (Int64 j = i + 1; j <= n; ++j) s += c / std::pow(1.0L + r, static_cast<long double>(j - i));
+    return s;
+}
 
 TEST(BondValues, DurationOfAParBond) {
     // 5 / 1.05 + 2 x 5 / 1.05^2 + 3 x 105 / 1.05^3 = 285.941043, over 100.
@@ -50,6 +64,59 @@ TEST(BondValues, ReinvestedAtAnotherRate) {
     EXPECT_NEAR(t.coupons(), 6.12, 1e-12);
     EXPECT_NEAR(t.bond(), 103 / 1.04, 1e-9);
     EXPECT_NEAR(t.realizedPercent(), 200 * (std::sqrt((6.12 + 103 / 1.04) / 95) - 1), 1e-9);
+}
+
+TEST(BondValues, CouponsGrownAgreeWithTheDirectSum) {
+    struct Case {
+        double c, r;
+        Int64 i;
+    };
+    const Case cases[] = {{20, 0.015, 30}, {50, 0, 7}, {3, 1e-13, 1000}, {1, -0.5, 40}, {50, 499999.995, 20}};
+    for (const Case& k : cases) {
+        const long double want = grownBySum(k.c, k.r, k.i);
+        EXPECT_NEAR(couponsGrown(k.c, k.r, k.i) / static_cast<double>(want), 1, 1e-12) << k.r << " " << k.i;
+    }
+}
+
+TEST(BondValues, HighReinvestmentRateKeepsEveryRowsPrice) {
+    // 20 semi-annual coupons of 50 reinvested at 99,999,999% a year, a
+    // rate of 499,999.995 a period: after coupon i the bond is worth about
+    // 50 / 500,000.995 = 0.0001. A backward recurrence multiplies rounding
+    // by 500,001 a row and ends at values like 1e+218.
+    BondReinvestment t(50, 1000, 20, 499999.995, 777.05, 2);
+    for (Int64 i = 1; i <= 20; ++i) {
+        t.next();
+        const long double price = priceBySum(50, 1000, 20, 499999.995, i);
+        EXPECT_NEAR(t.bond() / static_cast<double>(price), 1, 1e-12) << i;
+        EXPECT_NEAR(t.coupons() / static_cast<double>(grownBySum(50, 499999.995, i)), 1, 1e-12) << i;
+    }
+    EXPECT_DOUBLE_EQ(t.bond(), 1000);
+}
+
+TEST(BondValues, RowsBeyondTheRangeOfNumbersAreNotFinite) {
+    // At a million per period the coupons grow past 1.8e308 after about 52
+    // periods: from there coupons, total and realized rate are not numbers,
+    // while the price of what is left stays about 50 / 1,000,001.
+    BondReinvestment t(50, 1000, 100, 999999.99, 800, 1);
+    for (Int64 i = 1; i <= 60; ++i) {
+        t.next();
+        if (i <= 50) EXPECT_TRUE(std::isfinite(t.total())) << i;
+    }
+    EXPECT_FALSE(std::isfinite(t.coupons()));
+    EXPECT_FALSE(std::isfinite(t.total()));
+    EXPECT_FALSE(std::isfinite(t.realizedPercent()));
+    EXPECT_NEAR(t.bond(), static_cast<double>(priceBySum(50, 1000, 100, 999999.99, 60)), 1e-15);
+}
+
+TEST(BondValues, NegativeTotalHasNoRealizedRate) {
+    // Negative coupons of 30 on a maturation value of 10, at 0: after coupon
+    // 2 the holder has -60 and 10; no yearly rate over two years turns 50
+    // into -50 (its square root does not exist).
+    BondReinvestment t(-30, 10, 2, 0, 50, 1);
+    t.next();
+    t.next();
+    EXPECT_DOUBLE_EQ(t.total(), -50);
+    EXPECT_FALSE(std::isfinite(t.realizedPercent()));
 }
 
 }  // namespace

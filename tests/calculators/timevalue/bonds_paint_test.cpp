@@ -237,22 +237,62 @@ TEST_F(BondsPaint, PrintedResultsAndTable) {
     enterBond("2", "20", "50", "1000");
     enterBox(5, "14.25");
     press();
-    paint();
-    type("8.25");
-    RecordingGraphics& page = print();
-    const Int64 y0 = lastBaseline(2) + 30;
-    expectRightAt(page, "$777.05", 490, y0 + 125, kBlue);
-    expectAt(page, "Price of bond:", 30, y0 + 125, kBlue);
-    expectRightAt(page, "8.25%", 490, lastBaseline(3) + 30);
-    EXPECT_EQ(text(page, "8.25%").size, 9);
-
-    press();
+    reinvest("8.25");
     RecordingGraphics& table = print();
     const Int64 L = lastBaseline(5);
     // Row 1 as in the worked table; bought at 777.05 the holder earns
     // 200 x (1163.71 / 777.05 - 1) = 99.52% a year.
     expectRow(table, L + 65, -5, {"1", "50.00", "1,113.71", "1,163.71", "99.52"});
     EXPECT_EQ(w().gXpixel, 70);
+
+    // Back on the results screen a rate typed but not committed with
+    // "Reinvest" is not the one in force: the page shows the committed rate,
+    // as the table does, and never the typed text's value (1e999 would be
+    // "Inf%").
+    press();  // "Results"
+    paint();
+    type("1e999");
+    RecordingGraphics& page = print();
+    const Int64 y0 = lastBaseline(2) + 30;
+    expectRightAt(page, "$777.05", 490, y0 + 125, kBlue);
+    expectAt(page, "Price of bond:", 30, y0 + 125, kBlue);
+    expectRightAt(page, "8.25%", 490, lastBaseline(3) + 30);
+    EXPECT_EQ(text(page, "8.25%").size, 9);
+    for (const DrawOp* op : page.texts()) EXPECT_EQ(op->text.find("Inf"), std::string::npos) << op->text;
+}
+
+// At a reinvestment rate of 99,999,999% a year the coupons of 100 annual
+// periods grow past the range of numbers after about 52: those rows show a
+// dash for the coupons, the total and the realized rate, while the price of
+// what is left (about 50 / 1,000,000) stays a number; earlier rows are whole.
+TEST_F(BondsPaint, RowsBeyondTheRangeOfNumbersShowADash) {
+    enterBond("1", "100", "50", "1000");
+    enterBox(5, "5");
+    press();
+    reinvest("99999999");
+    ScrollBar& bar = w().ResultsScrollBar();
+    ASSERT_TRUE(bar.visible());
+    const Int64 L = lastBaseline(5);
+    RecordingGraphics first = paint();
+    const Row one = rowAt(first, L + 65, 70);
+    EXPECT_EQ(one.fv, "50.00");
+    EXPECT_EQ(one.bond, "0.00");
+    EXPECT_EQ(one.total, "50.00");
+    EXPECT_EQ(one.realized, w().formatNumber(100 * (50 / w().gPV - 1), 2));
+
+    bar.userSetValue(60);
+    RecordingGraphics g = paint();
+    const Int64 top = bar.value();
+    const Row sixty = rowAt(g, L + 50 + 15 * (60 - top + 1), 70);
+    EXPECT_EQ(sixty.n, "60");
+    EXPECT_EQ(sixty.fv, "-");
+    EXPECT_EQ(sixty.bond, "0.00");
+    EXPECT_EQ(sixty.total, "-");
+    EXPECT_EQ(sixty.realized, "-");
+    for (const DrawOp* op : g.texts()) {
+        EXPECT_EQ(op->text.find("Inf"), std::string::npos) << op->text;
+        EXPECT_EQ(op->text.find("NaN"), std::string::npos) << op->text;
+    }
 }
 
 TEST_F(BondsPaint, ScreensThreeAndFourDrawNothing) {

@@ -262,6 +262,23 @@ TEST_F(BondResults, PlausibilityRejectionKeepsResultsButTakesTheCounts) {
     EXPECT_EQ(w->gBoxVal(6), price);
 }
 
+TEST_F(BondResults, PriceRoundingToZeroIsRefusedOnTheYield) {
+    // 986.75 in 1000 periods at 1.5% is worth 986.75 / 1.015^1000 = 0.00034
+    // today: $0.00, and a duration divided by it would be NaN years.
+    solve(kPrice, 10, 1000, 0, 986.75, 15);
+    EXPECT_EQ(w->gCheck, 5);
+    EXPECT_EQ(w->gWarning,
+              "At this yield the bond's price rounds to $0.00, so its duration is undefined; please choose a smaller "
+              "yield to maturity.");
+    // A price of a cent or more is answered: 100 periods, $222.64, and a
+    // duration of 10 years less the trace of the price's rounding.
+    solve(kPrice, 10, 100, 0, 986.75, 15);
+    EXPECT_EQ(w->gCheck, -1);
+    const double exact = 986.75 / std::pow(1.015, 100);
+    EXPECT_NEAR(w->gPV, cents(exact), 1e-9);
+    EXPECT_NEAR(w->gDuration, 100 * exact / cents(exact) / 10, 1e-9);
+}
+
 TEST_F(BondResults, FrequencyWord) {
     const std::pair<double, const char*> cases[] = {
         {1, "annual "}, {2, "semi-annual "}, {4, "quarterly "}, {12, "monthly "}, {3, ""}};

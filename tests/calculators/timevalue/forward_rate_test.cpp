@@ -33,4 +33,19 @@ TEST(ForwardRate, HalfYearToTwoYears) {
     EXPECT_NEAR(grown, 1.1236, 1e-12);
 }
 
+TEST(ForwardRate, LongMaturityAtAHighRateStaysANumber) {
+    // 100.99^9999 alone is far beyond the range of numbers. Worked to 60
+    // digits with decimal arithmetic: exp((9999 ln 100.99 - ln 1.05) / 9998)
+    // = 101.036134129260571..., a forward rate of 10,003.6134129...%.
+    const timevalue::ForwardRate f = impliedForward(1, 5, 9999, 9999);
+    EXPECT_DOUBLE_EQ(f.lengthYears, 9998);
+    EXPECT_NEAR(f.ratePercent, 10003.6134129260571, 1e-7);
+}
+
+TEST(ForwardRate, NearlyEqualMaturitiesCanLeaveTheRangeOfNumbers) {
+    // A tenth of a millionth of a year apart, from 1% to 99,999,999%: the
+    // one-year growth is e^(ln 1e6 / 1e-7), far beyond the largest double.
+    EXPECT_FALSE(std::isfinite(impliedForward(1, 1, 1.0000001, 99999999).ratePercent));
+}
+
 }  // namespace

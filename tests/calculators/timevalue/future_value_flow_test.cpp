@@ -14,7 +14,9 @@ protected:
         tp.platform.invalidations.clear();
     }
     // Types into box k by clicking it first (box 1 already holds the field).
-    Rect strip() { return Rect{0, w().gMaxY + 20, 640, 25}; }
+    // A rejection repaints the warning strip (gMaxY + 20 to + 45) and the
+    // two answer lines around it, whose baselines are gMaxY + 30 and + 50.
+    Rect strip() { return Rect{0, w().gMaxY + 15, 640, 45}; }
 };
 
 TEST_F(FutureValueFlow, AcceptedPressShowsAnswersOnTheSameScreen) {
@@ -38,7 +40,7 @@ TEST_F(FutureValueFlow, AcceptedPressShowsAnswersOnTheSameScreen) {
     EXPECT_NEAR(w().gFV, 117.39, 0.005);
 }
 
-TEST_F(FutureValueFlow, RejectionsPutTheFieldOnTheirBoxAndRepaintOnlyTheStrip) {
+TEST_F(FutureValueFlow, RejectionsPutTheFieldOnTheirBoxAndRepaintTheStripAndTheAnswerLines) {
     struct Case {
         const char* amount;
         const char* rate;

@@ -142,6 +142,56 @@ TEST_F(FutureValueResults, RejectionsInOrderKeepEarlierAnswers) {
     }
 }
 
+// Answers beyond the range of numbers are refused on the box that makes
+// them so; the answers of the last accepted press stay.
+TEST_F(FutureValueResults, ValueTooLargeToComputeIsRefusedOnItsBox) {
+    struct Case {
+        const char* what;
+        std::vector<CashFlow> flows;
+        double rate, date;
+        Int64 box;
+        const char* message;
+    };
+    const char* const today =
+        "The value of this cash flow today is too large to compute; please choose a time closer to the present.";
+    const char* const atDate =
+        "The value at this date is too large to compute; please choose a date closer to the cash flows.";
+    const Case cases[] = {
+        // 1000 x 1.1^10000 in year 10000: beyond 1.8e308.
+        {"date 10000 at 10%", {{0, 1000}}, 10, 10000, 22, atDate},
+        // 1000 x 1.5^2000 today, for a flow 2000 years ago; the flow of the
+        // third column is the larger one.
+        {"time -2000 at 50%", {{-2000, 1000}, {1, 5}, {-2100, 1}}, 50, -2000, 3, today},
+        // Near -100% a flow 200 years ahead is worth 1e-10^-200 today.
+        {"time 200 near -100%", {{200, 1}}, -99.99999999, 0, 1, today},
+        // One flow +infinity today and one -infinity: no sum at all.
+        {"infinities of both signs", {{-3000, 1}, {-3000, -2}}, 50, 0, 2, today},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        enter({{0, 5}}, 0, 0);
+        FVresults(*w);
+        ASSERT_EQ(w->gCheck, -1);
+        enter(c.flows, c.rate, c.date);
+        FVresults(*w);
+        EXPECT_EQ(w->gCheck, c.box);
+        EXPECT_EQ(w->gWarning, c.message);
+        EXPECT_DOUBLE_EQ(w->gPV, 5);
+        EXPECT_DOUBLE_EQ(w->gFV, 5);
+    }
+}
+
+TEST_F(FutureValueResults, FarFlowValuedNearItsOwnTimeIsAnswered) {
+    // 1000 in year 10000 at 10%: worth less than the smallest number today
+    // ($0.00), and 1000 x 1.1 = 1100 in year 10001.
+    enter({{10000, 1000}}, 10, 10001);
+    FVresults(*w);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gPV, 0);
+    EXPECT_NEAR(w->gFV, 1100, 1e-9);
+}
+
 TEST_F(FutureValueResults, RateJustAboveMinusHundredIsAccepted) {
     enter({{1, 1}}, -99.99, 0);
     FVresults(*w);

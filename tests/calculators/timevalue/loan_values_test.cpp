@@ -61,4 +61,40 @@ TEST(LoanValues, DurationAgainstTheDirectSum) {
     EXPECT_NEAR(loanDurationYears(1200, 0, 12, 12, 100), 13.0 / 24.0, 1e-12);
 }
 
+TEST(LoanValues, AnnuityFactorKeepsItsDigitsAtTinyRates) {
+    // 1.01^360 = 35.949641; (1 - 1 / 35.949641) / 0.01 = 97.218331.
+    EXPECT_NEAR(annuityFactor(0.01, 360), 97.218331, 1e-6);
+    EXPECT_DOUBLE_EQ(annuityFactor(0, 7), 7);
+    // A rate that leaves 1 + i equal to 1 still discounts (next to nothing).
+    EXPECT_NEAR(annuityFactor(1e-19, 15), 15, 1e-12);
+}
+
+TEST(LoanValues, RateTooSmallToChangeOnePlusTheRate) {
+    // 1e-7% a year paid 1,234,567,890 times a year is 8.1e-19 a period:
+    // 9,999 payments of 9,999 / 9,999 = 1.00 repay 9,999 (the interest is
+    // far below a cent); 1e-7% paid 99,999,999 times a year, and 15
+    // payments of 12 repay 180.00.
+    EXPECT_DOUBLE_EQ(loanPayment(9999, 1e-7, 1234567890, 9999), 1.00);
+    EXPECT_DOUBLE_EQ(loanAmount(1e-7, 99999999, 15, 12), 180.00);
+    // Duration: (15 + 1) / 2 periods, as at a rate of 0.
+    const double d = loanDurationYears(180, 1e-7, 99999999, 15, 12);
+    EXPECT_NEAR(d / (8.0 / 99999999), 1, 1e-9);
+}
+
+TEST(LoanValues, BalanceLeftAfterTheLastPayment) {
+    // 10,000 at 6%, 10 yearly payments of 1,500: 10,000 x 1.06^10 =
+    // 17,908.48 less 1,500 x (1.06^10 - 1) / 0.06 = 19,771.19 leaves
+    // -1,862.71: within 10,000, not within 1,000.
+    EXPECT_TRUE(balanceLeftWithin(10000, 6, 1, 10, 1500, 10000));
+    EXPECT_TRUE(balanceLeftWithin(10000, 6, 1, 10, 1500, 1862.72));
+    EXPECT_FALSE(balanceLeftWithin(10000, 6, 1, 10, 1500, 1862.70));
+    // 200,000 at 15% a year, 60,000 payments of 40,000: -66,667 today,
+    // times 1.15^60000 then, far past the range of numbers.
+    EXPECT_FALSE(balanceLeftWithin(200000, 15, 1, 60000, 40000, 200000));
+    // The mortgage's payment is 1,028.6126 rounded down to the cent: the
+    // 0.0026 short each month grows to 0.0026 x 3,494.96 = 9.13 at the end.
+    EXPECT_TRUE(balanceLeftWithin(100000, 12, 12, 360, 1028.61, 10));
+    EXPECT_FALSE(balanceLeftWithin(100000, 12, 12, 360, 1028.61, 9));
+}
+
 }  // namespace

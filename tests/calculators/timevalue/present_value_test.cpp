@@ -8,6 +8,8 @@
 namespace {
 
 using timevalue::presentValueOf;
+using timevalue::largestFlowToday;
+using timevalue::valueAtDate;
 using timevalue::valueInYears;
 
 TEST(PresentValue, TwoYearlyPaymentsAtTenPercent) {
@@ -36,6 +38,31 @@ TEST(PresentValue, EmptyColumnAddsNothingEvenAtAnOverflowingTime) {
 TEST(PresentValue, NegativeRateAndTimeBeforeToday) {
     // 100 paid a year ago at -20% is worth 100 x 0.8 today.
     EXPECT_NEAR(presentValueOf({-1}, {100}, -20), 80, 1e-10);
+}
+
+TEST(ValueAtDate, EachFlowGrownToTheDate) {
+    // 100 at year 0 and 100 at year 1, valued at year 2 at 10%:
+    // 100 x 1.21 + 100 x 1.1 = 231; at year -1: 100 / 1.1 + 100 / 1.21.
+    EXPECT_NEAR(valueAtDate({0, 1}, {100, 100}, 10, 2), 231, 1e-9);
+    EXPECT_NEAR(valueAtDate({0, 1}, {100, 100}, 10, -1), 90.909090909 + 82.644628099, 1e-6);
+}
+
+TEST(ValueAtDate, FarFlowValuedAtItsOwnTimeIsItself) {
+    // 1.1^10000 overflows and 1.1^-10000 underflows: going through today
+    // would give 0 x infinity. 1000 in year 10000, valued then, is 1000;
+    // 1000 in year -2000 valued then is 1000 too.
+    EXPECT_EQ(presentValueOf({10000}, {1000}, 10), 0);
+    EXPECT_DOUBLE_EQ(valueAtDate({10000}, {1000}, 10, 10000), 1000);
+    EXPECT_DOUBLE_EQ(valueAtDate({-2000, 5}, {1000, 0}, 50, -2000), 1000);
+}
+
+TEST(LargestFlowToday, FoundAlsoWhereTodaysValueOverflows) {
+    // At 50%: 1 x 1.5^3000 (flow 0) outweighs 1e9 x 1.5^2000 (flow 2), both
+    // beyond the range of numbers; ln sizes 3000 ln 1.5 = 1216 against
+    // ln 1e9 + 2000 ln 1.5 = 831.
+    EXPECT_EQ(largestFlowToday({-3000, 5, -2000}, {1, 7, 1e9}, 50), 0);
+    EXPECT_EQ(largestFlowToday({-3000, 5, -2000}, {0, 7, 1e9}, 50), 2);
+    EXPECT_EQ(largestFlowToday({1, 2}, {0, 0}, 10), -1);
 }
 
 }  // namespace

@@ -127,16 +127,18 @@ TEST_F(TermStructurePaint, PrintedDataScreenMovesOnlyTheBoxes) {
     EXPECT_EQ(boxes[0]->x, 540 - 120);
 }
 
-TEST_F(TermStructurePaint, OverflowingForwardRateIsStillShown) {
-    // Maturities a millionth of a year apart: the growth ratio is raised to
-    // the millionth power.
+TEST_F(TermStructurePaint, OverflowingForwardRateIsRefusedNotShown) {
+    // Maturities a millionth of a year apart: the one-year forward growth is
+    // (1.5 / 1.01)^1000000, beyond the range of numbers. The data screen
+    // stays, with the warning and without an answer.
     enterAll("1", "1", "1.000001", "50");
-    ASSERT_EQ(w().gWindow, 2);
+    ASSERT_EQ(w().gWindow, 1);
+    EXPECT_EQ(w().gCheck, 3);
     const RecordingGraphics g = paint();
     EXPECT_TRUE(tp.platform.errors.empty());
-    const DrawOp& value = *g.texts().back();
-    EXPECT_EQ(value.color, kBlue);
-    EXPECT_EQ(value.text, "Inf%");
+    ASSERT_NE(g.findText(w().gWarning), nullptr);
+    EXPECT_EQ(g.findText(w().gWarning)->color, kBlue);
+    for (const DrawOp* op : g.texts()) EXPECT_EQ(op->text.find("Inf"), std::string::npos) << op->text;
 }
 
 TEST_F(TermStructurePaint, OtherScreenNumbersDrawNothing) {

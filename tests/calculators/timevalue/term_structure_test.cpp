@@ -104,6 +104,28 @@ TEST_F(TermStructureResults, ChecksInTheirOrder) {
     }
 }
 
+TEST_F(TermStructureResults, ForwardRateBeyondTheRangeOfNumbersIsRefusedOnTheSecondMaturity) {
+    enter(1, 4, 2, 5);
+    ::TermStructureResults(*w);
+    ASSERT_EQ(w->gCheck, -1);
+    const double before = w->gMean(7);
+    enter(1, 1, 1.0000001, 99999999);
+    ::TermStructureResults(*w);
+    EXPECT_EQ(w->gCheck, 3);
+    EXPECT_EQ(w->gWarning,
+              "The implied forward rate is too large to compute; please choose maturities further apart.");
+    EXPECT_DOUBLE_EQ(w->gMean(7), before);
+}
+
+TEST_F(TermStructureResults, LongMaturityAtAHighRateIsAnswered) {
+    // The 9999-year zero at 9999% of the issue: 10,003.61% (worked to 60
+    // digits in the arithmetic's own test), not an overflow.
+    enter(1, 5, 9999, 9999);
+    ::TermStructureResults(*w);
+    ASSERT_EQ(w->gCheck, -1);
+    EXPECT_NEAR(w->gMean(7), 10003.6134129, 1e-6);
+}
+
 TEST_F(TermStructureResults, RateJustAboveMinusHundredIsAccepted) {
     enter(1, -99.99, 2, -99.99);
     ::TermStructureResults(*w);

@@ -58,15 +58,21 @@ protected:
         EXPECT_EQ(op.y, y) << s;
         EXPECT_EQ(op.color, c) << s;
     }
-    // The warning: blue, size 14, centred over the window at baseline y,
-    // inside the strip that the rejection repainted.
+    // The warning: blue, centred over the window at baseline y, inside the
+    // strip that the rejection repainted; size 14, or the largest size down
+    // to 9 at which it fits the window (at 9 a line still too wide starts at
+    // the left edge).
     void expectWarning(const RecordingGraphics& g, Int64 y) {
         const std::string& msg = w().gWarning;
         const DrawOp& op = text(g, msg);
         EXPECT_EQ(op.y, y);
         EXPECT_EQ(op.color, kBlue);
-        EXPECT_EQ(op.size, 14);
-        EXPECT_EQ(op.x, std::lround(static_cast<double>(w().width() - textWidth(msg, 14)) / 2));
+        Int64 size = 14;
+        while (size > 9 && textWidth(msg, size) > w().width()) --size;
+        EXPECT_EQ(op.size, size) << msg;
+        const Int64 wide = textWidth(msg, size);
+        const Int64 x = wide > w().width() ? 0 : std::lround(static_cast<double>(w().width() - wide) / 2);
+        EXPECT_EQ(op.x, x) << msg;
         ASSERT_FALSE(tp.platform.invalidations.empty());
         const Rect strip = tp.platform.invalidations.back();
         EXPECT_EQ(strip.x, 0);

@@ -1,0 +1,52 @@
+#include "framework/text_fit.h"
+
+#include <cmath>
+
+#include "framework/text.h"
+
+namespace {
+
+Int64 truncatedWidth(Graphics& g, const std::string& s) {
+    const double w = g.stringWidth(s);
+    return std::isfinite(w) ? toInt64(std::trunc(w)) : 0;
+}
+
+// The blanks that end a wrapped line take width but show nothing, so they
+// may hang past the edge.
+std::string visiblePart(const std::string& s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+
+Int64 placed(Int64 left, Int64 right, Int64 justify, Int64 w) {
+    switch (justify) {
+        case 1: return toInt64(Round(static_cast<double>(left + right - w) / 2.0));
+        case 2: return right - w;
+        default: return left;
+    }
+}
+
+}  // namespace
+
+FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 justify, Int64 lo, Int64 hi,
+                   Int64 smallest) {
+    const Int64 start = g.textSize();
+    const std::string shown = visiblePart(s);
+    FittedText f{placed(left, right, justify, truncatedWidth(g, s)), start};
+    auto fits = [&](Int64 x) { return x >= lo && x + truncatedWidth(g, shown) <= hi; };
+    if (shown.empty() || fits(f.x)) return f;
+    for (Int64 size = start - 1; size >= smallest; --size) {
+        g.setTextSize(size);
+        f = FittedText{placed(left, right, justify, truncatedWidth(g, s)), size};
+        if (fits(f.x)) break;
+    }
+    if (!fits(f.x)) {
+        // Still too wide: keep the start on the surface and let the end go.
+        const Int64 w = truncatedWidth(g, shown);
+        if (f.x + w > hi) f.x = hi - w;
+        if (f.x < lo) f.x = lo;
+    }
+    g.setTextSize(start);
+    return f;
+}

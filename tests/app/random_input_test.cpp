@@ -1,0 +1,393 @@
+// A seeded random walk through the program as a user would take it: menu
+// commands, solve-for choices, realistic and hostile texts typed into the
+// visible boxes, the main and secondary buttons, the scroll bar, Print and
+// About. After every step the window is painted on the recording surface and
+// checked:
+//   - no handler throws and nothing reports an error;
+//   - no drawn text shows "NaN" or "Inf" (typed text aside);
+//   - no text starts left of the window or ends past its right edge (or the
+//     page's, when printed), measured with the recording surface's widths;
+//   - after the repaints a step asked for, what is left on screen is what a
+//     whole repaint would draw: a partial repaint leaves no stale text.
+// A failure names the seed and the step, with the steps that led to it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "calculators/table.h"
+#include "charts/graph_module.h"
+#include "framework/testing/recording.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+// ---- What the walk drives
+
+// The calculators that calculate: every row of the calculator table with a
+// results routine, started by its menu item (by Name). A calculator joins
+// the walk when its row gets one.
+struct Driven {
+    std::string menuItem;
+    Int64 code;
+};
+std::vector<Driven> calculators() {
+    std::vector<Driven> out;
+    for (const calc::Row& r : calc::table())
+        if (r.results && r.menuItem[0] != '\0') out.push_back(Driven{r.menuItem, r.code});
+    return out;
+}
+
+// Calculators with open faults (none now): the walk still drives them, and
+// what it finds there is printed, but it fails the test only elsewhere.
+// Mending a calculator means taking it off this list.
+const std::set<Int64> kKnownBad = {};
+
+// Typed texts: realistic values, the limits of the boxes, and hostile texts.
+const char* const kTexts[] = {
+    // realistic
+    "0", "1", "2", "4", "12", "5", "7.5", "10", "15", "20", "30", "50", "100", "360", "986.75", "1000", "2000",
+    "10000", "40000", "60000", "200000", "-1", "-5", "-100", "-2000", "0.75", "99", "9999", "1028.61",
+    // huge and tiny
+    "99999999", "9999999999", "-9999999999", "0.0000001", "0.0000000001", "-0.000001",
+    // hostile
+    "", " ", "-", "+", ".", "1e999", "-1e999", "nan", "inf", "-inf", "12345678901234567890",
+    "-12345678901234567890", "1,5", "abc", "1.2.3", "--5", "$1,000", "7%",
+};
+
+// ---- The screen as the user sees it
+
+struct Box {
+    Int64 left, top, right, bottom;
+};
+
+bool overlaps(const Box& a, const Rect& r) {
+    return a.left < r.x + r.w && r.x < a.right && a.top < r.y + r.h && r.y < a.bottom;
+}
+bool inside(const Box& a, const Rect& r) {
+    return r.x <= a.left && a.right <= r.x + r.w && r.y <= a.top && a.bottom <= r.y + r.h;
+}
+
+std::string trimmedRight(const std::string& s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+
+// The pixels a text covers on the recording surface: half the size a
+// character, the size above the baseline and a quarter below.
+Box extent(const DrawOp& op) {
+    const Int64 w = toInt64(static_cast<double>(trimmedRight(op.text).size()) * static_cast<double>(op.size) / 2.0);
+    return Box{op.x, op.y - op.size, op.x + w, op.y + (op.size + 3) / 4};
+}
+
+// What makes two drawn texts the same pixels.
+std::string key(const DrawOp& op) {
+    return op.text + '\n' + std::to_string(op.x) + ',' + std::to_string(op.y) + ',' + std::to_string(op.size) + ',' +
+           std::to_string(op.color.red) + ',' + std::to_string(op.color.green) + ',' + std::to_string(op.color.blue) +
+           (op.bold ? ",b" : "");
+}
+
+// "NaN", "Inf", "nan", "inf" standing as a word of their own (so "Inflation"
+// and "infinite" are words, "$Inf", "-Inf%" and "NaN years" are faults).
+bool showsNonNumber(const std::string& s) {
+    auto letter = [&](std::size_t i) { return i < s.size() && std::isalpha(static_cast<unsigned char>(s[i])); };
+    for (std::size_t i = 0; i + 3 <= s.size(); ++i) {
+        std::string w = s.substr(i, 3);
+        std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (w != "nan" && w != "inf") continue;
+        const bool before = i > 0 && letter(i - 1);
+        if (!before && !letter(i + 3)) return true;
+    }
+    return false;
+}
+
+// ---- The walk
+
+class RandomWalk {
+public:
+    explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) {}
+
+    // Runs the walk; returns the findings outside the known-bad calculators
+    // and keeps those inside them in knownBadFindings.
+    std::vector<std::string> run(int steps) {
+        resetApplication();
+        _EarlyStartup();
+        _LateStartup();
+        screen_ = fresh();
+        for (step_ = 1; step_ <= steps; ++step_) {
+            tp_.platform.invalidations.clear();
+            const std::size_t errorsBefore = tp_.platform.errors.size();
+            try {
+                act();
+            } catch (const std::exception& e) {
+                finding(std::string("exception: ") + e.what());
+            } catch (...) {
+                finding("unknown exception");
+            }
+            if (tp_.platform.errors.size() > errorsBefore) finding("reported error: " + tp_.platform.errors.back());
+            checkScreen();
+        }
+        resetApplication();
+        return findings_;
+    }
+
+    std::vector<std::string> knownBadFindings;
+    std::set<Int64> knownBadHit;
+
+private:
+    MainWindow& w() { return shared::MainWindow(); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(int percent) { return below(100) < percent; }
+
+    void log(const std::string& s) {
+        trail_.push_back("step " + std::to_string(step_) + " [" + std::to_string(w().gProgram) + "/" +
+                         std::to_string(w().gWindow) + "]: " + s);
+        if (trail_.size() > 25) trail_.erase(trail_.begin());
+    }
+
+    void finding(const std::string& what) {
+        const Int64 code = w().gProgram == 1 ? w().gPrevProgram : w().gProgram;
+        std::ostringstream out;
+        out << "seed " << seed_ << ", step " << step_ << ", calculator " << code << ": " << what << "\n  "
+            << state() << "\n  steps that led there:";
+        for (const std::string& t : trail_) out << "\n    " << t;
+        // The first finding of each kind per calculator is enough to go on.
+        if (!seen_.insert(std::to_string(code) + what.substr(0, what.find(':'))).second) return;
+        if (kKnownBad.count(code)) {
+            knownBadHit.insert(code);
+            knownBadFindings.push_back(out.str());
+        } else {
+            findings_.push_back(out.str());
+        }
+    }
+
+    // The screen, the solve-for choice and the committed box values.
+    std::string state() {
+        MainWindow& win = w();
+        std::ostringstream out;
+        out.precision(17);
+        out << "screen " << win.gWindow << ", choice " << win.gChoice << ", boxes:";
+        for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k)
+            if (win.gBoxEntry(k) == 1) out << " " << k << "=" << win.gBoxVal(k);
+        out << ", field \"" << win.editBox().text() << "\"";
+        return out.str();
+    }
+
+    // One user action, picked at random among those the screen offers.
+    void act() {
+        MainWindow& win = w();
+        if (win.gProgram == 1 && win.gPrevProgram > 2 && chance(90)) {  // About over a calculator
+            log(chance(50) ? "key on About" : "click on About");
+            if (trail_.back().find("key") != std::string::npos)
+                win.Event_KeyDown("a");
+            else
+                win.Event_MouseDown(5, win.height() - 5);
+            return;
+        }
+        if (win.gProgram <= 2 || chance(3)) {
+            const Driven& d = driven_[static_cast<std::size_t>(below(static_cast<int>(driven_.size())))];
+            log("menu " + d.menuItem);
+            App().invokeMenu(d.menuItem);
+            return;
+        }
+        const int pick = below(100);
+        if (pick < 45) {
+            typeSomewhere();
+        } else if (pick < 65) {
+            if (win.OkayButton().visible()) {
+                log("press " + win.OkayButton().caption());
+                win.OkayButton().userPush();
+            }
+        } else if (pick < 73) {
+            std::vector<Int64> shown;
+            for (Int64 i = 0; i <= 8; ++i)
+                if (win.choiceButton(i).visible()) shown.push_back(i);
+            if (!shown.empty()) {
+                const Int64 i = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
+                log("choice " + std::to_string(i));
+                win.choiceButton(i).userClick();
+            }
+        } else if (pick < 81) {
+            std::vector<Int64> shown;
+            for (Int64 i = 0; i <= 3; ++i)
+                if (win.ColorButton(i).visible()) shown.push_back(i);
+            if (!shown.empty()) {
+                const Int64 i = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
+                log("button " + win.ColorButton(i).caption());
+                win.ColorButton(i).userPush();
+            }
+        } else if (pick < 89) {
+            ScrollBar& bar = win.ResultsScrollBar();
+            if (bar.visible()) {
+                const Int64 span = bar.maximum() - bar.minimum();
+                const Int64 v = chance(30) ? (chance(50) ? bar.minimum() : bar.maximum())
+                                           : bar.minimum() + std::uniform_int_distribution<Int64>(0, span)(rng_);
+                log("scroll to " + std::to_string(v));
+                bar.userSetValue(v);
+            }
+        } else if (pick < 95) {
+            print();
+        } else if (pick < 97) {
+            App().Event_EnableMenuItems();
+            if (AppleAboutQVL().enabled()) {
+                log("About");
+                App().invokeMenu("AppleAboutQVL");
+            }
+        } else {
+            const Int64 x = below(static_cast<int>(win.width())), y = below(static_cast<int>(win.height()));
+            log("click at " + std::to_string(x) + "," + std::to_string(y));
+            win.Event_MouseDown(x, y);
+        }
+    }
+
+    // Clicks a visible box (when the boxes are shown) and types into the
+    // edit field (when it is shown).
+    void typeSomewhere() {
+        MainWindow& win = w();
+        if (win.gBoxShow == 1 && chance(70)) {
+            std::vector<Int64> shown;
+            for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k)
+                if (win.gBoxVisible(k) == 1) shown.push_back(k);
+            if (!shown.empty()) {
+                const Int64 k = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
+                log("click box " + std::to_string(k));
+                win.Event_MouseDown(win.gBoxLeft(k) + win.gWidth / 2, win.gBoxTop(k) + win.gHeight / 2);
+            }
+        }
+        if (!win.editBox().visible()) return;
+        const std::string text = kTexts[below(static_cast<int>(std::size(kTexts)))];
+        typed_.insert(text);
+        log("type \"" + text + "\"");
+        win.editBox().userSetText(text);
+    }
+
+    void print() {
+        App().Event_EnableMenuItems();
+        if (!Print().enabled()) return;
+        tp_.platform.printConfirmed = !chance(10);
+        log(tp_.platform.printConfirmed ? "print" : "print, cancelled");
+        const std::size_t jobs = tp_.platform.printJobs.size();
+        App().invokeMenu("Print");
+        if (tp_.platform.printJobs.size() == jobs) return;
+        const RecordingPrintJob& job = *tp_.platform.printJobs.back();
+        checkTexts(job.graphics, "printed page");
+        tp_.platform.printJobs.clear();
+    }
+
+    RecordingGraphics fresh() {
+        MainWindow& win = w();
+        RecordingGraphics g(win.width(), win.height());
+        win.Event_Paint(g);
+        return g;
+    }
+
+    void checkTexts(const RecordingGraphics& g, const char* where) {
+        for (const DrawOp* op : g.texts()) {
+            const std::string shown = trimmedRight(op->text);
+            if (shown.empty()) continue;
+            if (showsNonNumber(shown) && !typed_.count(op->text))
+                return finding(std::string("not a number drawn on the ") + where + ": \"" + op->text + "\"");
+            const Box b = extent(*op);
+            if (b.left < 0 || b.right > g.width() || b.top < 0 || op->y > g.height())
+                return finding(std::string("text outside the ") + where + " (x " + std::to_string(b.left) + " to " +
+                               std::to_string(b.right) + ", baseline " + std::to_string(op->y) + "; surface " +
+                               std::to_string(g.width()) + " by " + std::to_string(g.height()) + "): \"" + op->text +
+                               "\"");
+        }
+    }
+
+    // Brings the screen model up to date with the repaints the step asked
+    // for, then compares it with a whole repaint.
+    void checkScreen() {
+        RecordingGraphics now = fresh();
+        checkTexts(now, "window");
+        for (const Rect& r : tp_.platform.invalidations) {
+            std::vector<DrawOp> kept;
+            for (const DrawOp& op : screen_.ops) {
+                if (op.kind != DrawOp::Kind::Text) continue;
+                // Pixels beyond the window do not exist (the text that
+                // reaches there is a finding of its own).
+                Box b = extent(op);
+                b.left = std::max<Int64>(b.left, 0);
+                b.right = std::min(b.right, now.width());
+                // Inside the repainted rectangle the old pixels go; a text
+                // that straddles its edge leaves the part outside.
+                if (!overlaps(b, r) || !inside(b, r)) kept.push_back(op);
+            }
+            for (const DrawOp& op : now.ops)
+                if (op.kind == DrawOp::Kind::Text && overlaps(extent(op), r)) kept.push_back(op);
+            screen_.ops = std::move(kept);
+        }
+        std::set<std::string> drawn;
+        for (const DrawOp* op : now.texts()) drawn.insert(key(*op));
+        for (const DrawOp& old : screen_.ops) {
+            if (old.kind != DrawOp::Kind::Text || trimmedRight(old.text).empty()) continue;
+            if (!drawn.count(key(old))) {
+                finding("stale text left on screen by a partial repaint: \"" + old.text + "\" at y " +
+                        std::to_string(old.y));
+                break;
+            }
+        }
+        screen_ = std::move(now);
+    }
+
+    unsigned seed_;
+    std::mt19937 rng_;
+    std::vector<Driven> driven_ = calculators();
+    int step_ = 0;
+    ScopedTestPlatform tp_;
+    RecordingGraphics screen_;
+    std::vector<std::string> trail_;
+    std::vector<std::string> findings_;
+    std::set<std::string> typed_;
+    std::set<std::string> seen_;
+};
+
+std::string joined(const std::vector<std::string>& v) {
+    std::string s;
+    for (const std::string& f : v) s += f + "\n";
+    return s;
+}
+
+class RandomInput : public ::testing::TestWithParam<unsigned> {};
+
+void expectNoFinding(unsigned seed, int steps) {
+    RandomWalk walk(seed);
+    const std::vector<std::string> findings = walk.run(steps);
+    for (const std::string& f : walk.knownBadFindings) std::cout << "known-bad calculator: " << f << "\n";
+    EXPECT_TRUE(findings.empty()) << findings.size() << " finding(s); the first of each kind:\n" << joined(findings);
+}
+
+TEST(RandomInputSetUp, DrivesTheCalculatorsThatCalculate) {
+    std::set<Int64> codes;
+    for (const Driven& d : calculators()) codes.insert(d.code);
+    for (Int64 code : {11, 12, 13, 14, 15, 16}) EXPECT_TRUE(codes.count(code)) << code;
+}
+
+TEST_P(RandomInput, NoFaultAUserCanSee) { expectNoFinding(GetParam(), 3000); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1u, 2u, 3u, 4u));
+
+// A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
+// example "100,50,20000"); without it this test does nothing.
+TEST(RandomInputOnDemand, LongerWalk) {
+    const char* spec = std::getenv("QFP_RANDOM_WALK");
+    if (!spec) return;
+    unsigned first = 0, count = 0;
+    int steps = 0;
+    if (std::sscanf(spec, "%u,%u,%d", &first, &count, &steps) != 3) FAIL() << "QFP_RANDOM_WALK: " << spec;
+    for (unsigned s = first; s < first + count; ++s) expectNoFinding(s, steps);
+}
+
+}  // namespace

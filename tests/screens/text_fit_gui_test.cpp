@@ -1,0 +1,216 @@
+// Long warnings in the real window and on the printed page, measured with
+// the fonts Qt really draws with (the recording surface's half-size
+// characters are narrower than real text): every line starts on the window
+// or page and ends on it, centred, at the largest size that fits.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "tests/support/gui_harness.h"
+#include "framework/qt/qt_graphics.h"
+
+namespace {
+
+// Paints through the real Qt surface and notes every text with the width
+// Qt measures for it at the size it is drawn.
+class MeasuringGraphics : public Graphics {
+public:
+    explicit MeasuringGraphics(QtGraphics& qt) : qt_(qt) {}
+
+    struct Text {
+        std::string s;
+        Int64 x, y, size;
+        double width;
+    };
+    std::vector<Text> texts;
+    const Text* find(const std::string& s) const {
+        for (const Text& t : texts)
+            if (t.s == s) return &t;
+        return nullptr;
+    }
+
+    void setForeColor(Color c) override { qt_.setForeColor(c); }
+    Color foreColor() const override { return qt_.foreColor(); }
+    void setPenWidth(Int64 w) override { qt_.setPenWidth(w); }
+    void setTextFont(const std::string& f) override { qt_.setTextFont(f); }
+    std::string textFont() const override { return qt_.textFont(); }
+    void setTextSize(Int64 s) override { qt_.setTextSize(s); }
+    Int64 textSize() const override { return qt_.textSize(); }
+    void setBold(bool b) override { qt_.setBold(b); }
+    void setUnderline(bool u) override { qt_.setUnderline(u); }
+    double stringWidth(const std::string& s) override { return qt_.stringWidth(s); }
+    void drawString(const std::string& s, Int64 x, Int64 y) override {
+        texts.push_back(Text{s, x, y, qt_.textSize(), qt_.stringWidth(s)});
+        qt_.drawString(s, x, y);
+    }
+    void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override { qt_.drawLine(x1, y1, x2, y2); }
+    void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.drawRect(x, y, w, h); }
+    void fillRect(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.fillRect(x, y, w, h); }
+    void fillOval(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.fillOval(x, y, w, h); }
+    Int64 width() const override { return qt_.width(); }
+    Int64 height() const override { return qt_.height(); }
+
+private:
+    QtGraphics& qt_;
+};
+
+// The window's current screen, painted as its paint event paints it.
+MeasuringGraphics::Text paintedWarning(MainWindow& w) {
+    QImage img(static_cast<int>(w.width()), static_cast<int>(w.height()), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    QtGraphics qt(p, w.width(), w.height());
+    MeasuringGraphics g(qt);
+    w.Event_Paint(g);
+    const MeasuringGraphics::Text* t = g.find(w.gWarning);
+    return t ? *t : MeasuringGraphics::Text{"(not drawn)", 0, 0, 0, 0};
+}
+
+void clickBox(gui::Harness& h, Int64 k) {
+    MainWindow& w = h.window();
+    h.clickAt(static_cast<int>(w.gBoxLeft(k) + w.gWidth / 2), static_cast<int>(w.gBoxTop(k) + w.gHeight / 2));
+}
+
+// Solves Amortized Loans for the payments a year with these entries for
+// boxes 1, 2, 4 and 5 (the data screen as the menu leaves it).
+void solveForPaymentsPerYear(gui::Harness& h, const char* amount, const char* rate, const char* count,
+                             const char* payment) {
+    MainWindow& w = h.window();
+    QWidget* radio = h.widget("choiceButton", 2);
+    ASSERT_NE(radio, nullptr);
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(5, radio->height() / 2));
+    h.processEvents();
+    ASSERT_EQ(w.gChoice, 2);
+    clickBox(h, 1);
+    h.typeIntoEditBox(amount);
+    clickBox(h, 2);
+    h.typeIntoEditBox(rate);
+    clickBox(h, 4);
+    h.typeIntoEditBox(count);
+    clickBox(h, 5);
+    h.typeIntoEditBox(payment);
+    ASSERT_TRUE(h.pressOkay());
+}
+
+struct Wide {
+    const char* amount;
+    const char* rate;
+    const char* count;
+    const char* payment;
+    const char* warning;
+};
+const Wide kWide[] = {
+    {"100", "1", "1", "1000",
+     "The payments are so large relative to the amount borrowed that you must wait more than 100 years between "
+     "payments!"},
+    {"10000", "10", "10", "500",
+     "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"},
+};
+
+TEST(TextFitGui, LongLoanWarningsFitTheWindowAtTheLargestSize) {
+    for (const Wide& c : kWide) {
+        auto& h = gui::Harness::start();
+        ASSERT_TRUE(h.triggerMenu("AmortizedLoans"));
+        MainWindow& w = h.window();
+        solveForPaymentsPerYear(h, c.amount, c.rate, c.count, c.payment);
+        ASSERT_EQ(w.gWarning, c.warning);
+
+        const MeasuringGraphics::Text t = paintedWarning(w);
+        ASSERT_EQ(t.s, c.warning);
+        SCOPED_TRACE(c.warning);
+        EXPECT_GE(t.x, 0);
+        EXPECT_LE(static_cast<double>(t.x) + t.width, static_cast<double>(w.width()));
+        // Centred over the window, within a pixel of rounding.
+        EXPECT_NEAR(static_cast<double>(t.x) + t.width / 2, static_cast<double>(w.width()) / 2, 1.0);
+        // Too wide at the strip's size 14, and the largest size that fits.
+        EXPECT_LT(t.size, 14);
+        EXPECT_GE(t.size, 9);
+        QImage probe(1, 1, QImage::Format_RGB32);
+        QPainter p(&probe);
+        QtGraphics qt(p, w.width(), w.height());
+        qt.setTextFont(w.gFont);
+        qt.setTextSize(t.size + 1);
+        EXPECT_GT(qt.stringWidth(c.warning), static_cast<double>(w.width())) << "size " << t.size + 1 << " fits too";
+        EXPECT_TRUE(h.errors.empty());
+    }
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buf[4096];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+    pclose(pipe);
+    return out;
+}
+
+struct Word {
+    double xMin = 0, xMax = 0;
+    bool found = false;
+};
+
+Word findWord(const std::string& bbox, const std::string& text) {
+    const std::regex line(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), line); it != std::sregex_iterator(); ++it)
+        if ((*it)[3] == text) return Word{std::stod((*it)[1]), std::stod((*it)[2]), true};
+    return Word{};
+}
+
+TEST(TextFitGui, PrintedLoanWarningEndsOnThePage) {
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
+    auto& h = gui::Harness::start();
+    ASSERT_TRUE(h.triggerMenu("AmortizedLoans"));
+    MainWindow& w = h.window();
+    // An accepted calculation enables Print; "Data" leads back.
+    clickBox(h, 1);
+    h.typeIntoEditBox("100000");
+    clickBox(h, 2);
+    h.typeIntoEditBox("12");
+    clickBox(h, 3);
+    h.typeIntoEditBox("12");
+    clickBox(h, 4);
+    h.typeIntoEditBox("360");
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(w.gWindow, 2);
+    w.ColorButton(0).userPush();
+    h.processEvents();
+    ASSERT_EQ(w.gWindow, 1);
+    const Wide& c = kWide[1];
+    solveForPaymentsPerYear(h, c.amount, c.rate, c.count, c.payment);
+    ASSERT_EQ(w.gWarning, c.warning);
+
+    // Named after the process: other test runs may share the directory.
+    const std::string pdf = ::testing::TempDir() + "text_fit_print_" + std::to_string(getpid()) + ".pdf";
+    std::remove(pdf.c_str());
+    h.printToPdf(pdf);
+    ASSERT_TRUE(h.triggerMenu("Print"));
+    ASSERT_TRUE(std::ifstream(pdf).good());
+    EXPECT_TRUE(h.errors.empty());
+
+    // The printable area of the same printer, in points: the page's own
+    // margins are where the window's x = 0 lands.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QRect paint = printer.pageLayout().paintRectPoints();
+    const std::string bbox = run("pdftotext -bbox '" + pdf + "' -");
+    const Word first = findWord(bbox, "Unless"), last = findWord(bbox, "borrowed!");
+    ASSERT_TRUE(first.found && last.found) << bbox;
+    EXPECT_GE(first.xMin, paint.left() - 0.5);
+    EXPECT_LE(last.xMax, paint.right() + 1.5) << "page printable to " << paint.right();
+    std::remove(pdf.c_str());
+}
+
+}  // namespace
