@@ -10,7 +10,7 @@
 #include "calculators/planning/retirement.h"
 #include "calculators/planning/spending_wealth.h"
 #include "calculators/stocks/stocks.h"
-#include "calculators/technical/technical_screens.h"
+#include "calculators/technical/technical.h"
 #include "calculators/timevalue/timevalue.h"
 #include "flow/solve_for.h"
 #include "help/help_screen.h"
@@ -153,9 +153,10 @@ std::vector<Row> buildTable() {
          .menuText = "Stocks (Price/Earnings)", .title = "A Price-Earnings Model",
          .firstScreen = stocks::stockPEFirstScreen,
          .results = stockPEResults, .paint = paintStocksPE, .okay = flowStocksPE, .print = paintStocksPE},
-        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation,
+        {.code = Technical, .menuItem = "Technical", .menu = Menu::Valuation, .help = {1, 2, 3},
          .menuText = "Technical Analysis", .title = "Technical Analysis",
-         .firstScreen = technical::technicalFirstScreen,
+         .firstScreen = technical::technicalFirstScreen, .paint = technical::paintTechnical,
+         .okay = technical::technicalPlay, .secondary = technical::technicalExample,
          .choice = technical::technicalChoice, .mouseDown = technical::technicalMouseDown},
         {.code = MeanVariance, .menuItem = "MeanVariance", .menu = Menu::Valuation, .help = {1, 2, 3, 4},
          .menuText = "Mean-Variance Analysis", .title = "Mean-Variance Analysis",

@@ -35,8 +35,9 @@ namespace {
 // ---- What the walk drives
 
 // The calculators that calculate: every row of the calculator table with a
-// results routine, started by its menu item (by Name). A calculator joins
-// the walk when its row gets one.
+// results routine or a main-button routine (Technical Analysis has only
+// the latter), started by its menu item (by Name). A calculator joins the
+// walk when its row gets one.
 struct Driven {
     std::string menuItem;
     Int64 code;
@@ -44,7 +45,7 @@ struct Driven {
 std::vector<Driven> calculators() {
     std::vector<Driven> out;
     for (const calc::Row& r : calc::table())
-        if (r.results && r.menuItem[0] != '\0') out.push_back(Driven{r.menuItem, r.code});
+        if ((r.results || r.okay) && r.menuItem[0] != '\0') out.push_back(Driven{r.menuItem, r.code});
     return out;
 }
 
@@ -373,6 +374,7 @@ TEST(RandomInputSetUp, DrivesTheCalculatorsThatCalculate) {
     std::set<Int64> codes;
     for (const Driven& d : calculators()) codes.insert(d.code);
     for (Int64 code : {11, 12, 13, 14, 15, 16}) EXPECT_TRUE(codes.count(code)) << code;
+    EXPECT_TRUE(codes.count(20)) << "Technical Analysis";
 }
 
 TEST_P(RandomInput, NoFaultAUserCanSee) { expectNoFinding(GetParam(), 3000); }
