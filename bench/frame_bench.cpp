@@ -32,6 +32,7 @@
 #include "app/app.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/window_host.h"
+#include "framework/text.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -97,6 +98,10 @@ std::vector<Step> sameInBoxes(Int64 first, Int64 last, const std::string& text) 
     for (Int64 k = first; k <= last; ++k) s.push_back(box(k, text));
     return s;
 }
+
+// One round of Technical Analysis answered: the left chart, the first
+// reason, "Okay".
+std::vector<Step> technicalRound() { return {clickAt(150, 240), button("choiceButton", 0), okay()}; }
 
 std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
     std::vector<Step> all;
@@ -169,6 +174,12 @@ const std::vector<Scenario>& scenarios() {
         {"StockPE", "StockPE", 19,
          {box(1, "10"), box(2, "3"), box(3, "5"), box(4, "5"), box(5, "20"), box(6, "20"), okay(),
           shot("Results", 1)}},
+        // Five rounds of two random charts each: a chart and a reason picked,
+        // then "Okay"; the fifth leads to the closing screen.
+        {"Technical", "Technical", 20,
+         join({{button("ColorButton", 2), shot("Example", 1), okay(), shot("Round", 2), clickAt(150, 240),
+                shot("ChartPicked", 2), button("choiceButton", 0), okay(), shot("NextRound", 2)},
+               technicalRound(), technicalRound(), technicalRound(), technicalRound(), {shot("Closing", 3)}})},
         // 8 risky assets and the safe one: 8 means, 8 deviations, 28
         // correlations, the safe return.
         {"MeanVariance", "MeanVariance", 21,
@@ -223,6 +234,8 @@ public:
         resetApplication();
         drainEvents();
         errors.clear();
+        // The same random charts in every replay.
+        seedRnd(20);
         _EarlyStartup();
         _LateStartup();
         if (WindowHost* h = host())
