@@ -28,6 +28,35 @@ bool layoutFits(const std::string& s) {
            s.find("\xE2\x80\xA9") == std::string::npos;
 }
 
+// Widths measured off the window (word wrapping measures in a picture of
+// its own each time; printed pages), by font and text, for the whole run: a
+// paint that wraps its text measures the very same strings again each time.
+class TextWidths {
+public:
+    // The widths of one font; the map stays where it is for the whole run.
+    std::unordered_map<std::string, double>& of(const QString& fontKey) { return fonts_[fontKey]; }
+
+    void put(std::unordered_map<std::string, double>& widths, const std::string& s, double w) {
+        // Tables measure thousands of different figures: start afresh
+        // rather than grow.
+        if (++count_ > kMaxEntries) {
+            for (auto& [key, font] : fonts_) font.clear();
+            count_ = 1;
+        }
+        widths.emplace(s, w);
+    }
+
+private:
+    static constexpr std::size_t kMaxEntries = 20000;
+    std::unordered_map<QString, std::unordered_map<std::string, double>> fonts_;
+    std::size_t count_ = 0;
+};
+
+TextWidths& textWidths() {
+    static TextWidths widths;
+    return widths;
+}
+
 }  // namespace
 
 const TextLayoutCache::Entry& TextLayoutCache::get(const QString& fontKey, const QFont& f, const QPaintDevice* d,
@@ -105,12 +134,10 @@ void QtGraphics::updateFont() {
     font_ = f;
     painter_.setFont(font_);
     metrics_.reset();
-    widths_.clear();
-    if (layouts_) {
-        const QPaintDevice* d = painter_.device();
-        fontKey_ = font_.key() + QLatin1Char('@') + QString::number(d ? d->logicalDpiX() : 0) +
-                   QLatin1Char('x') + QString::number(d ? d->logicalDpiY() : 0);
-    }
+    const QPaintDevice* d = painter_.device();
+    fontKey_ = font_.key() + QLatin1Char('@') + QString::number(d ? d->logicalDpiX() : 0) + QLatin1Char('x') +
+               QString::number(d ? d->logicalDpiY() : 0);
+    widths_ = &textWidths().of(fontKey_);
 }
 
 const TextLayoutCache::Entry* QtGraphics::layoutFor(const std::string& s) {
@@ -134,12 +161,10 @@ QColor QtGraphics::qcolor() const {
 
 double QtGraphics::stringWidth(const std::string& s) {
     if (const TextLayoutCache::Entry* e = layoutFor(s)) return e->advance;
-    if (const auto it = widths_.find(s); it != widths_.end()) return it->second;
+    if (const auto it = widths_->find(s); it != widths_->end()) return it->second;
     if (!metrics_) metrics_.emplace(font_, painter_.device());
     const double w = metrics_->horizontalAdvance(qstr(s));
-    // Tables measure thousands of different figures: keep the cache small.
-    if (widths_.size() > 4096) widths_.clear();
-    widths_.emplace(s, w);
+    textWidths().put(*widths_, s, w);
     return w;
 }
 

@@ -96,16 +96,17 @@ private:
     Int64 size_ = 12;
     bool bold_ = false, underline_ = false;
     QFont font_;
-    // The metrics of font_ and the widths measured with it: built once per
-    // font, since a paint measures the same strings many times and building
-    // metrics is the costly part of a measurement.
+    // The metrics of font_, built when first needed: building them is the
+    // costly part of a first measurement.
     std::optional<QFontMetricsF> metrics_;
-    std::unordered_map<std::string, double> widths_;
+    // Widths measured with font_, shared by every surface without a layout
+    // cache (see TextWidths in the .cpp).
+    std::unordered_map<std::string, double>* widths_ = nullptr;
     bool penSet_ = false;
     Color penColor_{0, 0, 0};
     Int64 penWidthSet_ = 0;
     TextLayoutCache* layouts_ = nullptr;
-    // The cache's name for font_ on the painter's device.
+    // The caches' name for font_ on the painter's device.
     QString fontKey_;
 };
 

@@ -1,7 +1,9 @@
-// The window's text cache: a string drawn from a kept layout lands on the
-// very pixels QPainter::drawText gives it, and measures what QFontMetricsF
-// measures, in every font, size and style, the first time and every time
-// after; the cache stays bounded and tells fonts apart.
+// The text caches of the Qt surface. The window's: a string drawn from a
+// kept layout lands on the very pixels QPainter::drawText gives it, and
+// measures what QFontMetricsF measures, in every font, size and style, the
+// first time and every time after; the cache stays bounded and tells fonts
+// apart. The widths kept for pictures: the same as measured afresh, for
+// whichever font is set, in any picture.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -162,6 +164,27 @@ TEST_F(QtGraphicsText, StaysBounded) {
     g2.drawString("4003", 3, 25);
     q.end();
     EXPECT_EQ(got, byDrawText(st, "4003", 3, 25));
+}
+
+TEST_F(QtGraphicsText, PicturesMeasureEachFontAsQtDoes) {
+    const std::vector<Style> styles = {{"System", 12, false, false}, {"System", 12, true, false},
+                                       {"System", 9, false, true},   {"Times", 14, false, false},
+                                       {"System", 12, false, false}};
+    // Twice over, in two pictures: the second measures from what the first
+    // kept.
+    for (int round = 0; round < 2; ++round) {
+        QtPicture picture(10, 10);
+        for (const Style& st : styles) {
+            picture.setTextFont(st.family);
+            picture.setTextSize(st.size);
+            picture.setBold(st.bold);
+            picture.setUnderline(st.underline);
+            for (const std::string& s : kStrings)
+                EXPECT_EQ(picture.stringWidth(s),
+                          QFontMetricsF(fontOf(st), &picture.image()).horizontalAdvance(QString::fromStdString(s)))
+                    << st.family << " " << st.size << (st.bold ? " bold" : "") << ": '" << s << "'";
+        }
+    }
 }
 
 }  // namespace
