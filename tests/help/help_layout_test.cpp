@@ -9,6 +9,7 @@
 #include "framework/testing/recording.h"
 #include "help/help_layout.h"
 #include "help/help_texts.h"
+#include "tests/help/help_words.h"
 
 namespace {
 
@@ -26,22 +27,6 @@ std::string xs(std::size_t n, const char* tail = "", char c = 'x') {
     std::string s(n, c);
     s.append(tail);
     return s;
-}
-
-// The words of a text, blanks and paragraph marks dropped.
-std::vector<std::string> wordsOf(const std::string& s) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : s) {
-        if (c == ' ' || c == '\r') {
-            if (!w.empty()) out.push_back(w);
-            w.clear();
-        } else {
-            w += c;
-        }
-    }
-    if (!w.empty()) out.push_back(w);
-    return out;
 }
 
 TEST(HelpWrap, WordsFillALineUpToTheRightX) {

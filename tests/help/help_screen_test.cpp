@@ -7,25 +7,10 @@
 
 #include "calculators/table.h"
 #include "help/help_texts.h"
+#include "tests/help/help_words.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
-
-// The words of a text, blanks and paragraph marks dropped.
-std::vector<std::string> wordsOf(const std::string& s) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : s) {
-        if (c == ' ' || c == '\r') {
-            if (!w.empty()) out.push_back(w);
-            w.clear();
-        } else {
-            w += c;
-        }
-    }
-    if (!w.empty()) out.push_back(w);
-    return out;
-}
 
 std::string joinedWords(const std::vector<std::string>& lines) {
     std::string s;
