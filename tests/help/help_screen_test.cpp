@@ -68,6 +68,16 @@ protected:
             w().gWindow = s.screen;
         }
     }
+    // Bonds opened and calculated: its results screen, with Print on.
+    void calculateBond() {
+        choose("Bonds");
+        enterBox(1, "2");
+        enterBox(2, "20");
+        enterBox(3, "50");
+        enterBox(4, "1000");
+        enterBox(5, "14.25");
+        press();
+    }
     // Paints the window on a recording surface of its size.
     RecordingGraphics paint() {
         RecordingGraphics g(w().width(), w().height());
@@ -203,13 +213,7 @@ TEST_F(HelpScreenTest, WarningIsShownForBoxZeroAndNotWhenAccepted) {
 }
 
 TEST_F(HelpScreenTest, ReturnRestoresTheControlsAndLeavesPrintOff) {
-    choose("Bonds");
-    enterBox(1, "2");
-    enterBox(2, "20");
-    enterBox(3, "50");
-    enterBox(4, "1000");
-    enterBox(5, "14.25");
-    press();
+    calculateBond();
     ASSERT_EQ(w().gWindow, 2);
     ASSERT_EQ(w().gPrint, 1);
     const std::string caption = w().OkayButton().caption();
@@ -252,13 +256,7 @@ TEST_F(HelpScreenTest, ReturnRestoresTheControlsAndLeavesPrintOff) {
 }
 
 TEST_F(HelpScreenTest, ReinvestmentTableHelpShowsTheBondsPrice) {
-    choose("Bonds");
-    enterBox(1, "2");
-    enterBox(2, "20");
-    enterBox(3, "50");
-    enterBox(4, "1000");
-    enterBox(5, "14.25");
-    press();
+    calculateBond();
     type("8.25");
     press();  // "Reinvest"
     ASSERT_EQ(w().gWindow, 5);
