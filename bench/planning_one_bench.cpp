@@ -4,8 +4,6 @@
 // one paint of a results screen.
 #include <benchmark/benchmark.h>
 
-#include <initializer_list>
-
 #include "bench/bench_window.h"
 #include "calculators/planning/accumulating_wealth.h"
 #include "calculators/planning/college_planner.h"
@@ -15,15 +13,6 @@
 #include "mainwindow/main_window.h"
 
 namespace {
-
-void setBoxes(MainWindow& w, std::initializer_list<double> values) {
-    Int64 k = 1;
-    for (double v : values) {
-        w.gBoxVal(k) = v;
-        w.gBoxEntry(k) = 1;
-        ++k;
-    }
-}
 
 // Each quantity of a 50-year and of a 1,000-year saving plan.
 void BM_accumulatingResults(benchmark::State& state) {

@@ -13,15 +13,6 @@
 
 namespace {
 
-void setBoxes(MainWindow& w, std::initializer_list<double> values) {
-    Int64 k = 1;
-    for (double v : values) {
-        w.gBoxVal(k) = v;
-        w.gBoxEntry(k) = 1;
-        ++k;
-    }
-}
-
 // The longest projection: 300 years of twelve months each.
 void BM_retirementResults(benchmark::State& state) {
     BenchWindow bw;

@@ -11,15 +11,6 @@
 
 namespace {
 
-void setBoxes(MainWindow& w, std::initializer_list<double> values) {
-    Int64 k = 1;
-    for (double v : values) {
-        w.gBoxVal(k) = v;
-        w.gBoxEntry(k) = 1;
-        ++k;
-    }
-}
-
 // Growth rate (0), required return (1) or price (2) solved.
 void BM_stockDivResults(benchmark::State& state) {
     BenchWindow bw;

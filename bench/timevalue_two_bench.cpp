@@ -10,15 +10,6 @@
 
 namespace {
 
-void setBoxes(MainWindow& w, std::initializer_list<double> values) {
-    Int64 k = 1;
-    for (double v : values) {
-        w.gBoxVal(k) = v;
-        w.gBoxEntry(k) = 1;
-        ++k;
-    }
-}
-
 // A growing monthly annuity of n payments: two sums of n terms. Growth of
 // 0.25% and interest of 0.5% a year keep the future value of 100,000
 // payments a number, so both cases compute rather than time a rejection.

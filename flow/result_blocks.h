@@ -1,7 +1,7 @@
 #pragma once
-// Lays out one message block of a results or table screen: the source lines
-// go in from line `first` on, all left-justified between `left` and `right`,
-// and textFixer wraps them while gWindow holds the block's number.
+// One message block of a screen: laid out (the source lines go in from line
+// `first` on, all left-justified between `left` and `right`, and textFixer
+// wraps them while gWindow holds the block's number), and painted.
 #include <initializer_list>
 #include <string>
 
@@ -23,6 +23,14 @@ inline void layOut(MainWindow& w, Int64 block, Int64 first, std::initializer_lis
     }
     w.gLast(block) = i - 1;
     w.textFixer(firstY, pitch, indent);
+}
+
+// Draws the lines of message block `block`; returns the baseline of its last
+// line, under which a screen places its content.
+inline Int64 paint(MainWindow& w, Graphics& g, Int64 block) {
+    for (Int64 i = w.gFirst(block); i <= w.gLast(block); ++i)
+        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    return w.gY(w.gLast(block));
 }
 
 }  // namespace flowblocks

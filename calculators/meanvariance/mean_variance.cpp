@@ -8,6 +8,7 @@
 #include "calculators/meanvariance/mean_variance_values.h"
 #include "calculators/table.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -156,13 +157,8 @@ void meanVarCalculation(MainWindow& w) {
 
 namespace {
 
-void printBlock(MainWindow& w, Graphics& g, Int64 block) {
-    for (Int64 i = w.gFirst(block); i <= w.gLast(block); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-}
-
 void paintSetup(MainWindow& w, Graphics& g) {
-    printBlock(w, g, 1);
+    flowblocks::paint(w, g, 1);
     const Int64 l = w.gY(w.gLast(1));
     const Int64 right = w.width();
     auto beside = [&](Int64 button, Int64 frame, const char* text) {

@@ -7,6 +7,7 @@
 
 #include "calculators/planning/accumulating_wealth_values.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -45,8 +46,7 @@ void accumulatingResults(MainWindow& w) {
 void paintAccumulating(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    flowblocks::paint(w, g, screen);
     const Int64 width = w.width();
     const Int64 right = width - graphModule.gRightMargin;
 

@@ -6,6 +6,7 @@
 #include "calculators/planning/labelled_screens.h"
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -41,7 +42,7 @@ void paintBuyLease(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     const Int64 width = w.width();
-    const Int64 L = paintMessageBlock(w, g, screen);
+    const Int64 L = flowblocks::paint(w, g, screen);
 
     if (screen == 1) {
         static const char* const labels[6] = {

@@ -7,6 +7,7 @@
 
 #include "calculators/planning/college_planner_values.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -36,10 +37,8 @@ void collegeResults(MainWindow& w) {
 void paintCollege(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    const Int64 L = flowblocks::paint(w, g, screen);
     const Int64 width = w.width();
-    const Int64 L = w.gY(w.gLast(screen));
 
     if (screen == 1) {
         static const char* const labels[5] = {

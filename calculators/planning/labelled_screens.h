@@ -1,20 +1,12 @@
 #pragma once
 // Drawing shared by Retirement Planner, Buy or Lease a Car? and Loan
-// Shopper: the message block of a screen, a data screen of labelled boxes,
-// and a four-column table of right-aligned cells.
+// Shopper: a data screen of labelled boxes, and a four-column table of
+// right-aligned cells.
 #include <string>
 
 #include "mainwindow/main_window.h"
 
 namespace planning {
-
-// The lines of message block `screen`; returns the baseline of its last
-// line, under which the screen's content is placed.
-inline Int64 paintMessageBlock(MainWindow& w, Graphics& g, Int64 screen) {
-    for (Int64 k = w.gFirst(screen); k <= w.gLast(screen); ++k)
-        w.textPrinter(g, w.gMsg(k), w.gLeft(k), w.gRight(k), w.gY(k), w.gJustify(k));
-    return w.gY(w.gLast(screen));
-}
 
 // A data screen under the description ending at baseline L: each box's
 // label at gXpixel on its row, 15 pixels below the box's top, the boxes,

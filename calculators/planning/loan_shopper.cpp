@@ -10,6 +10,7 @@
 #include "calculators/planning/labelled_screens.h"
 #include "calculators/planning/loan_shopper_values.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -72,7 +73,7 @@ void loanShopResults(MainWindow& w) {
 void paintLoanShop(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    const Int64 L = paintMessageBlock(w, g, screen);
+    const Int64 L = flowblocks::paint(w, g, screen);
 
     if (screen == 1) {
         static const char* const labels[6] = {

@@ -7,6 +7,7 @@
 #include "calculators/planning/retirement_values.h"
 #include "calculators/timevalue/tables.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -103,7 +104,7 @@ void paintRetirement(MainWindow& w, Graphics& g) {
         return;
     }
 
-    const Int64 L = paintMessageBlock(w, g, screen);
+    const Int64 L = flowblocks::paint(w, g, screen);
 
     if (screen == 1) {
         static const char* const labels[10] = {

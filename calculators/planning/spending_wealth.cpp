@@ -6,6 +6,7 @@
 
 #include "calculators/planning/spending_wealth_values.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -47,8 +48,7 @@ void spendingResults(MainWindow& w) {
 void paintSpending(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    flowblocks::paint(w, g, screen);
     const Int64 width = w.width();
     const Int64 right = width - graphModule.gRightMargin;
 

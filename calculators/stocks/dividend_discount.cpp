@@ -5,6 +5,7 @@
 #include "calculators/stocks/constant_growth.h"
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -51,8 +52,7 @@ void stocks::paintDuration(MainWindow& w, Graphics& g) {
 void paintStocks(MainWindow& w, Graphics& g) {
     const Int64 s = w.gWindow;
     if (s != 1 && s != 2) return;
-    for (Int64 i = w.gFirst(s); i <= w.gLast(s); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    flowblocks::paint(w, g, s);
     const Int64 width = w.width();
 
     if (s == 1) {

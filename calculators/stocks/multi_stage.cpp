@@ -6,6 +6,7 @@
 #include "calculators/stocks/multi_stage_model.h"
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -145,9 +146,7 @@ void paintResults(MainWindow& w, Graphics& g) {
 
 void paintStocksMulti(MainWindow& w, Graphics& g) {
     const Int64 s = w.gWindow;
-    if (s == 1 || s == 2)
-        for (Int64 i = w.gFirst(s); i <= w.gLast(s); ++i)
-            w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    if (s == 1 || s == 2) flowblocks::paint(w, g, s);
     if (s == 1) paintSetup(w, g);
     if (s == 2) paintData(w, g);
     if (s == 3) paintResults(w, g);

@@ -6,6 +6,7 @@
 #include "calculators/stocks/black_scholes.h"
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -43,9 +44,7 @@ void optionResults(MainWindow& w) {
 void paintOptions(MainWindow& w, Graphics& g) {
     const Int64 s = w.gWindow;
     if (s != 1 && s != 2) return;
-    for (Int64 i = w.gFirst(s); i <= w.gLast(s); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-    const Int64 L = w.gY(w.gLast(s));
+    const Int64 L = flowblocks::paint(w, g, s);
     const Int64 width = w.width();
     const Int64 valueEdge = width - graphModule.gRightMargin;
 

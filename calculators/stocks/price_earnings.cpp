@@ -6,6 +6,7 @@
 #include "calculators/stocks/price_earnings_model.h"
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -34,9 +35,7 @@ void stockPEResults(MainWindow& w) {
 void paintStocksPE(MainWindow& w, Graphics& g) {
     const Int64 s = w.gWindow;
     if (s != 1) return;
-    for (Int64 i = w.gFirst(s); i <= w.gLast(s); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-    const Int64 L = w.gY(w.gLast(s));
+    const Int64 L = flowblocks::paint(w, g, s);
     const Int64 width = w.width();
     const char* labels[6] = {"Horizon (if considering an investment for the next 10 years, enter 10):",
                              "Dividends over next 12 months as a percent of price (if 3%, enter 3):",

@@ -9,6 +9,7 @@
 #include "framework/testing/recording.h"
 #include "help/help_layout.h"
 #include "help/help_texts.h"
+#include "tests/help/help_words.h"
 
 namespace {
 
@@ -20,22 +21,12 @@ std::vector<HelpLine> wrap640(const std::vector<std::string>& source) {
     return help::wrapHelp(g, source, 30, 610, 30, 20, 50);
 }
 
-std::string xs(std::size_t n, char c = 'x') { return std::string(n, c); }
-
-// The words of a text, blanks and paragraph marks dropped.
-std::vector<std::string> wordsOf(const std::string& s) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : s) {
-        if (c == ' ' || c == '\r') {
-            if (!w.empty()) out.push_back(w);
-            w.clear();
-        } else {
-            w += c;
-        }
-    }
-    if (!w.empty()) out.push_back(w);
-    return out;
+// n copies of c, then tail. Appended to a named string: GCC 12 at -O2 takes
+// `std::string(n, c) + tail` for an out-of-bounds copy and warns.
+std::string xs(std::size_t n, const char* tail = "", char c = 'x') {
+    std::string s(n, c);
+    s.append(tail);
+    return s;
 }
 
 TEST(HelpWrap, WordsFillALineUpToTheRightX) {
@@ -71,9 +62,9 @@ TEST(HelpWrap, ParagraphMarkStartsAnIndentedLineEvenAfterAShortOne) {
     EXPECT_EQ(lines[1].left, 50);
     EXPECT_EQ(lines[1].y, 50);
     // The indented line has 560 pixels: 93 characters fit, 94 do not.
-    const std::vector<HelpLine> two = wrap640({"a", "\r" + xs(92) + " b"});
+    const std::vector<HelpLine> two = wrap640({"a", "\r" + xs(92, " b")});
     ASSERT_EQ(two.size(), 3u);
-    EXPECT_EQ(two[1].text, xs(92) + " ");
+    EXPECT_EQ(two[1].text, xs(92, " "));
     EXPECT_EQ(two[2].text, "b ");
     EXPECT_EQ(two[2].left, 30);
 }
@@ -83,17 +74,17 @@ TEST(HelpWrap, DoubleBlanksSurviveAndABreakBetweenThemLeavesOne) {
     EXPECT_EQ(wrap640({"one.  Two"})[0].text, "one.  Two ");
     // 96 x's and a blank make 582 pixels with the empty word: the break falls
     // between the two blanks, and the next line begins with one.
-    const std::vector<HelpLine> lines = wrap640({xs(96) + "  yy"});
+    const std::vector<HelpLine> lines = wrap640({xs(96, "  yy")});
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, xs(96) + " ");
+    EXPECT_EQ(lines[0].text, xs(96, " "));
     EXPECT_EQ(lines[1].text, " yy ");
 }
 
 TEST(HelpWrap, AWordWiderThanALineStandsAloneAndIsNeverSplit) {
-    const std::vector<HelpLine> lines = wrap640({xs(100, 'z') + " a"});
+    const std::vector<HelpLine> lines = wrap640({xs(100, " a", 'z')});
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "");  // it would have been the first word
-    EXPECT_EQ(lines[1].text, xs(100, 'z') + " ");
+    EXPECT_EQ(lines[1].text, xs(100, " ", 'z'));
     EXPECT_EQ(lines[2].text, "a ");
 }
 

@@ -7,25 +7,10 @@
 
 #include "calculators/table.h"
 #include "help/help_texts.h"
+#include "tests/help/help_words.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
-
-// The words of a text, blanks and paragraph marks dropped.
-std::vector<std::string> wordsOf(const std::string& s) {
-    std::vector<std::string> out;
-    std::string w;
-    for (char c : s) {
-        if (c == ' ' || c == '\r') {
-            if (!w.empty()) out.push_back(w);
-            w.clear();
-        } else {
-            w += c;
-        }
-    }
-    if (!w.empty()) out.push_back(w);
-    return out;
-}
 
 std::string joinedWords(const std::vector<std::string>& lines) {
     std::string s;
@@ -82,6 +67,16 @@ protected:
         } else {
             w().gWindow = s.screen;
         }
+    }
+    // Bonds opened and calculated: its results screen, with Print on.
+    void calculateBond() {
+        choose("Bonds");
+        enterBox(1, "2");
+        enterBox(2, "20");
+        enterBox(3, "50");
+        enterBox(4, "1000");
+        enterBox(5, "14.25");
+        press();
     }
     // Paints the window on a recording surface of its size.
     RecordingGraphics paint() {
@@ -218,13 +213,7 @@ TEST_F(HelpScreenTest, WarningIsShownForBoxZeroAndNotWhenAccepted) {
 }
 
 TEST_F(HelpScreenTest, ReturnRestoresTheControlsAndLeavesPrintOff) {
-    choose("Bonds");
-    enterBox(1, "2");
-    enterBox(2, "20");
-    enterBox(3, "50");
-    enterBox(4, "1000");
-    enterBox(5, "14.25");
-    press();
+    calculateBond();
     ASSERT_EQ(w().gWindow, 2);
     ASSERT_EQ(w().gPrint, 1);
     const std::string caption = w().OkayButton().caption();
@@ -267,13 +256,7 @@ TEST_F(HelpScreenTest, ReturnRestoresTheControlsAndLeavesPrintOff) {
 }
 
 TEST_F(HelpScreenTest, ReinvestmentTableHelpShowsTheBondsPrice) {
-    choose("Bonds");
-    enterBox(1, "2");
-    enterBox(2, "20");
-    enterBox(3, "50");
-    enterBox(4, "1000");
-    enterBox(5, "14.25");
-    press();
+    calculateBond();
     type("8.25");
     press();  // "Reinvest"
     ASSERT_EQ(w().gWindow, 5);

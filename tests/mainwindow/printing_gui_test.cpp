@@ -10,36 +10,15 @@
 #include <string>
 
 #include "tests/support/gui_harness.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    pclose(pipe);
-    return out;
-}
+using pdftext::commandOutput;
+using pdftext::findWord;
+using pdftext::Word;
 
-bool havePoppler() { return std::system("command -v pdftotext >/dev/null 2>&1 && command -v pdfinfo >/dev/null 2>&1") == 0; }
-
-struct Word {
-    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
-    bool found = false;
-};
-
-// The first word of the page with this text, from pdftotext's box listing.
-Word findWord(const std::string& bbox, const std::string& text) {
-    const std::regex line(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), line); it != std::sregex_iterator(); ++it) {
-        if ((*it)[5] != text) continue;
-        return Word{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), std::stod((*it)[4]), true};
-    }
-    return Word{};
-}
+bool havePoppler() { return pdftext::haveCommand("pdftotext") && pdftext::haveCommand("pdfinfo"); }
 
 void clickBox(gui::Harness& h, Int64 k) {
     MainWindow& w = h.window();
@@ -61,7 +40,7 @@ TEST(PrintingGui, TermStructureResultsPrintOnOnePage) {
     ASSERT_TRUE(h.pressOkay());
     ASSERT_EQ(w.gWindow, 2);
 
-    const std::string pdf = ::testing::TempDir() + "term_structure_print.pdf";
+    const std::string pdf = pdftext::uniquePdfPath("term_structure_print");
     std::remove(pdf.c_str());
     h.printToPdf(pdf);
     ASSERT_TRUE(h.triggerMenu("Print"));
@@ -70,16 +49,16 @@ TEST(PrintingGui, TermStructureResultsPrintOnOnePage) {
     EXPECT_EQ(w.gWindow, 2);
     EXPECT_TRUE(h.errors.empty());
 
-    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::string info = commandOutput("pdfinfo '" + pdf + "'");
     EXPECT_TRUE(std::regex_search(info, std::regex("Pages: +1\n"))) << info;
-    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string text = commandOutput("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("Annual interest rate on second zero:"), std::string::npos) << text;
     EXPECT_NE(text.find("6.01%"), std::string::npos) << text;
     EXPECT_NE(text.find("Implied forward rate on a 1-year zero 1 year from now:"), std::string::npos) << text;
 
     // The labels start at x = 30 and the values end at 640 - 150 = 490, in
     // points, whatever the page's own margin is.
-    const std::string bbox = run("pdftotext -bbox '" + pdf + "' -");
+    const std::string bbox = commandOutput("pdftotext -bbox '" + pdf + "' -");
     const Word label = findWord(bbox, "Implied");
     const Word value = findWord(bbox, "6.01%");
     ASSERT_TRUE(label.found && value.found) << bbox;
@@ -89,6 +68,7 @@ TEST(PrintingGui, TermStructureResultsPrintOnOnePage) {
     EXPECT_LT(label.yMax - label.yMin, 12);
     // Same baseline for the label and its value.
     EXPECT_NEAR(value.yMax, label.yMax, 1);
+    std::remove(pdf.c_str());
 }
 
 TEST(PrintingGui, CancelledDialogPrintsNothing) {

@@ -10,13 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "tests/support/gui_harness.h"
+#include "tests/support/pdf_text.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {
@@ -145,31 +143,8 @@ TEST(TextFitGui, LongLoanWarningsFitTheWindowAtTheLargestSize) {
     }
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return out;
-    char buf[4096];
-    std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-    pclose(pipe);
-    return out;
-}
-
-struct Word {
-    double xMin = 0, xMax = 0;
-    bool found = false;
-};
-
-Word findWord(const std::string& bbox, const std::string& text) {
-    const std::regex line(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
-    for (auto it = std::sregex_iterator(bbox.begin(), bbox.end(), line); it != std::sregex_iterator(); ++it)
-        if ((*it)[3] == text) return Word{std::stod((*it)[1]), std::stod((*it)[2]), true};
-    return Word{};
-}
-
 TEST(TextFitGui, PrintedLoanWarningEndsOnThePage) {
-    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+    if (!pdftext::haveCommand("pdftotext"))
         GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
     auto& h = gui::Harness::start();
     ASSERT_TRUE(h.triggerMenu("AmortizedLoans"));
@@ -192,8 +167,7 @@ TEST(TextFitGui, PrintedLoanWarningEndsOnThePage) {
     solveForPaymentsPerYear(h, c.amount, c.rate, c.count, c.payment);
     ASSERT_EQ(w.gWarning, c.warning);
 
-    // Named after the process: other test runs may share the directory.
-    const std::string pdf = ::testing::TempDir() + "text_fit_print_" + std::to_string(getpid()) + ".pdf";
+    const std::string pdf = pdftext::uniquePdfPath("text_fit_print");
     std::remove(pdf.c_str());
     h.printToPdf(pdf);
     ASSERT_TRUE(h.triggerMenu("Print"));
@@ -205,8 +179,8 @@ TEST(TextFitGui, PrintedLoanWarningEndsOnThePage) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QRect paint = printer.pageLayout().paintRectPoints();
-    const std::string bbox = run("pdftotext -bbox '" + pdf + "' -");
-    const Word first = findWord(bbox, "Unless"), last = findWord(bbox, "borrowed!");
+    const std::string bbox = pdftext::commandOutput("pdftotext -bbox '" + pdf + "' -");
+    const pdftext::Word first = pdftext::findWord(bbox, "Unless"), last = pdftext::findWord(bbox, "borrowed!");
     ASSERT_TRUE(first.found && last.found) << bbox;
     EXPECT_GE(first.xMin, paint.left() - 0.5);
     EXPECT_LE(last.xMax, paint.right() + 1.5) << "page printable to " << paint.right();

@@ -15,11 +15,6 @@ protected:
         PlanningTest::SetUp();
         start("Accumulating");
     }
-    // Solves for box choice + 1 from the boxes in their order.
-    void solve(Int64 choice, const std::vector<const char*>& values) {
-        pick(choice);
-        enterAndPress(values);
-    }
 };
 
 TEST_F(AccumulatingWealth, StartsSolvingForWealth) {

@@ -23,6 +23,11 @@ protected:
         }
         press();
     }
+    // Solves for box choice + 1 from the boxes in their order.
+    void solve(Int64 choice, const std::vector<const char*>& values) {
+        pick(choice);
+        enterAndPress(values);
+    }
     // The value right-aligned on baseline y: the last text drawn there.
     static const DrawOp* valueAt(const RecordingGraphics& g, Int64 y) {
         const DrawOp* found = nullptr;

@@ -13,10 +13,6 @@ protected:
         PlanningTest::SetUp();
         start("Spending");
     }
-    void solve(Int64 choice, const std::vector<const char*>& values) {
-        pick(choice);
-        enterAndPress(values);
-    }
 };
 
 TEST_F(SpendingWealth, WorkedExamplesFillTheSolvedBox) {
