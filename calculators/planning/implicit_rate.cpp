@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calculators/timevalue/level_payments.h"
+
 namespace planning {
 
 namespace {
@@ -15,14 +17,7 @@ constexpr int kBisectionSteps = 2000;
 
 }  // namespace
 
-double levelValue(double c, double m, double n, double r) {
-    if (r == 0) return n * c + m;
-    const double u = std::log1p(r);
-    const double lg = -n * u;
-    const double disc = std::exp(lg);  // (1 + r)^-n
-    const double annuity = -std::expm1(lg) / r;
-    return c * annuity + m * disc;
-}
+double levelValue(double c, double m, double n, double r) { return timevalue::levelPrice(c, m, n, r); }
 
 double levelValueSlope(double c, double m, double n, double r) {
     const double u = std::log1p(r);
