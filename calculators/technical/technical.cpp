@@ -8,6 +8,7 @@
 #include "calculators/technical/random_chart.h"
 #include "calculators/technical/technical_texts.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -25,12 +26,6 @@ void loadChart(const ExampleChart& days, Int64 graph) {
         graphModule.gYToGraph(100 + d, graph) = static_cast<double>(p.low) / 100.0;
         graphModule.gYToGraph(200 + d, graph) = static_cast<double>(p.high) / 100.0;
     }
-}
-
-
-void drawBlock(MainWindow& w, Graphics& g, Int64 block) {
-    for (Int64 i = w.gFirst(block); i <= w.gLast(block); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
 }
 
 // A chart is drawn only where its box, with room for the plot, lies on the
@@ -78,10 +73,10 @@ void paintTechnical(MainWindow& w, Graphics& g) {
         const auto text = introSourceLines(w.gType);
         writeBlock(w, kIntroScreen, {text.begin(), text.end()}, 20, w.width() - 20);
         w.textFixer(20, 20, 40);
-        drawBlock(w, g, kIntroScreen);
+        flowblocks::paint(w, g, kIntroScreen);
         drawChart(g, 1);
     } else if (w.gWindow == kTestScreen) {
-        drawBlock(w, g, kTestScreen);
+        flowblocks::paint(w, g, kTestScreen);
         // Each label beside its reason button.
         const auto& labels = reasonLabels();
         for (Int64 i = 0; i <= 5; ++i) {
@@ -99,7 +94,7 @@ void paintTechnical(MainWindow& w, Graphics& g) {
                        graphModule.gGraphBottom(k) - graphModule.gGraphTop(k) + 13);
         }
     } else if (w.gWindow == kClosingScreen) {
-        drawBlock(w, g, kClosingScreen);
+        flowblocks::paint(w, g, kClosingScreen);
     }
 }
 
