@@ -121,8 +121,8 @@ Int64 fewestLines(Graphics& g, const std::vector<std::string>& source, Int64 lin
             text += ' ';
         }
     }
-    const Int64 width = widthOf(g, text);
     if (lineWidth <= 0) return keywords + 1;
+    const Int64 width = widthOf(g, text);
     return keywords + std::max<Int64>(1, (width + lineWidth - 1) / lineWidth);
 }
 
