@@ -11,14 +11,6 @@ Int64 truncatedWidth(Graphics& g, const std::string& s) {
     return std::isfinite(w) ? toInt64(std::trunc(w)) : 0;
 }
 
-// The blanks that end a wrapped line take width but show nothing, so they
-// may hang past the edge.
-std::string visiblePart(const std::string& s) {
-    std::size_t n = s.size();
-    while (n > 0 && s[n - 1] == ' ') --n;
-    return s.substr(0, n);
-}
-
 Int64 placed(Int64 left, Int64 right, Int64 justify, Int64 w) {
     switch (justify) {
         case 1: return toInt64(Round(static_cast<double>(left + right - w) / 2.0));
@@ -29,10 +21,15 @@ Int64 placed(Int64 left, Int64 right, Int64 justify, Int64 w) {
 
 }  // namespace
 
+std::string withoutTrailingBlanks(const std::string& s) {
+    const std::size_t end = s.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+}
+
 FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 justify, Int64 lo, Int64 hi,
                    Int64 smallest) {
     const Int64 start = g.textSize();
-    const std::string shown = visiblePart(s);
+    const std::string shown = withoutTrailingBlanks(s);
     FittedText f{placed(left, right, justify, truncatedWidth(g, s)), start};
     auto fits = [&](Int64 x) { return x >= lo && x + truncatedWidth(g, shown) <= hi; };
     if (shown.empty() || fits(f.x)) return f;

@@ -8,6 +8,10 @@
 
 #include "framework/graphics.h"
 
+// s without the blanks that end it: a wrapped line's closing blanks take
+// width but show nothing, so they may hang past the edge.
+std::string withoutTrailingBlanks(const std::string& s);
+
 struct FittedText {
     Int64 x = 0;     // where the text starts
     Int64 size = 0;  // the text size to draw it at

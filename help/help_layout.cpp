@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/text.h"
+#include "framework/text_fit.h"
 #include "help/help_texts.h"
 
 namespace help {
@@ -38,11 +39,6 @@ Int64 widthOf(Graphics& g, const std::string& s) {
     // A surface that cannot measure counts the text as too wide for any line,
     // which puts each word on a line of its own instead of failing.
     return std::isfinite(w) ? toInt64(std::trunc(w)) : INT64_MAX / 4;
-}
-
-std::string withoutTrailingBlanks(const std::string& s) {
-    const std::size_t end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
 }
 
 bool isKeyword(const std::string& s) { return s == "LINE" || s == "BLANK"; }
@@ -125,8 +121,8 @@ Int64 fewestLines(Graphics& g, const std::vector<std::string>& source, Int64 lin
             text += ' ';
         }
     }
-    const Int64 width = widthOf(g, text);
     if (lineWidth <= 0) return keywords + 1;
+    const Int64 width = widthOf(g, text);
     return keywords + std::max<Int64>(1, (width + lineWidth - 1) / lineWidth);
 }
 

@@ -13,7 +13,6 @@ void flowAmortized(MainWindow& w) {
             w.rejectionStep(w.gY(w.gLast(1)) + 180);
             return;
         }
-        w.gWindow = 2;
         w.gBoxShow = 0;
         flowblocks::layOut(w, 2, w.gLast(1) + 1,
                            {"A conventional amortized loan (or other constant cash flow) has",

@@ -13,7 +13,6 @@ void flowAnnuities(MainWindow& w) {
             w.rejectionStep(w.gMaxY + 10);
             return;
         }
-        w.gWindow = 2;
         w.gBoxShow = 0;
         flowblocks::layOut(w, 2, w.gLast(1) + 1,
                            {"The present value and future value of an annuity that pays a specified",

@@ -16,7 +16,6 @@ void flowBonds(MainWindow& w) {
             w.rejectionStep(w.gY(w.gLast(1)) + 205);
             return;
         }
-        w.gWindow = 2;
         w.gBoxShow = 0;
         flowblocks::layOut(w, 2, w.gLast(1) + 1,
                            {"A bond (or other constant cash flow plus a lump-sum at maturity)",
