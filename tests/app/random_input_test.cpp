@@ -10,14 +10,20 @@
 //   - after the repaints a step asked for, what is left on screen is what a
 //     whole repaint would draw: a partial repaint leaves no stale text.
 // A failure names the seed and the step, with the steps that led to it.
+//
+// With QFP_DRAW_TRACE naming a file, every step's action and everything it
+// drew (window and printed pages) is written there, so that two builds can
+// be compared draw call for draw call before and after a reshaping.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <random>
 #include <set>
 #include <sstream>
@@ -28,6 +34,7 @@
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
+#include "framework/text.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -126,6 +133,11 @@ public:
         _EarlyStartup();
         _LateStartup();
         screen_ = fresh();
+        if (const char* file = std::getenv("QFP_DRAW_TRACE")) {
+            trace_ = std::make_unique<std::ofstream>(file, std::ios::app);
+            seedRnd(seed_);  // the same random charts in both builds
+            *trace_ << "#### seed " << seed_ << "\n";
+        }
         for (step_ = 1; step_ <= steps; ++step_) {
             tp_.platform.invalidations.clear();
             const std::size_t errorsBefore = tp_.platform.errors.size();
@@ -152,6 +164,7 @@ private:
     bool chance(int percent) { return below(100) < percent; }
 
     void log(const std::string& s) {
+        if (trace_) *trace_ << "step " << step_ << ": " << s << "\n";
         trail_.push_back("step " + std::to_string(step_) + " [" + std::to_string(w().gProgram) + "/" +
                          std::to_string(w().gWindow) + "]: " + s);
         if (trail_.size() > 25) trail_.erase(trail_.begin());
@@ -293,7 +306,19 @@ private:
         return g;
     }
 
+    // The draw calls of g, one per line, into the trace (when one is kept).
+    void trace(const RecordingGraphics& g, const char* where) {
+        if (!trace_) return;
+        *trace_ << "== " << where << " " << g.width() << "x" << g.height() << "\n";
+        for (const DrawOp& op : g.ops)
+            *trace_ << static_cast<int>(op.kind) << " " << op.x << "," << op.y << "," << op.x2 << "," << op.y2 << " c"
+                    << op.color.red << "," << op.color.green << "," << op.color.blue << " " << op.font << " " << op.size
+                    << (op.bold ? "b" : "") << (op.underline ? "u" : "") << " p" << op.penWidth << " \"" << op.text
+                    << "\"\n";
+    }
+
     void checkTexts(const RecordingGraphics& g, const char* where) {
+        trace(g, where);
         for (const DrawOp* op : g.texts()) {
             const std::string shown = trimmedRight(op->text);
             if (shown.empty()) continue;
@@ -353,6 +378,7 @@ private:
     std::vector<std::string> findings_;
     std::set<std::string> typed_;
     std::set<std::string> seen_;
+    std::unique_ptr<std::ofstream> trace_;
 };
 
 std::string joined(const std::vector<std::string>& v) {
