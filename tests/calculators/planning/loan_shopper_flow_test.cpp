@@ -51,14 +51,36 @@ TEST_F(LoanShopFlow, TableAndBack) {
 TEST_F(LoanShopFlow, RejectionKeepsTheScreen) {
     enterBox(1, "100000");
     enterBox(2, "7.75");
-    enterBox(3, "0.05");
+    enterBox(3, "100.01");
     enterBox(4, "12");
     press();
     EXPECT_EQ(w().gCheck, 3);
     EXPECT_EQ(w().gWindow, 1);
     EXPECT_EQ(w().gBoxNumber, 3);
-    EXPECT_EQ(w().editBox().text(), "0.05");
+    EXPECT_EQ(w().editBox().text(), "100.01");
     EXPECT_EQ(lastRepaint(), (Rect{0, w().gMaxY + 10, 640, 25}));
+}
+
+// A loan that ends before its first payment (12 x 0.05 = 0.6 payments) is
+// accepted: the results screen opens on an empty table, and "Data" leads
+// back with the inputs kept.
+TEST_F(LoanShopFlow, ShorterThanOnePaymentOpensTheEmptyTable) {
+    const char* v[6] = {"100000", "7.75", "0.05", "12", "4500", "5000"};
+    for (Int64 k = 1; k <= 6; ++k) enterBox(k, v[k - 1]);
+    press();
+    EXPECT_EQ(w().gCheck, -1);
+    EXPECT_EQ(w().gWindow, 2);
+    EXPECT_EQ(w().gPrint, 1);
+    EXPECT_EQ(graphModule.gFirstObs, 1);
+    EXPECT_EQ(graphModule.gLastObs, 0);
+    EXPECT_FALSE(w().ResultsScrollBar().visible());
+    EXPECT_EQ(w().OkayButton().caption(), "Data");
+    EXPECT_EQ(lastRepaint(), (Rect{0, 0, 640, 480}));
+
+    press();  // "Data"
+    EXPECT_EQ(w().gWindow, 1);
+    EXPECT_TRUE(w().editBox().visible());
+    for (Int64 k = 1; k <= 6; ++k) EXPECT_EQ(w().gBoxVal(k), std::stod(v[k - 1]));
 }
 
 }  // namespace
