@@ -15,22 +15,29 @@ namespace {
 
 using namespace tvgui;
 
-TEST(LoanShopGui, TableScreenshot) {
-    auto& h = gui::Harness::start();
+// Starts Loan Shopper, types the worked loan with the given length, presses
+// "Okay" and grabs the table screen, which has no scroll bar.
+void openTable(gui::Harness& h, const char* years, const char* shot, QImage& img) {
     ASSERT_TRUE(h.triggerMenu("LoanShop"));
     MainWindow& w = h.window();
     ASSERT_EQ(w.gProgram, 10);
-    const char* v[6] = {"100000", "7.75", "30", "12", "4500", "5000"};
+    const char* v[6] = {"100000", "7.75", years, "12", "4500", "5000"};
     for (Int64 k = 1; k <= 6; ++k) enterBox(h, k, v[k - 1]);
     ASSERT_TRUE(h.pressOkay());
     ASSERT_EQ(w.gWindow, 2);
-
-    const QImage img = h.grab();
-    keep(img, "loan_shopper_table.png");
-    const int L = static_cast<int>(w.gY(w.gLast(2)));
     QWidget* bar = h.widget("ResultsScrollBar");
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isVisible());
+    img = h.grab();
+    keep(img, shot);
+}
+
+TEST(LoanShopGui, TableScreenshot) {
+    auto& h = gui::Harness::start();
+    QImage img;
+    ASSERT_NO_FATAL_FAILURE(openTable(h, "30", "loan_shopper_table.png", img));
+    MainWindow& w = h.window();
+    const int L = static_cast<int>(w.gY(w.gLast(2)));
     // Thirteen rows of four cells, 15 px apart, inside the columns.
     for (int row = 0; row < 13; ++row)
         EXPECT_GT(countIn(img, 20, L + 60 - 11 + 15 * row, 20 + 489, L + 60 + 2 + 15 * row, isInk), 60) << row;
@@ -42,19 +49,10 @@ TEST(LoanShopGui, TableScreenshot) {
 
 TEST(LoanShopGui, ShorterThanOnePaymentShowsAndPrintsTheEmptyTable) {
     auto& h = gui::Harness::start();
-    ASSERT_TRUE(h.triggerMenu("LoanShop"));
+    QImage img;
+    ASSERT_NO_FATAL_FAILURE(openTable(h, "0.05", "loan_shopper_empty_table.png", img));
     MainWindow& w = h.window();
-    const char* v[6] = {"100000", "7.75", "0.05", "12", "4500", "5000"};
-    for (Int64 k = 1; k <= 6; ++k) enterBox(h, k, v[k - 1]);
-    ASSERT_TRUE(h.pressOkay());
-    ASSERT_EQ(w.gWindow, 2);
-
-    const QImage img = h.grab();
-    keep(img, "loan_shopper_empty_table.png");
     const int L = static_cast<int>(w.gY(w.gLast(2)));
-    QWidget* bar = h.widget("ResultsScrollBar");
-    ASSERT_NE(bar, nullptr);
-    EXPECT_FALSE(bar->isVisible());
     // The two heading lines over the four columns, and nothing under them
     // down to the button.
     for (int line = 0; line < 2; ++line)
