@@ -25,9 +25,6 @@ Check check(const Inputs& in) {
     if (in.years <= 0) return {3, "Please choose a positive value for the length of the mortgage."};
     if (in.years > 100) return {3, "Please choose a mortgage of no more than 100 years."};
     if (paymentsPerYear(in) < 1) return {4, "Please choose a positive value for the number of payments each year."};
-    // Without one payment there is no date to repay on and nothing to show.
-    if (paymentCount(in) < 1)
-        return {3, "Please choose a loan long enough for at least one payment: this one ends before the first."};
     // The rates are those at which the payments are worth what the borrower
     // receives; with nothing received there is no such rate.
     if (in.fees >= in.amount) return {5, "The loan fees must be smaller than the amount borrowed."};
@@ -69,6 +66,9 @@ Table table(const Inputs& in) {
     const double A = in.amount, F = in.fees, Q = in.penalty;
     const double t = paymentsPerYear(in);
     const double N = paymentCount(in);
+    // A loan that ends before its first payment has no date to repay on:
+    // its table is empty (and its payment would divide by zero payments).
+    if (N < 1) return tab;
     const double h = in.rate / (100 * t);
     const double J = levelPayment(A, h, N);
     const double target = A - F;

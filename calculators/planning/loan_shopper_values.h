@@ -59,11 +59,13 @@ struct Table {
     std::vector<Row> rows;
 };
 
-// Validates, then builds the table. Each date's rate search starts from the
-// rate found for the date before (the first from the loan rate plus the fees
-// and the penalty spread over a hundred years), so a rate that already meets
-// the next date's test is reported again. The search stops within 0.1% of
-// the net amount; a date for which no rate exists has rateFound false.
+// Validates, then builds the table, one row a date; a loan shorter than one
+// payment period is accepted and has no row. Each date's rate search starts
+// from the rate found for the date before (the first from the loan rate plus
+// the fees and the penalty spread over a hundred years), so a rate that
+// already meets the next date's test is reported again. The search stops
+// within 0.1% of the net amount; a date for which no rate exists has
+// rateFound false.
 Table table(const Inputs& in);
 
 }  // namespace planning::loanshop

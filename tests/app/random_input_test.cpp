@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -125,6 +126,12 @@ bool showsNonNumber(const std::string& s) {
 class RandomWalk {
 public:
     explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) {}
+    // A walk whose menu commands start only these calculators and whose
+    // typing also picks the texts given.
+    RandomWalk(unsigned seed, std::vector<Driven> only, const std::vector<std::string>& moreTexts)
+        : seed_(seed), rng_(seed), driven_(std::move(only)) {
+        texts_.insert(texts_.end(), moreTexts.begin(), moreTexts.end());
+    }
 
     // Runs the walk; returns the findings outside the known-bad calculators
     // and keeps those inside them in knownBadFindings.
@@ -150,6 +157,7 @@ public:
             }
             if (tp_.platform.errors.size() > errorsBefore) finding("reported error: " + tp_.platform.errors.back());
             checkScreen();
+            if (goal && goal(w())) ++reached;
         }
         resetApplication();
         return findings_;
@@ -157,6 +165,9 @@ public:
 
     std::vector<std::string> knownBadFindings;
     std::set<Int64> knownBadHit;
+    // The steps after which the window stood where `goal` says.
+    std::function<bool(const MainWindow&)> goal;
+    int reached = 0;
 
 private:
     MainWindow& w() { return shared::MainWindow(); }
@@ -280,7 +291,7 @@ private:
             }
         }
         if (!win.editBox().visible()) return;
-        const std::string text = kTexts[below(static_cast<int>(std::size(kTexts)))];
+        const std::string text = texts_[static_cast<std::size_t>(below(static_cast<int>(texts_.size())))];
         typed_.insert(text);
         log("type \"" + text + "\"");
         win.editBox().userSetText(text);
@@ -371,6 +382,7 @@ private:
     unsigned seed_;
     std::mt19937 rng_;
     std::vector<Driven> driven_ = calculators();
+    std::vector<std::string> texts_{std::begin(kTexts), std::end(kTexts)};
     int step_ = 0;
     ScopedTestPlatform tp_;
     RecordingGraphics screen_;
@@ -406,6 +418,23 @@ TEST(RandomInputSetUp, DrivesTheCalculatorsThatCalculate) {
 TEST_P(RandomInput, NoFaultAUserCanSee) { expectNoFinding(GetParam(), 3000); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1u, 2u, 3u, 4u));
+
+// Loan Shopper alone, so that its six boxes often hold an accepted loan,
+// with a few short lengths among the texts: among its results the empty
+// table of a loan shorter than one payment period.
+TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
+    int empty = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        RandomWalk walk(seed, {Driven{"LoanShop", calc::LoanShop}}, {"0.05", "0.5", "0.0001", "0.001"});
+        walk.goal = [](const MainWindow& w) {
+            return w.gProgram == calc::LoanShop && w.gWindow == 2 && graphModule.gLastObs == 0;
+        };
+        const std::vector<std::string> findings = walk.run(3000);
+        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+        empty += walk.reached;
+    }
+    EXPECT_GT(empty, 0);
+}
 
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"); without it this test does nothing.

@@ -84,4 +84,66 @@ TEST_F(LoanShopPaint, PrintedTableStandsFurtherLeft) {
     EXPECT_EQ(rowAt(paint(), L + 60, 20)[3], "17.33");
 }
 
+// The column headings of the table, right-aligned at gXpixel + 99, 229,
+// 359 and 489, on baselines L + 30 and L + 45.
+void expectHeadings(const RecordingGraphics& g, Int64 x, Int64 L) {
+    const char* const heads[4][2] = {
+        {"year", "repaid"}, {"annual", "payment ($)"}, {"loan", "balance ($)"}, {"implicit loan", "rate (%)"}};
+    const Int64 right[4] = {99, 229, 359, 489};
+    for (int c = 0; c < 4; ++c)
+        for (int line = 0; line < 2; ++line) {
+            const DrawOp* op = g.findText(heads[c][line]);
+            ASSERT_NE(op, nullptr) << heads[c][line];
+            EXPECT_EQ(op->x + op->size * static_cast<Int64>(std::string(heads[c][line]).size()) / 2, x + right[c])
+                << heads[c][line];
+            EXPECT_EQ(op->y, L + 30 + 15 * line) << heads[c][line];
+        }
+}
+
+// A loan that ends before its first payment, after a full table was shown:
+// the headings and no row, on the window and on the page, whatever rows the
+// earlier run left in the chart state.
+TEST_F(LoanShopPaint, ShorterThanOnePaymentDrawsTheHeadingsAndNoRow) {
+    enterAll({"100000", "7.75", "30", "12", "4500", "5000"});
+    press();
+    press();  // "Data"
+    enterAll({"100000", "7.75", "0.05", "12", "4500", "5000"});
+    press();
+    ASSERT_EQ(w().gWindow, 2);
+    const Int64 L = lastBaseline(2);
+    const auto blockLines = static_cast<std::size_t>(w().gLast(2) - w().gFirst(2) + 1);
+
+    RecordingGraphics g = paint();
+    expectHeadings(g, 20, L);
+    EXPECT_EQ(g.texts().size(), blockLines + 8);
+    for (const DrawOp* op : g.texts()) EXPECT_LE(op->y, L + 45) << op->text;
+    EXPECT_TRUE(rects(g).empty());
+    EXPECT_TRUE(g.lines().empty());
+
+    RecordingGraphics& page = print();
+    expectHeadings(page, 20 - 75, L);
+    EXPECT_EQ(page.texts().size(), blockLines + 8);
+    for (const DrawOp* op : page.texts()) {
+        EXPECT_LE(op->y, L + 45) << op->text;
+        EXPECT_EQ(op->size, 9) << op->text;
+    }
+    EXPECT_EQ(w().gXpixel, 20);
+}
+
+// Exactly one payment period: the one date at maturity, in one row.
+TEST_F(LoanShopPaint, OnePeriodLoanHasOneRow) {
+    enterAll({"100000", "7.75", "1", "1", "4500", "5000"});
+    press();
+    ASSERT_EQ(w().gWindow, 2);
+    const Int64 L = lastBaseline(2);
+    auto expectOneRow = [&](const RecordingGraphics& g, Int64 x) {
+        expectHeadings(g, x, L);
+        // 100000 x 1.0775 paid once; 107750 / (1 + r) within 0.1% of 95500.
+        EXPECT_EQ(rowAt(g, L + 60, x), (std::vector<std::string>{"1", "107,750.00", "0.00", "12.83"}));
+        for (const DrawOp* op : g.texts()) EXPECT_LE(op->y, L + 60) << op->text;
+    };
+    expectOneRow(paint(), 20);
+    expectOneRow(print(), 20 - 75);
+}
+
 }  // namespace

@@ -63,7 +63,6 @@ TEST(LoanShopCheck, RejectionsInTheirOrder) {
     };
     const char* positiveLength = "Please choose a positive value for the length of the mortgage.";
     const char* perYear = "Please choose a positive value for the number of payments each year.";
-    const char* onePayment = "Please choose a loan long enough for at least one payment: this one ends before the first.";
     const char* fees = "The loan fees must be smaller than the amount borrowed.";
     const Case cases[] = {
         {loan(0, -100, 0, 0, 0, 0), 1, "The size of the loan must be a positive number."},
@@ -73,8 +72,7 @@ TEST(LoanShopCheck, RejectionsInTheirOrder) {
         {loan(100000, 7, 100.01, 0, 0, 0), 3, "Please choose a mortgage of no more than 100 years."},
         {loan(100000, 7, 30, 0.9, 100000, 0), 4, perYear},
         {loan(100000, 7, 30, -12, 0, 0), 4, perYear},
-        {loan(100000, 7, 0.05, 12, 100000, 0), 3, onePayment},
-        {loan(100000, 7, 0.99, 1, 0, 0), 3, onePayment},
+        {loan(100000, 7, 0.05, 12, 100000, 0), 5, fees},  // a loan shorter than one payment passes box 3
         {loan(100000, 7, 30, 12, 100000, 0), 5, fees},
         {loan(100000, 7, 30, 12, 250000, 0), 5, fees},
     };
@@ -118,7 +116,7 @@ TEST(LoanShopDates, EveryAcceptedLoanHasAtMostTwentyRisingDatesEndingAtMaturity)
     for (double t : perYear) {
         for (double y = 0.25; y <= 100; y += 0.25) {
             const double N = std::trunc(t * y);
-            if (N < 1) continue;  // rejected before any date is made
+            if (N < 1) continue;  // shorter than one payment: no date at all
             const auto d = planning::loanshop::prepayDates(t, N);
             ASSERT_FALSE(d.empty());
             ASSERT_LE(d.size(), 20u) << t << " " << y;
@@ -198,6 +196,47 @@ TEST(LoanShopTable, ShortAndOddLoans) {
         const auto tab = planning::loanshop::table(c.in);
         ASSERT_EQ(tab.check.box, -1);
         EXPECT_EQ(tab.rows.size(), c.rows) << c.in.years;
+        expectRatesMeetTheirTest(c.in, tab);
+    }
+}
+
+// A loan that ends before its first payment has no date and no row; one
+// exactly a payment period long has the one date at maturity: one payment
+// of A (1 + h), no balance and no penalty, so its rate makes J / (1 + r)
+// worth A - F.
+TEST(LoanShopTable, ShorterThanOnePaymentIsEmptyOnePeriodHasOneRow) {
+    for (const Inputs& in : {loan(100000, 7, 0.05, 12, 4500, 5000), loan(100000, 7, 0.99, 1, 0, 0),
+                             loan(100000, 0, 0.0833, 12, 0, 0), loan(1, -99.99, 0.5, 1.9, -5, -5)}) {
+        const auto tab = planning::loanshop::table(in);
+        EXPECT_EQ(tab.check.box, -1) << in.years;
+        EXPECT_TRUE(tab.rows.empty()) << in.years;
+    }
+
+    struct Case {
+        Inputs in;
+        double annual;  // t x A (1 + h), A (1 + h) rounded to cents
+        double rate;    // the shown rate
+    };
+    const Case cases[] = {
+        // No fees: the loan rate itself, J / (1 + h) = A at the start.
+        {loan(100000, 7.75, 1, 1, 0, 0), 107750.00, 7.75},
+        // 107750 / 95500 - 1 = 12.8272%; the search's iterates, from
+        // 0.0775 + 9500 / 10000000: 12.6072%, then 12.8268%, whose worth
+        // 95500.36 is within 95.5 of the net amount.
+        {loan(100000, 7.75, 1, 1, 4500, 5000), 107750.00, 12.83},
+        // 100000 x (1 + 0.0775 / 12) = 100645.83 a month, a year's worth.
+        {loan(100000, 7.75, 1.0 / 12, 12, 0, 0), 12 * 100645.83, 7.75},
+    };
+    for (const Case& c : cases) {
+        const auto tab = planning::loanshop::table(c.in);
+        ASSERT_EQ(tab.check.box, -1);
+        ASSERT_EQ(tab.rows.size(), 1u) << c.in.years;
+        const auto& row = tab.rows[0];
+        EXPECT_EQ(row.date, 1);
+        EXPECT_NEAR(row.annual, c.annual, 1e-6);
+        EXPECT_EQ(row.balance, 0);
+        ASSERT_TRUE(row.rateFound);
+        EXPECT_NEAR(shown(row.rate), c.rate, 1e-9);
         expectRatesMeetTheirTest(c.in, tab);
     }
 }
