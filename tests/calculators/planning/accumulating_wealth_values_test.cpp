@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 
 #include "calculators/planning/accumulating_wealth_values.h"
 
@@ -101,6 +103,104 @@ TEST(SavingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
         EXPECT_NEAR(100 * closedFactor(monthly(6), got, 120) / w, 1, 0.001) << w;
         EXPECT_NEAR(got, bisect(100, w, 120, monthly(6), false), 1e-3);
     }
+}
+
+double annual(double m) { return 100 * (std::pow(1 + m, 12) - 1); }
+long long cents(double percent) { return std::llround(100 * percent); }
+
+// Newton's method as the plan states it, on the monthly rate itself and with
+// its sums written term by term: from the other rate, until the wealth is
+// within 0.1 % of W. The steps it took, or -1 when an iterate leaves the
+// rates above -100 % or the sums leave the doubles.
+struct Iteration {
+    int steps = -1;
+    double rate = 0;
+};
+Iteration planIteration(double X, double W, int N, double other, bool forReturn) {
+    double x = other;
+    for (int step = 0; step < 5000; ++step) {
+        const double r = forReturn ? x : other, g = forReturn ? other : x;
+        double F = 0, dF = 0;
+        for (int k = 1; k <= N; ++k) {
+            F += X * std::pow(1 + r, k) * std::pow(1 + g, N - k);
+            dF += forReturn ? X * k * std::pow(1 + r, k - 1) * std::pow(1 + g, N - k)
+                            : X * (N - k) * std::pow(1 + r, k) * std::pow(1 + g, N - k - 1);
+        }
+        if (!std::isfinite(F)) return {};
+        if (std::fabs(F - W) <= 0.001 * W) return {step, x};
+        x -= (F - W) / dF;
+        if (!(x > -1)) return {};
+    }
+    return {};
+}
+
+// Solves the plan for its growth rate or rate of return and checks the
+// answer: the iterate where the iteration settles, else the root; and
+// within 0.1 % of the wealth either way. Returns the annual rate solved and
+// the iteration's steps.
+std::pair<double, int> expectIterateOrRoot(double h, double x, double other, double w, Int64 choice) {
+    const bool forReturn = choice == kSaveReturn;
+    const int N = static_cast<int>(12 * h);
+    const SavingPlan p = solved(forReturn ? plan(h, x, other, 0, w) : plan(h, x, 0, other, w), choice);
+    const double got = forReturn ? p.ret : p.growth;
+    const Iteration it = planIteration(x, w, N, monthly(other), forReturn);
+    const double want = it.steps >= 0 ? annual(it.rate) : annual(bisect(x, w, N, monthly(other), forReturn));
+    EXPECT_NEAR(got, want, 1e-6) << h << " " << x << " " << other << " " << w << ", " << it.steps << " steps";
+    const double F =
+        forReturn ? closedFactor(monthly(got), monthly(other), N) : closedFactor(monthly(other), monthly(got), N);
+    EXPECT_NEAR(x * F / w, 1, 0.001) << w;
+    return {got, it.steps};
+}
+
+// Plans whose iteration needs more than 30 steps, or never settles, with
+// the rate shown to two decimals (worked out with the functions above).
+TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
+    struct Case {
+        double h, x, other, w;
+        Int64 choice;
+        double shown;
+    } cases[] = {
+        // 34 steps: the iterate 25.5684 and the root 25.5682.
+        {20, 1000, 0, 5000000, kSaveReturn, 25.57},
+        {36, 30, 3, 25000000, kSaveReturn, 30.97},  // 597 steps
+        // 40 steps; the iterate 66.1915 is inside the band, the root 66.1850.
+        {10, 250, 2, 1000000, kSaveReturn, 66.19},
+        {40, 100, 8, 2e11, kSaveReturn, 56.54},  // the first step overflows
+        {30, 5500, 13, 2.4e10, kSaveGrowth, 46.56},  // 352 steps
+        {10, 500, 5, 2000000, kSaveGrowth, 65.78},
+        {15, 12, 4, 358000, kSaveGrowth, 59.32},
+        {40, 2000, -4, 2e12, kSaveGrowth, 54.97},  // the first step overflows
+    };
+    for (const Case& c : cases) {
+        const auto [got, steps] = expectIterateOrRoot(c.h, c.x, c.other, c.w, c.choice);
+        EXPECT_TRUE(steps > 30 || steps < 0) << c.w << ": " << steps << " steps";
+        EXPECT_EQ(cents(got), cents(c.shown)) << c.w << ": " << got;
+    }
+}
+
+// Seeded ordinary plans, from a few Newton steps to several hundred.
+TEST(SavingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
+    std::mt19937 rng(21);
+    auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    int longRuns = 0, unsettled = 0;
+    for (int i = 0; i < 120; ++i) {
+        const Int64 choice = i % 2 == 0 ? kSaveReturn : kSaveGrowth;
+        const double h = std::floor(pick(1, 41));
+        const double x = std::round(std::pow(10, pick(1, 4)));
+        const double other = std::round(pick(-5, 15));
+        const double target = pick(-10, 60);
+        const double r = monthly(choice == kSaveReturn ? target : other);
+        const double g = monthly(choice == kSaveReturn ? other : target);
+        // Three significant digits, as a user would type it.
+        const double exact = x * closedFactor(r, g, 12 * h);
+        const double unit = std::pow(10, std::floor(std::log10(exact)) - 2);
+        const int steps = expectIterateOrRoot(h, x, other, std::round(exact / unit) * unit, choice).second;
+        longRuns += steps > 30;
+        unsettled += steps < 0;
+    }
+    // The sample reaches both the long runs and the fallback.
+    EXPECT_GT(longRuns, 5);
+    EXPECT_GT(unsettled, 2);
 }
 
 TEST(SavingPlan, NoNewtonStepWhenTheStartMeetsTheTarget) {
