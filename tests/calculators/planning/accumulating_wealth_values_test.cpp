@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "calculators/planning/accumulating_wealth_values.h"
+#include "tests/calculators/planning/rate_solve_checks.h"
 
 namespace {
 
@@ -105,50 +105,34 @@ TEST(SavingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
     }
 }
 
-double annual(double m) { return 100 * (std::pow(1 + m, 12) - 1); }
-long long cents(double percent) { return std::llround(100 * percent); }
-
-// Newton's method as the plan states it, on the monthly rate itself and with
-// its sums written term by term: from the other rate, until the wealth is
-// within 0.1 % of W. The steps it took, or -1 when an iterate leaves the
-// rates above -100 % or the sums leave the doubles.
-struct Iteration {
-    int steps = -1;
-    double rate = 0;
-};
-Iteration planIteration(double X, double W, int N, double other, bool forReturn) {
-    double x = other;
-    for (int step = 0; step < 5000; ++step) {
-        const double r = forReturn ? x : other, g = forReturn ? other : x;
-        double F = 0, dF = 0;
-        for (int k = 1; k <= N; ++k) {
-            F += X * std::pow(1 + r, k) * std::pow(1 + g, N - k);
-            dF += forReturn ? X * k * std::pow(1 + r, k - 1) * std::pow(1 + g, N - k)
-                            : X * (N - k) * std::pow(1 + r, k) * std::pow(1 + g, N - k - 1);
-        }
-        if (!std::isfinite(F)) return {};
-        if (std::fabs(F - W) <= 0.001 * W) return {step, x};
-        x -= (F - W) / dF;
-        if (!(x > -1)) return {};
-    }
-    return {};
+// The plan's iteration: the wealth and its slope in the unknown monthly
+// rate, the sums written term by term.
+Iteration savingIteration(double X, double W, int N, double other, bool forReturn) {
+    return planIteration(
+        [&](double x) {
+            const double r = forReturn ? x : other, g = forReturn ? other : x;
+            double F = 0, dF = 0;
+            for (int k = 1; k <= N; ++k) {
+                F += X * std::pow(1 + r, k) * std::pow(1 + g, N - k);
+                dF += forReturn ? X * k * std::pow(1 + r, k - 1) * std::pow(1 + g, N - k)
+                                : X * (N - k) * std::pow(1 + r, k) * std::pow(1 + g, N - k - 1);
+            }
+            return std::pair{F, dF};
+        },
+        W, 0.001, other);
 }
 
 // Solves the plan for its growth rate or rate of return and checks the
-// answer: the iterate where the iteration settles, else the root; and
-// within 0.1 % of the wealth either way. Returns the annual rate solved and
-// the iteration's steps.
-std::pair<double, int> expectIterateOrRoot(double h, double x, double other, double w, Int64 choice) {
+// answer; returns it with the iteration's steps.
+std::pair<double, int> solvedRate(double h, double x, double other, double w, Int64 choice) {
     const bool forReturn = choice == kSaveReturn;
     const int N = static_cast<int>(12 * h);
+    const double m = monthly(other);
     const SavingPlan p = solved(forReturn ? plan(h, x, other, 0, w) : plan(h, x, 0, other, w), choice);
     const double got = forReturn ? p.ret : p.growth;
-    const Iteration it = planIteration(x, w, N, monthly(other), forReturn);
-    const double want = it.steps >= 0 ? annual(it.rate) : annual(bisect(x, w, N, monthly(other), forReturn));
-    EXPECT_NEAR(got, want, 1e-6) << h << " " << x << " " << other << " " << w << ", " << it.steps << " steps";
-    const double F =
-        forReturn ? closedFactor(monthly(got), monthly(other), N) : closedFactor(monthly(other), monthly(got), N);
-    EXPECT_NEAR(x * F / w, 1, 0.001) << w;
+    const Iteration it = savingIteration(x, w, N, m, forReturn);
+    const double F = forReturn ? closedFactor(monthly(got), m, N) : closedFactor(m, monthly(got), N);
+    expectIterateOrRoot(got, it, bisect(x, w, N, m, forReturn), x * F, w, 0.001);
     return {got, it.steps};
 }
 
@@ -172,7 +156,7 @@ TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
         {40, 2000, -4, 2e12, kSaveGrowth, 54.97},  // the first step overflows
     };
     for (const Case& c : cases) {
-        const auto [got, steps] = expectIterateOrRoot(c.h, c.x, c.other, c.w, c.choice);
+        const auto [got, steps] = solvedRate(c.h, c.x, c.other, c.w, c.choice);
         EXPECT_TRUE(steps > 30 || steps < 0) << c.w << ": " << steps << " steps";
         EXPECT_EQ(cents(got), cents(c.shown)) << c.w << ": " << got;
     }
@@ -180,27 +164,12 @@ TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
 
 // Seeded ordinary plans, from a few Newton steps to several hundred.
 TEST(SavingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
-    std::mt19937 rng(21);
-    auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    int longRuns = 0, unsettled = 0;
-    for (int i = 0; i < 120; ++i) {
-        const Int64 choice = i % 2 == 0 ? kSaveReturn : kSaveGrowth;
-        const double h = std::floor(pick(1, 41));
-        const double x = std::round(std::pow(10, pick(1, 4)));
-        const double other = std::round(pick(-5, 15));
-        const double target = pick(-10, 60);
-        const double r = monthly(choice == kSaveReturn ? target : other);
-        const double g = monthly(choice == kSaveReturn ? other : target);
-        // Three significant digits, as a user would type it.
-        const double exact = x * closedFactor(r, g, 12 * h);
-        const double unit = std::pow(10, std::floor(std::log10(exact)) - 2);
-        const int steps = expectIterateOrRoot(h, x, other, std::round(exact / unit) * unit, choice).second;
-        longRuns += steps > 30;
-        unsettled += steps < 0;
-    }
-    // The sample reaches both the long runs and the fallback.
-    EXPECT_GT(longRuns, 5);
-    EXPECT_GT(unsettled, 2);
+    forSeededRatePlans([](const SeededRatePlan& p) {
+        const double r = monthly(p.forReturn ? p.target : p.other);
+        const double g = monthly(p.forReturn ? p.other : p.target);
+        const double w = threeDigits(p.x * closedFactor(r, g, 12 * p.h));
+        return solvedRate(p.h, p.x, p.other, w, p.forReturn ? kSaveReturn : kSaveGrowth).second;
+    });
 }
 
 TEST(SavingPlan, NoNewtonStepWhenTheStartMeetsTheTarget) {

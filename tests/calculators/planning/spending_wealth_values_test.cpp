@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "calculators/planning/spending_wealth_values.h"
+#include "tests/calculators/planning/rate_solve_checks.h"
 
 namespace {
 
@@ -108,50 +108,33 @@ TEST(SpendingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
     }
 }
 
-double annual(double m) { return 100 * (std::pow(1 + m, 12) - 1); }
-long long cents(double percent) { return std::llround(100 * percent); }
-
-// Newton's method as the plan states it, on the monthly rate itself and with
-// its sums written term by term: from the other rate, until the wealth
-// needed is within 0.01 % of W. The steps it took, or -1 when an iterate
-// leaves the rates above -100 % or the sums leave the doubles.
-struct Iteration {
-    int steps = -1;
-    double rate = 0;
-};
-Iteration planIteration(double W, double X, int N, double other, bool forReturn) {
-    double x = other;
-    for (int step = 0; step < 5000; ++step) {
-        const double r = forReturn ? x : other, g = forReturn ? other : x;
-        const double q = (1 + g) / (1 + r);
-        double E = 0, S = 0;
-        for (int i = 0; i < N; ++i) E += std::pow(q, i);
-        for (int j = 1; j < N; ++j) S += j * std::pow(q, j - 1);
-        const double F = X * E;
-        const double dF = forReturn ? -X * (1 + g) / ((1 + r) * (1 + r)) * S : X / (1 + r) * S;
-        if (!std::isfinite(F)) return {};
-        if (std::fabs(F - W) <= 0.0001 * W) return {step, x};
-        x -= (F - W) / dF;
-        if (!(x > -1)) return {};
-    }
-    return {};
+// The plan's iteration: the wealth needed and its slope in the unknown
+// monthly rate, the sums written term by term.
+Iteration spendingIteration(double W, double X, int N, double other, bool forReturn) {
+    return planIteration(
+        [&](double x) {
+            const double r = forReturn ? x : other, g = forReturn ? other : x;
+            const double q = (1 + g) / (1 + r);
+            double E = 0, S = 0;
+            for (int i = 0; i < N; ++i) E += std::pow(q, i);
+            for (int j = 1; j < N; ++j) S += j * std::pow(q, j - 1);
+            const double dF = forReturn ? -X * (1 + g) / ((1 + r) * (1 + r)) * S : X / (1 + r) * S;
+            return std::pair{X * E, dF};
+        },
+        W, 0.0001, other);
 }
 
 // Solves the plan for its rate of return or rate of increase and checks the
-// answer: the iterate where the iteration settles, else the root; and
-// within 0.01 % of the wealth either way. Returns the annual rate solved and
-// the iteration's steps.
-std::pair<double, int> expectIterateOrRoot(double h, double w, double other, double x, Int64 choice) {
+// answer; returns it with the iteration's steps.
+std::pair<double, int> solvedRate(double h, double w, double other, double x, Int64 choice) {
     const bool forReturn = choice == kSpendReturn;
     const int N = static_cast<int>(12 * h);
+    const double m = monthly(other);
     const SpendingPlan p = solved(forReturn ? plan(h, w, 0, other, x) : plan(h, w, other, 0, x), choice);
     const double got = forReturn ? p.ret : p.growth;
-    const Iteration it = planIteration(w, x, N, monthly(other), forReturn);
-    const double want = it.steps >= 0 ? annual(it.rate) : annual(bisect(w, x, N, monthly(other), forReturn));
-    EXPECT_NEAR(got, want, 1e-6) << h << " " << w << " " << other << " " << x << ", " << it.steps << " steps";
-    const double F =
-        forReturn ? closedFactor(monthly(got), monthly(other), N) : closedFactor(monthly(other), monthly(got), N);
-    EXPECT_NEAR(x * F / w, 1, 0.0001) << w;
+    const Iteration it = spendingIteration(w, x, N, m, forReturn);
+    const double F = forReturn ? closedFactor(monthly(got), m, N) : closedFactor(m, monthly(got), N);
+    expectIterateOrRoot(got, it, bisect(w, x, N, m, forReturn), x * F, w, 0.0001);
     return {got, it.steps};
 }
 
@@ -175,7 +158,7 @@ TEST(SpendingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
         {32, 1.12e9, 0, 150, kSpendGrowth, 47.38},  // the first step overflows
     };
     for (const Case& c : cases) {
-        const auto [got, steps] = expectIterateOrRoot(c.h, c.w, c.other, c.x, c.choice);
+        const auto [got, steps] = solvedRate(c.h, c.w, c.other, c.x, c.choice);
         EXPECT_TRUE(steps > 30 || steps < 0) << c.w << ": " << steps << " steps";
         EXPECT_EQ(cents(got), cents(c.shown)) << c.w << ": " << got;
     }
@@ -183,27 +166,12 @@ TEST(SpendingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
 
 // Seeded ordinary plans, from a few Newton steps to several hundred.
 TEST(SpendingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
-    std::mt19937 rng(21);
-    auto pick = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
-    int longRuns = 0, unsettled = 0;
-    for (int i = 0; i < 120; ++i) {
-        const Int64 choice = i % 2 == 0 ? kSpendReturn : kSpendGrowth;
-        const double h = std::floor(pick(1, 41));
-        const double x = std::round(std::pow(10, pick(1, 4)));
-        const double other = std::round(pick(-5, 15));
-        const double target = pick(-10, 60);
-        const double r = monthly(choice == kSpendReturn ? target : other);
-        const double g = monthly(choice == kSpendReturn ? other : target);
-        // Three significant digits, as a user would type it.
-        const double exact = x * closedFactor(r, g, 12 * h);
-        const double unit = std::pow(10, std::floor(std::log10(exact)) - 2);
-        const int steps = expectIterateOrRoot(h, std::round(exact / unit) * unit, other, x, choice).second;
-        longRuns += steps > 30;
-        unsettled += steps < 0;
-    }
-    // The sample reaches both the long runs and the fallback.
-    EXPECT_GT(longRuns, 5);
-    EXPECT_GT(unsettled, 2);
+    forSeededRatePlans([](const SeededRatePlan& p) {
+        const double r = monthly(p.forReturn ? p.target : p.other);
+        const double g = monthly(p.forReturn ? p.other : p.target);
+        const double w = threeDigits(p.x * closedFactor(r, g, 12 * p.h));
+        return solvedRate(p.h, w, p.other, p.x, p.forReturn ? kSpendReturn : kSpendGrowth).second;
+    });
 }
 
 TEST(SpendingPlan, NoNewtonStepWhenWealthIsTwelveTimesHorizonTimesSpending) {
