@@ -28,20 +28,22 @@ void BM_accumulatingResults(benchmark::State& state) {
 }
 BENCHMARK(BM_accumulatingResults)->ArgsProduct({{0, 1, 2, 3, 4}, {50, 1000}});
 
-// Rates found only by bisection after Newton gives up, and a target that no
-// rate meets: the longest presses.
+// Rates found only by bisection after Newton gives up, a target that no
+// rate meets, and a 1,000-year plan whose Newton iteration takes about 640
+// steps: the longest presses.
 void BM_accumulatingSlowest(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
     for (auto _ : state) {
         if (state.range(0) == 0) setBoxes(w, {1000, 0.0000000001, 7, 0, 1});
-        else setBoxes(w, {1000, 9999999999, 9999999999, 0, 0.0000000001});
+        else if (state.range(0) == 1) setBoxes(w, {1000, 9999999999, 9999999999, 0, 0.0000000001});
+        else setBoxes(w, {1000, 100, 0, 0, 4e8});
         w.gChoice = 3;
         planning::accumulatingResults(w);
         benchmark::DoNotOptimize(w.gR);
     }
 }
-BENCHMARK(BM_accumulatingSlowest)->DenseRange(0, 1);
+BENCHMARK(BM_accumulatingSlowest)->DenseRange(0, 2);
 
 void BM_spendingResults(benchmark::State& state) {
     BenchWindow bw;

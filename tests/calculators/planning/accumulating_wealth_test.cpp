@@ -136,6 +136,14 @@ TEST_F(AccumulatingWealth, ResultsWithTheSolvedLineInBlue) {
     EXPECT_TRUE(rects(g).empty());
 }
 
+// The rate of return is 25.5682 %, and the iteration settles at 25.5684 %
+// after 34 steps: the line must not read 25.58%.
+TEST_F(AccumulatingWealth, SolvedRateShowsItsLastDigitRight) {
+    solve(3, {"20", "1000", "0", nullptr, "5000000"});
+    const Int64 L = w().gY(w().gLast(2));
+    expectRightAt(paint(), "25.57%", 610, L + 125, kBlue);
+}
+
 TEST_F(AccumulatingWealth, SolvedHorizonShowsItsFractionOfAYear) {
     solve(0, {nullptr, "100", "0", "0", "12000"});
     const RecordingGraphics g = paint();

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calculators/planning/accumulating_wealth_values.h"
+#include "tests/calculators/planning/rate_solve_checks.h"
 
 namespace {
 
@@ -101,6 +103,73 @@ TEST(SavingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
         EXPECT_NEAR(100 * closedFactor(monthly(6), got, 120) / w, 1, 0.001) << w;
         EXPECT_NEAR(got, bisect(100, w, 120, monthly(6), false), 1e-3);
     }
+}
+
+// The plan's iteration: the wealth and its slope in the unknown monthly
+// rate, the sums written term by term.
+Iteration savingIteration(double X, double W, int N, double other, bool forReturn) {
+    return planIteration(
+        [&](double x) {
+            const double r = forReturn ? x : other, g = forReturn ? other : x;
+            double F = 0, dF = 0;
+            for (int k = 1; k <= N; ++k) {
+                F += X * std::pow(1 + r, k) * std::pow(1 + g, N - k);
+                dF += forReturn ? X * k * std::pow(1 + r, k - 1) * std::pow(1 + g, N - k)
+                                : X * (N - k) * std::pow(1 + r, k) * std::pow(1 + g, N - k - 1);
+            }
+            return std::pair{F, dF};
+        },
+        W, 0.001, other);
+}
+
+// Solves the plan for its growth rate or rate of return and checks the
+// answer; returns it with the iteration's steps.
+std::pair<double, int> solvedRate(double h, double x, double other, double w, Int64 choice) {
+    const bool forReturn = choice == kSaveReturn;
+    const int N = static_cast<int>(12 * h);
+    const double m = monthly(other);
+    const SavingPlan p = solved(forReturn ? plan(h, x, other, 0, w) : plan(h, x, 0, other, w), choice);
+    const double got = forReturn ? p.ret : p.growth;
+    const Iteration it = savingIteration(x, w, N, m, forReturn);
+    const double F = forReturn ? closedFactor(monthly(got), m, N) : closedFactor(m, monthly(got), N);
+    expectIterateOrRoot(got, it, bisect(x, w, N, m, forReturn), x * F, w, 0.001);
+    return {got, it.steps};
+}
+
+// Plans whose iteration needs more than 30 steps, or never settles, with
+// the rate shown to two decimals (worked out with the functions above).
+TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
+    struct Case {
+        double h, x, other, w;
+        Int64 choice;
+        double shown;
+    } cases[] = {
+        // 34 steps: the iterate 25.5684 and the root 25.5682.
+        {20, 1000, 0, 5000000, kSaveReturn, 25.57},
+        {36, 30, 3, 25000000, kSaveReturn, 30.97},  // 597 steps
+        // 40 steps; the iterate 66.1915 is inside the band, the root 66.1850.
+        {10, 250, 2, 1000000, kSaveReturn, 66.19},
+        {40, 100, 8, 2e11, kSaveReturn, 56.54},  // the first step overflows
+        {30, 5500, 13, 2.4e10, kSaveGrowth, 46.56},  // 352 steps
+        {10, 500, 5, 2000000, kSaveGrowth, 65.78},
+        {15, 12, 4, 358000, kSaveGrowth, 59.32},
+        {40, 2000, -4, 2e12, kSaveGrowth, 54.97},  // the first step overflows
+    };
+    for (const Case& c : cases) {
+        const auto [got, steps] = solvedRate(c.h, c.x, c.other, c.w, c.choice);
+        EXPECT_TRUE(steps > 30 || steps < 0) << c.w << ": " << steps << " steps";
+        EXPECT_EQ(cents(got), cents(c.shown)) << c.w << ": " << got;
+    }
+}
+
+// Seeded ordinary plans, from a few Newton steps to several hundred.
+TEST(SavingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
+    forSeededRatePlans([](const SeededRatePlan& p) {
+        const double r = monthly(p.forReturn ? p.target : p.other);
+        const double g = monthly(p.forReturn ? p.other : p.target);
+        const double w = threeDigits(p.x * closedFactor(r, g, 12 * p.h));
+        return solvedRate(p.h, p.x, p.other, w, p.forReturn ? kSaveReturn : kSaveGrowth).second;
+    });
 }
 
 TEST(SavingPlan, NoNewtonStepWhenTheStartMeetsTheTarget) {

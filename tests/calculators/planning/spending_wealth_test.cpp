@@ -101,6 +101,14 @@ TEST_F(SpendingWealth, ResultsWithTheSolvedLineInBlue) {
     expectRightAt(g, "$3,000.00", 610, L + 150);
 }
 
+// The rate of return is -54.97546 %, and the iteration settles at
+// -54.97553 % after 43 steps: the line must not read -54.97%.
+TEST_F(SpendingWealth, SolvedRateShowsItsLastDigitRight) {
+    solve(2, {"5", "100000", nullptr, "7", "100"});
+    const Int64 L = w().gY(w().gLast(2));
+    expectRightAt(paint(), "-54.98%", 610, L + 100, kBlue);
+}
+
 TEST_F(SpendingWealth, PrintedPageAndWarning) {
     solve(1, {"20", nullptr, "7", "2", "3000"});
     const RecordingGraphics& page = print();

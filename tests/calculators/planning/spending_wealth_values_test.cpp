@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "calculators/planning/spending_wealth_values.h"
+#include "tests/calculators/planning/rate_solve_checks.h"
 
 namespace {
 
@@ -104,6 +106,72 @@ TEST(SpendingPlan, SolvedRatesMeetTheTargetAsBisectionDoes) {
         EXPECT_NEAR(c.x * closedFactor(rr, gg, N) / c.w, 1, 1e-4) << c.w;
         EXPECT_NEAR(std::log1p(gg), std::log1p(bisect(c.w, c.x, N, rr, false)), 1e-3) << c.w;
     }
+}
+
+// The plan's iteration: the wealth needed and its slope in the unknown
+// monthly rate, the sums written term by term.
+Iteration spendingIteration(double W, double X, int N, double other, bool forReturn) {
+    return planIteration(
+        [&](double x) {
+            const double r = forReturn ? x : other, g = forReturn ? other : x;
+            const double q = (1 + g) / (1 + r);
+            double E = 0, S = 0;
+            for (int i = 0; i < N; ++i) E += std::pow(q, i);
+            for (int j = 1; j < N; ++j) S += j * std::pow(q, j - 1);
+            const double dF = forReturn ? -X * (1 + g) / ((1 + r) * (1 + r)) * S : X / (1 + r) * S;
+            return std::pair{X * E, dF};
+        },
+        W, 0.0001, other);
+}
+
+// Solves the plan for its rate of return or rate of increase and checks the
+// answer; returns it with the iteration's steps.
+std::pair<double, int> solvedRate(double h, double w, double other, double x, Int64 choice) {
+    const bool forReturn = choice == kSpendReturn;
+    const int N = static_cast<int>(12 * h);
+    const double m = monthly(other);
+    const SpendingPlan p = solved(forReturn ? plan(h, w, 0, other, x) : plan(h, w, other, 0, x), choice);
+    const double got = forReturn ? p.ret : p.growth;
+    const Iteration it = spendingIteration(w, x, N, m, forReturn);
+    const double F = forReturn ? closedFactor(monthly(got), m, N) : closedFactor(m, monthly(got), N);
+    expectIterateOrRoot(got, it, bisect(w, x, N, m, forReturn), x * F, w, 0.0001);
+    return {got, it.steps};
+}
+
+// Plans whose iteration needs more than 30 steps, or never settles, with
+// the rate shown to two decimals (worked out with the functions above).
+TEST(SpendingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
+    struct Case {
+        double h, w, other, x;
+        Int64 choice;
+        double shown;
+    } cases[] = {
+        // 43 steps: the iterate -54.97553, the root -54.97546.
+        {5, 100000, 7, 100, kSpendReturn, -54.98},
+        // 68 steps; the iterate -37.8356 is inside the band, the root -37.8349.
+        {10, 10000000, 2, 3000, kSpendReturn, -37.84},
+        {35, 15800000, 11, 235, kSpendReturn, -9.21},  // 591 steps
+        {1, 100000, 0, 1000, kSpendReturn, -97.20},  // the first step goes below -100%
+        {20, 5000000, 5, 500, kSpendGrowth, 37.82},
+        {20, 20000000, 3, 1000, kSpendGrowth, 40.96},  // 120 steps
+        {30, 1e9, 5, 3000, kSpendGrowth, 41.95},  // 643 steps
+        {32, 1.12e9, 0, 150, kSpendGrowth, 47.38},  // the first step overflows
+    };
+    for (const Case& c : cases) {
+        const auto [got, steps] = solvedRate(c.h, c.w, c.other, c.x, c.choice);
+        EXPECT_TRUE(steps > 30 || steps < 0) << c.w << ": " << steps << " steps";
+        EXPECT_EQ(cents(got), cents(c.shown)) << c.w << ": " << got;
+    }
+}
+
+// Seeded ordinary plans, from a few Newton steps to several hundred.
+TEST(SpendingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
+    forSeededRatePlans([](const SeededRatePlan& p) {
+        const double r = monthly(p.forReturn ? p.target : p.other);
+        const double g = monthly(p.forReturn ? p.other : p.target);
+        const double w = threeDigits(p.x * closedFactor(r, g, 12 * p.h));
+        return solvedRate(p.h, w, p.other, p.x, p.forReturn ? kSpendReturn : kSpendGrowth).second;
+    });
 }
 
 TEST(SpendingPlan, NoNewtonStepWhenWealthIsTwelveTimesHorizonTimesSpending) {
