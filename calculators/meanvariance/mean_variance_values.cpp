@@ -161,9 +161,8 @@ Validation validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
             for (Int64 i = 2; i < last; ++i)
                 if (std::fabs(corr[i][last]) > std::fabs(corr[worst][last])) worst = i;
             reject(pairBox(n, worst, last), covariances
-                                                ? "These covariances cannot all hold at once; please change one."
-                                                : "These correlation coefficients cannot all hold at once; please "
-                                                  "change one.");
+                                                ? "Please choose covariances that can all hold at once."
+                                                : "Please choose correlation coefficients that can all hold at once.");
             break;
         }
     }

@@ -73,8 +73,8 @@ Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
         if (!std::isfinite(wealth)) {
             // The larger of the two rates drives the powers out of range.
             if (p.growth > p.ret)
-                return {3, "The wealth is too large to compute; please choose a smaller growth rate."};
-            return {4, "The wealth is too large to compute; please choose a smaller rate of return."};
+                return {3, "Please choose a smaller growth rate of saving."};
+            return {4, "Please choose a smaller rate of return."};
         }
         p.wealth = wealth;
         return {};
@@ -88,7 +88,7 @@ Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
     }
     case kSaveHorizon: {
         const Int64 n = monthsToReach(X, a, b, W);
-        if (n < 0) return {5, "This wealth is not reached within 1,000 years; please choose a smaller wealth."};
+        if (n < 0) return {5, "Please choose a wealth that is reached within 1,000 years."};
         p.horizon = static_cast<double>(n) / 12.0;
         return {};
     }
@@ -96,7 +96,7 @@ Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
         // With the growth rate near -100% only the first deposit is left,
         // grown for the whole horizon: below that no growth rate will do.
         if (X * std::pow(a, static_cast<double>(N)) >= W)
-            return {5, "The first deposit alone grows to more than this wealth at any growth rate."};
+            return {5, "Please choose a wealth larger than the first deposit grows to."};
         double x = 0;
         const bool found = solveMonotoneFactor(
             [&](double bb) {

@@ -30,8 +30,7 @@ Result implicitRate(const Inputs& in) {
     // Payments that are all zero or negative are worth nothing positive at
     // any rate, while the amount financed is positive.
     if (in.payment <= 0 && in.residual <= 0) {
-        res.check = {5, "With no positive lease or residual payment, no interest rate makes the payments worth the "
-                        "amount financed."};
+        res.check = {5, "Please choose a positive lease payment or residual payment."};
         return res;
     }
 
@@ -46,7 +45,7 @@ Result implicitRate(const Inputs& in) {
                                    [&](double r) { return levelValueSlope(X, FV, N, r); }, T, tol, start);
     const double annual = in.perYear * 100 * s.rate;
     if (!s.found || !std::isfinite(annual)) {
-        res.check = {5, "No interest rate makes these lease payments worth the amount financed."};
+        res.check = {5, "No interest rate fits these lease payments; please change them."};
         return res;
     }
     res.periodic = s.rate;

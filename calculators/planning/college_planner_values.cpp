@@ -40,8 +40,8 @@ Rejection solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
     if (!std::isfinite(first) || !std::isfinite(C) || !std::isfinite(level) || !std::isfinite(growing)) {
         // Only the powers over the years can leave the range of doubles:
         // many years, or a cost growing much faster than the return.
-        if (Y > 100) return {3, "The costs are too large to compute; please choose fewer years until college."};
-        return {2, "The costs are too large to compute; please choose a smaller growth rate."};
+        if (Y > 100) return {3, "Please choose fewer years until college."};
+        return {2, "Please choose a smaller growth rate of cost."};
     }
     // A plan that overflows its denominator tends to no saving at all; keep
     // it from showing as "-0.00".

@@ -94,8 +94,7 @@ Table table(const Inputs& in) {
         // Only a loan rate close to -100% discounts so steeply.
         if (!std::isfinite(row.balance) || !std::isfinite(row.annual) || !std::isfinite(P)) {
             tab.rows.clear();
-            tab.check = {2, "Please choose a larger loan rate: at this one the loan balance grows beyond the numbers "
-                            "this program can show."};
+            tab.check = {2, "Please choose a larger loan rate."};
             return tab;
         }
         const RateSearch s = solveRate([&](double r) { return levelValue(J, P, k, r); },

@@ -62,30 +62,18 @@ Projection project(const Inputs& in) {
         for (int month = 0; month < 12; ++month) W = (I / 12 - S / 12) + (1 + r) * W;
 
         if (!std::isfinite(I))
-            return {{4, "Please choose a smaller income growth rate: income grows beyond the numbers this program can "
-                        "show."},
-                    {}, 0, 0};
+            return {{4, "Please choose a smaller income growth rate."}, {}, 0, 0};
         if (!std::isfinite(S))
-            return {{working ? Int64{5} : Int64{6},
-                     "Please choose a smaller spending growth rate: spending grows beyond the numbers this program "
-                     "can show."},
-                    {}, 0, 0};
+            return {{working ? Int64{5} : Int64{6}, "Please choose a smaller spending growth rate."}, {}, 0, 0};
         if (!std::isfinite(W)) {
             // Whichever grows faster carried the wealth away: the return, or
             // the saving (or the spending) that feeds it.
             const double driver = W > 0 ? in.incomeGrowth : (working ? in.spendingBefore : in.spendingAfter);
             if (in.rate >= driver)
-                return {{10, "Please choose a smaller rate of return: wealth grows beyond the numbers this program "
-                             "can show."},
-                        {}, 0, 0};
+                return {{10, "Please choose a smaller rate of return."}, {}, 0, 0};
             if (W > 0)
-                return {{4, "Please choose a smaller income growth rate: wealth grows beyond the numbers this program "
-                            "can show."},
-                        {}, 0, 0};
-            return {{working ? Int64{5} : Int64{6},
-                     "Please choose a smaller spending growth rate: debts grow beyond the numbers this program can "
-                     "show."},
-                    {}, 0, 0};
+                return {{4, "Please choose a smaller income growth rate."}, {}, 0, 0};
+            return {{working ? Int64{5} : Int64{6}, "Please choose a smaller spending growth rate."}, {}, 0, 0};
         }
 
         p.rows.push_back({a, I, S, W});

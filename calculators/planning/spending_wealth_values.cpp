@@ -65,7 +65,7 @@ Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice) {
     case kSpendWealth: {
         const double wealth = X * factor(a, b);
         if (!std::isfinite(wealth))
-            return {4, "The wealth needed is too large; please choose a smaller spending growth rate."};
+            return {4, "Please choose a smaller spending growth rate."};
         p.wealth = wealth;
         return {};
     }

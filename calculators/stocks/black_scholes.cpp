@@ -57,7 +57,7 @@ Check checkOption(const OptionInput& in) {
     if (in.exercise <= 0) return reject(2, "Please choose a positive value for the option's exercise price.");
     if (days <= 0) return reject(3, "Please choose a positive value for the number of days until the option expires.");
     if (days > kMaxOptionDays)
-        return reject(3, "Please choose at most 36,500 days (100 years) until the option expires.");
+        return reject(3, "Please choose at most 36,500 days until the option expires.");
     if (in.rate <= -100) return reject(4, "Please choose an interest rate that is larger than -100%.");
     if (in.solve == kSolveCall && in.volatility <= 0)
         return reject(5, "Please choose a positive value for the standard deviation.");
@@ -68,7 +68,7 @@ Check checkOption(const OptionInput& in) {
         // less than the stock price less the exercise price.
         if (p >= in.stock) return reject(6, "The price of a call option must be less than the stock's price.");
         if (p < in.stock - in.exercise)
-            return reject(6, "The call price cannot be less than the stock's price less the exercise price.");
+            return reject(6, "Please choose a larger price of the call option.");
     }
     return {};
 }
@@ -139,14 +139,14 @@ Check optionValuation(const OptionInput& in, OptionResult& out) {
         res.hedge = v.hedge;
     } else {
         if (!impliedVolatility(in.stock, in.exercise, res.days, in.rate, in.callPrice, res.volatility, res.hedge))
-            return reject(6, "No volatility up to 100,000% gives this call price; please choose a lower price.");
+            return reject(6, "Please choose a lower price of the call option.");
         res.call = in.callPrice;
     }
     res.put = putValue(in.stock, in.exercise, res.days, in.rate, res.call);
     if (!std::isfinite(res.call) || !std::isfinite(res.hedge) || !std::isfinite(res.volatility))
-        return reject(4, "The option's value cannot be computed for this interest rate and number of days.");
+        return reject(4, "Please choose a different interest rate or number of days.");
     if (!std::isfinite(res.put))
-        return reject(4, "No put value exists for this rate and number of days; please choose another rate.");
+        return reject(4, "Please choose a different interest rate or number of days.");
     out = res;
     return {};
 }

@@ -113,7 +113,7 @@ Check priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out) {
     res.priceNow = 100;
     res.priceEnd = (100 / in.ratioNow) * std::pow(1 + 0.01 * in.benchmarkGrowth, in.horizon) * in.ratioEnd;
     if (!std::isfinite(res.priceEnd))
-        return reject(4, "The end-of-horizon price is too large; please choose a smaller growth rate.");
+        return reject(4, "Please choose a smaller growth rate of earnings.");
     // The largest dividend is the first or the last one.
     const double G = 1 + 0.01 * in.dividendGrowth;
     const double last = in.yield * std::pow(G, in.horizon - 1);

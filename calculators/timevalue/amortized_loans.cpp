@@ -95,7 +95,7 @@ void loanResults(MainWindow& w) {
             solvedAmount = timevalue::loanAmount(R, K, N, X);
             // The duration is a sum over the amount: none for a loan of $0.00.
             if (solvedAmount == 0)
-                return reject(5, "The amount these payments repay rounds to $0.00; please choose a larger payment.");
+                return reject(5, "Please choose larger periodic payments.");
             break;
         case 1: {
             if (std::fabs(amount - N * X) < 0.0001) {
@@ -126,7 +126,7 @@ void loanResults(MainWindow& w) {
             if (!found || !(m > 0) || !(m < 1e15))
                 return reject(4, "No number of payments per year repays this loan at this interest rate.");
             if (m < 0.5)
-                return reject(4, "These payments would come less than once a year; please choose smaller payments or more of them.");
+                return reject(4, "Please choose more payments or smaller payments.");
             solvedK = toInt64(Round(m));
             // The answer is a whole number of payments a year, and the table
             // runs the loan at that frequency, ending with the balance the
@@ -134,19 +134,15 @@ void loanResults(MainWindow& w) {
             // (0.75 a year shown as 1: 60,000 payments of 40,000 on 200,000 at
             // 15% leave one past the range of numbers), table and answer
             // would not describe this loan: refused instead.
-            if (!timevalue::balanceLeftWithin(amount, R, static_cast<double>(solvedK), N, X, amount)) {
-                w.gCheck = 5;
-                w.gWarning = "Rounded to " + Str(solvedK) + (solvedK == 1 ? " payment" : " payments") +
-                             " a year, these payments no longer fit this loan; please change the payment.";
-                return;
-            }
+            if (!timevalue::balanceLeftWithin(amount, R, static_cast<double>(solvedK), N, X, amount))
+                return reject(5, "Please choose different periodic payments.");
             break;
         }
         case 3: {
             const double S = timevalue::loanPaymentsNeeded(amount, R, K, X);
             const double count = S == std::floor(S) ? S : std::ceil(S);
             if (!(count <= static_cast<double>(timevalue::kMaxTableRows)))
-                return reject(4, "Repaying this loan would take more than 100,000 payments; please choose a larger payment.");
+                return reject(4, "Please choose larger periodic payments.");
             solvedN = toInt64(count);
             break;
         }

@@ -52,13 +52,13 @@ void annuityResults(MainWindow& w) {
     const double growthLog = std::log1p(0.01 * w.gRR), rateLog = std::log1p(0.01 * w.gR);
     if (!std::isfinite(a.presentValue) || !std::isfinite(a.durationYears)) {
         if (growthLog > -rateLog)
-            return reject(2, "The payments grow so fast that their present value is too large to compute; please choose a smaller growth rate or fewer payments.");
-        return reject(5, "At this interest rate the present value is too large to compute; please choose a larger interest rate or fewer payments.");
+            return reject(2, "Please choose a smaller growth rate or fewer payments.");
+        return reject(5, "Please choose a larger interest rate or fewer payments.");
     }
     if (!std::isfinite(a.futureValue)) {
         if (growthLog > rateLog)
-            return reject(2, "The payments grow so fast that their future value is too large to compute; please choose a smaller growth rate or fewer payments.");
-        return reject(5, "At this interest rate the future value is too large to compute; please choose a smaller interest rate or fewer payments.");
+            return reject(2, "Please choose a smaller growth rate or fewer payments.");
+        return reject(5, "Please choose a smaller interest rate or fewer payments.");
     }
     w.gPV = a.presentValue;
     w.gFV = a.futureValue;

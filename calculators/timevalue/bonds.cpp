@@ -74,7 +74,7 @@ void bondResults(MainWindow& w) {
             // bisection where Newton leaves the range or stalls.
             const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
             if (!timevalue::solveLevelYield(c, M, N, P, y0, y) || !std::isfinite(100 * y * K))
-                return reject(6, "No yield to maturity gives this price; please check the coupons, maturation value and price.");
+                return reject(6, "No yield to maturity gives this price; please choose another.");
         }
     } else {
         return;
@@ -84,10 +84,11 @@ void bondResults(MainWindow& w) {
     // price) undefined; it comes of a yield so high that every payment is
     // worth less than half a cent.
     if (P == 0)
-        return reject(5, "At this yield the bond's price rounds to $0.00, so its duration is undefined; please choose a smaller yield to maturity.");
+        return reject(5, "Please choose a smaller yield to maturity.");
     const double D = timevalue::bondDurationPeriods(c, M, graphModule.gN, P, y);
     if (!std::isfinite(D))
-        return reject(w.gChoice == 2 ? 5 : 6, "The duration of this bond is too large to compute; please check the coupons, maturation value and price.");
+        return w.gChoice == 2 ? reject(5, "Please choose a larger yield to maturity.")
+                              : reject(6, "Please choose a smaller price for the bond.");
     w.gDuration = D / K;
     w.gR = 100 * y * K;
     if (w.gChoice == 2) {

@@ -45,13 +45,13 @@ void FVresults(MainWindow& w) {
     const double pv = timevalue::presentValueOf(times, amounts, w.gR);
     if (!std::isfinite(pv)) {
         w.gCheck = timevalue::largestFlowToday(times, amounts, w.gR) + 1;
-        w.gWarning = "The value of this cash flow today is too large to compute; please choose a time closer to the present.";
+        w.gWarning = "Please choose a time closer to the present.";
         return;
     }
     const double fv = w.gX == 0 ? pv : timevalue::valueAtDate(times, amounts, w.gR, w.gX);
     if (!std::isfinite(fv)) {
         w.gCheck = 2 * n + 2;
-        w.gWarning = "The value at this date is too large to compute; please choose a date closer to the cash flows.";
+        w.gWarning = "Please choose a date closer to the cash flows.";
         return;
     }
     w.gPV = pv;

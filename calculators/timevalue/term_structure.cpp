@@ -38,7 +38,7 @@ void TermStructureResults(MainWindow& w) {
     const timevalue::ForwardRate f = timevalue::impliedForward(t1, r1, t2, r2);
     if (!std::isfinite(f.ratePercent)) {
         w.gCheck = 3;
-        w.gWarning = "The implied forward rate is too large to compute; please choose maturities further apart.";
+        w.gWarning = "Please choose maturities further apart.";
         return;
     }
     w.gMean(5) = f.lengthYears;

@@ -64,7 +64,7 @@ TEST_F(MeanVarianceResults, GridChecksOnTheirBoxesInOrder) {
         {true, true, {"1", "2", "3", "400", "100", "100", "200.5", "0", "0"}, 7,
          "A covariance's absolute value cannot be greater than the product of the standard deviations."},
         {false, false, {"1", "2", "3", "10", "20", "30", "-.9", "-.9", "-.9"}, 8,
-         "These correlation coefficients cannot all hold at once; please change one."},
+         "Please choose correlation coefficients that can all hold at once."},
     };
     for (const auto& c : cases) {
         resetApplication();

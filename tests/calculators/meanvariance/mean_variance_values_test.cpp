@@ -296,13 +296,13 @@ TEST(MeanVarianceValidation, FirstFailingBoxAndItsMessage) {
          "A covariance's absolute value cannot be greater than the product of the standard deviations."},
         // Every pair possible, the three together not.
         {3, false, false, {6, 10, 14, 10, 20, 30, -0.9, -0.9, -0.9}, 8,
-         "These correlation coefficients cannot all hold at once; please change one."},
+         "Please choose correlation coefficients that can all hold at once."},
         // Assets 1 to 3 hang together; asset 4 cannot be uncorrelated with 1
         // and 2 and at -0.9 with 3: reported on its strongest pair (3, 4).
         {4, false, false, {1, 2, 3, 4, 10, 10, 10, 10, 0.9, 0.9, 0, 0.9, 0, -0.9}, 14,
-         "These correlation coefficients cannot all hold at once; please change one."},
+         "Please choose correlation coefficients that can all hold at once."},
         {3, false, true, {6, 10, 14, 10, 20, 30, -180, -270, -540}, 8,
-         "These covariances cannot all hold at once; please change one."},
+         "Please choose covariances that can all hold at once."},
     };
     for (const auto& c : cases) {
         const mv::Validation v = mv::validateGrid(c.n, c.variances, c.covariances, false, grid(c.boxes));

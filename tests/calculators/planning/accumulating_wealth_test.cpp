@@ -69,11 +69,11 @@ TEST_F(AccumulatingWealth, ChecksOnTheirBoxesInOrder) {
         {1, {"10", nullptr, "0", "0", ""}, 5, "Please choose a positive value for wealth at the end of the horizon."},
         // Both rates negative: the balance never reaches the target.
         {0, {nullptr, "100", "-50", "-50", "1000"}, 5,
-         "This wealth is not reached within 1,000 years; please choose a smaller wealth."},
+         "Please choose a wealth that is reached within 1,000 years."},
         {2, {"10", "100", nullptr, "7", "150"}, 5,
-         "The first deposit alone grows to more than this wealth at any growth rate."},
+         "Please choose a wealth larger than the first deposit grows to."},
         {4, {"1000", "9999999999", "0", "9999999999"}, 4,
-         "The wealth is too large to compute; please choose a smaller rate of return."},
+         "Please choose a smaller rate of return."},
     };
     for (const Case& c : cases) {
         SetUp();

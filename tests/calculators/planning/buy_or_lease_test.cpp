@@ -33,10 +33,9 @@ TEST_F(BuyLeaseResults, RejectionsOnTheirBoxesInOrder) {
         {{"25000", "1000", "12", "0", "500", ""}, 4, total},
         {{"25000", "1000", "12", "36.5", "500", ""}, 4, total},
         {{"25000", "1000", "12", "36", "0", "0"}, 5,
-         "With no positive lease or residual payment, no interest rate makes the payments worth the amount "
-         "financed."},
+         "Please choose a positive lease payment or residual payment."},
         {{"25000", "1000", "12", "36", "-500", "100"}, 5,
-         "No interest rate makes these lease payments worth the amount financed."},
+         "No interest rate fits these lease payments; please change them."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -37,7 +37,7 @@ TEST_F(CollegePlanner, ChecksOnTheirBoxesInOrder) {
         {{"25000", "5", "0", "", "-100"}, 3, "Please choose a positive value for the number of years until college."},
         {{"25000", "5", "17", "-5", "-100"}, 5, "Please choose a rate of return larger than -100%."},
         {{"25000", "5", "99999999", "0", "7"}, 3,
-         "The costs are too large to compute; please choose fewer years until college."},
+         "Please choose fewer years until college."},
     };
     for (const Case& c : cases) {
         SetUp();

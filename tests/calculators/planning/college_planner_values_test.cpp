@@ -112,10 +112,10 @@ TEST(CollegePlan, AmountsTooLargeToComputeAreRejected) {
     CollegeSavings s{1, 2, 3};
     Rejection r = solveCollegePlan({25000, 5, 9999999999, 0, 7}, s);
     EXPECT_EQ(r.box, 3);
-    EXPECT_EQ(r.message, "The costs are too large to compute; please choose fewer years until college.");
+    EXPECT_EQ(r.message, "Please choose fewer years until college.");
     r = solveCollegePlan({25000, 9999999999, 50, 0, 7}, s);
     EXPECT_EQ(r.box, 2);
-    EXPECT_EQ(r.message, "The costs are too large to compute; please choose a smaller growth rate.");
+    EXPECT_EQ(r.message, "Please choose a smaller growth rate of cost.");
     EXPECT_EQ(s.level, 2);
 }
 

@@ -41,7 +41,7 @@ TEST_F(RetirementResults, RejectionsOnTheirBoxesInOrder) {
         {{"", "", "", "", "", "", "60", "65", "300", "-100"}, 9, "Please enter an age at death that is less than 300."},
         {{"", "", "", "", "", "", "60", "65", "80", "-100"}, 10, "Please choose a rate of return larger than -100%."},
         {{"1", "", "", "", "", "", "0", "299", "299", "99999999"}, 10,
-         "Please choose a smaller rate of return: wealth grows beyond the numbers this program can show."},
+         "Please choose a smaller rate of return."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -220,7 +220,7 @@ TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
         {plan(20, 3000, 0, 2, 3000), kSpendReturn, 2, "Please choose a current wealth larger than the monthly spending."},
         {plan(20, 100, 7, 0, 3000), kSpendGrowth, 2, "Please choose a current wealth larger than the monthly spending."},
         {plan(1000, 0, 0, 9999999999, 9999999999), kSpendWealth, 4,
-         "The wealth needed is too large; please choose a smaller spending growth rate."},
+         "Please choose a smaller spending growth rate."},
     };
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSpendingPlan(c.p, c.choice).accepted()) << c.message;

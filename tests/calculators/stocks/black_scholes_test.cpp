@@ -156,16 +156,16 @@ TEST(OptionChecks, InOrder) {
         {{2, 0, 20, 0, 5, 20, 0}, 1, "The stock's price must be a positive number."},
         {{2, 20, -1, 47, 5, 20, 0}, 2, "Please choose a positive value for the option's exercise price."},
         {{2, 20, 20, 0.9, 5, 20, 0}, 3, "Please choose a positive value for the number of days until the option expires."},
-        {{2, 20, 20, 36501, 5, 20, 0}, 3, "Please choose at most 36,500 days (100 years) until the option expires."},
+        {{2, 20, 20, 36501, 5, 20, 0}, 3, "Please choose at most 36,500 days until the option expires."},
         {{2, 20, 20, 47, -100, 0, 0}, 4, "Please choose an interest rate that is larger than -100%."},
         {{2, 20, 20, 47, 5, 0, 0}, 5, "Please choose a positive value for the standard deviation."},
         {{1, 20, 20, 47, 5, 0, 0}, 6, "Please choose a positive value for the price of the option."},
         {{1, 20, 20, 47, 5, 0, 20}, 6, "The price of a call option must be less than the stock's price."},
         {{1, 20, 20, 47, 5, 0, 25}, 6, "The price of a call option must be less than the stock's price."},
         {{1, 20.75, 20, 47, 5, 0, 0.74}, 6,
-         "The call price cannot be less than the stock's price less the exercise price."},
+         "Please choose a larger price of the call option."},
         {{2, 20, 20, 730, -50, 20, 0}, 4,
-         "No put value exists for this rate and number of days; please choose another rate."},
+         "Please choose a different interest rate or number of days."},
     };
     for (const Case& c : cases) {
         OptionResult out;

@@ -42,13 +42,13 @@ TEST_F(Options, ChecksOnTheirBoxesInOrder) {
         {false, "20", "20", "0.9", "5", "20", nullptr, 3,
          "Please choose a positive value for the number of days until the option expires."},
         {false, "20", "20", "40000", "5", "20", nullptr, 3,
-         "Please choose at most 36,500 days (100 years) until the option expires."},
+         "Please choose at most 36,500 days until the option expires."},
         {false, "20", "20", "47", "-100", "20", nullptr, 4, "Please choose an interest rate that is larger than -100%."},
         {false, "20", "20", "47", "5", "", nullptr, 5, "Please choose a positive value for the standard deviation."},
         {true, "20", "20", "47", "5", nullptr, "", 6, "Please choose a positive value for the price of the option."},
         {true, "20", "20", "47", "5", nullptr, "21", 6, "The price of a call option must be less than the stock's price."},
         {true, "20.75", "20", "47", "7.25", nullptr, "0.5", 6,
-         "The call price cannot be less than the stock's price less the exercise price."},
+         "Please choose a larger price of the call option."},
     };
     for (const Case& c : cases) {
         SetUp();

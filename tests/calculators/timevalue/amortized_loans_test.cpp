@@ -231,7 +231,7 @@ TEST_F(LoanResults, PaymentsPerYearWithoutAnAnswerAreRejected) {
     // duration divide by it.
     solve(kPerYear, 1000, 10, 0, 2, 700);
     EXPECT_EQ(w->gCheck, 4);
-    EXPECT_EQ(w->gWarning, "These payments would come less than once a year; please choose smaller payments or more of them.");
+    EXPECT_EQ(w->gWarning, "Please choose more payments or smaller payments.");
     // Between one every two years and one a year, it is one a year.
     solve(kPerYear, 1000, 10, 0, 2, 600);
     EXPECT_EQ(w->gCheck, -1);
@@ -249,7 +249,7 @@ TEST_F(LoanResults, NumberOfPaymentsRoundsUpAPartPeriod) {
 }
 
 TEST_F(LoanResults, NumberOfPaymentsBeyondTheTableIsRejected) {
-    const char* message = "Repaying this loan would take more than 100,000 payments; please choose a larger payment.";
+    const char* message = "Please choose larger periodic payments.";
     solve(kCount, 1000000, 0, 12, 0, 1);
     EXPECT_EQ(w->gCheck, 4);
     EXPECT_EQ(w->gWarning, message);
@@ -367,7 +367,7 @@ TEST_F(LoanResults, RoundedFrequencyLeavingMoreThanTheLoanIsRefused) {
     ASSERT_EQ(w->gCheck, -1);
     solve(kPerYear, 200000, 15, 0, 60000, 40000);
     EXPECT_EQ(w->gCheck, 5);
-    EXPECT_EQ(w->gWarning, "Rounded to 1 payment a year, these payments no longer fit this loan; please change the payment.");
+    EXPECT_EQ(w->gWarning, "Please choose different periodic payments.");
     EXPECT_DOUBLE_EQ(w->gBoxVal(5), 40000);
     EXPECT_EQ(w->gName1, "monthly ");
     // 100,000 at 12% with 360 payments of 999 would come about 12.5 times a
@@ -375,8 +375,7 @@ TEST_F(LoanResults, RoundedFrequencyLeavingMoreThanTheLoanIsRefused) {
     // grows to 29.61 x 3,494.96 = 103,486 at the end, more than the loan.
     solve(kPerYear, 100000, 12, 0, 360, 999);
     EXPECT_EQ(w->gCheck, 5);
-    EXPECT_EQ(w->gWarning,
-              "Rounded to 12 payments a year, these payments no longer fit this loan; please change the payment.");
+    EXPECT_EQ(w->gWarning, "Please choose different periodic payments.");
 }
 
 TEST_F(LoanResults, RatesTooSmallToChangeOnePlusTheRateStillAnswer) {
@@ -398,7 +397,7 @@ TEST_F(LoanResults, AmountRoundingToZeroIsRefusedOnThePayment) {
     // the duration, a sum over the amount, would be NaN years.
     solve(kAmount, 0, 4, 12, 12, 0.0000001);
     EXPECT_EQ(w->gCheck, 5);
-    EXPECT_EQ(w->gWarning, "The amount these payments repay rounds to $0.00; please choose a larger payment.");
+    EXPECT_EQ(w->gWarning, "Please choose larger periodic payments.");
     // Half a cent and more is answered: 12 x 0.0005 = 0.006 at 0%.
     solve(kAmount, 0, 0, 12, 12, 0.0005);
     EXPECT_EQ(w->gCheck, -1);

@@ -178,15 +178,9 @@ TEST_F(AnnuityResults, ValuesTooLargeToComputeAreRefusedOnTheirRate) {
         Int64 box;
         const char* message;
     };
-    const char* const growthToday =
-        "The payments grow so fast that their present value is too large to compute; please choose a smaller growth "
-        "rate or fewer payments.";
-    const char* const rateToday =
-        "At this interest rate the present value is too large to compute; please choose a larger interest rate or "
-        "fewer payments.";
-    const char* const rateLater =
-        "At this interest rate the future value is too large to compute; please choose a smaller interest rate or "
-        "fewer payments.";
+    const char* const growthToday = "Please choose a smaller growth rate or fewer payments.";
+    const char* const rateToday = "Please choose a larger interest rate or fewer payments.";
+    const char* const rateLater = "Please choose a smaller interest rate or fewer payments.";
     const Case cases[] = {
         // 1.2^99999 today: the infinite present value and "NaN years".
         {"growth 20% at a rate of 0", 1000, 20, 1, 100000, 0, 2, growthToday},

@@ -170,7 +170,7 @@ TEST_F(BondResults, NoYieldIsAMessageNotAnAnswer) {
     const double yield = w->gR;
     solve(kYield, 1, 10, 50, -1000, 100);
     EXPECT_EQ(w->gCheck, 6);
-    EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please check the coupons, maturation value and price.");
+    EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please choose another.");
     EXPECT_EQ(w->gR, yield);
     EXPECT_EQ(w->gBoxVal(5), yield);
     // With a price it can reach, the same bond has a yield.
@@ -267,9 +267,7 @@ TEST_F(BondResults, PriceRoundingToZeroIsRefusedOnTheYield) {
     // today: $0.00, and a duration divided by it would be NaN years.
     solve(kPrice, 10, 1000, 0, 986.75, 15);
     EXPECT_EQ(w->gCheck, 5);
-    EXPECT_EQ(w->gWarning,
-              "At this yield the bond's price rounds to $0.00, so its duration is undefined; please choose a smaller "
-              "yield to maturity.");
+    EXPECT_EQ(w->gWarning, "Please choose a smaller yield to maturity.");
     // A price of a cent or more is answered: 100 periods, $222.64, and a
     // duration of 10 years less the trace of the price's rounding.
     solve(kPrice, 10, 100, 0, 986.75, 15);

@@ -152,10 +152,8 @@ TEST_F(FutureValueResults, ValueTooLargeToComputeIsRefusedOnItsBox) {
         Int64 box;
         const char* message;
     };
-    const char* const today =
-        "The value of this cash flow today is too large to compute; please choose a time closer to the present.";
-    const char* const atDate =
-        "The value at this date is too large to compute; please choose a date closer to the cash flows.";
+    const char* const today = "Please choose a time closer to the present.";
+    const char* const atDate = "Please choose a date closer to the cash flows.";
     const Case cases[] = {
         // 1000 x 1.1^10000 in year 10000: beyond 1.8e308.
         {"date 10000 at 10%", {{0, 1000}}, 10, 10000, 22, atDate},

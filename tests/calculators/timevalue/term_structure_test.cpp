@@ -112,8 +112,7 @@ TEST_F(TermStructureResults, ForwardRateBeyondTheRangeOfNumbersIsRefusedOnTheSec
     enter(1, 1, 1.0000001, 99999999);
     ::TermStructureResults(*w);
     EXPECT_EQ(w->gCheck, 3);
-    EXPECT_EQ(w->gWarning,
-              "The implied forward rate is too large to compute; please choose maturities further apart.");
+    EXPECT_EQ(w->gWarning, "Please choose maturities further apart.");
     EXPECT_DOUBLE_EQ(w->gMean(7), before);
 }
 
