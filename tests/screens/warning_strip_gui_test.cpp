@@ -53,12 +53,6 @@ const std::set<std::string> kQuotedWide = {
     "A covariance's absolute value cannot be greater than the product of the standard deviations.",
 };
 
-// Refused until a loan shorter than one payment is shown with its empty
-// table; the message goes with that change, and so does this entry.
-const std::set<std::string> kGoing = {
-    "Please choose a loan long enough for at least one payment: this one ends before the first.",
-};
-
 struct Literal {
     std::string text;
     std::string where;     // file:line
@@ -213,7 +207,6 @@ TEST(WarningStripGui, EveryMessageFitsBesideTheMainButton) {
             quotedSeen.insert(m.text);
             continue;
         }
-        if (kGoing.count(m.text)) continue;
         SCOPED_TRACE(m.where + ": " + m.text);
         surface.fill(Qt::white);
         QPainter p(&surface);
