@@ -1,11 +1,12 @@
 #pragma once
 // The calculator table: one row per screen code, read by every dispatcher
 // (paint, main button, secondary buttons, solve-for choice, printing, menus,
-// first screen, doAgain, box width and format, chart overlay, help).
+// first screen, doAgain, box width and format, chart overlay, description
+// and help texts).
 // Adding a calculator means adding its row in calculators/table.cpp.
-#include <array>
 #include <vector>
 
+#include "calculators/texts.h"
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 
@@ -49,13 +50,17 @@ struct Row {
     // The menu command: item Name, menu and text; the window title it sets.
     const char* menuItem = "";
     Menu menu = Menu::None;
-    // The help texts of its screens, named by their keys in help/help_texts.h
-    // (the screen number; for a single-screen calculator, what the screen
-    // shows); unused places stay 0. Kept near the top of the row so that a
-    // row names them on its first line.
-    std::array<Int64, 4> help{};
     const char* menuText = "";
     const char* title = "";
+    // Its words, in <calculator>_texts.cpp beside its code. The description
+    // text that opens its first screen; `cashFlows`, the number of cash flows
+    // its grid holds, is used only by the cash-flow grids.
+    Lines (*description)(Int64 cashFlows) = nullptr;
+    // The help texts of its screens.
+    const HelpTexts& (*help)() = nullptr;
+    // Which of its help texts the Help screen shows; null: the one of the
+    // screen number gWindow.
+    Int64 (*helpScreen)(const MainWindow&) = nullptr;
     // First screen, after startProgram's shared part (buttons reset,
     // gWindow 1): description, boxes, radio buttons, registers.
     void (*firstScreen)(MainWindow&) = nullptr;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "calculators/table.h"
 #include "help/help_layout.h"
 #include "help/help_texts.h"
 #include "mainwindow/main_window.h"
@@ -18,12 +17,7 @@ const std::vector<std::string> kNoText = {"There is no help text for this screen
 }  // namespace
 
 void paintHelp(MainWindow& w, Graphics& g) {
-    const help::HelpKey key = help::helpKey(w.gPrevProgram, w.gWindow, w.gType, w.gX);
-    // The calculator's row names the screens its help covers.
-    const auto& named = calc::row(key.program).help;
-    std::vector<std::string> text;
-    if (key.screen != 0 && std::find(named.begin(), named.end(), key.screen) != named.end())
-        text = help::helpText(key, w.gName1, w.gName2);
+    std::vector<std::string> text = help::helpText(help::helpKey(w), w.gName1, w.gName2);
     if (text.empty()) text = kNoText;
     const std::vector<std::string> source = help::helpSource(text, w.gCheck >= 0);
     // The text ends above the "Okay" button, which sits at the bottom edge.

@@ -40,7 +40,8 @@ std::vector<Radio> radioColumn(Int64 first, Int64 count, Int64 left, Int64 first
 // Description, one box column and its radio buttons.
 void boxColumnScreen(MainWindow& w, const ColumnScreen& s);
 
-// Stores the calculator's description text as message block 1 and wraps it.
+// Stores the description text that the row of calculator `program` names as
+// message block 1 and wraps it; `cashFlows` goes to the description routine.
 void writeDescription(MainWindow& w, Int64 program, Int64 cashFlows = 0);
 
 // Puts the empty edit field on box 1 of a layout, ready for typing.

@@ -5,7 +5,6 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
-#include "screens/descriptions.h"
 #include "screens/first_screen.h"
 
 // The first screen of every calculator: the part all share, then the
@@ -21,7 +20,8 @@ std::vector<Radio> radioColumn(Int64 first, Int64 count, Int64 left, Int64 first
 
 // Stores the calculator's description text as message block 1 and wraps it.
 void writeDescription(MainWindow& w, Int64 program, Int64 cashFlows) {
-    const std::vector<std::string> lines = descriptionText(program, cashFlows);
+    const auto describe = calc::row(program).description;
+    const std::vector<std::string> lines = describe ? describe(cashFlows) : std::vector<std::string>{};
     const Int64 n = static_cast<Int64>(lines.size());
     for (Int64 i = 0; i < n; ++i) w.gMsg(i + 1) = lines[static_cast<std::size_t>(i)];
     w.description(n);

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "calculators/technical/technical.h"
+
 namespace technical {
 
 namespace {
@@ -84,6 +86,29 @@ std::vector<std::string> closingSourceLines(Int64 counted) {
     lines.push_back("enough, you can find patterns even in completely random data.  This is why");
     lines.push_back("theories should be specified before looking at the data, not after.");
     return lines;
+}
+
+const calc::HelpTexts& technicalHelp() {
+    static const calc::HelpTexts texts = {
+        {kIntroScreen, {
+            "This program lets you test your ability to spot useful patterns in stock prices.  The",
+            "Bull, Bear, Support and Resist buttons show you what a bull, bear, support or resistance",
+            "pattern looks like.  When ready, click the Begin button to start the test.",
+        }},
+        {kTestScreen, {
+            "Here are two 100-day price charts, scaled so that each price is 50 on day 100.  Predict which",
+            "of these two stocks will do better over the next 30 days: click on that stock's chart,",
+            "and then click the radio button of the reason that best explains your choice.  Then click the",
+            "Okay button, which appears once you have made both choices, to go on to two new stocks.",
+        }},
+        {kClosingScreen, {
+            "The prices that you saw were not real: they were randomly generated, to show you that you can find",
+            "patterns even in purely random data if you look hard enough.  A professional technical analyst",
+            "was once shown price charts that some students had made by flipping coins over and over.  He was",
+            "so sure of the patterns that he saw in them that he concluded coin flips must be predictable.",
+        }},
+    };
+    return texts;
 }
 
 }  // namespace technical

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "calculators/stocks/stocks_texts.h"
 #include "calculators/table.h"
+#include "calculators/timevalue/timevalue_texts.h"
 #include "help/help_texts.h"
 #include "tests/help/help_words.h"
 #include "tests/screens/calculator_fixture.h"
@@ -28,29 +30,23 @@ struct Screen {
 std::vector<Screen> tableScreens() {
     std::vector<Screen> out;
     for (const calc::Row& r : calc::table())
-        for (Int64 k : r.help)
-            if (k != 0) out.push_back({r.menuItem, r.code, k});
+        if (r.help != nullptr)
+            for (const calc::HelpText& t : r.help()) out.push_back({r.menuItem, r.code, t.screen});
     return out;
 }
 
-// Rows name their help screens as their calculators are built: a row with a
-// paint routine names every text of its calculator, and no row names a
-// screen without a text.
-TEST(HelpKeys, BuiltCalculatorsNameEveryTextOfTheirScreens) {
+// Rows name their help texts as their calculators are built: a row with a
+// paint routine names the texts of its screens; the About and Help screens
+// and the empty row name none.
+TEST(HelpKeys, BuiltCalculatorsNameTheTextsOfTheirScreens) {
     for (const calc::Row& r : calc::table()) {
         SCOPED_TRACE(r.code);
-        Int64 named = 0;
-        for (Int64 k : r.help) {
-            if (k == 0) continue;
-            ++named;
-            EXPECT_NE(help::storedHelpLines({r.code, k}), nullptr) << k;
-        }
-        Int64 texts = 0;
-        for (const help::HelpEntry& e : help::helpTable()) texts += e.key.program == r.code ? 1 : 0;
         if (r.menu == calc::Menu::None) {
-            EXPECT_EQ(named, 0);
+            EXPECT_EQ(r.help, nullptr);
+            EXPECT_EQ(r.helpScreen, nullptr);
         } else if (r.paint != nullptr) {
-            EXPECT_EQ(named, texts);
+            ASSERT_NE(r.help, nullptr);
+            EXPECT_FALSE(r.help().empty());
         }
     }
 }
@@ -59,11 +55,11 @@ class HelpScreenTest : public CalculatorTest {
 protected:
     // Puts the open calculator on the screen the key names.
     void showScreen(const Screen& s) {
-        if (s.code == 11) {
-            w().gType = s.screen == help::kInputsOnly ? 1 : 2;
-            w().gX = s.screen == help::kDatedValueShown ? 5 : 0;
-        } else if (s.code == 19) {
-            w().gType = s.screen == help::kResultsShown ? 2 : 1;
+        if (s.code == calc::FutureValue) {
+            w().gType = s.screen == timevalue::kInputsOnly ? 1 : 2;
+            w().gX = s.screen == timevalue::kDatedValueShown ? 5 : 0;
+        } else if (s.code == calc::StockPE) {
+            w().gType = s.screen == stocks::kResultsShown ? 2 : 1;
         } else {
             w().gWindow = s.screen;
         }
@@ -104,7 +100,7 @@ protected:
 
 TEST_F(HelpScreenTest, CalculatorsNotBuiltYetSayThereIsNoHelpText) {
     for (const calc::Row& r : calc::table()) {
-        if (r.menu == calc::Menu::None || r.help[0] != 0) continue;
+        if (r.menu == calc::Menu::None || r.help != nullptr) continue;
         SCOPED_TRACE(r.menuItem);
         choose(r.menuItem);
         choose("WindowHelp");
@@ -141,8 +137,9 @@ TEST_F(HelpScreenTest, EveryCalculatorScreenShowsItsWholeTextInsideTheWindow) {
             EXPECT_EQ(op->size, 12);
             EXPECT_EQ(op->font, w().gFont);
         }
-        const std::vector<std::string> text = help::helpText(
-            help::helpKey(s.code, w().gWindow, w().gType, w().gX), w().gName1, w().gName2);
+        const help::HelpKey key = help::helpKey(w());
+        EXPECT_EQ(key, (help::HelpKey{s.code, s.screen}));
+        const std::vector<std::string> text = help::helpText(key, w().gName1, w().gName2);
         ASSERT_FALSE(text.empty());
         EXPECT_EQ(wordsOf(drawnText(g)), wordsOf(joinedWords(text)));
 

@@ -1,69 +1,44 @@
-// The description texts: their source lines, paragraphs and built lines,
-// and how they wrap on the first screens.
+// The description texts: the form every calculator's text keeps, and how
+// the texts wrap on the first screens.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "screens/descriptions.h"
+#include "calculators/table.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
 
-const std::string kCR = "\r";
-
-struct TextCase {
-    Int64 code;
-    std::size_t lines;
-    std::vector<std::size_t> paragraphs;  // 1-based source lines opening a paragraph
-};
-
-TEST(DescriptionText, LinesAndParagraphsOfEveryCalculator) {
-    const TextCase cases[] = {
-        {3, 5, {}},  {4, 5, {}},      {5, 2, {}},       {6, 2, {}},     {7, 6, {}},  {8, 5, {}},  {10, 3, {}},
-        {11, 7, {5}}, {12, 4, {}},    {13, 5, {}},      {14, 4, {}},    {15, 4, {}}, {16, 7, {6}}, {17, 10, {4, 6}},
-        {18, 12, {8}}, {19, 4, {}},   {21, 4, {}},      {22, 6, {}},
-    };
-    for (const TextCase& c : cases) {
-        SCOPED_TRACE(c.code);
-        const std::vector<std::string> text = screens::descriptionText(c.code, 10);
-        ASSERT_EQ(text.size(), c.lines);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            bool opens = false;
-            for (std::size_t p : c.paragraphs) opens = opens || p == i + 1;
-            EXPECT_EQ(text[i].rfind(kCR, 0) == 0, opens) << "line " << i + 1;
-            for (std::size_t j = opens ? 1 : 0; j < text[i].size(); ++j) {
-                const unsigned char ch = static_cast<unsigned char>(text[i][j]);
-                EXPECT_TRUE(ch >= 32 && ch < 127) << "line " << i + 1 << " char " << j;
+// Every description text the calculator table names: 2 to 12 source lines of
+// printable characters, no keyword line, the first line opening the first
+// paragraph itself. The rows outside the menus and codes without a row name
+// none.
+TEST(DescriptionText, EveryCalculatorsTextKeepsTheForm) {
+    for (const calc::Row& r : calc::table()) {
+        SCOPED_TRACE(r.code);
+        if (r.menu == calc::Menu::None) {
+            EXPECT_EQ(r.description, nullptr);
+            continue;
+        }
+        if (r.description == nullptr) continue;
+        for (Int64 cashFlows : {1, 10, 24}) {
+            const std::vector<std::string> text = r.description(cashFlows);
+            EXPECT_GE(text.size(), 2u);
+            EXPECT_LE(text.size(), 12u);
+            ASSERT_FALSE(text.empty());
+            EXPECT_NE(text[0].rfind('\r', 0), 0u);
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                for (const char* keyword : {"LINE", "BLANK", "TABLE1", "TABLE2", "TABLE3", "TABLE4"})
+                    EXPECT_NE(text[i], keyword) << "line " << i + 1;
+                for (std::size_t j = text[i].rfind('\r', 0) == 0 ? 1 : 0; j < text[i].size(); ++j) {
+                    const unsigned char ch = static_cast<unsigned char>(text[i][j]);
+                    EXPECT_TRUE(ch >= 32 && ch < 127) << "line " << i + 1 << " char " << j;
+                }
             }
         }
     }
-    EXPECT_TRUE(screens::descriptionText(20).empty());
-    EXPECT_TRUE(screens::descriptionText(9).empty());
-}
-
-TEST(DescriptionText, BuiltLinesCarryTheNumberOfCashFlows) {
-    EXPECT_EQ(screens::descriptionText(11, 10)[1],
-              "of up to 10 payments or receipts made at different times.  (Use the Annuities");
-    EXPECT_EQ(screens::descriptionText(11, 9)[1],
-              "of up to 9 payments or receipts made at different times.  (Use the Annuities");
-    EXPECT_EQ(screens::descriptionText(12, 20)[1],
-              "of a cash flow consisting of up to 20 payments or receipts is equal to the current price.  ");
-    EXPECT_EQ(screens::descriptionText(12, 16)[1],
-              "of a cash flow consisting of up to 16 payments or receipts is equal to the current price.  ");
-}
-
-TEST(DescriptionText, OddCharactersAreKept) {
-    EXPECT_NE(screens::descriptionText(11, 10)[6].find("enter 0 and1 in the table"), std::string::npos);
-    const auto stocksMulti = screens::descriptionText(18);
-    EXPECT_EQ(stocksMulti[9].substr(stocksMulti[9].size() - 6), " durin");
-    EXPECT_EQ(stocksMulti[10].substr(0, 8), "various ");
-    const auto annuities = screens::descriptionText(13);
-    EXPECT_EQ(annuities[3].substr(annuities[3].size() - 7), ".  (The");
-    EXPECT_EQ(annuities[4].substr(0, 10), " Amortized");
-    EXPECT_EQ(screens::descriptionText(3)[1],
-              "from monthly saving (beginning today) that earns a specified rate of return.  You might");
-    EXPECT_EQ(screens::descriptionText(22)[5], "the standard deviation that would justify this price.");
+    EXPECT_EQ(calc::row(9).description, nullptr);
 }
 
 using DescriptionLayoutTest = CalculatorTest;

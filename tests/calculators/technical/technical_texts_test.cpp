@@ -1,10 +1,14 @@
 // The quoted lines of the Technical Analysis texts, their paragraph marks,
-// and the closing text's wording by the count of answers.
+// the closing text's wording by the count of answers, and the help texts of
+// its three screens.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calculators/table.h"
+#include "calculators/technical/technical.h"
 #include "calculators/technical/technical_texts.h"
+#include "tests/calculators/texts_checks.h"
 
 namespace {
 
@@ -78,6 +82,19 @@ TEST(TechnicalTexts, ClosingByCount) {
             EXPECT_EQ(lines[14], "theories should be specified before looking at the data, not after.");
         }
     }
+}
+
+TEST(TechnicalTexts, HelpTextsOfItsThreeScreens) {
+    textchecks::expectHelpShapes({
+        {{calc::Technical, kIntroScreen}, 3, {}, 249, false},
+        {{calc::Technical, kTestScreen}, 4, {}, 362, false},
+        {{calc::Technical, kClosingScreen}, 4, {}, 384, false},
+    });
+    textchecks::expectQuotes({
+        {{calc::Technical, kIntroScreen}, "This program lets you test your ability to spot useful patterns in stock prices.", true},
+    });
+    // The intro screen writes its own text: there is no description text.
+    EXPECT_TRUE(textchecks::description(calc::Technical).empty());
 }
 
 }  // namespace
