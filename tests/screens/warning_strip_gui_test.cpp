@@ -7,8 +7,9 @@
 // is written. Every string literal in calculators/, flow/ and screens/ is
 // taken, adjacent literals joined as the compiler joins them, and kept when
 // it reads as a sentence (it starts with a capital letter and ends
-// with ".", "!" or "?") and is not written in a paint routine (a function
-// whose name starts with "paint"). Rejection messages are written that way
+// with ".", "!" or "?"), is not written in a paint routine (a function
+// whose name starts with "paint") and is not in a calculator's words file
+// (`*_texts.cpp`, its description and help). Rejection messages are written that way
 // wherever they are made: returned with their box, passed to a reject helper
 // or assigned to the warning, always outside the paint routines, which only
 // draw. Box labels and headings end with ":", the lines of wrapped
@@ -154,7 +155,11 @@ std::vector<Literal> messagesInSources() {
         std::vector<std::filesystem::path> files;
         for (const auto& e : std::filesystem::recursive_directory_iterator(root / dir)) {
             const std::string ext = e.path().extension().string();
-            if (e.is_regular_file() && (ext == ".cpp" || ext == ".h")) files.push_back(e.path());
+            // A calculator's words file holds its description and help, which
+            // are wrapped to the window, not drawn in the strip.
+            const std::string stem = e.path().stem().string();
+            const bool words = stem == "texts" || stem.ends_with("_texts");
+            if (e.is_regular_file() && (ext == ".cpp" || ext == ".h") && !words) files.push_back(e.path());
         }
         std::sort(files.begin(), files.end());
         for (const auto& f : files)
