@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "calculators/timevalue/bond_values.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/timevalue.h"
@@ -39,26 +41,20 @@ void flowBonds(MainWindow& w) {
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
         TextField& field = w.editBox();
-        // A rejected rate stays in the field, which keeps the focus; only the
-        // warning strip is repainted.
-        auto rejectRate = [&](const char* message) {
-            w.gCheck = 6;
-            w.gWarning = message;
+        const double typed = 0.01 * Round(100 * Val(field.text()));
+        // A rate beyond the range of numbers leaves the typed text for
+        // correction and keeps the last rate.
+        if (std::isfinite(typed)) {
+            w.gRR = typed;
+            field.setText(Str(w.gRR));
+        }
+        if (!applyVerdict(w, timevalue::checkReinvestmentRate(typed))) {
+            // A rejected rate stays in the field, which keeps the focus; only
+            // the warning strip is repainted.
             field.setFocus();
             w.invalidate(0, w.gY(w.gLast(3)) + 40, windowWidth, 25);
-        };
-        const char* const tooLow = "Please choose a future interest rate that is larger than -100%.";
-        const double typed = 0.01 * Round(100 * Val(field.text()));
-        if (!std::isfinite(typed)) {
-            // A rate beyond the range of numbers (such as 1e999) would fill
-            // the table with undefined values; the typed text stays for
-            // correction and the last rate is kept.
-            return rejectRate(typed < 0 ? tooLow : "Please choose a smaller future interest rate.");
+            return;
         }
-        w.gRR = typed;
-        field.setText(Str(w.gRR));
-        if (w.gRR <= -100) return rejectRate(tooLow);
-        w.gCheck = -1;
         w.gWindow = 5;
         w.gName2 = w.formatNumber(w.gPV, 2);
         flowblocks::layOut(w, 5, w.gLast(3) + 1,
