@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/bond_values.h"
+#include "calculators/timevalue/results_screen.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
@@ -14,22 +15,15 @@
 void flowBonds(MainWindow& w) {
     const Int64 windowWidth = w.width();
     if (w.gWindow == 1) {
-        if (!w.validationStep(bondResults)) {
-            w.rejectionStep(w.gY(w.gLast(1)) + 205);
-            return;
-        }
-        w.gBoxShow = 0;
-        flowblocks::layOut(w, 2, w.gLast(1) + 1,
-                           {"A bond (or other constant cash flow plus a lump-sum at maturity)",
-                            "has several numerical attributes.  For the bond you analyzed,"},
-                           30, windowWidth - 30, 32, 15, 50);
-        // Block 3's baselines are set by the paint routine, under the
-        // duration note; the first baseline given here only serves the wrap.
-        flowblocks::layOut(w, 3, w.gLast(2) + 1,
-                           {"If you want to calculate the future values of the bond and reinvested coupons",
+        if (!timevalue::enterResults(
+                w, bondResults, w.gY(w.gLast(1)) + 205,
+                {"A bond (or other constant cash flow plus a lump-sum at maturity)",
+                 "has several numerical attributes.  For the bond you analyzed,"},
+                {{.lines = {"If you want to calculate the future values of the bond and reinvested coupons",
                             "for a specified interest rate, enter this interest rate and click the Reinvest button."},
-                           30, windowWidth - 30, 20, 15, 50);
-        w.gWindow = 2;
+                  .firstY = 20,
+                  .indent = 50}}))
+            return;
         w.invalidate();
         w.choiceButton(0).setVisible(false);
         w.choiceButton(1).setVisible(false);
