@@ -9,6 +9,7 @@
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -18,13 +19,7 @@ void meanVarResults(MainWindow& w) {
     TextField& field = w.editBox();
     const double v = Val(field.text());
     field.setText(Str(v));
-    w.gCheck = -1;
-    const std::string message = assetCountMessage(v);
-    if (!message.empty()) {
-        w.gCheck = 0;
-        w.gWarning = message;
-        return;
-    }
+    if (!applyVerdict(w, checkAssetCount(v))) return;
 
     const Int64 n = toInt64(v);
     graphModule.gN = n;
@@ -122,17 +117,13 @@ void meanVarCalculation(MainWindow& w) {
     std::array<double, kMaxBoxes + 1> box{};
     for (Int64 k = 1; k <= graphModule.gNumBoxes && k <= kMaxBoxes; ++k) box.at(k) = w.gBoxVal(k);
 
-    const Validation v = validateGrid(n, w.gK == 2, w.gM == 2, safe, box);
+    const GridValues v = validateGrid(n, w.gK == 2, w.gM == 2, safe, box);
     if (safe) w.gR = v.market.safeReturn;
     for (Int64 i = 1; i <= n; ++i) {
         w.gMean(i) = v.market.mean[i];
         w.gSD(i) = v.market.sd[i];
     }
-    w.gCheck = v.check;
-    if (v.check >= 0) {
-        w.gWarning = v.warning;
-        return;
-    }
+    if (!applyVerdict(w, v.verdict)) return;
 
     const Frontier f = efficientFrontier(v.market);
     Portfolio optimal;  // all zero without a safe asset
@@ -140,8 +131,7 @@ void meanVarCalculation(MainWindow& w) {
         const Optimal o = optimalPortfolio(v.market, f, w.gR);
         if (o.riskless) {
             // The capital-market line would be vertical: no best ratio.
-            w.gCheck = graphModule.gNumBoxes;
-            w.gWarning = "A riskless mix of the risky assets earns more than the safe asset.";
+            applyVerdict(w, {graphModule.gNumBoxes, "A riskless mix of the risky assets earns more than the safe asset."});
             return;
         }
         optimal = o.portfolio;

@@ -7,15 +7,15 @@
 
 namespace meanvariance {
 
-std::string assetCountMessage(double v) {
+Verdict checkAssetCount(double v) {
     // A text that is no number reads as 0.
     if (std::isnan(v)) v = 0;
-    if (v < 0) return "The number of assets cannot be negative!";
-    if (v > std::floor(v)) return "The number of assets must be an integer (whole) number.";
-    if (v == 0) return "There must be at least 2 risky assets.";
-    if (v < kMinAssets) return "The calculations are uninteresting with fewer than 2 risky assets.";
-    if (v > kMaxAssets) return "No more than 8 risky assets, please.";
-    return "";
+    if (v < 0) return {0, "The number of assets cannot be negative!"};
+    if (fractional(v)) return {0, "The number of assets must be an integer (whole) number."};
+    if (v == 0) return {0, "There must be at least 2 risky assets."};
+    if (v < kMinAssets) return {0, "The calculations are uninteresting with fewer than 2 risky assets."};
+    if (v > kMaxAssets) return {0, "No more than 8 risky assets, please."};
+    return {};
 }
 
 Int64 gridBoxes(Int64 n, bool safeAsset) { return 2 * n + n * (n - 1) / 2 + (safeAsset ? 1 : 0); }
@@ -95,17 +95,16 @@ double smallestEigenvalue(const Mat& a, Int64 n) {
     return least;
 }
 
-Validation validateGrid(Int64 n, bool variances, bool covariances, bool safeAsset,
+GridValues validateGrid(Int64 n, bool variances, bool covariances, bool safeAsset,
                         const std::array<double, kMaxBoxes + 1>& box) {
-    Validation v;
+    GridValues v;
     Market& m = v.market;
     m.n = n;
     if (safeAsset) m.safeReturn = box.at(static_cast<std::size_t>(gridBoxes(n, true)));
 
     auto reject = [&](Int64 k, const char* message) {
-        if (v.check != -1) return;
-        v.check = k;
-        v.warning = message;
+        if (!v.verdict.accepted()) return;
+        v.verdict = {k, message};
     };
 
     for (Int64 i = 1; i <= n; ++i) {
@@ -124,7 +123,7 @@ Validation validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
             reject(n + i, variances ? "A risky asset cannot have a zero variance."
                                     : "A risky asset cannot have a zero standard deviation.");
     }
-    if (v.check != -1) return v;
+    if (!v.verdict.accepted()) return v;
 
     Int64 k = 2 * n;
     for (Int64 i = 1; i < n; ++i) {
@@ -145,7 +144,7 @@ Validation validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
         }
     }
     for (Int64 i = 1; i <= n; ++i) m.cov[i][i] = m.variance[i];
-    if (v.check != -1) return v;
+    if (!v.verdict.accepted()) return v;
 
     // Every pair may be possible while the pairs together are not: three
     // correlations of -0.9 would give some portfolio a negative variance.

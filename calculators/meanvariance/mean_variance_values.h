@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace meanvariance {
@@ -28,8 +29,8 @@ using Mat = std::array<Vec, 11>;
 
 // ---- Setup screen and data grid ----
 
-// Message for a typed number of risky assets, empty when it is accepted.
-std::string assetCountMessage(double v);
+// The typed number of risky assets: a rejection is on box 0, the field itself.
+Verdict checkAssetCount(double v);
 
 // Number of boxes of the data grid of n assets.
 Int64 gridBoxes(Int64 n, bool safeAsset);
@@ -57,16 +58,15 @@ struct Market {
     double safeReturn = 0;
 };
 
-struct Validation {
-    Int64 check = -1;  // box to correct, -1 when every value is accepted
-    std::string warning;
-    Market market;  // written also after a rejection, as far as it was read
+struct GridValues {
+    Verdict verdict;  // the first box to correct
+    Market market;    // written also after a rejection, as far as it was read
 };
 
 // Reads the grid: box(k) is the value of box k. variances: the grid holds
 // variances rather than standard deviations; covariances: covariances rather
 // than correlation coefficients.
-Validation validateGrid(Int64 n, bool variances, bool covariances, bool safeAsset,
+GridValues validateGrid(Int64 n, bool variances, bool covariances, bool safeAsset,
                         const std::array<double, kMaxBoxes + 1>& box);
 
 // Smallest eigenvalue of the symmetric matrix a(1..n, 1..n).

@@ -8,6 +8,7 @@
 #include "calculators/planning/accumulating_wealth_values.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -20,16 +21,11 @@ void accumulatingResults(MainWindow& w) {
     if (choice != kSaveGrowth) w.gRR = w.gBoxVal(3);
     if (choice != kSaveReturn) w.gR = w.gBoxVal(4);
     if (choice != kSaveWealth) w.gWealth = w.gBoxVal(5);
-    w.gCheck = -1;
 
     SavingPlan p{w.gFV, w.gX, w.gRR, w.gR, w.gWealth};
-    Rejection r = checkSavingPlan(p, choice);
+    Verdict r = checkSavingPlan(p, choice);
     if (r.accepted()) r = solveSavingPlan(p, choice);
-    if (!r.accepted()) {
-        w.gCheck = r.box;
-        w.gWarning = r.message;
-        return;
-    }
+    if (!applyVerdict(w, r)) return;
     const double fields[5] = {p.horizon, p.saving, p.growth, p.ret, p.wealth};
     const double solved = fields[choice];
     switch (choice) {

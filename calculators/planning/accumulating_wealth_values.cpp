@@ -8,10 +8,10 @@ double monthlyFactor(double annualPercent) { return std::pow(1.0 + 0.01 * annual
 
 double annualPercent(double monthlyFactor) { return 100.0 * (std::pow(monthlyFactor, 12.0) - 1.0); }
 
-Rejection checkHorizon(double years) {
+Verdict checkHorizon(double years) {
     if (years < 0) return {1, "The planning horizon cannot be negative!"};
     if (years < 1) return {1, "Please plan over a horizon of at least one year."};
-    if (std::floor(years) < years) return {1, "Please choose an integer (whole) number for the horizon."};
+    if (fractional(years)) return {1, "Please choose an integer (whole) number for the horizon."};
     if (years > static_cast<double>(kMaxHorizonYears)) return {1, "Please plan over a horizon of at most 1,000 years."};
     return {};
 }
@@ -46,9 +46,9 @@ Int64 monthsToReach(double saving, double a, double b, double wealth) {
     return n;
 }
 
-Rejection checkSavingPlan(const SavingPlan& p, Int64 choice) {
+Verdict checkSavingPlan(const SavingPlan& p, Int64 choice) {
     if (choice != kSaveHorizon) {
-        Rejection h = checkHorizon(p.horizon);
+        Verdict h = checkHorizon(p.horizon);
         if (!h.accepted()) return h;
     }
     if (choice != kSaveSaving && p.saving <= 0)
@@ -60,7 +60,7 @@ Rejection checkSavingPlan(const SavingPlan& p, Int64 choice) {
     return {};
 }
 
-Rejection solveSavingPlan(SavingPlan& p, Int64 choice) {
+Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
     const Int64 N = choice == kSaveHorizon ? 0 : toInt64(12 * p.horizon);
     const double X = p.saving;
     const double W = p.wealth;

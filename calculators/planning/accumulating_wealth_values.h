@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace planning {
@@ -20,14 +21,6 @@ namespace planning {
 inline constexpr Int64 kMaxHorizonYears = 1000;
 inline constexpr Int64 kMaxMonths = 12 * kMaxHorizonYears;
 
-// A rejected input: the box to correct and the message for the warning
-// strip. Box -1 means the inputs are accepted.
-struct Rejection {
-    Int64 box = -1;
-    std::string message;
-    bool accepted() const { return box < 0; }
-};
-
 // Monthly growth factor, 1 + the monthly rate, equivalent to an effective
 // annual rate typed in percent; and back to the annual percent.
 double monthlyFactor(double annualPercent);
@@ -35,7 +28,7 @@ double annualPercent(double monthlyFactor);
 
 // The horizon tests both wealth plans run first on box 1, in their order,
 // then the upper bound.
-Rejection checkHorizon(double years);
+Verdict checkHorizon(double years);
 
 // Bisection range of the log of a monthly growth factor: from about -100%
 // to a factor whose twelfth power is still a double.
@@ -144,12 +137,12 @@ Int64 monthsToReach(double saving, double a, double b, double wealth);
 
 // The validation of the typed quantities in the calculator's order; the
 // solved one is not tested.
-Rejection checkSavingPlan(const SavingPlan& p, Int64 choice);
+Verdict checkSavingPlan(const SavingPlan& p, Int64 choice);
 
 // Solves for the chosen quantity and writes it into p; on a target that no
 // finite answer meets, returns the rejection to show instead and leaves p
 // alone. Call it after checkSavingPlan has accepted p.
-Rejection solveSavingPlan(SavingPlan& p, Int64 choice);
+Verdict solveSavingPlan(SavingPlan& p, Int64 choice);
 
 }  // namespace planning
 

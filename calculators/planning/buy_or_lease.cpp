@@ -7,6 +7,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
@@ -24,14 +25,9 @@ void buyLeaseResults(MainWindow& w) {
     in.count = w.gBoxVal(4);
     in.payment = w.gX;
     in.residual = w.gFV;
-    w.gCheck = -1;
 
     const lease::Result r = lease::implicitRate(in);
-    if (r.check.box >= 0) {
-        w.gCheck = r.check.box;
-        w.gWarning = r.check.message;
-        return;
-    }
+    if (!applyVerdict(w, r.check)) return;
     w.gK = toInt64(in.perYear);
     graphModule.gN = toInt64(in.count);
     w.gR = r.annual;

@@ -6,13 +6,7 @@
 
 namespace planning::lease {
 
-namespace {
-
-bool fractional(double v) { return v > std::floor(v); }
-
-}  // namespace
-
-Check check(const Inputs& in) {
+Verdict check(const Inputs& in) {
     if (in.price <= 0) return {1, "The car's price must be a positive number."};
     if (in.immediate >= in.price) return {2, "The initial lease payment must be smaller than the car's price!"};
     if (in.perYear <= 0 || fractional(in.perYear))

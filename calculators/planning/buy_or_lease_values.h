@@ -4,6 +4,7 @@
 // the periodic lease payments and a final residual payment.
 #include <string>
 
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace planning::lease {
@@ -18,17 +19,11 @@ struct Inputs {
     double residual = 0;    // box 6, paid with the last periodic payment
 };
 
-// First rejected box (-1 when the inputs are accepted) and its message.
-struct Check {
-    Int64 box = -1;
-    std::string message;
-};
-
 // The tests of the data screen, in the order the user meets them.
-Check check(const Inputs& in);
+Verdict check(const Inputs& in);
 
 struct Result {
-    Check check;          // box -1 when a rate was found
+    Verdict check;        // box -1 when a rate was found
     double periodic = 0;  // periodic rate, a fraction
     double annual = 0;    // payments a year x 100 x periodic rate, percent
 };

@@ -8,6 +8,7 @@
 #include "calculators/planning/college_planner_values.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -18,17 +19,12 @@ void collegeResults(MainWindow& w) {
     w.gMean(1) = w.gBoxVal(3);
     w.gPV = w.gBoxVal(4);
     w.gR = w.gBoxVal(5);
-    w.gCheck = -1;
 
     const CollegePlan p{w.gWealth, w.gRR, w.gMean(1), w.gPV, w.gR};
     CollegeSavings s;
-    Rejection r = checkCollegePlan(p);
+    Verdict r = checkCollegePlan(p);
     if (r.accepted()) r = solveCollegePlan(p, s);
-    if (!r.accepted()) {
-        w.gCheck = r.box;
-        w.gWarning = r.message;
-        return;
-    }
+    if (!applyVerdict(w, r)) return;
     w.gDuration = s.firstYearCost;
     w.gFV = s.level;
     w.gX = s.growing;

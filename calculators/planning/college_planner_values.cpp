@@ -4,7 +4,7 @@
 
 namespace planning {
 
-Rejection checkCollegePlan(const CollegePlan& p) {
+Verdict checkCollegePlan(const CollegePlan& p) {
     if (p.cost <= 0) return {1, "The current cost must be a positive number."};
     if (p.growth <= -100) return {2, "Please choose a growth rate larger than -100%."};
     if (p.years <= 0) return {3, "Please choose a positive value for the number of years until college."};
@@ -12,7 +12,7 @@ Rejection checkCollegePlan(const CollegePlan& p) {
     return {};
 }
 
-Rejection solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
+Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
     const double Y = p.years;
     const double rm = monthlyFactor(p.ret) - 1;
     const double gm = monthlyFactor(p.growth) - 1;

@@ -20,11 +20,11 @@ struct CollegeSavings {
     double growing = 0;        // first saving of the plan that grows with the cost
 };
 
-Rejection checkCollegePlan(const CollegePlan& p);
+Verdict checkCollegePlan(const CollegePlan& p);
 
 // Both saving plans, from one month from now to the start of the fourth
 // college year. On amounts too large to compute returns the rejection to
 // show and leaves s alone. Call it after checkCollegePlan.
-Rejection solveCollegePlan(const CollegePlan& p, CollegeSavings& s);
+Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s);
 
 }  // namespace planning

@@ -7,19 +7,14 @@
 #include "calculators/planning/income_taxes_values.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
 
 void taxResults(MainWindow& w) {
     w.gX = w.gBoxVal(1);
-    w.gCheck = -1;
-    const Rejection r = checkIncome(w.gX);
-    if (!r.accepted()) {
-        w.gCheck = r.box;
-        w.gWarning = r.message;
-        return;
-    }
+    if (!applyVerdict(w, checkIncome(w.gX))) return;
     const Tax t = federalTax(w.gX, w.gChoice);
     w.gFV = t.owed;
     w.gPV = t.marginal;

@@ -44,7 +44,7 @@ Int64 bracketTop(Int64 status, Int64 bracket) {
     return kTops[status][bracket];
 }
 
-Rejection checkIncome(double income) {
+Verdict checkIncome(double income) {
     if (income <= 0) return {1, "You don't pay income taxes unless your income is greater than 0!"};
     return {};
 }

@@ -23,7 +23,7 @@ struct Tax {
 };
 
 // The one test: a positive income.
-Rejection checkIncome(double income);
+Verdict checkIncome(double income);
 
 // Tax on a positive taxable income; an income equal to a bracket top stays
 // in the lower bracket.

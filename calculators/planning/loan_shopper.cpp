@@ -11,6 +11,7 @@
 #include "calculators/planning/loan_shopper_values.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -39,14 +40,9 @@ loanshop::Inputs boxes(const MainWindow& w) {
 }  // namespace
 
 void loanShopResults(MainWindow& w) {
-    w.gCheck = -1;
     const loanshop::Inputs in = boxes(w);
     const loanshop::Table tab = loanshop::table(in);
-    if (tab.check.box >= 0) {
-        w.gCheck = tab.check.box;
-        w.gWarning = tab.check.message;
-        return;
-    }
+    if (!applyVerdict(w, tab.check)) return;
 
     GraphModule& gm = graphModule;
     const double t = loanshop::paymentsPerYear(in);

@@ -19,7 +19,7 @@ double paymentsPerYear(const Inputs& in) { return std::trunc(in.perYear); }
 
 double paymentCount(const Inputs& in) { return std::trunc(paymentsPerYear(in) * in.years); }
 
-Check check(const Inputs& in) {
+Verdict check(const Inputs& in) {
     if (in.amount <= 0) return {1, "The size of the loan must be a positive number."};
     if (in.rate <= -100) return {2, "Please choose a loan rate larger than -100%."};
     if (in.years <= 0) return {3, "Please choose a positive value for the length of the mortgage."};

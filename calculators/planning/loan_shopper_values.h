@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace planning::loanshop {
@@ -21,14 +22,8 @@ struct Inputs {
     double penalty = 0;  // box 6, paid with the balance on any date before maturity
 };
 
-// First rejected box (-1 when the inputs are accepted) and its message.
-struct Check {
-    Int64 box = -1;
-    std::string message;
-};
-
 // The tests of the data screen, in the order the user meets them.
-Check check(const Inputs& in);
+Verdict check(const Inputs& in);
 
 // Payments a year: the box value truncated toward zero.
 double paymentsPerYear(const Inputs& in);
@@ -55,7 +50,7 @@ struct Row {
 };
 
 struct Table {
-    Check check;  // box -1 when the inputs are accepted
+    Verdict check;  // box -1 when the inputs are accepted
     std::vector<Row> rows;
 };
 

@@ -8,6 +8,7 @@
 #include "calculators/timevalue/tables.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -34,14 +35,9 @@ void retirementResults(MainWindow& w) {
     in.rate = w.gBoxVal(10);
     // The return is kept even when an input is rejected.
     w.gR = in.rate;
-    w.gCheck = -1;
 
     const retirement::Projection p = retirement::project(in);
-    if (p.check.box >= 0) {
-        w.gCheck = p.check.box;
-        w.gWarning = p.check.message;
-        return;
-    }
+    if (!applyVerdict(w, p.check)) return;
 
     GraphModule& gm = graphModule;
     const Int64 n = static_cast<Int64>(p.rows.size());

@@ -7,13 +7,11 @@ namespace planning::retirement {
 
 namespace {
 
-bool fractional(double v) { return v > std::floor(v); }
-
 const char* const kSpendingGrowth = "Please choose a spending growth rate larger than -100%.";
 
 }  // namespace
 
-Check check(const Inputs& in) {
+Verdict check(const Inputs& in) {
     if (in.income < 0) return {2, "Your current income must be a nonegative number."};
     if (in.spending < 0) return {3, "Your current spending must be a nonegative number."};
     if (in.incomeGrowth <= -100) return {4, "Please choose an income growth rate larger than -100%."};

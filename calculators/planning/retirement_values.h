@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace planning::retirement {
@@ -27,14 +28,8 @@ struct Inputs {
 // hold at most this many rows.
 inline constexpr Int64 kMaxRows = 300;
 
-// First rejected box (-1 when the inputs are accepted) and its message.
-struct Check {
-    Int64 box = -1;
-    std::string message;
-};
-
 // The tests of the data screen, in the order the user meets them.
-Check check(const Inputs& in);
+Verdict check(const Inputs& in);
 
 struct Row {
     double age = 0;
@@ -44,7 +39,7 @@ struct Row {
 };
 
 struct Projection {
-    Check check;              // box -1 when every row is a finite number
+    Verdict check;            // box -1 when every row is a finite number
     std::vector<Row> rows;    // one per age, current age to age at death
     double low = 0, high = 0; // smallest and largest value shown, starting wealth included
 };

@@ -7,6 +7,7 @@
 #include "calculators/planning/spending_wealth_values.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -19,19 +20,14 @@ void spendingResults(MainWindow& w) {
     if (choice != kSpendReturn) w.gR = w.gBoxVal(3);
     if (choice != kSpendGrowth) w.gRR = w.gBoxVal(4);
     if (choice != kSpendSpending) w.gX = w.gBoxVal(5);
-    w.gCheck = -1;
 
     SpendingPlan p{typedHorizon, w.gPV, w.gR, w.gRR, w.gX};
-    Rejection r = checkSpendingPlan(p, choice);
+    Verdict r = checkSpendingPlan(p, choice);
     if (r.accepted()) {
         if (choice != kSpendHorizon) w.gM = toInt64(typedHorizon);
         r = solveSpendingPlan(p, choice);
     }
-    if (!r.accepted()) {
-        w.gCheck = r.box;
-        w.gWarning = r.message;
-        return;
-    }
+    if (!applyVerdict(w, r)) return;
     const double fields[5] = {p.horizon, p.wealth, p.ret, p.growth, p.spending};
     const double solved = fields[choice];
     switch (choice) {

@@ -36,9 +36,9 @@ Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
     return toInt64(m);
 }
 
-Rejection checkSpendingPlan(const SpendingPlan& p, Int64 choice) {
+Verdict checkSpendingPlan(const SpendingPlan& p, Int64 choice) {
     if (choice != kSpendHorizon) {
-        Rejection h = checkHorizon(p.horizon);
+        Verdict h = checkHorizon(p.horizon);
         if (!h.accepted()) return h;
     }
     if (choice != kSpendWealth && p.wealth <= 0) return {2, "Please choose a positive value for current wealth."};
@@ -50,7 +50,7 @@ Rejection checkSpendingPlan(const SpendingPlan& p, Int64 choice) {
     return {};
 }
 
-Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice) {
+Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
     const Int64 N = choice == kSpendHorizon ? 0 : toInt64(12 * p.horizon);
     const double X = p.spending;
     const double W = p.wealth;

@@ -42,11 +42,11 @@ SpendingFactor spendingFactor(double q, Int64 months);
 // more than kMaxHorizonYears.
 Int64 monthsOfSpending(double wealth, double spending, double a, double b);
 
-Rejection checkSpendingPlan(const SpendingPlan& p, Int64 choice);
+Verdict checkSpendingPlan(const SpendingPlan& p, Int64 choice);
 
 // Solves for the chosen quantity and writes it into p (the horizon in whole
 // years); on a target that no finite answer meets, returns the rejection to
 // show instead and leaves p alone. Call it after checkSpendingPlan.
-Rejection solveSpendingPlan(SpendingPlan& p, Int64 choice);
+Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice);
 
 }  // namespace planning

@@ -51,24 +51,24 @@ CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
     return v;
 }
 
-Check checkOption(const OptionInput& in) {
+Verdict checkOption(const OptionInput& in) {
     const Int64 days = truncBox(in.days);
-    if (in.stock <= 0) return reject(1, "The stock's price must be a positive number.");
-    if (in.exercise <= 0) return reject(2, "Please choose a positive value for the option's exercise price.");
-    if (days <= 0) return reject(3, "Please choose a positive value for the number of days until the option expires.");
+    if (in.stock <= 0) return {1, "The stock's price must be a positive number."};
+    if (in.exercise <= 0) return {2, "Please choose a positive value for the option's exercise price."};
+    if (days <= 0) return {3, "Please choose a positive value for the number of days until the option expires."};
     if (days > kMaxOptionDays)
-        return reject(3, "Please choose at most 36,500 days until the option expires.");
-    if (in.rate <= -100) return reject(4, "Please choose an interest rate that is larger than -100%.");
+        return {3, "Please choose at most 36,500 days until the option expires."};
+    if (in.rate <= -100) return {4, "Please choose an interest rate that is larger than -100%."};
     if (in.solve == kSolveCall && in.volatility <= 0)
-        return reject(5, "Please choose a positive value for the standard deviation.");
+        return {5, "Please choose a positive value for the standard deviation."};
     if (in.solve == kSolveVolatility) {
         const double p = in.callPrice;
-        if (p <= 0) return reject(6, "Please choose a positive value for the price of the option.");
+        if (p <= 0) return {6, "Please choose a positive value for the price of the option."};
         // No volatility gives a call worth the stock itself or more, nor
         // less than the stock price less the exercise price.
-        if (p >= in.stock) return reject(6, "The price of a call option must be less than the stock's price.");
+        if (p >= in.stock) return {6, "The price of a call option must be less than the stock's price."};
         if (p < in.stock - in.exercise)
-            return reject(6, "Please choose a larger price of the call option.");
+            return {6, "Please choose a larger price of the call option."};
     }
     return {};
 }
@@ -126,8 +126,8 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
     return std::isfinite(s);
 }
 
-Check optionValuation(const OptionInput& in, OptionResult& out) {
-    Check c = checkOption(in);
+Verdict optionValuation(const OptionInput& in, OptionResult& out) {
+    Verdict c = checkOption(in);
     if (!c.accepted()) return c;
 
     OptionResult res;
@@ -139,14 +139,14 @@ Check optionValuation(const OptionInput& in, OptionResult& out) {
         res.hedge = v.hedge;
     } else {
         if (!impliedVolatility(in.stock, in.exercise, res.days, in.rate, in.callPrice, res.volatility, res.hedge))
-            return reject(6, "Please choose a lower price of the call option.");
+            return {6, "Please choose a lower price of the call option."};
         res.call = in.callPrice;
     }
     res.put = putValue(in.stock, in.exercise, res.days, in.rate, res.call);
     if (!std::isfinite(res.call) || !std::isfinite(res.hedge) || !std::isfinite(res.volatility))
-        return reject(4, "Please choose a different interest rate or number of days.");
+        return {4, "Please choose a different interest rate or number of days."};
     if (!std::isfinite(res.put))
-        return reject(4, "Please choose a different interest rate or number of days.");
+        return {4, "Please choose a different interest rate or number of days."};
     out = res;
     return {};
 }

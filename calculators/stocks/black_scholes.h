@@ -2,7 +2,8 @@
 // Black-Scholes value of a European call on a stock that pays no dividend
 // before expiry, its hedge ratio, the implied volatility of a call price, and
 // the put value by put-call parity with a simple-interest discount.
-#include "calculators/stocks/check.h"
+#include "calculators/stocks/trunc_box.h"
+#include "flow/verdict.h"
 
 namespace stocks {
 
@@ -45,7 +46,7 @@ struct OptionResult {
 };
 
 // The checks in the order the calculator reports them.
-Check checkOption(const OptionInput& in);
+Verdict checkOption(const OptionInput& in);
 
 // European put from the call by parity, discounting the exercise price with
 // simple interest over days / 365 years; 0 when negative.
@@ -61,6 +62,6 @@ inline constexpr double kMaxVolatility = 100000;
 bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge);
 
 // Checks, then solves.
-Check optionValuation(const OptionInput& in, OptionResult& out);
+Verdict optionValuation(const OptionInput& in, OptionResult& out);
 
 }  // namespace stocks

@@ -5,7 +5,8 @@
 // return and price from the other two, and gives the stock's duration.
 #include <cmath>
 
-#include "calculators/stocks/check.h"
+#include "calculators/stocks/trunc_box.h"
+#include "flow/verdict.h"
 
 namespace stocks {
 
@@ -29,26 +30,26 @@ struct ConstantGrowthResult {
 };
 
 // The checks in the order the calculator reports them.
-inline Check checkConstantGrowth(const ConstantGrowthInput& in) {
+inline Verdict checkConstantGrowth(const ConstantGrowthInput& in) {
     const double d = in.perYear;
-    if (d <= 0) return reject(1, "Please choose a positive value for the number of dividends per year.");
-    if (d > std::floor(d)) return reject(1, "The number of dividends per year must be an integer (whole) number.");
-    if (in.dividend < 0) return reject(2, "Dividends cannot be negative.");
-    if (in.dividend == 0) return reject(2, "The intrinsic value of a stock that never pays dividends is zero.");
+    if (d <= 0) return {1, "Please choose a positive value for the number of dividends per year."};
+    if (fractional(d)) return {1, "The number of dividends per year must be an integer (whole) number."};
+    if (in.dividend < 0) return {2, "Dividends cannot be negative."};
+    if (in.dividend == 0) return {2, "The intrinsic value of a stock that never pays dividends is zero."};
     if (in.solve != kSolveGrowth && in.growth <= -100)
-        return reject(3, "Please choose a growth rate that is larger than -100%.");
+        return {3, "Please choose a growth rate that is larger than -100%."};
     if (in.solve != kSolveReturn && in.required <= -100)
-        return reject(4, "Please choose a required return that is larger than -100%.");
+        return {4, "Please choose a required return that is larger than -100%."};
     if (in.solve == kSolvePrice && in.growth >= in.required)
-        return reject(4, "The value is infinite if the required return is not larger than the growth rate.");
-    if (in.solve != kSolvePrice && in.price <= 0) return reject(5, "The stock's price must be a positive number.");
+        return {4, "The value is infinite if the required return is not larger than the growth rate."};
+    if (in.solve != kSolvePrice && in.price <= 0) return {5, "The stock's price must be a positive number."};
     return {};
 }
 
 // Checks, then solves. Rates per dividend period are the annual percentages
 // divided by the number of dividends a year, not compounded.
-inline Check constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out) {
-    Check c = checkConstantGrowth(in);
+inline Verdict constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out) {
+    Verdict c = checkConstantGrowth(in);
     if (!c.accepted()) return c;
 
     const Int64 n = truncBox(in.perYear);
@@ -78,7 +79,7 @@ inline Check constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult&
 
     if (!(spread > 0) || !std::isfinite(res.growth) || !std::isfinite(res.required) || !std::isfinite(res.price) ||
         !std::isfinite(res.duration))
-        return reject(4, "The value is infinite if the required return is not larger than the growth rate.");
+        return {4, "The value is infinite if the required return is not larger than the growth rate."};
     out = res;
     return {};
 }

@@ -6,10 +6,10 @@
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-using stocks::Check;
 using stocks::ConstantGrowthResult;
 using stocks::constantGrowth;
 using stocks::kSolveGrowth;
@@ -22,15 +22,9 @@ void stockDivResults(MainWindow& w) {
     if (w.gChoice != kSolveGrowth) w.gRR = w.gBoxVal(3);
     if (w.gChoice != kSolveReturn) w.gR = w.gBoxVal(4);
     if (w.gChoice != kSolvePrice) w.gPV = w.gBoxVal(5);
-    w.gCheck = -1;
 
     ConstantGrowthResult res;
-    const Check c = constantGrowth({w.gChoice, d, w.gX, w.gRR, w.gR, w.gPV}, res);
-    if (!c.accepted()) {
-        w.gCheck = c.box;
-        w.gWarning = c.message;
-        return;
-    }
+    if (!applyVerdict(w, constantGrowth({w.gChoice, d, w.gX, w.gRR, w.gR, w.gPV}, res))) return;
     // The solved value stays out of its box: the answer lives in the fields.
     w.gK = res.perYear;
     w.gRR = res.growth;

@@ -7,10 +7,10 @@
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-using stocks::Check;
 using stocks::MultiStageInput;
 using stocks::MultiStageResult;
 using stocks::multiStage;
@@ -21,7 +21,6 @@ void stockMultiResults(MainWindow& w) {
     if (w.gM == kSolveRequiredReturn) w.gPV = w.gBoxVal(12);
     if (w.gM == kSolveValue) w.gR = w.gBoxVal(11);
     w.gX = w.gBoxVal(1);
-    w.gCheck = -1;
 
     MultiStageInput in;
     in.growthRates = w.gChoice;
@@ -29,12 +28,7 @@ void stockMultiResults(MainWindow& w) {
     in.solve = w.gM;
     for (Int64 k = 1; k <= 12; ++k) in.box[k] = w.gBoxVal(k);
     MultiStageResult res;
-    const Check c = multiStage(in, res);
-    if (!c.accepted()) {
-        w.gCheck = c.box;
-        w.gWarning = c.message;
-        return;
-    }
+    if (!applyVerdict(w, multiStage(in, res))) return;
     w.gDuration = res.duration;
     // The solved value goes into its box, so that switching the choice
     // later offers it as an input.

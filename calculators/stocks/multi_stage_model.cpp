@@ -51,23 +51,23 @@ Stages readStages(const MultiStageInput& in) {
     return s;
 }
 
-Check checkMultiStage(const MultiStageInput& in, const Stages& s) {
-    if (s.dividend < 0) return reject(1, "Dividends cannot be negative.");
-    if (s.dividend == 0) return reject(1, "The intrinsic value of a stock that never pays dividends is zero.");
+Verdict checkMultiStage(const MultiStageInput& in, const Stages& s) {
+    if (s.dividend < 0) return {1, "Dividends cannot be negative."};
+    if (s.dividend == 0) return {1, "The intrinsic value of a stock that never pays dividends is zero."};
     for (Int64 j = 0; j < 4; ++j)
-        if (s.length[j] < 0) return reject(2 * j + 2, "The length of a stage cannot be negative.");
+        if (s.length[j] < 0) return {2 * j + 2, "The length of a stage cannot be negative."};
     for (Int64 j = 0; j < 4; ++j)
         if (s.length[j] > kMaxStageLength)
-            return reject(2 * j + 2, "Please choose a stage length of at most 1,200 dividend periods.");
-    if (s.finalGrowth <= -100) return reject(s.finalBox, "Please choose a growth rate that is larger than -100%.");
+            return {2 * j + 2, "Please choose a stage length of at most 1,200 dividend periods."};
+    if (s.finalGrowth <= -100) return {s.finalBox, "Please choose a growth rate that is larger than -100%."};
     for (Int64 j = 0; j < 4; ++j)
-        if (s.growth[j] <= -100) return reject(2 * j + 3, "Please choose a growth rate that is larger than -100%.");
+        if (s.growth[j] <= -100) return {2 * j + 3, "Please choose a growth rate that is larger than -100%."};
     if (in.solve == kSolveValue && in.box[11] <= s.finalGrowth)
-        return reject(11, in.growthRates == 1
-                              ? "The value is infinite if the required return is not larger than the growth rate."
-                              : "The value is infinite if the required return is not larger than the final growth rate.");
+        return {11, in.growthRates == 1
+                        ? "The value is infinite if the required return is not larger than the growth rate."
+                        : "The value is infinite if the required return is not larger than the final growth rate."};
     if (in.solve == kSolveRequiredReturn && in.box[12] <= 0)
-        return reject(12, "The stock's price must be a positive number.");
+        return {12, "The stock's price must be a positive number."};
     return {};
 }
 
@@ -183,9 +183,9 @@ bool bisectReturn(const Stages& s, Int64 K, double P, double& r) {
 
 }  // namespace
 
-Check multiStage(const MultiStageInput& in, MultiStageResult& out) {
+Verdict multiStage(const MultiStageInput& in, MultiStageResult& out) {
     const Stages s = readStages(in);
-    Check c = checkMultiStage(in, s);
+    Verdict c = checkMultiStage(in, s);
     if (!c.accepted()) return c;
 
     const Int64 K = in.perYear;
@@ -197,18 +197,18 @@ Check multiStage(const MultiStageInput& in, MultiStageResult& out) {
         r = (0.01 * res.required) / static_cast<double>(K);
         res.price = multiStageValue(s, K, r);
         if (!std::isfinite(res.price) || !(res.price > 0))
-            return reject(11, "The stock's value is too large; please choose a larger required return.");
+            return {11, "The stock's value is too large; please choose a larger required return."};
     } else {
         res.price = in.box[12];
         if (!newtonReturn(s, K, res.price, r) && !bisectReturn(s, K, res.price, r))
-            return reject(12, "No required return matches this price; please check the growth rates.");
+            return {12, "No required return matches this price; please check the growth rates."};
         res.required = 100 * r * static_cast<double>(K);
     }
     res.duration = ((multiStageWeighted(s, K, r) * scale) / res.price) / static_cast<double>(K);
     if (!std::isfinite(res.duration) || !std::isfinite(res.required)) {
         if (in.solve == kSolveValue)
-            return reject(11, "The stock's value is too large; please choose a larger required return.");
-        return reject(12, "No required return matches this price; please check the growth rates.");
+            return {11, "The stock's value is too large; please choose a larger required return."};
+        return {12, "No required return matches this price; please check the growth rates."};
     }
     out = res;
     return {};

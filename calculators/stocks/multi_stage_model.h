@@ -3,7 +3,8 @@
 // during each of up to four stages of given length, then at a final rate for
 // ever. Values the stock at a required return, or finds the required return
 // that a price implies, and gives the stock's duration.
-#include "calculators/stocks/check.h"
+#include "calculators/stocks/trunc_box.h"
+#include "flow/verdict.h"
 
 namespace stocks {
 
@@ -43,7 +44,7 @@ struct Stages {
 Stages readStages(const MultiStageInput& in);
 
 // The checks in the order the calculator reports them.
-Check checkMultiStage(const MultiStageInput& in, const Stages& s);
+Verdict checkMultiStage(const MultiStageInput& in, const Stages& s);
 
 // Value of the stock at per-period return r, with per-period rates from the
 // annual percentages divided by perYear.
@@ -62,6 +63,6 @@ struct MultiStageResult {
 // Checks, then solves. Newton's method for the required return (bounded);
 // when it does not settle on a return above -100% a period, bisection on the
 // value, which falls steadily with the return above the final growth rate.
-Check multiStage(const MultiStageInput& in, MultiStageResult& out);
+Verdict multiStage(const MultiStageInput& in, MultiStageResult& out);
 
 }  // namespace stocks

@@ -7,10 +7,10 @@
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-using stocks::Check;
 using stocks::OptionResult;
 using stocks::optionValuation;
 using stocks::putValue;
@@ -26,15 +26,9 @@ void optionResults(MainWindow& w) {
     double p = 0;
     if (w.gChoice == kSolveVolatility) p = w.gBoxVal(6);
     if (w.gChoice == kSolveCall) w.gSD(1) = w.gBoxVal(5);
-    w.gCheck = -1;
 
     OptionResult res;
-    const Check c = optionValuation({w.gChoice, w.gPV, w.gX, w.gBoxVal(3), w.gR, w.gSD(1), p}, res);
-    if (!c.accepted()) {
-        w.gCheck = c.box;
-        w.gWarning = c.message;
-        return;
-    }
+    if (!applyVerdict(w, optionValuation({w.gChoice, w.gPV, w.gX, w.gBoxVal(3), w.gR, w.gSD(1), p}, res))) return;
     // Neither answer is written into its box.
     w.gSD(1) = res.volatility;
     w.gFV = res.call;

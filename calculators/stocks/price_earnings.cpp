@@ -7,10 +7,10 @@
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 
-using stocks::Check;
 using stocks::PriceEarningsInput;
 using stocks::PriceEarningsResult;
 using stocks::priceEarnings;
@@ -18,15 +18,9 @@ using stocks::priceEarnings;
 void stockPEResults(MainWindow& w) {
     w.gDuration = w.gBoxVal(1);
     w.gX = w.gBoxVal(2);
-    w.gCheck = -1;
     const PriceEarningsInput in{w.gDuration, w.gX, w.gBoxVal(3), w.gBoxVal(4), w.gBoxVal(5), w.gBoxVal(6)};
     PriceEarningsResult res;
-    const Check c = priceEarnings(in, res);
-    if (!c.accepted()) {
-        w.gCheck = c.box;
-        w.gWarning = c.message;
-        return;
-    }
+    if (!applyVerdict(w, priceEarnings(in, res))) return;
     w.gPV = res.priceNow;
     w.gFV = res.priceEnd;
     w.gR = res.rate;

@@ -4,15 +4,15 @@
 
 namespace stocks {
 
-Check checkPriceEarnings(const PriceEarningsInput& in) {
-    if (in.horizon <= 0) return reject(1, "The planning horizon must be a positive number.");
-    if (in.horizon > kMaxHorizon) return reject(1, "Please choose a planning horizon of at most 1,000 years.");
-    if (in.yield <= 0) return reject(2, "Please choose a positive value for the dividend yield.");
-    if (in.ratioNow <= 0) return reject(5, "Please choose a positive value for the current price/earnings ratio.");
-    if (in.ratioEnd < 0) return reject(6, "The end-of-horizon price/earnings ratio cannot be negative.");
+Verdict checkPriceEarnings(const PriceEarningsInput& in) {
+    if (in.horizon <= 0) return {1, "The planning horizon must be a positive number."};
+    if (in.horizon > kMaxHorizon) return {1, "Please choose a planning horizon of at most 1,000 years."};
+    if (in.yield <= 0) return {2, "Please choose a positive value for the dividend yield."};
+    if (in.ratioNow <= 0) return {5, "Please choose a positive value for the current price/earnings ratio."};
+    if (in.ratioEnd < 0) return {6, "The end-of-horizon price/earnings ratio cannot be negative."};
     // A growth rate of -100% or less has no power of a fractional year.
-    if (in.dividendGrowth <= -100) return reject(3, "Please choose a growth rate that is larger than -100%.");
-    if (in.benchmarkGrowth <= -100) return reject(4, "Please choose a growth rate that is larger than -100%.");
+    if (in.dividendGrowth <= -100) return {3, "Please choose a growth rate that is larger than -100%."};
+    if (in.benchmarkGrowth <= -100) return {4, "Please choose a growth rate that is larger than -100%."};
     return {};
 }
 
@@ -105,27 +105,27 @@ bool bisectRate(const PriceEarningsInput& in, double PT, double& r) {
 
 }  // namespace
 
-Check priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out) {
-    Check c = checkPriceEarnings(in);
+Verdict priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out) {
+    Verdict c = checkPriceEarnings(in);
     if (!c.accepted()) return c;
 
     PriceEarningsResult res;
     res.priceNow = 100;
     res.priceEnd = (100 / in.ratioNow) * std::pow(1 + 0.01 * in.benchmarkGrowth, in.horizon) * in.ratioEnd;
     if (!std::isfinite(res.priceEnd))
-        return reject(4, "Please choose a smaller growth rate of earnings.");
+        return {4, "Please choose a smaller growth rate of earnings."};
     // The largest dividend is the first or the last one.
     const double G = 1 + 0.01 * in.dividendGrowth;
     const double last = in.yield * std::pow(G, in.horizon - 1);
     if (!std::isfinite(last))
-        return reject(3, "The dividends grow too large; please choose a smaller growth rate.");
+        return {3, "The dividends grow too large; please choose a smaller growth rate."};
 
     double r = 0;
     if (!newtonRate(in, res.priceEnd, r) && !bisectRate(in, res.priceEnd, r))
-        return reject(2, "No rate of return matches these inputs; please check the growth rates.");
+        return {2, "No rate of return matches these inputs; please check the growth rates."};
     res.rate = 100 * r;
     if (!std::isfinite(res.rate))
-        return reject(2, "No rate of return matches these inputs; please check the growth rates.");
+        return {2, "No rate of return matches these inputs; please check the growth rates."};
     out = res;
     return {};
 }

@@ -4,7 +4,7 @@
 // the current yield and growing at an assumed rate) and the price at the end,
 // set by the growth of earnings (or another benchmark) and the ratio of price
 // to it then.
-#include "calculators/stocks/check.h"
+#include "flow/verdict.h"
 
 namespace stocks {
 
@@ -27,7 +27,7 @@ struct PriceEarningsResult {
 };
 
 // The checks in the order the calculator reports them.
-Check checkPriceEarnings(const PriceEarningsInput& in);
+Verdict checkPriceEarnings(const PriceEarningsInput& in);
 
 // Present value at the annual return r (a fraction) of the dividends and the
 // end price, and its slope in r. priceEnd is the price index at T.
@@ -37,6 +37,6 @@ double priceEarningsSlope(const PriceEarningsInput& in, double priceEnd, double 
 // Checks, then solves F(r) = 100: Newton's method from 10% (bounded); when
 // it does not settle on a return above -100%, bisection, since the present
 // value falls steadily with the return above -100%.
-Check priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out);
+Verdict priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out);
 
 }  // namespace stocks

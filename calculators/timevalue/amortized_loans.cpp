@@ -7,158 +7,32 @@
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/timevalue/loan_values.h"
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
-namespace {
-
-bool fractional(double v) { return v > std::floor(v); }
-
-}  // namespace
-
 void loanResults(MainWindow& w) {
     const Int64 choice = w.gChoice;
-    if (choice != 0) w.gPV = w.gBoxVal(1);
-    if (choice != 1) w.gR = w.gBoxVal(2);
-    const double k = choice != 2 ? w.gBoxVal(3) : 0;
-    const double n = choice != 3 ? w.gBoxVal(4) : 0;
-    if (choice != 4) w.gX = w.gBoxVal(5);
-    w.gCheck = -1;
+    if (choice != timevalue::kSolveAmount) w.gPV = w.gBoxVal(1);
+    if (choice != timevalue::kSolveRate) w.gR = w.gBoxVal(2);
+    if (choice != timevalue::kSolvePayment) w.gX = w.gBoxVal(5);
+    const timevalue::LoanEntries e{w.gPV, w.gR, choice != timevalue::kSolvePerYear ? w.gBoxVal(3) : 0,
+                                   choice != timevalue::kSolveCount ? w.gBoxVal(4) : 0, w.gX};
+    if (!applyVerdict(w, timevalue::checkLoan(e, choice))) return;
 
-    auto reject = [&w](Int64 box, const char* message) {
-        w.gCheck = box;
-        w.gWarning = message;
-    };
-    if (choice != 0 && w.gPV <= 0) return reject(1, "The amount borrowed must be a positive number.");
-    if (choice != 1 && w.gR <= -100) return reject(2, "Please choose an interest rate that is larger than -100%.");
-    if (choice != 2 && k <= 0) return reject(3, "Please choose a positive value for the number of payments per year.");
-    if (choice != 2 && fractional(k))
-        return reject(3, "The number of payments per year must be an integer (whole) number.");
-    if (choice != 3 && n <= 0) return reject(4, "Please choose a positive value for the total number of payments.");
-    if (choice != 3 && fractional(n))
-        return reject(4, "The total number of payments must be an integer (whole) number.");
-    // The loan table is recomputed on every repaint.
-    if (choice != 3 && n > static_cast<double>(timevalue::kMaxTableRows))
-        return reject(4, "The total number of payments must not be larger than 100,000.");
-    if (choice != 4 && w.gX <= 0) return reject(5, "The periodic loan payments must be positive.");
+    // The counts are kept also when the loan is then refused.
+    w.gK = toInt64(e.perYear);
+    graphModule.gN = toInt64(e.count);
+    timevalue::LoanTerms t{w.gPV, w.gR, w.gK, graphModule.gN, w.gX};
+    if (!applyVerdict(w, timevalue::solveLoan(t, choice))) return;
 
-    w.gK = toInt64(k);
-    graphModule.gN = toInt64(n);
-
-    const double amount = w.gPV;
-    const double R = w.gR;
-    const double K = static_cast<double>(w.gK);
-    const double N = static_cast<double>(graphModule.gN);
-    const double X = w.gX;
-    const double i = 0.01 * R / K;
-    const double B = timevalue::overflowBound();
-
-    // Plausibility: every test of the solved attribute runs, and the last
-    // one that fails is the one reported.
-    switch (choice) {
-        case 1: {
-            const double a = K * X / 100;
-            if (a > amount && std::log(a - amount) > std::log(a) - N * std::log(1 + 100 / K))
-                reject(5, "The annual interest rate is larger than 10,000%!");
-            break;
-        }
-        case 0:
-        case 4:
-            if (N * std::log(1 + i) > B) reject(1, "Please choose a smaller interest rate.");
-            if (-N * std::log(1 + i) > B) reject(1, "Please choose a larger interest rate.");
-            break;
-        case 3:
-            if (0.01 * R * amount >= K * X)
-                reject(4, "These payments don't cover the interest and thus are not large enough to ever pay off this loan!");
-            break;
-        case 2:
-            if (R >= 0 && amount > N * X)
-                reject(4, "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!");
-            if (R > 0 && N * X == amount)
-                reject(4, "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!");
-            if (R == 0 && Round(amount) != Round(N * X))
-                reject(4, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!");
-            if (X > R * amount && std::log(1 - R * amount / X) > -N * std::log(1 + R))
-                reject(4, "The payments are so large relative to the amount borrowed that you must wait more than 100 years between payments!");
-            break;
-        default:
-            break;
-    }
-    if (w.gCheck >= 0) return;
-
-    double solvedAmount = amount, solvedRate = R, solvedX = X;
-    Int64 solvedK = w.gK, solvedN = graphModule.gN;
-    switch (choice) {
-        case 0:
-            solvedAmount = timevalue::loanAmount(R, K, N, X);
-            // The duration is a sum over the amount: none for a loan of $0.00.
-            if (solvedAmount == 0)
-                return reject(5, "Please choose larger periodic payments.");
-            break;
-        case 1: {
-            if (std::fabs(amount - N * X) < 0.0001) {
-                solvedRate = 0;
-                break;
-            }
-            // Newton from the perpetuity rate X / amount, which lies above the
-            // answer; the solver keeps every step above -100% and ends.
-            double r = 0;
-            // The solved annual rate must be one the rate box would accept:
-            // above -100%, also when the rate per period is.
-            if (!timevalue::solveLevelYield(X, 0, N, amount, X / amount, r) || !std::isfinite(100 * r * K) ||
-                100 * r * K <= -100)
-                return reject(5, "No interest rate above -100% repays this loan with these payments.");
-            solvedRate = 100 * r * K;
-            break;
-        }
-        case 2: {
-            if (R == 0) {
-                solvedK = 1;
-                break;
-            }
-            // The payments fix the rate per period j; then m = (R / 100) / j.
-            // One payment a year is where the search starts.
-            double j = 0;
-            const bool found = timevalue::solveLevelYield(X, 0, N, amount, 0.01 * R, j);
-            const double m = found ? 0.01 * R / j : 0;
-            if (!found || !(m > 0) || !(m < 1e15))
-                return reject(4, "No number of payments per year repays this loan at this interest rate.");
-            if (m < 0.5)
-                return reject(4, "Please choose more payments or smaller payments.");
-            solvedK = toInt64(Round(m));
-            // The answer is a whole number of payments a year, and the table
-            // runs the loan at that frequency, ending with the balance the
-            // rounding leaves. Where that balance is larger than the loan
-            // (0.75 a year shown as 1: 60,000 payments of 40,000 on 200,000 at
-            // 15% leave one past the range of numbers), table and answer
-            // would not describe this loan: refused instead.
-            if (!timevalue::balanceLeftWithin(amount, R, static_cast<double>(solvedK), N, X, amount))
-                return reject(5, "Please choose different periodic payments.");
-            break;
-        }
-        case 3: {
-            const double S = timevalue::loanPaymentsNeeded(amount, R, K, X);
-            const double count = S == std::floor(S) ? S : std::ceil(S);
-            if (!(count <= static_cast<double>(timevalue::kMaxTableRows)))
-                return reject(4, "Please choose larger periodic payments.");
-            solvedN = toInt64(count);
-            break;
-        }
-        case 4:
-            // A payment of an exact half cent (1001.10 / 60 = 16.685) rounds up.
-            solvedX = timevalue::loanPayment(amount, R, K, N);
-            break;
-        default:
-            break;
-    }
-
-    w.gPV = solvedAmount;
-    w.gR = solvedRate;
-    w.gK = solvedK;
-    graphModule.gN = solvedN;
-    w.gX = solvedX;
+    w.gPV = t.amount;
+    w.gR = t.ratePercent;
+    w.gK = t.perYear;
+    graphModule.gN = t.count;
+    w.gX = t.payment;
     const double values[5] = {w.gPV, w.gR, static_cast<double>(w.gK), static_cast<double>(graphModule.gN), w.gX};
     if (choice >= 0 && choice <= 4) {
         w.gBoxEntry(choice + 1) = 1;

@@ -2,6 +2,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
 
 // What the main button does on each screen of Amortized Loans: data (1) to
@@ -9,27 +10,20 @@
 void flowAmortized(MainWindow& w) {
     const Int64 windowWidth = w.width();
     if (w.gWindow == 1) {
-        if (!w.validationStep(loanResults)) {
-            w.rejectionStep(w.gY(w.gLast(1)) + 180);
-            return;
-        }
-        w.gBoxShow = 0;
-        flowblocks::layOut(w, 2, w.gLast(1) + 1,
-                           {"A conventional amortized loan (or other constant cash flow) has",
-                            "several numerical attributes.  For the loan that you analyzed,"},
-                           30, windowWidth - 30, 32, 15, 50);
-        // Blocks 3 and 4 are wrapped only to break them into lines: the paint
-        // routine places them under the duration note.
-        flowblocks::layOut(w, 3, w.gLast(2) + 1,
-                           {"If you want to see how increased monthly payments will repay the loan early, click the Data",
+        if (!timevalue::enterResults(
+                w, loanResults, w.gY(w.gLast(1)) + 180,
+                {"A conventional amortized loan (or other constant cash flow) has",
+                 "several numerical attributes.  For the loan that you analyzed,"},
+                {{.lines = {"If you want to see how increased monthly payments will repay the loan early, click the Data",
                             "button to return to the previous window.  Then click the radio button for the total number",
                             "of payments and enter a larger amount in the box for the size of the monthly payment."},
-                           30, windowWidth - 30, 20, 15, 50);
-        flowblocks::layOut(w, 4, w.gLast(3) + 1,
-                           {"If you want to see a table showing the periodic interest payments,",
+                  .firstY = 20,
+                  .indent = 50},
+                 {.lines = {"If you want to see a table showing the periodic interest payments,",
                             "principal payments, and unpaid balance, click the Table button."},
-                           30, windowWidth - 30, 20, 15, 50);
-        w.gWindow = 2;
+                  .firstY = 20,
+                  .indent = 50}}))
+            return;
         for (Int64 i = 0; i <= 4; ++i) w.choiceButton(i).setVisible(false);
         w.invalidate();
         w.OkayButton().setCaption("Table");

@@ -7,59 +7,25 @@
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/timevalue/annuity_values.h"
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
-namespace {
-
-bool fractional(double v) { return v > std::floor(v); }
-
-}  // namespace
-
 void annuityResults(MainWindow& w) {
     w.gX = w.gBoxVal(1);
     w.gRR = w.gBoxVal(2);
-    const double m = w.gBoxVal(3);
-    const double n = w.gBoxVal(4);
     w.gR = w.gBoxVal(5);
-    w.gCheck = -1;
+    const timevalue::AnnuityEntries e{w.gX, w.gRR, w.gBoxVal(3), w.gBoxVal(4), w.gR};
+    if (!applyVerdict(w, timevalue::checkAnnuity(e))) return;
 
-    auto reject = [&w](Int64 box, const char* message) {
-        w.gCheck = box;
-        w.gWarning = message;
-    };
-    if (w.gX == 0) return reject(1, "The present and future value of zero is zero!");
-    if (w.gRR <= -100) return reject(2, "Please choose a growth rate that is larger than -100%.");
-    if (fractional(m)) return reject(3, "The number of payments per year must be an integer (whole) number.");
-    if (m < 1) return reject(3, "Please choose a positive value for the number of payments per year.");
-    if (fractional(n)) return reject(4, "The total number of payments must be an integer (whole) number.");
-    if (n < 1) return reject(4, "Please choose a positive value for the total number of payments.");
-    // The table of the payments is recomputed on every repaint.
-    if (n > static_cast<double>(timevalue::kMaxTableRows))
-        return reject(4, "The total number of payments must not be larger than 100,000.");
-    if (w.gR <= -100) return reject(5, "Please choose an interest rate that is larger than -100%.");
-
-    w.gK = toInt64(m);
-    graphModule.gN = toInt64(n);
+    w.gK = toInt64(e.perYear);
+    graphModule.gN = toInt64(e.count);
     w.gName1 = timevalue::frequencyWord(w.gK);
 
-    const timevalue::AnnuityValues a = timevalue::growingAnnuity(w.gX, w.gRR, w.gR, w.gK, graphModule.gN);
-    // Values beyond the range of numbers are refused on the rate that drives
-    // them: the growth of the payments, or the interest rate (near -100% for
-    // today's value, large for the future value), whichever weighs more.
-    const double growthLog = std::log1p(0.01 * w.gRR), rateLog = std::log1p(0.01 * w.gR);
-    if (!std::isfinite(a.presentValue) || !std::isfinite(a.durationYears)) {
-        if (growthLog > -rateLog)
-            return reject(2, "Please choose a smaller growth rate or fewer payments.");
-        return reject(5, "Please choose a larger interest rate or fewer payments.");
-    }
-    if (!std::isfinite(a.futureValue)) {
-        if (growthLog > rateLog)
-            return reject(2, "Please choose a smaller growth rate or fewer payments.");
-        return reject(5, "Please choose a smaller interest rate or fewer payments.");
-    }
+    timevalue::AnnuityValues a{};
+    if (!applyVerdict(w, timevalue::valueAnnuity(e, a))) return;
     w.gPV = a.presentValue;
     w.gFV = a.futureValue;
     w.gDuration = a.durationYears;

@@ -2,6 +2,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
 
 // What the main button does on each screen of Annuities: data (1) to results
@@ -9,22 +10,14 @@
 void flowAnnuities(MainWindow& w) {
     const Int64 windowWidth = w.width();
     if (w.gWindow == 1) {
-        if (!w.validationStep(annuityResults)) {
-            w.rejectionStep(w.gMaxY + 10);
+        if (!timevalue::enterResults(w, annuityResults, w.gMaxY + 10,
+                                     {"The present value and future value of an annuity that pays a specified",
+                                      "amount each period, beginning at the end of the current period:"},
+                                     {{.lines = {"If you want to see a table showing the growing value of this",
+                                                 "annuity over time, click the Table button."},
+                                       .firstY = 100,
+                                       .indent = 20}}))
             return;
-        }
-        w.gBoxShow = 0;
-        flowblocks::layOut(w, 2, w.gLast(1) + 1,
-                           {"The present value and future value of an annuity that pays a specified",
-                            "amount each period, beginning at the end of the current period:"},
-                           30, windowWidth - 30, 32, 15, 50);
-        // Block 3 is wrapped only to break it into lines: the paint routine
-        // places it under the duration note.
-        flowblocks::layOut(w, 3, w.gLast(2) + 1,
-                           {"If you want to see a table showing the growing value of this",
-                            "annuity over time, click the Table button."},
-                           30, windowWidth - 30, 100, 15, 20);
-        w.gWindow = 2;
         w.invalidate();
         w.ColorButton(0).setVisible(true);
         w.OkayButton().setCaption("Table");

@@ -4,6 +4,7 @@
 // rate. Numbers in, numbers out.
 #include <cmath>
 
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace timevalue {
@@ -45,5 +46,24 @@ inline AnnuityValues growingAnnuity(double x, double growthPercent, double rateP
     a.durationYears = ((D * x / (1 + i)) / a.presentValue) / static_cast<double>(perYear);
     return a;
 }
+
+// The five boxes of the Annuities data screen, as typed.
+struct AnnuityEntries {
+    double payment;        // box 1: size of the first payment
+    double growthPercent;  // box 2: annual growth rate of the payments
+    double perYear;        // box 3: payments a year
+    double count;          // box 4: total number of payments
+    double ratePercent;    // box 5: effective annual interest rate
+};
+
+// The checks of the data screen, in the order the user meets them. The
+// count is bounded by the longest table (level_payments.h).
+Verdict checkAnnuity(const AnnuityEntries& e);
+
+// The values of accepted entries, or the rate to change when one of them is
+// beyond the range of numbers: the growth of the payments, or the interest
+// rate (near -100% for today's value, large for the future value), whichever
+// weighs more.
+Verdict valueAnnuity(const AnnuityEntries& e, AnnuityValues& out);
 
 }  // namespace timevalue

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
+#include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace timevalue {
@@ -71,5 +72,39 @@ private:
     double coupons_ = 0;
     double bond_ = 0;
 };
+
+// The solve-for choice: the yield from the price, or the price from the
+// yield.
+enum BondSolve : Int64 { kSolveYield = 1, kSolvePrice = 2 };
+
+// The six boxes of the Bonds data screen; of the last two, only the one
+// given is read.
+struct BondEntries {
+    double perYear;       // box 1: coupons a year
+    double count;         // box 2: total number of coupons
+    double coupon;        // box 3: size of each coupon
+    double maturation;    // box 4: maturation value
+    double yieldPercent;  // box 5: annual yield to maturity (given when the price is solved)
+    double price;         // box 6: price (given when the yield is solved)
+};
+
+// The checks of the data screen, in the order the user meets them.
+Verdict checkBond(const BondEntries& e, Int64 solveFor);
+
+struct BondSolution {
+    double price;          // to the cent when solved
+    double yieldPercent;   // annual yield to maturity
+    double durationYears;  // Macaulay duration
+};
+
+// For accepted entries (whole counts): plausibility of the value to solve
+// for (every test runs, the last one that fails is reported), then price or
+// yield and the duration, or the box to change when no answer exists as a
+// number.
+Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out);
+
+// The reinvestment rate typed on the results screen, rounded to hundredths
+// of a percent; a rejection is reported on box 6, which only marks it.
+Verdict checkReinvestmentRate(double ratePercent);
 
 }  // namespace timevalue

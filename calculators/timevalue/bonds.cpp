@@ -6,93 +6,32 @@
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/timevalue/bond_values.h"
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
-namespace {
-
-bool fractional(double v) { return v > std::floor(v); }
-
-}  // namespace
-
 void bondResults(MainWindow& w) {
-    if (w.gChoice == 1) w.gPV = w.gBoxVal(6);
-    if (w.gChoice == 2) w.gR = w.gBoxVal(5);
-    const double k = w.gBoxVal(1);
-    const double n = w.gBoxVal(2);
+    if (w.gChoice == timevalue::kSolveYield) w.gPV = w.gBoxVal(6);
+    if (w.gChoice == timevalue::kSolvePrice) w.gR = w.gBoxVal(5);
     w.gX = w.gBoxVal(3);
     w.gWealth = w.gBoxVal(4);
-    w.gCheck = -1;
+    const timevalue::BondEntries e{w.gBoxVal(1), w.gBoxVal(2), w.gX, w.gWealth, w.gR, w.gPV};
+    if (!applyVerdict(w, timevalue::checkBond(e, w.gChoice))) return;
 
-    auto reject = [&w](Int64 box, const char* message) {
-        w.gCheck = box;
-        w.gWarning = message;
-    };
-    const double c = w.gX;
-    const double M = w.gWealth;
-    if (k <= 0) return reject(1, "Please choose a positive value for the number of coupons per year.");
-    if (fractional(k)) return reject(1, "The number of coupons per year must be an integer (whole) number.");
-    if (n <= 0) return reject(2, "Please choose a positive value for the total number of coupons.");
-    if (fractional(n)) return reject(2, "The total number of coupons must be an integer (whole) number.");
-    // The reinvestment table is recomputed on every repaint.
-    if (n > static_cast<double>(timevalue::kMaxTableRows))
-        return reject(2, "The total number of coupons must not be larger than 100,000.");
-    if (c <= 0 && M <= 0) return reject(3, "Please choose a postive value for either the coupons or maturation value.");
-    if (w.gChoice == 1 && w.gPV <= 0) return reject(6, "The bond's price must be a positive number.");
-    if (w.gChoice == 2 && w.gR <= -100) return reject(5, "Please choose a yield to maturity that is larger than -100%.");
-
-    w.gK = toInt64(k);
-    graphModule.gN = toInt64(n);
+    // The counts are kept also when the bond is then refused.
+    w.gK = toInt64(e.perYear);
+    graphModule.gN = toInt64(e.count);
     w.gName1 = timevalue::frequencyWord(w.gK);
+    if (w.gChoice != timevalue::kSolveYield && w.gChoice != timevalue::kSolvePrice) return;
 
-    const double K = static_cast<double>(w.gK);
-    const double N = static_cast<double>(graphModule.gN);
-    const double B = timevalue::overflowBound();
-    if (w.gChoice == 1) {
-        const double a = K * c / 100;
-        if (w.gPV < a && std::log(a - w.gPV) > std::log(a) - N * std::log(1 + 100 / K))
-            reject(3, "The yield to maturity is larger than 10,000%!");
-    }
-    if (w.gChoice == 2) {
-        const double yIn = 0.01 * w.gR / K;
-        if (N * std::log(1 + yIn) > B) reject(5, "Please choose a smaller interest rate.");
-        if (-N * std::log(1 + yIn) > B) reject(5, "Please choose a larger yield to maturity.");
-    }
-    if (w.gCheck >= 0) return;
-
-    double y = 0;
-    double P = 0;
-    if (w.gChoice == 2) {
-        y = 0.01 * w.gR / K;
-        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * timevalue::levelPrice(c, M, N, y));
-    } else if (w.gChoice == 1) {
-        P = w.gPV;
-        if (std::fabs(P - N * c - M) >= 0.0001) {
-            // Newton from a par-like first guess; the solver falls back to
-            // bisection where Newton leaves the range or stalls.
-            const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
-            if (!timevalue::solveLevelYield(c, M, N, P, y0, y) || !std::isfinite(100 * y * K))
-                return reject(6, "No yield to maturity gives this price; please choose another.");
-        }
-    } else {
-        return;
-    }
-
-    // A price that rounds to $0.00 leaves the duration (a sum over the
-    // price) undefined; it comes of a yield so high that every payment is
-    // worth less than half a cent.
-    if (P == 0)
-        return reject(5, "Please choose a smaller yield to maturity.");
-    const double D = timevalue::bondDurationPeriods(c, M, graphModule.gN, P, y);
-    if (!std::isfinite(D))
-        return w.gChoice == 2 ? reject(5, "Please choose a larger yield to maturity.")
-                              : reject(6, "Please choose a smaller price for the bond.");
-    w.gDuration = D / K;
-    w.gR = 100 * y * K;
-    if (w.gChoice == 2) {
-        w.gPV = P;
+    timevalue::BondSolution s{};
+    if (!applyVerdict(w, timevalue::solveBond(e, w.gChoice, s))) return;
+    w.gDuration = s.durationYears;
+    w.gR = s.yieldPercent;
+    if (w.gChoice == timevalue::kSolvePrice) {
+        w.gPV = s.price;
         w.gBoxEntry(6) = 1;
         w.gBoxVal(6) = w.gPV;
     } else {

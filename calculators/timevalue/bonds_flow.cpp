@@ -1,7 +1,10 @@
 #include <cmath>
 
+#include "calculators/timevalue/bond_values.h"
+#include "calculators/timevalue/results_screen.h"
 #include "charts/graph_module.h"
 #include "flow/result_blocks.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/timevalue.h"
@@ -12,22 +15,15 @@
 void flowBonds(MainWindow& w) {
     const Int64 windowWidth = w.width();
     if (w.gWindow == 1) {
-        if (!w.validationStep(bondResults)) {
-            w.rejectionStep(w.gY(w.gLast(1)) + 205);
-            return;
-        }
-        w.gBoxShow = 0;
-        flowblocks::layOut(w, 2, w.gLast(1) + 1,
-                           {"A bond (or other constant cash flow plus a lump-sum at maturity)",
-                            "has several numerical attributes.  For the bond you analyzed,"},
-                           30, windowWidth - 30, 32, 15, 50);
-        // Block 3's baselines are set by the paint routine, under the
-        // duration note; the first baseline given here only serves the wrap.
-        flowblocks::layOut(w, 3, w.gLast(2) + 1,
-                           {"If you want to calculate the future values of the bond and reinvested coupons",
+        if (!timevalue::enterResults(
+                w, bondResults, w.gY(w.gLast(1)) + 205,
+                {"A bond (or other constant cash flow plus a lump-sum at maturity)",
+                 "has several numerical attributes.  For the bond you analyzed,"},
+                {{.lines = {"If you want to calculate the future values of the bond and reinvested coupons",
                             "for a specified interest rate, enter this interest rate and click the Reinvest button."},
-                           30, windowWidth - 30, 20, 15, 50);
-        w.gWindow = 2;
+                  .firstY = 20,
+                  .indent = 50}}))
+            return;
         w.invalidate();
         w.choiceButton(0).setVisible(false);
         w.choiceButton(1).setVisible(false);
@@ -39,26 +35,20 @@ void flowBonds(MainWindow& w) {
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
         TextField& field = w.editBox();
-        // A rejected rate stays in the field, which keeps the focus; only the
-        // warning strip is repainted.
-        auto rejectRate = [&](const char* message) {
-            w.gCheck = 6;
-            w.gWarning = message;
+        const double typed = 0.01 * Round(100 * Val(field.text()));
+        // A rate beyond the range of numbers leaves the typed text for
+        // correction and keeps the last rate.
+        if (std::isfinite(typed)) {
+            w.gRR = typed;
+            field.setText(Str(w.gRR));
+        }
+        if (!applyVerdict(w, timevalue::checkReinvestmentRate(typed))) {
+            // A rejected rate stays in the field, which keeps the focus; only
+            // the warning strip is repainted.
             field.setFocus();
             w.invalidate(0, w.gY(w.gLast(3)) + 40, windowWidth, 25);
-        };
-        const char* const tooLow = "Please choose a future interest rate that is larger than -100%.";
-        const double typed = 0.01 * Round(100 * Val(field.text()));
-        if (!std::isfinite(typed)) {
-            // A rate beyond the range of numbers (such as 1e999) would fill
-            // the table with undefined values; the typed text stays for
-            // correction and the last rate is kept.
-            return rejectRate(typed < 0 ? tooLow : "Please choose a smaller future interest rate.");
+            return;
         }
-        w.gRR = typed;
-        field.setText(Str(w.gRR));
-        if (w.gRR <= -100) return rejectRate(tooLow);
-        w.gCheck = -1;
         w.gWindow = 5;
         w.gName2 = w.formatNumber(w.gPV, 2);
         flowblocks::layOut(w, 5, w.gLast(3) + 1,

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/verdict.h"
+
 namespace timevalue {
 
 struct ForwardRate {
@@ -33,5 +35,11 @@ inline ForwardRate impliedForward(double t1, double r1, double t2, double r2) {
     f.ratePercent = 100 * std::expm1(perYear);
     return f;
 }
+
+// The checks of the Term Structure data screen (boxes: first maturity, its
+// rate, second maturity, its rate), in the order the user meets them, then
+// the forward rate; one beyond the range of numbers is refused on the second
+// maturity.
+Verdict termStructure(double t1, double r1, double t2, double r2, ForwardRate& out);
 
 }  // namespace timevalue

@@ -5,6 +5,7 @@
 
 #include "calculators/timevalue/present_value.h"
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
@@ -14,48 +15,22 @@ void FVresults(MainWindow& w) {
     const Int64 n = graphModule.gN;
 
     // The inputs are copied before any check, so they hold what was typed
-    // even when the press is rejected.
-    w.gCheck = n + 1;
+    // even when the press is rejected; the answers of the last accepted
+    // press stay.
+    std::vector<double> times, amounts;
     for (Int64 k = 1; k <= n; ++k) {
         w.gAlph(k) = w.gBoxVal(k);
         w.gBet(k) = w.gBoxVal(n + k);
-        if (w.gCheck == n + 1 && w.gBet(k) != 0) w.gCheck = -1;
+        times.push_back(w.gAlph(k));
+        amounts.push_back(w.gBet(k));
     }
     w.gR = w.gBoxVal(2 * n + 1);
     w.gX = w.gBoxVal(2 * n + 2);
 
-    if (w.gCheck == n + 1) {
-        w.gWarning = "Please choose at least one nonzero value for the cash flow.";
-        return;
-    }
-    if (w.gR <= -100) {
-        w.gCheck = 2 * n + 1;
-        w.gWarning = "Please choose a required return that is larger than -100%.";
-        return;
-    }
-
-    std::vector<double> times, amounts;
-    for (Int64 k = 1; k <= n; ++k) {
-        times.push_back(w.gAlph(k));
-        amounts.push_back(w.gBet(k));
-    }
-    // Only finite answers are shown: a value beyond the range of numbers is
-    // refused on the box that makes it so, and the answers of the last
-    // accepted press stay.
-    const double pv = timevalue::presentValueOf(times, amounts, w.gR);
-    if (!std::isfinite(pv)) {
-        w.gCheck = timevalue::largestFlowToday(times, amounts, w.gR) + 1;
-        w.gWarning = "Please choose a time closer to the present.";
-        return;
-    }
-    const double fv = w.gX == 0 ? pv : timevalue::valueAtDate(times, amounts, w.gR, w.gX);
-    if (!std::isfinite(fv)) {
-        w.gCheck = 2 * n + 2;
-        w.gWarning = "Please choose a date closer to the cash flows.";
-        return;
-    }
-    w.gPV = pv;
-    w.gFV = fv;
+    timevalue::CashFlowValues v{};
+    if (!applyVerdict(w, timevalue::valueCashFlow(times, amounts, w.gR, w.gX, v))) return;
+    w.gPV = v.today;
+    w.gFV = v.atDate;
 }
 
 void paintFutureValue(MainWindow& w, Graphics& g) {

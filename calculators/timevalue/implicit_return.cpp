@@ -7,7 +7,9 @@
 #include "calculators/table.h"
 #include "calculators/timevalue/timevalue.h"
 #include "calculators/timevalue/implicit_rates.h"
+#include "calculators/timevalue/present_value.h"
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
@@ -32,14 +34,10 @@ Int64 digitCount(double v) {
 void IRRResults(MainWindow& w) {
     const Int64 n = graphModule.gN;
 
-    w.gCheck = n + 1;
-    for (Int64 j = 1; j <= n; ++j)
-        if (w.gCheck == n + 1 && w.gBoxVal(n + j) != 0) w.gCheck = -1;
+    std::vector<double> amounts;
+    for (Int64 j = 1; j <= n; ++j) amounts.push_back(w.gBoxVal(n + j));
     w.gPV = w.gBoxVal(graphModule.gNumBoxes);
-    if (w.gCheck == n + 1) {
-        w.gWarning = "Please choose at least one nonzero value for the cash flow.";
-        return;
-    }
+    if (!applyVerdict(w, timevalue::checkAmounts(amounts))) return;
     const double price = w.gPV;
 
     std::vector<timevalue::CashFlow> flows;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 
 namespace timevalue {
@@ -78,5 +79,36 @@ inline double loanDurationYears(double amount, double R, double K, double N, dou
 // Interest of one period on `balance`, to the cent. Scaled to cents first, so
 // that an exact half cent (10% of 4,695.45) rounds up.
 inline double loanInterest(double balance, double R, double K) { return 0.01 * Round(100 * balance * 0.01 * R / K); }
+
+// The solve-for choice: the attribute computed from the other four.
+enum LoanSolve : Int64 { kSolveAmount = 0, kSolveRate = 1, kSolvePerYear = 2, kSolveCount = 3, kSolvePayment = 4 };
+
+// The five attributes as the data screen gives them (boxes 1 to 5); the
+// solved one is not read from its box and is left out of the checks.
+struct LoanEntries {
+    double amount;       // box 1
+    double ratePercent;  // box 2: annual rate
+    double perYear;      // box 3: payments a year
+    double count;        // box 4: total number of payments
+    double payment;      // box 5: size of the periodic payment
+};
+
+// The checks of the data screen, in the order the user meets them.
+Verdict checkLoan(const LoanEntries& e, Int64 solveFor);
+
+// An accepted loan, its counts whole.
+struct LoanTerms {
+    double amount;
+    double ratePercent;
+    Int64 perYear;
+    Int64 count;
+    double payment;
+};
+
+// Plausibility of the attribute to solve for: every test runs, and the last
+// one that fails is the one reported. Then the attribute itself, written
+// into `t` (the rest of `t` stays), or the box to change when no answer
+// exists as a number or the loan table could not show it.
+Verdict solveLoan(LoanTerms& t, Int64 solveFor);
 
 }  // namespace timevalue

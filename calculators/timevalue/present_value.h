@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "flow/verdict.h"
+
 namespace timevalue {
 
 // Value today of amounts[k] paid at times[k] (years from today) at an annual
@@ -61,5 +63,22 @@ inline long largestFlowToday(const std::vector<double>& times, const std::vector
 inline double valueInYears(double pv, double ratePercent, double years) {
     return years == 0 ? pv : std::pow(1 + 0.01 * ratePercent, years) * pv;
 }
+
+// The checks of a grid of dated cash flows: boxes 1..n hold the times and
+// n+1..2n the amounts (n = amounts.size()). At least one amount must be
+// other than 0; else the first amount box is to be corrected.
+Verdict checkAmounts(const std::vector<double>& amounts);
+
+struct CashFlowValues {
+    double today;   // present value
+    double atDate;  // value at the date asked for
+};
+
+// Present/Future Value's checks in their order, then its two values: the
+// amounts (box n+1 on), the required return (box 2n+1, > -100), and the
+// values themselves, each refused on the box that takes it beyond the range
+// of numbers (the time of the largest flow today, or the date, box 2n+2).
+Verdict valueCashFlow(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
+                      double date, CashFlowValues& out);
 
 }  // namespace timevalue

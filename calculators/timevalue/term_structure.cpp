@@ -4,43 +4,15 @@
 
 #include "calculators/timevalue/forward_rate.h"
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
 void TermStructureResults(MainWindow& w) {
     for (Int64 k = 1; k <= 4; ++k) w.gMean(k) = w.gBoxVal(k);
-    const double t1 = w.gMean(1), r1 = w.gMean(2), t2 = w.gMean(3), r2 = w.gMean(4);
-
-    struct Check {
-        bool fails;
-        Int64 box;
-        const char* message;
-    };
-    const Check checks[] = {
-        {t1 == 0, 1, "The number of years until maturity cannot be zero."},
-        {t1 < 0, 1, "The number of years until maturity cannot be negative."},
-        {r1 <= -100, 2, "Please choose an interest rate that is larger than -100%."},
-        {t2 == 0, 3, "The number of years until maturity cannot be zero."},
-        {t2 < 0, 3, "The number of years until maturity cannot be negative."},
-        {r2 <= -100, 4, "Please choose an interest rate that is larger than -100%."},
-        {t1 == t2, 3, "The two bonds must have different maturities."},
-    };
-    w.gCheck = -1;
-    for (const Check& c : checks) {
-        if (c.fails) {
-            w.gCheck = c.box;
-            w.gWarning = c.message;
-            return;
-        }
-    }
-
-    const timevalue::ForwardRate f = timevalue::impliedForward(t1, r1, t2, r2);
-    if (!std::isfinite(f.ratePercent)) {
-        w.gCheck = 3;
-        w.gWarning = "Please choose maturities further apart.";
-        return;
-    }
+    timevalue::ForwardRate f{};
+    if (!applyVerdict(w, timevalue::termStructure(w.gMean(1), w.gMean(2), w.gMean(3), w.gMean(4), f))) return;
     w.gMean(5) = f.lengthYears;
     w.gMean(6) = f.startYears;
     w.gMean(7) = f.ratePercent;

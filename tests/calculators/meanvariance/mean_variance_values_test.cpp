@@ -199,7 +199,12 @@ TEST(MeanVarianceSetup, AssetCountChecksInOrder) {
         {2, ""},
         {8, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(mv::assetCountMessage(c.v), c.message) << c.v;
+    for (const auto& c : cases) {
+        const Verdict v = mv::checkAssetCount(c.v);
+        EXPECT_EQ(v.message, c.message) << c.v;
+        // A rejected count is on the field itself, box 0.
+        EXPECT_EQ(v.box, c.message[0] == '\0' ? -1 : 0) << c.v;
+    }
 }
 
 TEST(MeanVarianceSetup, GridOfThreeAssetsWithSafeAsset) {
@@ -305,25 +310,25 @@ TEST(MeanVarianceValidation, FirstFailingBoxAndItsMessage) {
          "Please choose covariances that can all hold at once."},
     };
     for (const auto& c : cases) {
-        const mv::Validation v = mv::validateGrid(c.n, c.variances, c.covariances, false, grid(c.boxes));
-        EXPECT_EQ(v.check, c.check) << c.message;
-        EXPECT_EQ(v.warning, c.message);
+        const mv::GridValues v = mv::validateGrid(c.n, c.variances, c.covariances, false, grid(c.boxes));
+        EXPECT_EQ(v.verdict.box, c.check) << c.message;
+        EXPECT_EQ(v.verdict.message, c.message);
     }
 }
 
 TEST(MeanVarianceValidation, AcceptedGridGivesTheCovarianceMatrix) {
     // Correlations of exactly 1 and -1 and a negative mean and safe return
     // are accepted; covariances equal to the product too.
-    const mv::Validation a = mv::validateGrid(3, false, false, true, grid({-3, 10, 14, 10, 20, 30, 1, -1, -1, -2.5}));
-    ASSERT_EQ(a.check, -1);
+    const mv::GridValues a = mv::validateGrid(3, false, false, true, grid({-3, 10, 14, 10, 20, 30, 1, -1, -1, -2.5}));
+    ASSERT_EQ(a.verdict.box, -1);
     EXPECT_DOUBLE_EQ(a.market.cov[1][2], 200);
     EXPECT_DOUBLE_EQ(a.market.cov[3][1], -300);
     EXPECT_DOUBLE_EQ(a.market.cov[3][3], 900);
     EXPECT_DOUBLE_EQ(a.market.mean[1], -3);
     EXPECT_DOUBLE_EQ(a.market.safeReturn, -2.5);
 
-    const mv::Validation b = mv::validateGrid(2, true, true, false, grid({1, 2, 400, 100, 200}));
-    ASSERT_EQ(b.check, -1);
+    const mv::GridValues b = mv::validateGrid(2, true, true, false, grid({1, 2, 400, 100, 200}));
+    ASSERT_EQ(b.verdict.box, -1);
     EXPECT_DOUBLE_EQ(b.market.sd[1], 20);
     EXPECT_DOUBLE_EQ(b.market.variance[1], 400);
     EXPECT_DOUBLE_EQ(b.market.cov[2][1], 200);

@@ -29,7 +29,7 @@ SavingPlan plan(double h, double x, double growth, double ret, double w) { retur
 
 SavingPlan solved(SavingPlan p, Int64 choice) {
     EXPECT_TRUE(checkSavingPlan(p, choice).accepted());
-    const Rejection r = solveSavingPlan(p, choice);
+    const Verdict r = solveSavingPlan(p, choice);
     EXPECT_TRUE(r.accepted()) << r.message;
     return p;
 }
@@ -216,7 +216,7 @@ TEST(SavingPlan, ChecksInOrder) {
         {plan(10, 100, 0, 0, 0), kSaveSaving, 5, "Please choose a positive value for wealth at the end of the horizon."},
     };
     for (const Rejected& c : cases) {
-        const Rejection r = checkSavingPlan(c.p, c.choice);
+        const Verdict r = checkSavingPlan(c.p, c.choice);
         EXPECT_EQ(r.box, c.box) << c.message;
         EXPECT_EQ(r.message, c.message);
     }
@@ -260,7 +260,7 @@ TEST(SavingPlan, UnreachableTargetsEndWithAMessage) {
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSavingPlan(c.p, c.choice).accepted()) << c.message;
         SavingPlan p = c.p;
-        const Rejection r = solveSavingPlan(p, c.choice);
+        const Verdict r = solveSavingPlan(p, c.choice);
         EXPECT_EQ(r.box, c.box) << c.message;
         EXPECT_EQ(r.message, c.message);
         if (c.box >= 0) {
@@ -282,7 +282,7 @@ TEST(SavingPlan, ExtremeInputsGiveFiniteAnswersOrMessages) {
                         for (double w : values) {
                             SavingPlan p = plan(h, x, g, r, w);
                             if (!checkSavingPlan(p, choice).accepted()) continue;
-                            const Rejection rej = solveSavingPlan(p, choice);
+                            const Verdict rej = solveSavingPlan(p, choice);
                             if (!rej.accepted()) continue;
                             const double out[] = {p.horizon, p.saving, p.growth, p.ret, p.wealth};
                             EXPECT_TRUE(std::isfinite(out[choice]))

@@ -17,7 +17,7 @@ double monthly(double annual) { return std::pow(1 + annual / 100, 1.0 / 12) - 1;
 CollegeSavings solved(const CollegePlan& p) {
     EXPECT_TRUE(checkCollegePlan(p).accepted());
     CollegeSavings s;
-    const Rejection r = solveCollegePlan(p, s);
+    const Verdict r = solveCollegePlan(p, s);
     EXPECT_TRUE(r.accepted()) << r.message;
     return s;
 }
@@ -101,7 +101,7 @@ TEST(CollegePlan, ChecksInOrder) {
         {{25000, 5, 17, 0, -100}, 5, "Please choose a rate of return larger than -100%."},
     };
     for (const Case& c : cases) {
-        const Rejection r = checkCollegePlan(c.p);
+        const Verdict r = checkCollegePlan(c.p);
         EXPECT_EQ(r.box, c.box) << c.message;
         EXPECT_EQ(r.message, c.message);
     }
@@ -110,7 +110,7 @@ TEST(CollegePlan, ChecksInOrder) {
 
 TEST(CollegePlan, AmountsTooLargeToComputeAreRejected) {
     CollegeSavings s{1, 2, 3};
-    Rejection r = solveCollegePlan({25000, 5, 9999999999, 0, 7}, s);
+    Verdict r = solveCollegePlan({25000, 5, 9999999999, 0, 7}, s);
     EXPECT_EQ(r.box, 3);
     EXPECT_EQ(r.message, "Please choose fewer years until college.");
     r = solveCollegePlan({25000, 9999999999, 50, 0, 7}, s);

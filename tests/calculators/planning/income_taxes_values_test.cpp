@@ -70,7 +70,7 @@ TEST(FederalTax, WorkedValues) {
 
 TEST(FederalTax, IncomeMustBePositive) {
     for (double income : {0.0, -5.0, -9999999999.0}) {
-        const Rejection r = checkIncome(income);
+        const Verdict r = checkIncome(income);
         EXPECT_EQ(r.box, 1);
         EXPECT_EQ(r.message, "You don't pay income taxes unless your income is greater than 0!");
     }

@@ -27,7 +27,7 @@ SpendingPlan plan(double h, double w, double ret, double growth, double x) { ret
 
 SpendingPlan solved(SpendingPlan p, Int64 choice) {
     EXPECT_TRUE(checkSpendingPlan(p, choice).accepted());
-    const Rejection r = solveSpendingPlan(p, choice);
+    const Verdict r = solveSpendingPlan(p, choice);
     EXPECT_TRUE(r.accepted()) << r.message;
     return p;
 }
@@ -200,7 +200,7 @@ TEST(SpendingPlan, ChecksInOrder) {
         {plan(10, 1, 0, 0, 0), kSpendWealth, 5, "Please choose a positive value for monthly spending."},
     };
     for (const Rejected& c : cases) {
-        const Rejection r = checkSpendingPlan(c.p, c.choice);
+        const Verdict r = checkSpendingPlan(c.p, c.choice);
         EXPECT_EQ(r.box, c.box) << c.message;
         EXPECT_EQ(r.message, c.message);
     }
@@ -225,7 +225,7 @@ TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSpendingPlan(c.p, c.choice).accepted()) << c.message;
         SpendingPlan p = c.p;
-        const Rejection r = solveSpendingPlan(p, c.choice);
+        const Verdict r = solveSpendingPlan(p, c.choice);
         EXPECT_EQ(r.box, c.box) << c.message;
         EXPECT_EQ(r.message, c.message);
     }

@@ -107,7 +107,7 @@ double volatilityByBisection(double S, double X, double days, double r, double p
 
 OptionResult solve(const OptionInput& in) {
     OptionResult out;
-    const stocks::Check c = stocks::optionValuation(in, out);
+    const Verdict c = stocks::optionValuation(in, out);
     EXPECT_TRUE(c.accepted()) << c.message;
     return out;
 }
@@ -169,7 +169,7 @@ TEST(OptionChecks, InOrder) {
     };
     for (const Case& c : cases) {
         OptionResult out;
-        const stocks::Check k = stocks::optionValuation(c.in, out);
+        const Verdict k = stocks::optionValuation(c.in, out);
         EXPECT_EQ(k.box, c.box) << c.message;
         EXPECT_EQ(k.message, c.message);
     }
@@ -190,12 +190,12 @@ TEST(OptionValuation, ExtremesGiveFiniteAnswersQuickly) {
                         const double lowest = S - X > 0 ? S - X : 0;
                         const double p = lowest + frac * (S - lowest);
                         OptionResult out;
-                        const stocks::Check c = stocks::optionValuation({1, S, X, days, r, 0, p}, out);
+                        const Verdict c = stocks::optionValuation({1, S, X, days, r, 0, p}, out);
                         if (c.accepted()) {
                             EXPECT_TRUE(std::isfinite(out.volatility) && std::isfinite(out.hedge) &&
                                         std::isfinite(out.put));
                         }
-                        const stocks::Check v = stocks::optionValuation({2, S, X, days, r, 9999999999.0, 0}, out);
+                        const Verdict v = stocks::optionValuation({2, S, X, days, r, 9999999999.0, 0}, out);
                         if (v.accepted()) {
                             EXPECT_TRUE(std::isfinite(out.call) && std::isfinite(out.put));
                         }

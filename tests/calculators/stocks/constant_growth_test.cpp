@@ -26,7 +26,7 @@ double durationBySum(double g, double r, double perYear) {
 
 ConstantGrowthResult solve(Int64 choice, double n, double D, double g, double r, double price) {
     ConstantGrowthResult out;
-    const stocks::Check c = stocks::constantGrowth({choice, n, D, g, r, price}, out);
+    const Verdict c = stocks::constantGrowth({choice, n, D, g, r, price}, out);
     EXPECT_TRUE(c.accepted()) << c.message;
     return out;
 }
@@ -84,7 +84,7 @@ TEST(ConstantGrowth, ChecksInOrder) {
     for (const Case& c : cases) {
         ConstantGrowthResult out;
         out.price = 123;
-        const stocks::Check k = stocks::constantGrowth({c.choice, c.n, c.D, c.g, c.r, c.price}, out);
+        const Verdict k = stocks::constantGrowth({c.choice, c.n, c.D, c.g, c.r, c.price}, out);
         EXPECT_EQ(k.box, c.box) << c.message;
         EXPECT_EQ(k.message, c.message);
         EXPECT_EQ(out.price, 123) << "a rejection leaves the results alone";
@@ -106,7 +106,7 @@ TEST(ConstantGrowth, ExtremeTypedValuesGiveFiniteAnswers) {
     };
     for (const ConstantGrowthInput& in : inputs) {
         ConstantGrowthResult out;
-        const stocks::Check c = stocks::constantGrowth(in, out);
+        const Verdict c = stocks::constantGrowth(in, out);
         if (!c.accepted()) continue;
         EXPECT_TRUE(std::isfinite(out.growth) && std::isfinite(out.required) && std::isfinite(out.price));
         EXPECT_TRUE(std::isfinite(out.duration) && out.duration > 0);

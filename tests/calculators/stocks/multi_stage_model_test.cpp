@@ -70,7 +70,7 @@ MultiStageInput input(const Plan& p, Int64 solve, double given) {
 
 MultiStageResult solve(const MultiStageInput& in) {
     MultiStageResult out;
-    const stocks::Check c = stocks::multiStage(in, out);
+    const Verdict c = stocks::multiStage(in, out);
     EXPECT_TRUE(c.accepted()) << c.message;
     return out;
 }
@@ -219,7 +219,7 @@ TEST(MultiStage, ChecksInOrder) {
         in.solve = c.solve;
         for (auto [b, v] : c.boxes) in.box[b] = v;
         MultiStageResult out;
-        const stocks::Check k = stocks::multiStage(in, out);
+        const Verdict k = stocks::multiStage(in, out);
         EXPECT_EQ(k.box, c.box) << c.message;
         EXPECT_EQ(k.message, c.message);
     }
@@ -234,7 +234,7 @@ TEST(MultiStage, AnswersThatWouldNotBeFiniteAreRefused) {
     // Growth of 9,999,999,999% a year for 1,200 years overflows the value.
     MultiStageInput in = input({1, {{1200, 9999999999.0}}, 5, 1}, stocks::kSolveValue, 10);
     MultiStageResult out;
-    stocks::Check c = stocks::multiStage(in, out);
+    Verdict c = stocks::multiStage(in, out);
     EXPECT_EQ(c.box, 11);
     // Whatever the inputs, an accepted answer is finite.
     const double extremes[] = {-99.9999999, 0, 0.0000000001, 12, 9999999999.0};

@@ -37,7 +37,7 @@ double rateByBisection(const PriceEarningsInput& in) {
 
 PriceEarningsResult solve(const PriceEarningsInput& in) {
     PriceEarningsResult out;
-    const stocks::Check c = stocks::priceEarnings(in, out);
+    const Verdict c = stocks::priceEarnings(in, out);
     EXPECT_TRUE(c.accepted()) << c.message;
     return out;
 }
@@ -96,7 +96,7 @@ TEST(PriceEarnings, ChecksInOrder) {
     };
     for (const Case& c : cases) {
         PriceEarningsResult out;
-        const stocks::Check k = stocks::priceEarnings(c.in, out);
+        const Verdict k = stocks::priceEarnings(c.in, out);
         EXPECT_EQ(k.box, c.box) << c.message;
         EXPECT_EQ(k.message, c.message);
     }

@@ -1,0 +1,37 @@
+#include "calculators/timevalue/annuity_values.h"
+
+#include "calculators/timevalue/level_payments.h"
+
+namespace timevalue {
+
+Verdict checkAnnuity(const AnnuityEntries& e) {
+    if (e.payment == 0) return {1, "The present and future value of zero is zero!"};
+    if (e.growthPercent <= -100) return {2, "Please choose a growth rate that is larger than -100%."};
+    if (fractional(e.perYear)) return {3, "The number of payments per year must be an integer (whole) number."};
+    if (e.perYear < 1) return {3, "Please choose a positive value for the number of payments per year."};
+    if (fractional(e.count)) return {4, "The total number of payments must be an integer (whole) number."};
+    if (e.count < 1) return {4, "Please choose a positive value for the total number of payments."};
+    // The table of the payments is recomputed on every repaint.
+    if (e.count > static_cast<double>(kMaxTableRows))
+        return {4, "The total number of payments must not be larger than 100,000."};
+    if (e.ratePercent <= -100) return {5, "Please choose an interest rate that is larger than -100%."};
+    return {};
+}
+
+Verdict valueAnnuity(const AnnuityEntries& e, AnnuityValues& out) {
+    const AnnuityValues a =
+        growingAnnuity(e.payment, e.growthPercent, e.ratePercent, toInt64(e.perYear), toInt64(e.count));
+    const double growthLog = std::log1p(0.01 * e.growthPercent), rateLog = std::log1p(0.01 * e.ratePercent);
+    if (!std::isfinite(a.presentValue) || !std::isfinite(a.durationYears)) {
+        if (growthLog > -rateLog) return {2, "Please choose a smaller growth rate or fewer payments."};
+        return {5, "Please choose a larger interest rate or fewer payments."};
+    }
+    if (!std::isfinite(a.futureValue)) {
+        if (growthLog > rateLog) return {2, "Please choose a smaller growth rate or fewer payments."};
+        return {5, "Please choose a smaller interest rate or fewer payments."};
+    }
+    out = a;
+    return {};
+}
+
+}  // namespace timevalue

@@ -1,0 +1,26 @@
+#include "calculators/timevalue/results_screen.h"
+
+#include "flow/result_blocks.h"
+#include "mainwindow/main_window.h"
+
+namespace timevalue {
+
+bool enterResults(MainWindow& w, void (*results)(MainWindow&), Int64 stripTop,
+                  std::initializer_list<std::string> opening, std::initializer_list<NoteBlock> notes) {
+    if (!w.validationStep(results)) {
+        w.rejectionStep(stripTop);
+        return false;
+    }
+    w.gBoxShow = 0;
+    const Int64 right = w.width() - 30;
+    flowblocks::layOut(w, 2, w.gLast(1) + 1, opening, 30, right, 32, 15, 50);
+    Int64 block = 2;
+    for (const NoteBlock& b : notes) {
+        flowblocks::layOut(w, block + 1, w.gLast(block) + 1, b.lines, 30, right, b.firstY, 15, b.indent);
+        ++block;
+    }
+    w.gWindow = 2;
+    return true;
+}
+
+}  // namespace timevalue
