@@ -61,6 +61,8 @@ public:
 
     // Paints of the content so far, and a hook run after each one.
     int paintCount() const { return paintCount_; }
+    // The strings kept shaped for the content's paints.
+    const TextLayoutCache& layouts() const { return layouts_; }
     std::function<void()> onPainted;
 
     // Runs one handler of the program: guarded, then menu enabling.

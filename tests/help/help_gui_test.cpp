@@ -86,4 +86,20 @@ TEST(HelpGui, EveryLineIsDrawnAtTheRealFontsWidth) {
     EXPECT_EQ(w.gCheck, 1);
 }
 
+TEST(HelpGui, KeepsShapedOnlyTheLinesItDraws) {
+    // Wrapping the longest text measures hundreds of candidate lines, at
+    // several sizes when it must shrink; the window keeps a shaped layout
+    // only for the lines drawn, a page's worth.
+    auto& h = gui::Harness::start();
+    ASSERT_TRUE(h.triggerMenu("Annuities"));
+    MainWindow& w = h.window();
+    w.gWindow = 2;
+    w.gCheck = 1;
+    const std::size_t before = h.host().layouts().size();
+    ASSERT_TRUE(h.triggerMenu("WindowHelp"));
+    ASSERT_EQ(w.gProgram, 2);
+    EXPECT_GT(h.host().layouts().size(), before + 10);
+    EXPECT_LE(h.host().layouts().size(), before + 24);
+}
+
 }  // namespace
