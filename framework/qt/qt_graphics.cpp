@@ -37,7 +37,7 @@ using TextWidths = KeptStrings<double>;
 TextWidths& textWidths() {
     // Tables measure thousands of different figures: the least recently
     // used make room.
-    static TextWidths widths(8192);
+    static TextWidths widths(4096);
     return widths;
 }
 

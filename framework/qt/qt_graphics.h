@@ -42,9 +42,10 @@ public:
     std::size_t size() const { return strings_.size(); }
     bool contains(const std::string& s) const { return strings_.contains(s); }
 
-    // Several screens' worth of strings; a long table scrolled through
-    // replaces the least recently drawn.
-    static constexpr std::size_t kMaxEntries = 1000;
+    // About three screens' worth (the fullest draws about a hundred
+    // strings); a long table scrolled through replaces the least recently
+    // drawn. An entry takes about 2 KB.
+    static constexpr std::size_t kMaxEntries = 300;
 
 private:
     Strings strings_{kMaxEntries};
