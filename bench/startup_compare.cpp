@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
     if (visit) {
         // The visiting program reports its first frame and, at the end, its
         // peak after every screen; three runs each, medians.
-        std::vector<double> start, end, floor;
+        std::vector<double> start, settled, end, floor;
         for (int i = 0; i < 3; ++i) {
             const Run v = runChild({dir + "/qfp_visit_all"}, "");
             const Run b = runChild(bare, probe);
@@ -189,18 +189,21 @@ int main(int argc, char** argv) {
                 return 1;
             }
             std::istringstream in(v.lines);
-            long long ns = 0, kb = 0;
-            in >> ns >> kb;
+            long long ns = 0, kb = 0, settledKb = 0;
+            in >> ns >> kb >> ns >> settledKb;
             start.push_back(mib(kb));
+            settled.push_back(mib(settledKb));
             end.push_back(mib(v.peakKb));
             floor.push_back(mib(b.peakKb));
         }
+        auto row = [&](const char* what, const std::vector<double>& v) {
+            std::printf("  %-40s %6.1f MiB  (+%.1f)\n", what, median(v), median(v) - median(floor));
+        };
         std::printf("peak resident memory (VmHWM), medians of 3 runs\n");
-        std::printf("  bare window at its first frame        %6.1f MiB\n", median(floor));
-        std::printf("  program at its first frame            %6.1f MiB  (+%.1f)\n", median(start),
-                    median(start) - median(floor));
-        std::printf("  program after every screen visited    %6.1f MiB  (+%.1f)\n", median(end),
-                    median(end) - median(floor));
+        std::printf("  %-40s %6.1f MiB\n", "bare window at its first frame", median(floor));
+        row("program at its first frame", start);
+        row("program once started (menus, controls)", settled);
+        row("program after every screen visited", end);
         return 0;
     }
 

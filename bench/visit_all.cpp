@@ -2,8 +2,9 @@
 // Help included, in the real Qt window (offscreen), without restarting:
 // what a long session leaves behind. Reports, like the first-paint probe,
 // "<CLOCK_MONOTONIC ns> <VmHWM kB>" on the file descriptor named by
-// QFP_PROBE_FD (standard output without it): one line at the first frame and
-// one after the last screen. Run by `qfp_startup_compare --visit`, or alone.
+// QFP_PROBE_FD (standard output without it): one line at the first frame,
+// one once the start-up has settled (menus and controls built) and one
+// after the last screen. Run by `qfp_startup_compare --visit`, or alone.
 //
 // Each calculator is one line of presses: `N=v` types v into input box N,
 // `=v` types v where the text field stands, `ok` presses the main button,
@@ -197,6 +198,9 @@ int main(int argc, char* argv[]) {
     WindowHost* host = platform.hostFor(shared::MainWindow());
     // The first frame, as the program shows it after start-up.
     while (host && host->paintCount() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    report();
+    // Once what follows the first frame (menus, controls) is done.
+    settle();
     report();
 
     seedRnd(20);
