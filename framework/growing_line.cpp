@@ -9,13 +9,30 @@ constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
 
 // Printable ASCII without the blank: the characters whose joins at a blank
 // are worked out from pairs.
+bool plain(unsigned char c) { return c > 0x20 && c < 0x7f; }
+
 bool plain(const std::string& word) {
     for (const unsigned char c : word)
-        if (c <= 0x20 || c >= 0x7f) return false;
+        if (!plain(c)) return false;
     return true;
 }
 
 }  // namespace
+
+double kerning(Graphics& g, char a, char b) {
+    return g.measureOnly(std::string{a, b}) - g.measureOnly(std::string(1, a)) - g.measureOnly(std::string(1, b));
+}
+
+double widthBeforeClosingBlanks(Graphics& g, const std::string& s, double sWidth) {
+    const std::size_t end = s.find_last_not_of(' ');
+    if (end == std::string::npos) return 0;
+    const std::size_t blanks = s.size() - end - 1;
+    if (blanks == 0) return sWidth;
+    if (!plain(static_cast<unsigned char>(s[end]))) return g.measureOnly(s.substr(0, end + 1));
+    double w = sWidth - static_cast<double>(blanks) * g.measureOnly(" ") - kerning(g, s[end], ' ');
+    if (blanks > 1) w -= static_cast<double>(blanks - 1) * kerning(g, ' ', ' ');
+    return w;
+}
 
 std::vector<std::string> splitAtBlanks(const std::string& s, std::size_t from) {
     std::vector<std::string> out;
@@ -44,7 +61,7 @@ void GrowingLine::clear() {
 double GrowingLine::kern(char a, char b) {
     const bool blankFirst = a == ' ';
     double& k = blankFirst ? before_[static_cast<unsigned char>(b)] : after_[static_cast<unsigned char>(a)];
-    if (std::isnan(k)) k = measured(std::string{a, b}) - measured(std::string(1, a)) - measured(std::string(1, b));
+    if (std::isnan(k)) k = kerning(g_, a, b);
     return k;
 }
 

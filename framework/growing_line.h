@@ -17,7 +17,8 @@
 // widths are sums of per-glyph advances in fixed point, so they add without
 // rounding, and fonts form no ligature or contextual form across a blank.
 // A word with anything but printable ASCII in it is not trusted to that: the
-// line is then measured whole.
+// line is then measured whole. The same rule takes a line's closing blanks
+// off its width.
 #include <array>
 #include <string>
 #include <vector>
@@ -28,6 +29,15 @@
 // gives empty words, and a blank at either end an empty word there, so
 // joining the words with one blank each gives the text back.
 std::vector<std::string> splitAtBlanks(const std::string& s, std::size_t from = 0);
+
+// kern(a, b) as g measures it now: width(ab) - width(a) - width(b).
+double kerning(Graphics& g, char a, char b);
+
+// The width of s without the blanks that end it, from sWidth, the width of
+// the whole of s as g measures it: the blanks and the kerning where the text
+// meets them come off, exactly as a growing line adds them. Measured
+// directly when the character before the blanks is not plain ASCII.
+double widthBeforeClosingBlanks(Graphics& g, const std::string& s, double sWidth);
 
 class GrowingLine {
 public:

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "framework/growing_line.h"
 #include "framework/text.h"
 
 namespace {
@@ -30,19 +31,14 @@ FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, I
     const Int64 start = g.textSize();
     const std::string shown = withoutTrailingBlanks(s);
     // s is drawn at the size it fits at, most often the size given: measured
-    // there as the string to draw, and only where its width places it. Its
-    // closing blanks show nothing, so the rest of it decides the fit: that
-    // is only measured, as is everything at the sizes tried below.
-    const bool drawnWhole = shown.size() == s.size();
+    // there as the string to draw (shaped once for the measure and the
+    // draw), only measured at the sizes tried below. Its closing blanks show
+    // nothing, so the rest of it decides the fit: that width comes from the
+    // width of s rather than from shaping the line a second time.
     auto at = [&](Int64 size) {
-        const bool first = size == start;
-        Int64 sWidth = -1;
-        auto widthOfS = [&] {
-            if (sWidth < 0) sWidth = truncated(first ? g.stringWidth(s) : g.measureOnly(s));
-            return sWidth;
-        };
-        const Int64 x = justify == 1 || justify == 2 ? placed(left, right, justify, widthOfS()) : left;
-        const Int64 shownWidth = shown.empty() ? 0 : drawnWhole ? widthOfS() : truncated(g.measureOnly(shown));
+        const double sWidth = size == start ? g.stringWidth(s) : g.measureOnly(s);
+        const Int64 x = justify == 1 || justify == 2 ? placed(left, right, justify, truncated(sWidth)) : left;
+        const Int64 shownWidth = shown.empty() ? 0 : truncated(widthBeforeClosingBlanks(g, s, sWidth));
         return std::pair{FittedText{x, size}, shownWidth};
     };
     auto fits = [&](Int64 x, Int64 shownWidth) { return x >= lo && x + shownWidth <= hi; };

@@ -133,6 +133,16 @@ TEST(GrowingLine, AWordThatIsNotPlainAsciiMeasuresTheLineWhole) {
     EXPECT_EQ(g.measured.back(), "Tout");
 }
 
+TEST(GrowingLine, ClosingBlanksComeOffAWidthAsTheyKern) {
+    KerningSurface g;
+    for (const std::string& s : {std::string("Yes A "), std::string("Mr. "), std::string("AV  "), std::string("A   "),
+                                 std::string("x"), std::string("   "), std::string("caf\xC3\xA9 ")}) {
+        const std::size_t end = s.find_last_not_of(' ');
+        const std::string shown = end == std::string::npos ? "" : s.substr(0, end + 1);
+        EXPECT_EQ(widthBeforeClosingBlanks(g, s, g.widthOf(s)), g.widthOf(shown)) << "'" << s << "'";
+    }
+}
+
 TEST(SplitAtBlanks, EveryBlankSeparatesSoJoiningGivesTheTextBack) {
     using Words = std::vector<std::string>;
     EXPECT_EQ(splitAtBlanks("one two"), (Words{"one", "two"}));

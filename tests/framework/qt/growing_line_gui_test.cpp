@@ -4,7 +4,8 @@
 // kerning and ligatures at word boundaries, in the fonts, sizes and styles
 // the program wraps and draws in, on a picture (where message lines are
 // wrapped) and on a window-like surface that keeps layouts (where Help is).
-// Equal widths give equal line breaks.
+// Equal widths give equal line breaks. Likewise a line's width without its
+// closing blanks, worked out from its whole width, decides its fit exactly.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -115,6 +116,37 @@ TEST(GrowingLineGui, EveryCandidateLineMeasuresAsTheWholeLine) {
                 expectWholeLine(picture, onPicture, text, limit, name + ", picture");
                 expectWholeLine(window, onWindow, text, limit, name + ", window");
             }
+    }
+}
+
+TEST(GrowingLineGui, ALinesClosingBlanksComeOffItsWidthExactly) {
+    auto& h = gui::Harness::start();
+    MainWindow& w = h.window();
+    std::vector<std::string> lines;
+    for (const std::string& text : programTexts(w)) {
+        // Lines ending at every word, as wrapping leaves them, with one and
+        // with two closing blanks.
+        std::string line;
+        for (const std::string& word : splitAtBlanks(text)) {
+            line += word + " ";
+            lines.push_back(line);
+            lines.push_back(line + " ");
+        }
+    }
+    for (const std::string& t : kTricky) lines.push_back(t + " ");
+    for (const Style& st : {Style{w.gFont, 12, false}, Style{"Times", 36, false}, Style{"System", 9, true}}) {
+        QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        TextLayoutCache layouts;
+        QtGraphics g(painter, 640, 480, &layouts);
+        setStyle(g, st);
+        const QFontMetricsF m(fontOf(st), &image);
+        for (const std::string& s : lines) {
+            const std::size_t end = s.find_last_not_of(' ');
+            const QString shown = QString::fromStdString(end == std::string::npos ? "" : s.substr(0, end + 1));
+            ASSERT_EQ(widthBeforeClosingBlanks(g, s, g.stringWidth(s)), m.horizontalAdvance(shown))
+                << st.family << " " << st.size << ": '" << s << "'";
+        }
     }
 }
 
