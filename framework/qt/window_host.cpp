@@ -168,6 +168,9 @@ void WindowHost::completeWindow() {
         menuBar()->show();
     }
     buildControls();
+    // Polished now, as a window shown with them would have done, rather than
+    // when a screen first shows them.
+    for (const auto& [control, widget] : widgets_) widget->ensurePolished();
     // The menu bar now stands above the content, which stays where it was.
     placeWindow();
 }
