@@ -139,7 +139,8 @@ long long instructions(const std::vector<std::string>& argv, const std::string& 
     std::ifstream in(out);
     std::string line;
     while (std::getline(in, line))
-        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) total = std::atoll(line.c_str() + line.find(':') + 1);
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0)
+            total = std::atoll(line.c_str() + line.find(':') + 1);
     std::remove(out.c_str());
     return r.ok ? total : -1;
 }

@@ -159,7 +159,8 @@ private:
             return true;
         }
         const std::size_t slash = p.find('/');
-        Control* c = win.findControl(p.substr(0, slash), slash == std::string::npos ? -1 : std::atoll(p.c_str() + slash + 1));
+        const Int64 index = slash == std::string::npos ? -1 : std::atoll(p.c_str() + slash + 1);
+        Control* c = win.findControl(p.substr(0, slash), index);
         if (!c || !c->visible() || !c->enabled()) return false;
         if (c->kind() == Control::Kind::RadioButton) {
             auto* radio = static_cast<RadioButton*>(c);

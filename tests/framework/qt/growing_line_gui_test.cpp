@@ -90,6 +90,17 @@ void setStyle(Graphics& g, const Style& st) {
     g.setBold(st.bold);
 }
 
+// A surface like the window's, keeping layouts, in style st, and Qt's own
+// metrics for it.
+struct WindowLike {
+    explicit WindowLike(const Style& st) : metrics(fontOf(st), &image) { setStyle(g, st); }
+    QImage image{640, 480, QImage::Format_ARGB32_Premultiplied};
+    QPainter painter{&image};
+    TextLayoutCache layouts;
+    QtGraphics g{painter, 640, 480, &layouts};
+    QFontMetricsF metrics;
+};
+
 TEST(GrowingLineGui, EveryCandidateLineMeasuresAsTheWholeLine) {
     auto& h = gui::Harness::start();
     MainWindow& w = h.window();
@@ -105,16 +116,11 @@ TEST(GrowingLineGui, EveryCandidateLineMeasuresAsTheWholeLine) {
         setStyle(picture, st);
         const QFontMetricsF onPicture(fontOf(st), &picture.image());
         // Where Help is wrapped: the surface it draws on, keeping layouts.
-        QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        TextLayoutCache layouts;
-        QtGraphics window(painter, 640, 480, &layouts);
-        setStyle(window, st);
-        const QFontMetricsF onWindow(fontOf(st), &image);
+        WindowLike window(st);
         for (const std::string& text : texts)
             for (double limit : {100.0, 560.0}) {
                 expectWholeLine(picture, onPicture, text, limit, name + ", picture");
-                expectWholeLine(window, onWindow, text, limit, name + ", window");
+                expectWholeLine(window.g, window.metrics, text, limit, name + ", window");
             }
     }
 }
@@ -135,16 +141,12 @@ TEST(GrowingLineGui, ALinesClosingBlanksComeOffItsWidthExactly) {
     }
     for (const std::string& t : kTricky) lines.push_back(t + " ");
     for (const Style& st : {Style{w.gFont, 12, false}, Style{"Times", 36, false}, Style{"System", 9, true}}) {
-        QImage image(640, 480, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        TextLayoutCache layouts;
-        QtGraphics g(painter, 640, 480, &layouts);
-        setStyle(g, st);
-        const QFontMetricsF m(fontOf(st), &image);
+        WindowLike window(st);
         for (const std::string& s : lines) {
             const std::size_t end = s.find_last_not_of(' ');
             const QString shown = QString::fromStdString(end == std::string::npos ? "" : s.substr(0, end + 1));
-            ASSERT_EQ(widthBeforeClosingBlanks(g, s, g.stringWidth(s)), m.horizontalAdvance(shown))
+            const double whole = window.g.stringWidth(s);
+            ASSERT_EQ(widthBeforeClosingBlanks(window.g, s, whole), window.metrics.horizontalAdvance(shown))
                 << st.family << " " << st.size << ": '" << s << "'";
         }
     }

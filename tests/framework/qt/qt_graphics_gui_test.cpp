@@ -2,8 +2,9 @@
 // kept layout lands on the very pixels QPainter::drawText gives it, and
 // measures what QFontMetricsF measures, in every font, size and style, the
 // first time and every time after; strings only measured keep no layout; the
-// cache stays bounded, keeping the strings used last, and tells fonts apart. The widths kept for pictures: the same as measured afresh, for
-// whichever font is set, in any picture.
+// cache stays bounded, keeping the strings used last, and tells fonts apart.
+// The widths kept for pictures: the same as measured afresh, for whichever
+// font is set, in any picture.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
