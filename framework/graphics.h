@@ -29,6 +29,10 @@ public:
 
     // Width of s in the current font and size, in pixels (not rounded).
     virtual double stringWidth(const std::string& s) = 0;
+    // The same width, for a string that is measured but not drawn (the
+    // candidate lines of word wrapping): a surface that keeps strings shaped
+    // for drawing them keeps only the width of this one.
+    virtual double measureOnly(const std::string& s) { return stringWidth(s); }
     // Draws s with its baseline at y, starting at x.
     virtual void drawString(const std::string& s, Int64 x, Int64 y) = 0;
     virtual void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) = 0;

@@ -1,15 +1,15 @@
 #include "framework/text_fit.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
+#include "framework/growing_line.h"
 #include "framework/text.h"
 
 namespace {
 
-Int64 truncatedWidth(Graphics& g, const std::string& s) {
-    const double w = g.stringWidth(s);
-    return std::isfinite(w) ? toInt64(std::trunc(w)) : 0;
-}
+Int64 truncated(double w) { return std::isfinite(w) ? toInt64(std::trunc(w)) : 0; }
 
 Int64 placed(Int64 left, Int64 right, Int64 justify, Int64 w) {
     switch (justify) {
@@ -30,18 +30,29 @@ FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, I
                    Int64 smallest) {
     const Int64 start = g.textSize();
     const std::string shown = withoutTrailingBlanks(s);
-    FittedText f{placed(left, right, justify, truncatedWidth(g, s)), start};
-    auto fits = [&](Int64 x) { return x >= lo && x + truncatedWidth(g, shown) <= hi; };
-    if (shown.empty() || fits(f.x)) return f;
+    // s is drawn at the size it fits at, most often the size given: measured
+    // there as the string to draw (shaped once for the measure and the
+    // draw), only measured at the sizes tried below. Its closing blanks show
+    // nothing, so the rest of it decides the fit: that width comes from the
+    // width of s rather than from shaping the line a second time.
+    auto at = [&](Int64 size) {
+        const double sWidth = size == start ? g.stringWidth(s) : g.measureOnly(s);
+        const Int64 x = justify == 1 || justify == 2 ? placed(left, right, justify, truncated(sWidth)) : left;
+        const Int64 shownWidth = shown.empty() ? 0 : truncated(widthBeforeClosingBlanks(g, s, sWidth));
+        return std::pair{FittedText{x, size}, shownWidth};
+    };
+    auto fits = [&](Int64 x, Int64 shownWidth) { return x >= lo && x + shownWidth <= hi; };
+
+    auto [f, shownWidth] = at(start);
+    if (shown.empty() || fits(f.x, shownWidth)) return f;
     for (Int64 size = start - 1; size >= smallest; --size) {
         g.setTextSize(size);
-        f = FittedText{placed(left, right, justify, truncatedWidth(g, s)), size};
-        if (fits(f.x)) break;
+        std::tie(f, shownWidth) = at(size);
+        if (fits(f.x, shownWidth)) break;
     }
-    if (!fits(f.x)) {
+    if (!fits(f.x, shownWidth)) {
         // Still too wide: keep the start on the surface and let the end go.
-        const Int64 w = truncatedWidth(g, shown);
-        if (f.x + w > hi) f.x = hi - w;
+        if (f.x + shownWidth > hi) f.x = hi - shownWidth;
         if (f.x < lo) f.x = lo;
     }
     g.setTextSize(start);

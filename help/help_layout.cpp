@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/growing_line.h"
 #include "framework/text.h"
 #include "framework/text_fit.h"
 #include "help/help_texts.h"
@@ -19,27 +20,14 @@ std::vector<std::string> helpSource(const std::vector<std::string>& text, bool r
 
 namespace {
 
-// Cuts s at every single blank. A run of blanks gives empty words and a blank
-// at either end an empty word there, so re-joining keeps every blank.
-std::vector<std::string> words(const std::string& s, std::size_t from) {
-    std::vector<std::string> out;
-    for (;;) {
-        const std::size_t blank = s.find(' ', from);
-        if (blank == std::string::npos) {
-            out.push_back(s.substr(from));
-            return out;
-        }
-        out.push_back(s.substr(from, blank - from));
-        from = blank + 1;
-    }
-}
-
-Int64 widthOf(Graphics& g, const std::string& s) {
-    const double w = g.stringWidth(s);
+Int64 truncated(double w) {
     // A surface that cannot measure counts the text as too wide for any line,
     // which puts each word on a line of its own instead of failing.
     return std::isfinite(w) ? toInt64(std::trunc(w)) : INT64_MAX / 4;
 }
+
+// Help measures lines to place them, and draws only the lines it keeps.
+Int64 widthOf(Graphics& g, const std::string& s) { return truncated(g.measureOnly(s)); }
 
 bool isKeyword(const std::string& s) { return s == "LINE" || s == "BLANK"; }
 
@@ -48,7 +36,7 @@ bool isKeyword(const std::string& s) { return s == "LINE" || s == "BLANK"; }
 std::vector<HelpLine> wrapHelp(Graphics& g, const std::vector<std::string>& source, Int64 left, Int64 right,
                                Int64 firstY, Int64 pitch, Int64 indentX) {
     std::vector<HelpLine> lines;
-    std::string pending;
+    GrowingLine pending(g);
     bool isOpen = false;
     auto start = [&](Int64 x) {
         HelpLine l;
@@ -58,7 +46,7 @@ std::vector<HelpLine> wrapHelp(Graphics& g, const std::vector<std::string>& sour
         l.y = lines.empty() ? firstY : lines.back().y + pitch;
         lines.push_back(l);
     };
-    auto store = [&] { lines.back().text = pending; };
+    auto store = [&] { lines.back().text = pending.text(); };
 
     for (const std::string& row : source) {
         if (isKeyword(row)) {
@@ -81,15 +69,14 @@ std::vector<HelpLine> wrapHelp(Graphics& g, const std::vector<std::string>& sour
             pending.clear();
             from = 1;
         }
-        for (const std::string& word : words(row, from)) {
+        for (const std::string& word : splitAtBlanks(row, from)) {
             const HelpLine& line = lines.back();
-            if (widthOf(g, pending + word) < line.right - line.left) {
-                pending += word + " ";
-            } else {
+            if (truncated(pending.widthWith(word)) >= line.right - line.left) {
                 store();
                 start(left);
-                pending = word + " ";
+                pending.clear();
             }
+            pending.append(word);
         }
     }
     if (isOpen) store();

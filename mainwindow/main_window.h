@@ -83,6 +83,9 @@ public:
     Arr<Int64, 5> gDurJustify;
     Int64 gDurFirst = 0;
     Int64 gDurLast = 0;
+    // The right x the opening gave the duration note while it waits to be
+    // wrapped; 0 once wrapped (or before the opening).
+    Int64 durationNoteRight = 0;
 
     // ---- G. Saved-controls record (About and Help cover a calculator)
     Arr<Int64, 22> gControlStatus;
@@ -168,6 +171,10 @@ public:
     void setUpBoxes();
     void EditBoxes(Int64 x, Int64 y);
     void textFixer(Int64 firstY, Int64 linePitch, Int64 indentX);
+    // Wraps the duration note into the gDur lines as the opening left it to
+    // be wrapped, once; textFixer calls it when it lays out a results screen
+    // that shows the note.
+    void wrapDurationNote();
     void textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify);
     std::string formatNumber(double x, Int64 decimals);
     std::string formatBox(double x);

@@ -9,6 +9,7 @@
 #include "framework/platform.h"
 #include "framework/text.h"
 #include "mainwindow/about_text.h"
+#include "mainwindow/duration_note.h"
 #include "mainwindow/main_window.h"
 
 namespace {
@@ -75,25 +76,20 @@ void MainWindow::Event_Open() {
     }
     textFixer(80, 20, 100);
 
-    // The duration note shown under the duration line of several results screens.
-    const char* durationLines[5] = {
-        "(An asset's duration is a present-value weighted average of how soon the cash flow",
-        "is received.  The longer the asset's duration, the more sensitive is its price to",
-        "interest-rate fluctuations.  In particular, the percentage change in an asset's price",
-        "resulting from a one-percentage-point change in the asset's required return",
-        "is approximately equal (with opposite sign) to the asset's duration.)",
-    };
+    // The duration note shown under the duration line of several results
+    // screens. Nothing on the About screen shows it: it is wrapped, to this
+    // width, when a results screen that shows it is first laid out.
     gWindow = 2;
     gFirst(2) = gLast(1) + 1;
     for (Int64 k = 0; k < 5; ++k) {
         const Int64 i = gFirst(2) + k;
-        gMsg(i) = durationLines[k];
+        gMsg(i) = duration::kNote[k];
         gLeft(i) = 20;
         gRight(i) = width() - 30;
         gJustify(i) = 0;
     }
     gLast(2) = gFirst(2) + 4;
-    textFixer(100, 15, 20);
+    durationNoteRight = width() - 30;
 }
 
 bool MainWindow::fontAvailable(const std::string& name) {

@@ -5,33 +5,107 @@
 #include <vector>
 
 #include "calculators/table.h"
+#include "framework/growing_line.h"
 #include "framework/platform.h"
 #include "framework/text.h"
 #include "framework/text_fit.h"
 #include "mainwindow/about_text.h"
+#include "mainwindow/duration_note.h"
 #include "mainwindow/main_window.h"
 
 namespace {
+
+struct SourceLine {
+    std::string text;
+    Int64 left = 0, right = 0, justify = 0;
+};
 
 struct WrappedLine {
     std::string text;
     Int64 left = 0, right = 0, y = 0, justify = 0;
 };
 
-// Splits s at every single blank; runs of blanks give empty words, and a
-// blank at either end an empty word there, so the blanks survive re-joining.
-std::vector<std::string> words(const std::string& s) {
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    for (;;) {
-        std::size_t blank = s.find(' ', from);
-        if (blank == std::string::npos) {
-            out.push_back(s.substr(from));
-            return out;
+// A surface that measures as the lines are drawn on screen, so that what
+// fits here fits there.
+std::unique_ptr<Graphics> measuringSurface(const std::string& font) {
+    std::unique_ptr<Graphics> picture = platform().newPicture(1, 1);
+    picture->setTextFont(font);
+    picture->setTextSize(12);
+    return picture;
+}
+
+// The wrap rule of the message lines: source lines flow into paragraphs,
+// a paragraph mark opens a line at indentX, a word that does not fit opens
+// a line at its source line's left x, "BLANK" stands alone on its line.
+std::vector<WrappedLine> wrapLines(Graphics& measure, const std::vector<SourceLine>& source, Int64 firstY,
+                                   Int64 linePitch, Int64 indentX) {
+    std::vector<WrappedLine> lines;
+    GrowingLine pending(measure);
+    bool isOpen = false;
+    auto open = [&](Int64 left, Int64 right, Int64 justify) {
+        WrappedLine l;
+        l.left = left;
+        l.right = right;
+        l.justify = justify;
+        l.y = lines.empty() ? firstY : lines.back().y + linePitch;
+        lines.push_back(l);
+        pending.clear();
+    };
+    auto store = [&] { lines.back().text = pending.text(); };
+
+    for (std::size_t j = 0; j < source.size(); ++j) {
+        const SourceLine& src = source[j];
+        if (src.text == "BLANK") {
+            // The empty-line keyword stands alone on its line: it ends the
+            // open line, and the next source line starts a new one.
+            if (isOpen) store();
+            open(src.left, src.right, src.justify);
+            lines.back().text = src.text;
+            isOpen = false;
+            continue;
         }
-        out.push_back(s.substr(from, blank - from));
-        from = blank + 1;
+        if (!isOpen) {
+            open(src.left, src.right, src.justify);
+            isOpen = true;
+        }
+        std::size_t from = 0;
+        if (!src.text.empty() && src.text[0] == '\r') {
+            store();
+            open(indentX, src.right, src.justify);
+            from = 1;
+        }
+        for (const std::string& word : splitAtBlanks(src.text, from)) {
+            const WrappedLine& line = lines.back();
+            if (toInt64(pending.widthWith(word)) >= line.right - line.left) {
+                store();
+                open(src.left, src.right, src.justify);
+            }
+            pending.append(word);
+        }
+        if (j + 1 == source.size()) store();
     }
+    return lines;
+}
+
+// Writes wrapped lines 1..count into the five arrays from index firstIndex on.
+template <class Texts, class Numbers>
+void putLines(const std::vector<WrappedLine>& lines, Int64 count, Int64 firstIndex, Texts& msg, Numbers& left,
+              Numbers& right, Numbers& y, Numbers& justify) {
+    for (Int64 k = 1; k <= count; ++k) {
+        const WrappedLine& l = lines[static_cast<std::size_t>(k - 1)];
+        const Int64 i = firstIndex + k - 1;
+        msg(i) = l.text;
+        left(i) = l.left;
+        right(i) = l.right;
+        y(i) = l.y;
+        justify(i) = l.justify;
+    }
+}
+
+// The calculators whose results screens show the duration note.
+bool showsDurationNote(Int64 program) {
+    return program == calc::Annuities || program == calc::AmortizedLoans || program == calc::Bonds ||
+           program == calc::Stocks || program == calc::StocksMulti;
 }
 
 }  // namespace
@@ -48,98 +122,55 @@ void MainWindow::description(Int64 n) {
 }
 
 void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
-    // Measured in the font the lines are drawn in on screen, so that what
-    // fits here fits there.
-    std::unique_ptr<Graphics> picture = platform().newPicture(1, 1);
-    Graphics& measure = *picture;
-    measure.setTextFont(gFont);
-    measure.setTextSize(12);
+    // A results screen that shows the duration note is being laid out.
+    if (gWindow >= 2 && showsDurationNote(gProgram)) wrapDurationNote();
 
-    std::vector<WrappedLine> lines;
-    std::string pending;
-    bool isOpen = false;
-    auto open = [&](Int64 left, Int64 right, Int64 justify) {
-        WrappedLine l;
-        l.left = left;
-        l.right = right;
-        l.justify = justify;
-        l.y = lines.empty() ? firstY : lines.back().y + linePitch;
-        lines.push_back(l);
-        pending.clear();
-    };
-    auto store = [&] { lines.back().text = pending; };
-
+    const std::unique_ptr<Graphics> measure = measuringSurface(gFont);
     const Int64 first = gFirst(gWindow), last = gLast(gWindow);
-    for (Int64 j = first; j <= last; ++j) {
-        std::string s = gMsg(j);
-        if (s == "BLANK") {
-            // The empty-line keyword stands alone on its line: it ends the
-            // open line, and the next source line starts a new one.
-            if (isOpen) store();
-            open(gLeft(j), gRight(j), gJustify(j));
-            lines.back().text = s;
-            isOpen = false;
-            continue;
-        }
-        if (!isOpen) {
-            open(gLeft(j), gRight(j), gJustify(j));
-            isOpen = true;
-        }
-        if (!s.empty() && s[0] == '\r') {
-            store();
-            open(indentX, gRight(j), gJustify(j));
-            s.erase(0, 1);
-        }
-        for (const std::string& word : words(s)) {
-            const WrappedLine& line = lines.back();
-            Int64 w = toInt64(measure.stringWidth(pending + word));
-            if (w < line.right - line.left) {
-                pending += word + " ";
-            } else {
-                store();
-                open(gLeft(j), gRight(j), gJustify(j));
-                pending = word + " ";
-            }
-        }
-        if (j == last) store();
-    }
-
+    std::vector<SourceLine> source;
+    for (Int64 j = first; j <= last; ++j) source.push_back(SourceLine{gMsg(j), gLeft(j), gRight(j), gJustify(j)});
+    const std::vector<WrappedLine> lines = wrapLines(*measure, source, firstY, linePitch, indentX);
     const Int64 n = static_cast<Int64>(lines.size());
-    auto put = [&](auto& msg, auto& left, auto& right, auto& y, auto& justify, Int64 firstIndex, Int64 count) {
-        for (Int64 k = 1; k <= count; ++k) {
-            const WrappedLine& l = lines[static_cast<std::size_t>(k - 1)];
-            Int64 i = firstIndex + k - 1;
-            msg(i) = l.text;
-            left(i) = l.left;
-            right(i) = l.right;
-            y(i) = l.y;
-            justify(i) = l.justify;
-        }
-    };
 
     // Each target has room for a fixed number of lines; lines beyond it are
     // dropped rather than written past the arrays.
     if (gProgram != calc::About) {
         const Int64 room = std::max<Int64>(0, gMsg.upper() - first + 1);
         const Int64 count = std::min(n, room);
-        put(gMsg, gLeft, gRight, gY, gJustify, first, count);
+        putLines(lines, count, first, gMsg, gLeft, gRight, gY, gJustify);
         gLast(gWindow) = first + count - 1;
     } else if (gWindow == 1) {
         const Int64 count = std::min(n, gAboutMsg.upper());
         gAboutFirst = 1;
-        put(gAboutMsg, gAboutLeft, gAboutRight, gAboutY, gAboutJustify, 1, count);
+        putLines(lines, count, 1, gAboutMsg, gAboutLeft, gAboutRight, gAboutY, gAboutJustify);
         gAboutLast = count;
         const Int64 a = about::kAddressLine;
-        const double lineWidth = measure.stringWidth(gAboutMsg(a));
+        const double lineWidth = measure->stringWidth(gAboutMsg(a));
         gURLleft = toInt64(Round((static_cast<double>(gAboutLeft(a) + gAboutRight(a)) - lineWidth) / 2.0));
-        gURLright = toInt64(measure.stringWidth(about::kDownloadAddress) + static_cast<double>(gURLleft));
+        gURLright = toInt64(measure->stringWidth(about::kDownloadAddress) + static_cast<double>(gURLleft));
         gURLbottom = gAboutY(a);
     } else if (gWindow == 2) {
         const Int64 count = std::min(n, gDurMsg.upper());
         gDurFirst = 1;
-        put(gDurMsg, gDurLeft, gDurRight, gDurY, gDurJustify, 1, count);
+        putLines(lines, count, 1, gDurMsg, gDurLeft, gDurRight, gDurY, gDurJustify);
         gDurLast = count;
+        durationNoteRight = 0;
     }
+}
+
+void MainWindow::wrapDurationNote() {
+    if (durationNoteRight == 0) return;
+    // As the window's opening would have wrapped it: its five source lines
+    // between x 20 and the right x of then, left-aligned, one paragraph.
+    std::vector<SourceLine> source;
+    for (const char* text : duration::kNote) source.push_back(SourceLine{text, 20, durationNoteRight, 0});
+    const std::unique_ptr<Graphics> measure = measuringSurface(gFont);
+    const std::vector<WrappedLine> lines = wrapLines(*measure, source, 100, 15, 20);
+    const Int64 count = std::min(static_cast<Int64>(lines.size()), gDurMsg.upper());
+    gDurFirst = 1;
+    putLines(lines, count, 1, gDurMsg, gDurLeft, gDurRight, gDurY, gDurJustify);
+    gDurLast = count;
+    durationNoteRight = 0;
 }
 
 void MainWindow::textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify) {

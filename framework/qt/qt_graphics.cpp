@@ -28,46 +28,29 @@ bool layoutFits(const std::string& s) {
            s.find("\xE2\x80\xA9") == std::string::npos;
 }
 
-// Widths measured off the window (word wrapping measures in a picture of
-// its own each time; printed pages), by font and text, for the whole run: a
-// paint that wraps its text measures the very same strings again each time.
-class TextWidths {
-public:
-    // The widths of one font; the map stays where it is for the whole run.
-    std::unordered_map<std::string, double>& of(const QString& fontKey) { return fonts_[fontKey]; }
-
-    void put(std::unordered_map<std::string, double>& widths, const std::string& s, double w) {
-        // Tables measure thousands of different figures: start afresh
-        // rather than grow.
-        if (++count_ > kMaxEntries) {
-            for (auto& [key, font] : fonts_) font.clear();
-            count_ = 1;
-        }
-        widths.emplace(s, w);
-    }
-
-private:
-    static constexpr std::size_t kMaxEntries = 20000;
-    std::unordered_map<QString, std::unordered_map<std::string, double>> fonts_;
-    std::size_t count_ = 0;
-};
+// Widths measured without a layout (word wrapping measures in a picture of
+// its own each time, Help measures on the window, printed pages measure), by
+// font and text, for the whole run: a paint that wraps its text measures the
+// very same strings again each time.
+using TextWidths = KeptStrings<double>;
 
 TextWidths& textWidths() {
-    static TextWidths widths;
+    // Tables measure thousands of different figures: the least recently
+    // used make room.
+    static TextWidths widths(4096);
     return widths;
 }
 
 }  // namespace
 
-const TextLayoutCache::Entry& TextLayoutCache::get(const QString& fontKey, const QFont& f, const QPaintDevice* d,
+const TextLayoutCache::Entry* TextLayoutCache::find(Strings::Font& font, const std::string& s) {
+    const std::unique_ptr<Entry>* e = strings_.find(font, s);
+    return e ? e->get() : nullptr;
+}
+
+const TextLayoutCache::Entry& TextLayoutCache::get(Strings::Font& font, const QFont& f, const QPaintDevice* d,
                                                     const std::string& s) {
-    auto& strings = fonts_[fontKey];
-    if (const auto it = strings.find(s); it != strings.end()) return *it->second;
-    if (count_ >= kMaxEntries) {
-        fonts_.clear();
-        count_ = 0;
-        return get(fontKey, f, d, s);
-    }
+    if (const Entry* kept = find(font, s)) return *kept;
     auto e = std::make_unique<Entry>(qstr(s), f, d);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
@@ -83,8 +66,7 @@ const TextLayoutCache::Entry& TextLayoutCache::get(const QString& fontKey, const
     e->layout.endLayout();
     e->ascent = line.ascent();
     e->advance = line.horizontalAdvance();
-    ++count_;
-    return *strings.emplace(s, std::move(e)).first->second;
+    return *strings_.put(font, s, std::move(e));
 }
 
 QtGraphics::QtGraphics(QPainter& p, Int64 w, Int64 h, TextLayoutCache* layouts)
@@ -135,14 +117,24 @@ void QtGraphics::updateFont() {
     painter_.setFont(font_);
     metrics_.reset();
     const QPaintDevice* d = painter_.device();
-    fontKey_ = font_.key() + QLatin1Char('@') + QString::number(d ? d->logicalDpiX() : 0) + QLatin1Char('x') +
-               QString::number(d ? d->logicalDpiY() : 0);
-    widths_ = &textWidths().of(fontKey_);
+    // The caches' name for font_ on the painter's device.
+    const QString fontKey = font_.key() + QLatin1Char('@') + QString::number(d ? d->logicalDpiX() : 0) +
+                            QLatin1Char('x') + QString::number(d ? d->logicalDpiY() : 0);
+    widths_ = &textWidths().font(fontKey);
+    if (layouts_) layoutFont_ = &layouts_->font(fontKey);
 }
 
 const TextLayoutCache::Entry* QtGraphics::layoutFor(const std::string& s) {
     if (!layouts_ || !layoutFits(s)) return nullptr;
-    return &layouts_->get(fontKey_, font_, painter_.device(), s);
+    return &layouts_->get(*layoutFont_, font_, painter_.device(), s);
+}
+
+double QtGraphics::plainWidth(const std::string& s) {
+    if (const double* w = textWidths().find(*widths_, s)) return *w;
+    if (!metrics_) metrics_.emplace(font_, painter_.device());
+    const double w = metrics_->horizontalAdvance(qstr(s));
+    textWidths().put(*widths_, s, w);
+    return w;
 }
 
 void QtGraphics::usePen(Int64 width) {
@@ -160,12 +152,16 @@ QColor QtGraphics::qcolor() const {
 }
 
 double QtGraphics::stringWidth(const std::string& s) {
+    // On the window, what is measured is mostly drawn right after: shaped
+    // once for both.
     if (const TextLayoutCache::Entry* e = layoutFor(s)) return e->advance;
-    if (const auto it = widths_->find(s); it != widths_->end()) return it->second;
-    if (!metrics_) metrics_.emplace(font_, painter_.device());
-    const double w = metrics_->horizontalAdvance(qstr(s));
-    textWidths().put(*widths_, s, w);
-    return w;
+    return plainWidth(s);
+}
+
+double QtGraphics::measureOnly(const std::string& s) {
+    if (layouts_)
+        if (const TextLayoutCache::Entry* e = layouts_->find(*layoutFont_, s)) return e->advance;
+    return plainWidth(s);
 }
 
 void QtGraphics::drawString(const std::string& s, Int64 x, Int64 y) {

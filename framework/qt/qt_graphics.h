@@ -12,15 +12,16 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "framework/graphics.h"
+#include "framework/qt/kept_strings.h"
 
 // Strings shaped once and kept, by font and text, for the paints of one
-// window: a paint measures most strings before drawing them, and the next
-// paint draws mostly the same strings again; shaping is the costly part of
-// both. Drawing a kept layout gives the very pixels QPainter::drawText
-// gives, and its advance is the width QFontMetricsF measures.
+// window: the next paint draws mostly the same strings again, and shaping is
+// the costly part of drawing. Drawing a kept layout gives the very pixels
+// QPainter::drawText gives, and its advance is the width QFontMetricsF
+// measures. Strings measured to be drawn are kept shaped; those only
+// measured (measureOnly) keep just their widths (see TextWidths in the .cpp).
 class TextLayoutCache {
 public:
     struct Entry {
@@ -29,19 +30,25 @@ public:
         qreal ascent = 0;
         qreal advance = 0;
     };
+    using Strings = KeptStrings<std::unique_ptr<Entry>>;
 
-    // The layout of s in font f on device d, made when missing; fontKey
-    // names f and d's resolution.
-    const Entry& get(const QString& fontKey, const QFont& f, const QPaintDevice* d, const std::string& s);
-    std::size_t size() const { return count_; }
+    // The strings of the font that a surface's fontKey names (the font and
+    // the device's resolution).
+    Strings::Font& font(const QString& fontKey) { return strings_.font(fontKey); }
+    // The layout of s in font f on device d, made when missing.
+    const Entry& get(Strings::Font& font, const QFont& f, const QPaintDevice* d, const std::string& s);
+    // The layout of s when one is kept.
+    const Entry* find(Strings::Font& font, const std::string& s);
+    std::size_t size() const { return strings_.size(); }
+    bool contains(const std::string& s) const { return strings_.contains(s); }
 
-    // More distinct strings than this (a long table scrolled through) and
-    // the cache starts afresh.
-    static constexpr std::size_t kMaxEntries = 4000;
+    // About three screens' worth (the fullest draws about a hundred
+    // strings); a long table scrolled through replaces the least recently
+    // drawn. An entry takes about 2 KB.
+    static constexpr std::size_t kMaxEntries = 300;
 
 private:
-    std::unordered_map<QString, std::unordered_map<std::string, std::unique_ptr<Entry>>> fonts_;
-    std::size_t count_ = 0;
+    Strings strings_{kMaxEntries};
 };
 
 class QtGraphics : public Graphics {
@@ -63,6 +70,7 @@ public:
     void setUnderline(bool underline) override;
 
     double stringWidth(const std::string& s) override;
+    double measureOnly(const std::string& s) override;
     void drawString(const std::string& s, Int64 x, Int64 y) override;
     void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override;
     void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override;
@@ -85,8 +93,11 @@ private:
     // Pen of the current colour and width, set on the painter only when it
     // differs from the one set last.
     void usePen(Int64 width);
-    // The kept layout of s, or nullptr when s goes the uncached way.
+    // The kept layout of s, made when missing, or nullptr when s goes the
+    // uncached way.
     const TextLayoutCache::Entry* layoutFor(const std::string& s);
+    // The width of s without shaping it for a draw.
+    double plainWidth(const std::string& s);
 
     QPainter& painter_;
     Int64 width_, height_;
@@ -99,15 +110,15 @@ private:
     // The metrics of font_, built when first needed: building them is the
     // costly part of a first measurement.
     std::optional<QFontMetricsF> metrics_;
-    // Widths measured with font_, shared by every surface without a layout
-    // cache (see TextWidths in the .cpp).
-    std::unordered_map<std::string, double>* widths_ = nullptr;
+    // Widths measured with font_ without a layout, shared by every surface
+    // (see TextWidths in the .cpp).
+    KeptStrings<double>::Font* widths_ = nullptr;
     bool penSet_ = false;
     Color penColor_{0, 0, 0};
     Int64 penWidthSet_ = 0;
     TextLayoutCache* layouts_ = nullptr;
-    // The caches' name for font_ on the painter's device.
-    QString fontKey_;
+    // font_'s strings in layouts_.
+    TextLayoutCache::Strings::Font* layoutFont_ = nullptr;
 };
 
 // An off-screen picture: a QImage of w by h pixels with its own painter.
@@ -127,6 +138,7 @@ public:
     void setBold(bool b) override { g_->setBold(b); }
     void setUnderline(bool u) override { g_->setUnderline(u); }
     double stringWidth(const std::string& s) override { return g_->stringWidth(s); }
+    double measureOnly(const std::string& s) override { return g_->measureOnly(s); }
     void drawString(const std::string& s, Int64 x, Int64 y) override { g_->drawString(s, x, y); }
     void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override { g_->drawLine(x1, y1, x2, y2); }
     void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override { g_->drawRect(x, y, w, h); }

@@ -3,17 +3,35 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDatabase>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <iostream>
 #include <stdexcept>
 
+#include "framework/qt/print_module.h"
 #include "framework/qt/qt_graphics.h"
 #include "framework/qt/window_host.h"
+
+const PrintModule& printModule() {
+    static PrintModule module;
+    if (module.dialog) return module;
+    // Kept loaded for the rest of the run: printer objects made by it may
+    // live on.
+    static QLibrary library;
+    library.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/qfp_print"));
+    PrintModule found;
+    found.dialog = reinterpret_cast<QPrinter* (*)()>(library.resolve("qfpPrintDialog"));
+    found.resolution = reinterpret_cast<int (*)(const QPrinter*)>(library.resolve("qfpPrinterResolution"));
+    found.abort = reinterpret_cast<void (*)(QPrinter*)>(library.resolve("qfpAbortPrinter"));
+    if (!found.dialog || !found.resolution || !found.abort)
+        throw std::runtime_error("cannot load the print module: " + library.errorString().toStdString());
+    module = found;
+    return module;
+}
 
 namespace {
 
@@ -31,7 +49,7 @@ public:
 
     bool begin() {
         if (!painter_.begin(printer_.get())) return false;
-        const double scale = printer_->resolution() / 72.0;
+        const double scale = printModule().resolution(printer_.get()) / 72.0;
         painter_.scale(scale, scale);
         const QRect page = printer_->pageLayout().paintRectPixels(72);
         graphics_ = std::make_unique<QtGraphics>(painter_, page.width(), page.height());
@@ -46,7 +64,7 @@ public:
 
     void abandon() override {
         if (!painter_.isActive()) return;
-        printer_->abort();
+        printModule().abort(printer_.get());
         painter_.end();
     }
 
@@ -90,14 +108,10 @@ void QtPlatform::openURL(const std::string& url) {
 
 std::unique_ptr<PrintJob> QtPlatform::printDialog() {
     std::unique_ptr<QPrinter> printer;
-    if (printerFactory) {
+    if (printerFactory)
         printer = printerFactory();
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        // No page setup and no parent window: the system's dialog as it is.
-        QPrintDialog dialog(printer.get(), nullptr);
-        if (dialog.exec() != QDialog::Accepted) printer.reset();
-    }
+    else
+        printer.reset(printModule().dialog());
     if (!printer) return nullptr;
     auto job = std::make_unique<QtPrintJob>(std::move(printer));
     // A printer that cannot be opened prints nothing, like a cancelled

@@ -103,9 +103,6 @@ WindowHost::WindowHost(Window& w, MenuBar* bar) : QMainWindow(nullptr), model_(&
     // The window's size is the program's: the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    if (bar_) buildMenus(*bar_);
-    buildControls();
-
     setWindowTitle(qstr(w.title()));
     placeWindow();
 
@@ -148,21 +145,41 @@ void WindowHost::detach() {
     }
 }
 
-QWidget* WindowHost::widgetFor(const Control& c) const {
+QWidget* WindowHost::widgetFor(const Control& c) {
+    completeWindow();
     for (const auto& [control, widget] : widgets_)
         if (control == &c) return widget;
     return nullptr;
 }
 
-QAction* WindowHost::actionFor(const std::string& name) const {
+QAction* WindowHost::actionFor(const std::string& name) {
+    completeWindow();
     auto it = actions_.find(name);
     return it == actions_.end() ? nullptr : it->second;
+}
+
+void WindowHost::completeWindow() {
+    if (complete_ || !model_) return;
+    complete_ = true;
+    if (bar_) {
+        buildMenus(*bar_);
+        // Shown now rather than when the layout gets round to it, so that
+        // the window is placed with it.
+        menuBar()->show();
+    }
+    buildControls();
+    // Polished now, as a window shown with them would have done, rather than
+    // when a screen first shows them.
+    for (const auto& [control, widget] : widgets_) widget->ensurePolished();
+    // The menu bar now stands above the content, which stays where it was.
+    placeWindow();
 }
 
 void WindowHost::dispatch(const std::function<void()>& handler) {
     // Once detached, the controls and the window behind the widgets may be
     // gone.
     if (!model_) return;
+    completeWindow();
     ++depth_;
     guarded(handler);
     enableMenus();
@@ -187,6 +204,7 @@ void WindowHost::paintContent(QPaintEvent*) {
     --paintDepth;
     --depth_;
     ++paintCount_;
+    if (!complete_) QMetaObject::invokeMethod(this, &WindowHost::completeWindow, Qt::QueuedConnection);
     if (onPainted) onPainted();
 }
 
@@ -198,6 +216,7 @@ void WindowHost::mouseDown(QMouseEvent* e) {
 }
 
 void WindowHost::keyPressEvent(QKeyEvent* e) {
+    completeWindow();
     if (!model_ || isModifierKey(e->key())) {
         QMainWindow::keyPressEvent(e);
         return;

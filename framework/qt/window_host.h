@@ -55,12 +55,19 @@ public:
     Window* model() const { return model_; }
     ContentWidget* content() const { return content_; }
     // The child widget that mirrors c, or nullptr.
-    QWidget* widgetFor(const Control& c) const;
+    QWidget* widgetFor(const Control& c);
     // The action of the menu or menu item with this Name, or nullptr.
-    QAction* actionFor(const std::string& name) const;
+    QAction* actionFor(const std::string& name);
+
+    // Builds the menus and the controls' widgets, once. The first frame
+    // shows neither (the controls start hidden), so they are built right
+    // after it, or as soon as anything reaches for them before that.
+    void completeWindow();
 
     // Paints of the content so far, and a hook run after each one.
     int paintCount() const { return paintCount_; }
+    // The strings kept shaped for the content's paints.
+    const TextLayoutCache& layouts() const { return layouts_; }
     std::function<void()> onPainted;
 
     // Runs one handler of the program: guarded, then menu enabling.
@@ -90,6 +97,7 @@ private:
     std::map<std::string, QAction*> actions_;
     int depth_ = 0;
     int paintCount_ = 0;
+    bool complete_ = false;
     // Strings shaped in earlier paints of the content, kept for the next.
     TextLayoutCache layouts_;
 };

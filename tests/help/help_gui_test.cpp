@@ -66,14 +66,21 @@ TEST(HelpGui, AmortizedLoansResultsHelpWithTheWarning) {
     EXPECT_EQ(w.title(), "Amortized Loans");
 }
 
+// Annuities' results screen with an input standing rejected: the longest
+// help text, with the warning after it.
+MainWindow& onLongestHelpText(gui::Harness& h) {
+    EXPECT_TRUE(h.triggerMenu("Annuities"));
+    MainWindow& w = h.window();
+    w.gWindow = 2;
+    w.gCheck = 1;
+    return w;
+}
+
 TEST(HelpGui, EveryLineIsDrawnAtTheRealFontsWidth) {
     // The real font is wider than the tests' measuring rule: the longest
     // text with the warning still keeps its last line, the warning, in view.
     auto& h = gui::Harness::start();
-    ASSERT_TRUE(h.triggerMenu("Annuities"));
-    MainWindow& w = h.window();
-    w.gWindow = 2;
-    w.gCheck = 1;
+    MainWindow& w = onLongestHelpText(h);
     ASSERT_TRUE(h.triggerMenu("WindowHelp"));
     const QImage img = h.grab();
     // Some ink in the lowest fifth of the text area means the page reached
@@ -84,6 +91,19 @@ TEST(HelpGui, EveryLineIsDrawnAtTheRealFontsWidth) {
     h.pressReturn();
     EXPECT_EQ(w.gProgram, 13);
     EXPECT_EQ(w.gCheck, 1);
+}
+
+TEST(HelpGui, KeepsShapedOnlyTheLinesItDraws) {
+    // Wrapping the longest text measures hundreds of candidate lines, at
+    // several sizes when it must shrink; the window keeps a shaped layout
+    // only for the lines drawn, a page's worth.
+    auto& h = gui::Harness::start();
+    MainWindow& w = onLongestHelpText(h);
+    const std::size_t before = h.host().layouts().size();
+    ASSERT_TRUE(h.triggerMenu("WindowHelp"));
+    ASSERT_EQ(w.gProgram, 2);
+    EXPECT_GT(h.host().layouts().size(), before + 10);
+    EXPECT_LE(h.host().layouts().size(), before + 24);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
-// Opening the window: fitting to the display, centring, the body font, and
-// the About text and duration note wrapped once (6 px per character here).
+// Opening the window: fitting to the display, centring, the body font, the
+// About text wrapped once, and the duration note wrapped once when a results
+// screen first shows it (6 px per character here).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
@@ -134,8 +136,35 @@ TEST_F(Open, AboutTextPutsTheAddressOnLineEight) {
     EXPECT_EQ(w.gURLbottom, 220);
 }
 
-TEST_F(Open, DurationNoteIsOneParagraphOfFiveLines) {
+// Lays out a one-line block for screen `window` of calculator `program`, as
+// the main button does when it enters that screen.
+void layOutBlock(MainWindow& w, Int64 program, Int64 window) {
+    w.gProgram = program;
+    w.gWindow = window;
+    w.gFirst(window) = 1;
+    w.gLast(window) = 1;
+    w.gMsg(1) = "Price";
+    w.gLeft(1) = 20;
+    w.gRight(1) = 600;
+    w.gJustify(1) = 0;
+    w.textFixer(32, 15, 50);
+}
+
+TEST_F(Open, DurationNoteIsOneParagraphOfFiveLinesWrappedWhenFirstShown) {
     MainWindow& w = start();
+    // Stored as source lines at opening; nothing on the About screen shows it.
+    EXPECT_EQ(w.gFirst(2), 13);
+    EXPECT_EQ(w.gLast(2), 17);
+    EXPECT_EQ(w.gMsg(14), "is received.  The longer the asset's duration, the more sensitive is its price to");
+    EXPECT_EQ(w.gDurLast, 0);
+    // Neither a data screen nor a results screen without the note wraps it.
+    layOutBlock(w, calc::Bonds, 1);
+    layOutBlock(w, calc::Accumulating, 2);
+    EXPECT_EQ(w.gDurLast, 0);
+
+    // A results screen that shows it: wrapped as at opening, to the
+    // opening's width.
+    layOutBlock(w, calc::Bonds, 2);
     EXPECT_EQ(w.gDurFirst, 1);
     EXPECT_EQ(w.gDurLast, 5);
     std::string joined;
@@ -153,16 +182,26 @@ TEST_F(Open, DurationNoteIsOneParagraphOfFiveLines) {
               "interest-rate fluctuations.  In particular, the percentage change in an asset's price "
               "resulting from a one-percentage-point change in the asset's required return "
               "is approximately equal (with opposite sign) to the asset's duration.) ");
+
+    // Once only: a paint routine's own left x and baselines stay.
+    w.gDurY(1) = 400;
+    layOutBlock(w, calc::Stocks, 2);
+    EXPECT_EQ(w.gDurY(1), 400);
 }
 
 TEST_F(Open, ANarrowWindowKeepsOnlyTheLinesThatFit) {
     tp.platform.display = {400, 800};  // the window becomes 360 wide
     MainWindow& w = start();
     EXPECT_EQ(w.width(), 360);
-    EXPECT_TRUE(tp.platform.errors.empty());
     EXPECT_EQ(w.gAboutLast, 14);
-    EXPECT_EQ(w.gDurLast, 5);
-    EXPECT_EQ(w.gDurRight(1), 330);
+    for (const Int64 program : {calc::Annuities, calc::AmortizedLoans, calc::Bonds, calc::Stocks, calc::StocksMulti}) {
+        resetApplication();
+        MainWindow& again = start();
+        layOutBlock(again, program, program == calc::StocksMulti ? 3 : 2);
+        EXPECT_EQ(again.gDurLast, 5) << program;
+        EXPECT_EQ(again.gDurRight(1), 330) << program;
+    }
+    EXPECT_TRUE(tp.platform.errors.empty());
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ public:
     void setBold(bool b) override { qt_.setBold(b); }
     void setUnderline(bool u) override { qt_.setUnderline(u); }
     double stringWidth(const std::string& s) override { return qt_.stringWidth(s); }
+    double measureOnly(const std::string& s) override { return qt_.measureOnly(s); }
     void drawString(const std::string& s, Int64 x, Int64 y) override {
         texts.push_back(Text{s, x, y, qt_.textSize(), qt_.stringWidth(s)});
         qt_.drawString(s, x, y);

@@ -1,9 +1,10 @@
 // The text caches of the Qt surface. The window's: a string drawn from a
 // kept layout lands on the very pixels QPainter::drawText gives it, and
 // measures what QFontMetricsF measures, in every font, size and style, the
-// first time and every time after; the cache stays bounded and tells fonts
-// apart. The widths kept for pictures: the same as measured afresh, for
-// whichever font is set, in any picture.
+// first time and every time after; strings only measured keep no layout; the
+// cache stays bounded, keeping the strings used last, and tells fonts apart.
+// The widths kept for pictures: the same as measured afresh, for whichever
+// font is set, in any picture.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
@@ -143,27 +144,57 @@ TEST_F(QtGraphicsText, FontsAreKeptApart) {
     EXPECT_EQ(cache.size(), 3u);
 }
 
-// A long table scrolled through: the cache starts afresh instead of growing,
-// and what it draws afterwards is still right.
-TEST_F(QtGraphicsText, StaysBounded) {
+// A long table scrolled through: the cache stays at its bound, the strings
+// used least recently making room, and what it draws afterwards is still
+// right.
+TEST_F(QtGraphicsText, StaysBoundedKeepingTheStringsUsedLast) {
     QImage img = blank();
     QPainter p(&img);
     QtGraphics g(p, kW, kH, &cache);
+    g.drawString("Amount borrowed:", 3, 25);
     for (std::size_t k = 0; k < TextLayoutCache::kMaxEntries + 10; ++k) {
         g.stringWidth(std::to_string(k));
+        // A label drawn on every paint of the table.
+        if (k % 100 == 0) g.drawString("Amount borrowed:", 3, 25);
         ASSERT_LE(cache.size(), TextLayoutCache::kMaxEntries);
     }
-    EXPECT_LE(cache.size(), 11u);
+    EXPECT_EQ(cache.size(), TextLayoutCache::kMaxEntries);
+    EXPECT_TRUE(cache.contains("Amount borrowed:"));
+    EXPECT_FALSE(cache.contains("0"));
+    EXPECT_FALSE(cache.contains("10"));
+    EXPECT_TRUE(cache.contains(std::to_string(TextLayoutCache::kMaxEntries + 9)));
     p.end();
 
     const Style st{"System", 12, false, false};
-    QImage got = blank();
-    QPainter q(&got);
-    QtGraphics g2(q, kW, kH, &cache);
-    setStyle(g2, st);
-    g2.drawString("4003", 3, 25);
-    q.end();
-    EXPECT_EQ(got, byDrawText(st, "4003", 3, 25));
+    const std::string old = std::to_string(3);  // dropped: shaped again
+    for (const std::string& s : {old, std::string("Amount borrowed:")}) {
+        QImage got = blank();
+        QPainter q(&got);
+        QtGraphics g2(q, kW, kH, &cache);
+        setStyle(g2, st);
+        g2.drawString(s, 3, 25);
+        q.end();
+        EXPECT_EQ(got, byDrawText(st, s, 3, 25)) << s;
+    }
+}
+
+// Strings that are only measured (the candidate lines of word wrapping)
+// keep their widths, not layouts; a string drawn later is shaped then, and
+// measures the same either way.
+TEST_F(QtGraphicsText, StringsOnlyMeasuredKeepNoLayout) {
+    QImage img = blank();
+    QPainter p(&img);
+    QtGraphics g(p, kW, kH, &cache);
+    const Style st{"System", 12, false, false};
+    setStyle(g, st);
+    for (const std::string& s : kStrings)
+        EXPECT_EQ(g.measureOnly(s), QFontMetricsF(fontOf(st), &img).horizontalAdvance(QString::fromStdString(s))) << s;
+    EXPECT_EQ(cache.size(), 0u);
+    const double measured = g.measureOnly(kStrings[0]);
+    g.drawString(kStrings[0], 5, 20);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(g.measureOnly(kStrings[0]), measured);
+    EXPECT_EQ(g.stringWidth(kStrings[0]), measured);
 }
 
 TEST_F(QtGraphicsText, PicturesMeasureEachFontAsQtDoes) {

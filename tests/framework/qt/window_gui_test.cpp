@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLayout>
+#include <QPushButton>
 
 #include "tests/support/gui_harness.h"
 
@@ -19,6 +20,49 @@ TEST(WindowGui, StartsWithTheTitledWindowOfTheDesignSize) {
     ASSERT_EQ(img.size(), QSize(640, 480));
     // A corner the About screen leaves empty shows the window's background.
     EXPECT_EQ(img.pixelColor(2, 477), QColor(255, 254, 254));
+}
+
+TEST(WindowGui, MenusAndControlsComeRightAfterTheFirstFrame) {
+    // The first frame needs neither the menus nor the controls' widgets (the
+    // About screen shows no control): they are built right after it, as the
+    // program has them then, and the content does not move.
+    auto& h = gui::Harness::start();
+    resetApplication();
+    h.processEvents();
+    _EarlyStartup();
+    _LateStartup();
+    MainWindow& w = h.window();
+    WindowHost& host = h.host();
+    EXPECT_EQ(host.paintCount(), 0);
+    EXPECT_EQ(host.menuWidget(), nullptr);
+    EXPECT_TRUE(host.content()->findChildren<QWidget*>().isEmpty());
+    const QPoint contentAt = host.content()->mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(contentAt, QPoint(static_cast<int>(w.left()), static_cast<int>(w.top())));
+
+    h.processEvents();
+    EXPECT_GT(host.paintCount(), 0);
+    ASSERT_NE(host.menuWidget(), nullptr);
+    EXPECT_EQ(host.content()->findChildren<QPushButton*>().size(), 5);
+    for (const auto& c : w.controls()) {
+        SCOPED_TRACE(c->name());
+        EXPECT_FALSE(host.widgetFor(*c)->isVisible());
+    }
+    EXPECT_EQ(host.content()->mapToGlobal(QPoint(0, 0)), contentAt);
+    EXPECT_EQ(h.content().size(), QSize(640, 480));
+    EXPECT_FALSE(host.actionFor("Print")->isEnabled());
+    EXPECT_FALSE(host.actionFor("WindowHelp")->isEnabled());
+    EXPECT_TRUE(host.actionFor("Bonds")->isEnabled());
+
+    // Reaching for a control or a menu item before the first frame builds
+    // them there and then.
+    resetApplication();
+    h.processEvents();
+    _EarlyStartup();
+    _LateStartup();
+    EXPECT_NE(h.widget("OkayButton"), nullptr);
+    EXPECT_EQ(h.host().paintCount(), 0);
+    EXPECT_NE(h.host().menuWidget(), nullptr);
+    EXPECT_EQ(h.content().mapToGlobal(QPoint(0, 0)), contentAt);
 }
 
 TEST(WindowGui, UserCannotResizeTheWindow) {
