@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "calculators/table.h"
 #include "framework/growing_line.h"
 #include "framework/qt/qt_graphics.h"
 #include "help/help_texts.h"
 #include "mainwindow/duration_note.h"
-#include "screens/descriptions.h"
 #include "tests/support/gui_harness.h"
 
 namespace {
@@ -47,9 +47,12 @@ std::vector<std::string> programTexts(MainWindow& opened) {
         }
         return all;
     };
-    for (const help::HelpEntry& e : help::helpTable()) texts.push_back(join(e.lines));
+    for (const calc::Row& r : calc::table()) {
+        if (r.help)
+            for (const calc::HelpText& h : r.help()) texts.push_back(join(h.lines));
+        if (r.description) texts.push_back(join(r.description(10)));
+    }
     texts.push_back(help::kWarningSentence);
-    for (Int64 code = 3; code <= 22; ++code) texts.push_back(join(screens::descriptionText(code, 10)));
     texts.push_back(join(std::vector<std::string>(std::begin(duration::kNote), std::end(duration::kNote))));
     // The About text's source lines, as the opening stored them.
     std::vector<std::string> about;
