@@ -1,12 +1,12 @@
 // A seeded random walk through the program as a user would take it: menu
 // commands, solve-for choices, realistic and hostile texts typed into the
 // visible boxes, the main and secondary buttons, the scroll bar, Print and
-// About. After every step the window is painted on the recording surface and
-// checked:
+// About. After every step the window is painted on the recording surface,
+// with the widths, ascents and descents of the real Qt font, and checked:
 //   - no handler throws and nothing reports an error;
 //   - no drawn text shows "NaN" or "Inf" (typed text aside);
 //   - no text starts left of the window or ends past its right edge (or the
-//     page's, when printed), measured with the recording surface's widths;
+//     page's, when printed);
 //   - after the repaints a step asked for, what is left on screen is what a
 //     whole repaint would draw: a partial repaint leaves no stale text.
 // A failure names the seed and the step, with the steps that led to it.
@@ -36,8 +36,27 @@
 #include "framework/testing/recording.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "tests/support/qt_text_measure.h"
 
 namespace {
+
+// The real font's metrics for the whole run, let go after the last test
+// while Qt's own globals are still there.
+std::unique_ptr<qtmeasure::QtTextMeasure>& metricsSlot() {
+    static std::unique_ptr<qtmeasure::QtTextMeasure> m;
+    return m;
+}
+qtmeasure::QtTextMeasure& metrics() {
+    std::unique_ptr<qtmeasure::QtTextMeasure>& m = metricsSlot();
+    if (!m) m = std::make_unique<qtmeasure::QtTextMeasure>();
+    return *m;
+}
+class ReleaseMetrics : public ::testing::Environment {
+public:
+    void TearDown() override { metricsSlot().reset(); }
+};
+[[maybe_unused]] const ::testing::Environment* const kReleaseMetrics =
+    ::testing::AddGlobalTestEnvironment(new ReleaseMetrics);
 
 // ---- What the walk drives
 
@@ -75,15 +94,22 @@ const char* const kTexts[] = {
 
 // ---- The screen as the user sees it
 
-struct Box {
-    Int64 left, top, right, bottom;
+// The pixels a text covers: from its first shown character to the end of
+// its last (blanks at either end take room but show nothing), the font's
+// ascent above the baseline and its descent below.
+struct Area {
+    double left, top, right, bottom;
 };
 
-bool overlaps(const Box& a, const Rect& r) {
-    return a.left < r.x + r.w && r.x < a.right && a.top < r.y + r.h && r.y < a.bottom;
+bool overlaps(const Area& a, const Area& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
-bool inside(const Box& a, const Rect& r) {
-    return r.x <= a.left && a.right <= r.x + r.w && r.y <= a.top && a.bottom <= r.y + r.h;
+Area area(const Rect& r) {
+    return Area{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.x + r.w),
+                static_cast<double>(r.y + r.h)};
+}
+bool inside(const Area& a, const Area& r) {
+    return r.left <= a.left && a.right <= r.right && r.top <= a.top && a.bottom <= r.bottom;
 }
 
 std::string trimmedRight(const std::string& s) {
@@ -92,11 +118,15 @@ std::string trimmedRight(const std::string& s) {
     return s.substr(0, n);
 }
 
-// The pixels a text covers on the recording surface: half the size a
-// character, the size above the baseline and a quarter below.
-Box extent(const DrawOp& op) {
-    const Int64 w = toInt64(static_cast<double>(trimmedRight(op.text).size()) * static_cast<double>(op.size) / 2.0);
-    return Box{op.x, op.y - op.size, op.x + w, op.y + (op.size + 3) / 4};
+Area extent(const DrawOp& op) {
+    qtmeasure::QtTextMeasure& m = metrics();
+    const std::string shown = trimmedRight(op.text);
+    const std::size_t lead = std::min(shown.find_first_not_of(' '), shown.size());
+    const double start = lead == 0 ? 0.0 : m.width(op.font, op.size, op.bold, shown.substr(0, lead));
+    const double end = m.width(op.font, op.size, op.bold, shown);
+    const qtmeasure::Extent e = m.extent(op.font, op.size, op.bold);
+    const double x = static_cast<double>(op.x), y = static_cast<double>(op.y);
+    return Area{x + start, y - e.ascent, x + end, y + e.descent};
 }
 
 // What makes two drawn texts the same pixels.
@@ -124,7 +154,7 @@ bool showsNonNumber(const std::string& s) {
 
 class RandomWalk {
 public:
-    explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) {}
+    explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) { tp_.platform.measure = metrics().measure(); }
 
     // Runs the walk; returns the findings outside the known-bad calculators
     // and keeps those inside them in knownBadFindings.
@@ -302,6 +332,7 @@ private:
     RecordingGraphics fresh() {
         MainWindow& win = w();
         RecordingGraphics g(win.width(), win.height());
+        g.measure = tp_.platform.measure;
         win.Event_Paint(g);
         return g;
     }
@@ -324,8 +355,11 @@ private:
             if (shown.empty()) continue;
             if (showsNonNumber(shown) && !typed_.count(op->text))
                 return finding(std::string("not a number drawn on the ") + where + ": \"" + op->text + "\"");
-            const Box b = extent(*op);
-            if (b.left < 0 || b.right > g.width() || b.top < 0 || op->y > g.height())
+            const Area b = extent(*op);
+            // Positions are whole pixels worked out from truncated widths:
+            // a text may end within a pixel past the edge it was fitted to.
+            if (b.left < 0 || b.right >= static_cast<double>(g.width() + 1) || b.top < 0 ||
+                op->y > g.height())
                 return finding(std::string("text outside the ") + where + " (x " + std::to_string(b.left) + " to " +
                                std::to_string(b.right) + ", baseline " + std::to_string(op->y) + "; surface " +
                                std::to_string(g.width()) + " by " + std::to_string(g.height()) + "): \"" + op->text +
@@ -344,15 +378,15 @@ private:
                 if (op.kind != DrawOp::Kind::Text) continue;
                 // Pixels beyond the window do not exist (the text that
                 // reaches there is a finding of its own).
-                Box b = extent(op);
-                b.left = std::max<Int64>(b.left, 0);
-                b.right = std::min(b.right, now.width());
+                Area b = extent(op);
+                b.left = std::max(b.left, 0.0);
+                b.right = std::min(b.right, static_cast<double>(now.width()));
                 // Inside the repainted rectangle the old pixels go; a text
                 // that straddles its edge leaves the part outside.
-                if (!overlaps(b, r) || !inside(b, r)) kept.push_back(op);
+                if (!overlaps(b, area(r)) || !inside(b, area(r))) kept.push_back(op);
             }
             for (const DrawOp& op : now.ops)
-                if (op.kind == DrawOp::Kind::Text && overlaps(extent(op), r)) kept.push_back(op);
+                if (op.kind == DrawOp::Kind::Text && overlaps(extent(op), area(r))) kept.push_back(op);
             screen_.ops = std::move(kept);
         }
         std::set<std::string> drawn;
