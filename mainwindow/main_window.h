@@ -169,6 +169,11 @@ public:
     void EditBoxes(Int64 x, Int64 y);
     void textFixer(Int64 firstY, Int64 linePitch, Int64 indentX);
     void textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify);
+    // textPrinter for a text with a column of its own, lo to hi: one wider
+    // than its column is drawn at the largest size, down to smallest, that
+    // keeps it there.
+    void columnPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify, Int64 lo,
+                       Int64 hi, Int64 smallest = 9);
     std::string formatNumber(double x, Int64 decimals);
     std::string formatBox(double x);
     std::string textCheck(const std::string& s);
