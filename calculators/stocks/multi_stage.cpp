@@ -9,6 +9,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/columns.h"
 
 using stocks::Check;
 using stocks::MultiStageInput;
@@ -110,10 +111,12 @@ void paintResults(MainWindow& w, Graphics& g) {
     w.textPrinter(g, "Number of " + G2 + " in this stage:", 30, width, 120, 0);
     w.textPrinter(g, "annual growth rate of dividends:", 30, width, 140, 0);
 
+    // The figures of the stage table keep to their columns: the one column
+    // of a single rate as wide as its title, the stage columns 65 wide.
     if (n == 1) {
         w.textPrinter(g, "entire lifetime", 245, 335, 100, 1);
         w.textPrinter(g, "infinite", 265, 315, 120, 1);
-        w.textPrinter(g, w.formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 1);
+        screens::centredCell(w, g, w.formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 245, 335);
     } else if (n >= 2 && n <= 5) {
         w.textPrinter(g, "stages of growth", 260, columnLeft(n) + 65, 84, 1);
         const char* titles[4] = {"first", "second", "third", "fourth"};
@@ -122,15 +125,16 @@ void paintResults(MainWindow& w, Graphics& g) {
             w.textPrinter(g, titles[c - 1], left, right, 100, 1);
             // A stage whose length box is not above 0 shows its title only.
             if (w.gBoxVal(2 * c) > 0) {
-                w.textPrinter(g, w.formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, 1);
-                w.textPrinter(g, w.formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, 1);
+                screens::centredCell(w, g, w.formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, left, right);
+                screens::centredCell(w, g, w.formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, left,
+                                     right);
             }
         }
         const Int64 left = columnLeft(n), right = left + 65;
         const Int64 finalBox = n == 5 ? 10 : 2 * n + 1;
         w.textPrinter(g, "final", left, right, 100, 1);
         w.textPrinter(g, "infinite", left, right, 120, 1);
-        w.textPrinter(g, w.formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, 1);
+        screens::centredCell(w, g, w.formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, left, right);
     }
 
     if (w.gM == kSolveRequiredReturn) g.setForeColor(kBlue);
