@@ -162,7 +162,8 @@ public:
 
 
     // ---- Text, box and number routines
-    void showBoxes(Graphics& g);
+    // Boxes stand paperShift pixels further left on the printed page.
+    void showBoxes(Graphics& g, Int64 paperShift = 120);
     void printWarning(Graphics& g, Int64 y);
     void description(Int64 n);
     void setUpBoxes();

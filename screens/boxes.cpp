@@ -58,8 +58,8 @@ void MainWindow::EditBoxes(Int64 x, Int64 y) {
     }
 }
 
-void MainWindow::showBoxes(Graphics& g) {
-    const Int64 shift = gPrinting == 1 ? 120 : 0;
+void MainWindow::showBoxes(Graphics& g, Int64 paperShift) {
+    const Int64 shift = gPrinting == 1 ? paperShift : 0;
     for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k) {
         if (gBoxVisible(k) != 1) continue;
         const Int64 left = gBoxLeft(k) - shift;
