@@ -1,5 +1,6 @@
 #include "framework/text_fit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/text.h"
@@ -40,10 +41,32 @@ FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, I
     }
     if (!fits(f.x)) {
         // Still too wide: keep the start on the surface and let the end go.
+        f.fits = false;
         const Int64 w = truncatedWidth(g, shown);
         if (f.x + w > hi) f.x = hi - w;
         if (f.x < lo) f.x = lo;
     }
     g.setTextSize(start);
     return f;
+}
+
+std::vector<std::string> wrapWords(Graphics& g, const std::string& s, Int64 width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t from = 0;
+    while (from <= s.size()) {
+        const std::size_t blank = std::min(s.find(' ', from), s.size());
+        const std::string word = s.substr(from, blank - from);
+        from = blank + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || truncatedWidth(g, longer) < width) {
+            line = longer;
+        } else {
+            lines.push_back(line);
+            line = word;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
 }
