@@ -7,6 +7,9 @@
 //   - no drawn text shows "NaN" or "Inf" (typed text aside);
 //   - no text starts left of the window or ends past its right edge (or the
 //     page's, when printed);
+//   - no text is drawn over another text, on the window or the page, nor
+//     under a visible control (button, radio button, scroll bar, or the
+//     edit field off its own box);
 //   - after the repaints a step asked for, what is left on screen is what a
 //     whole repaint would draw: a partial repaint leaves no stale text.
 // A failure names the seed and the step, with the steps that led to it.
@@ -80,6 +83,17 @@ std::vector<Driven> calculators() {
 // Mending a calculator means taking it off this list.
 const std::set<Int64> kKnownBad = {};
 
+// The program's own messages that are still too long for the warning strip
+// beside the main button, and run under it; they are being shortened. Take
+// each off this list when it fits.
+const std::set<std::string> kBeingShortened = {
+    "Please choose a smaller income growth rate: income grows beyond the numbers this program can show.",
+    "Please choose a smaller spending growth rate: spending grows beyond the numbers this program can show.",
+    "Please choose a smaller rate of return: wealth grows beyond the numbers this program can show.",
+    "Please choose a smaller income growth rate: wealth grows beyond the numbers this program can show.",
+    "Please choose a smaller spending growth rate: debts grow beyond the numbers this program can show.",
+};
+
 // Typed texts: realistic values, the limits of the boxes, and hostile texts.
 const char* const kTexts[] = {
     // realistic
@@ -103,6 +117,13 @@ struct Area {
 
 bool overlaps(const Area& a, const Area& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+// Sharing a whole pixel each way: positions are whole pixels and a font's
+// ascent and descent are not, so line boxes that graze by a fraction of a
+// pixel (a tick label over the corner of the next) share no ink.
+bool sharePixels(const Area& a, const Area& b) {
+    return std::min(a.right, b.right) - std::max(a.left, b.left) >= 1.0 &&
+           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= 1.0;
 }
 Area area(const Rect& r) {
     return Area{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.x + r.w),
@@ -348,8 +369,19 @@ private:
                     << "\"\n";
     }
 
+    struct Placed {
+        const DrawOp* op;
+        Area area;
+    };
+
+    static std::string described(const Placed& p) {
+        return "\"" + p.op->text + "\" (x " + std::to_string(p.op->x) + ", baseline " + std::to_string(p.op->y) +
+               ", size " + std::to_string(p.op->size) + ")";
+    }
+
     void checkTexts(const RecordingGraphics& g, const char* where) {
         trace(g, where);
+        std::vector<Placed> placed;
         for (const DrawOp* op : g.texts()) {
             const std::string shown = trimmedRight(op->text);
             if (shown.empty()) continue;
@@ -364,6 +396,52 @@ private:
                                std::to_string(b.right) + ", baseline " + std::to_string(op->y) + "; surface " +
                                std::to_string(g.width()) + " by " + std::to_string(g.height()) + "): \"" + op->text +
                                "\"");
+            placed.push_back(Placed{op, b});
+        }
+        checkOverlaps(placed, where);
+    }
+
+    // No text over another: the same text drawn again at the same spot is
+    // the same pixels, anything else that shares pixels is a finding.
+    void checkOverlaps(std::vector<Placed> placed, const char* where) {
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return a.area.top < b.area.top; });
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& a = placed[i];
+            for (std::size_t j = i + 1; j < placed.size() && placed[j].area.top < a.area.bottom; ++j) {
+                const Placed& b = placed[j];
+                if (!sharePixels(a.area, b.area)) continue;
+                if (a.op->text == b.op->text && a.op->x == b.op->x && a.op->y == b.op->y && a.op->size == b.op->size)
+                    continue;
+                return finding(std::string("text over text on the ") + where + ": " + described(a) + " and " +
+                               described(b));
+            }
+        }
+    }
+
+    // No text under a visible control of the window. The edit field stands
+    // on its input box and hides that box's own value (the text whose
+    // middle lies in the box), as it should.
+    void checkControls(const RecordingGraphics& g) {
+        MainWindow& win = w();
+        const Int64 k = win.gBoxNumber;
+        const bool onBox = win.gBoxShow == 1 && k >= 1 && k <= graphModule.gNumBoxes && win.gBoxVisible(k) == 1;
+        const Area editedBox = area(Rect{win.gBoxLeft(k), win.gBoxTop(k), win.gWidth, win.gHeight});
+        for (const auto& c : win.controls()) {
+            if (!c->visible() || c->kind() == Control::Kind::GroupBox) continue;
+            const Area r = area(Rect{c->left(), c->top(), c->width(), c->height()});
+            for (const DrawOp* op : g.texts()) {
+                if (trimmedRight(op->text).empty()) continue;
+                const Area b = extent(*op);
+                if (!sharePixels(b, r)) continue;
+                const double middleX = (b.left + b.right) / 2, middleY = (b.top + b.bottom) / 2;
+                const bool ownValue = editedBox.left <= middleX && middleX <= editedBox.right &&
+                                      editedBox.top <= middleY && middleY <= editedBox.bottom;
+                if (c->kind() == Control::Kind::TextField && onBox && ownValue) continue;
+                if (kBeingShortened.count(op->text)) continue;
+                return finding("text under a control on the window: " + described(Placed{op, b}) + " under " +
+                               c->name() + (c->index() >= 0 ? "(" + std::to_string(c->index()) + ")" : ""));
+            }
         }
     }
 
@@ -372,6 +450,7 @@ private:
     void checkScreen() {
         RecordingGraphics now = fresh();
         checkTexts(now, "window");
+        checkControls(now);
         for (const Rect& r : tp_.platform.invalidations) {
             std::vector<DrawOp> kept;
             for (const DrawOp& op : screen_.ops) {
