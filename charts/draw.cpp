@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "charts/graph_module.h"
 #include "framework/text.h"
@@ -90,6 +91,52 @@ void drawSegment(Graphics& g, Pixel a, Pixel b) {
 
 bool inside(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
+// A series name at the end of its line: text, left end and baseline.
+struct SeriesName {
+    const char* text;
+    Int64 x, y;
+};
+
+// Moves the names apart vertically so that their baselines are at least
+// pitch apart, each by as little as it can (the least total of squared
+// moves, the names keeping their order from top to bottom), and keeps
+// every baseline within top..bottom. The lines of a chart all end at its
+// last age, so the names stand one under the other.
+void separateNames(std::vector<SeriesName>& names, Int64 pitch, Int64 top, Int64 bottom) {
+    std::vector<SeriesName*> order;
+    for (SeriesName& n : names) order.push_back(&n);
+    std::stable_sort(order.begin(), order.end(), [](const SeriesName* a, const SeriesName* b) { return a->y < b->y; });
+    // Runs of names that touch move as one, centred on where they want to
+    // be; a run that reaches the run above it joins it.
+    struct Run {
+        std::size_t first, count;
+        double sum;  // of each name's wanted baseline less its offset in the run
+        double start() const { return sum / static_cast<double>(count); }
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        runs.push_back(Run{i, 1, static_cast<double>(order[i]->y)});
+        while (runs.size() > 1) {
+            Run& above = runs[runs.size() - 2];
+            const Run& below = runs.back();
+            const double gap = static_cast<double>(pitch);
+            if (above.start() + static_cast<double>(above.count) * gap <= below.start()) break;
+            for (std::size_t j = below.first; j < below.first + below.count; ++j)
+                above.sum += static_cast<double>(order[j]->y) - static_cast<double>(j - above.first) * gap;
+            above.count += below.count;
+            runs.pop_back();
+        }
+    }
+    for (const Run& r : runs)
+        for (std::size_t j = 0; j < r.count; ++j)
+            order[r.first + j]->y = round64(r.start()) + static_cast<Int64>(j) * pitch;
+    // Inside the chart: pushed down from the top, then up from the bottom.
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i]->y = std::max(order[i]->y, i == 0 ? top : order[i - 1]->y + pitch);
+    for (std::size_t i = order.size(); i-- > 0;)
+        order[i]->y = std::min(order[i]->y, i + 1 == order.size() ? bottom : order[i + 1]->y - pitch);
+}
+
 }  // namespace
 
 void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay) {
@@ -139,15 +186,21 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     if (overlay.kind == ChartOverlay::Kind::SeriesNames) {
         if (last == gLastObs + 600) {
             const Int64 n = gLastObs;
-            const char* names[3] = {"income", "spending", "wealth"};
+            const char* const names[3] = {"income", "spending", "wealth"};
+            std::vector<SeriesName> placed;
             for (Int64 k = 0; k < 3; ++k) {
                 const Int64 idx = n + 300 * k;
                 const double X = gXToGraph(idx, 1), Y = gYToGraph(idx, 1);
                 if (!std::isfinite(X) || !std::isfinite(Y)) continue;
                 const std::optional<Pixel> p = ps.pixel(X, Y);
                 if (!p || std::fabs(p->x) > kFar || std::fabs(p->y) > kFar) continue;
-                g.drawString(names[k], toInt64(p->x) + 5, toInt64(p->y) + 2);
+                placed.push_back(SeriesName{names[k], toInt64(p->x) + 5, toInt64(p->y) + 2});
             }
+            // Baselines as far apart as the x axis's tick labels and its
+            // title, between the chart box's top and the lowest place a name
+            // takes beside the x axis, clear of the tick labels under it.
+            separateNames(placed, g.textSize() + 2, gGraphTop(graph) + g.textSize(), ps.y0 + 2);
+            for (const SeriesName& s : placed) g.drawString(s.text, s.x, s.y);
         }
     } else if (overlay.kind == ChartOverlay::Kind::PriceLine) {
         g.setForeColor(kOverlayRed);

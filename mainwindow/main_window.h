@@ -165,7 +165,8 @@ public:
 
 
     // ---- Text, box and number routines
-    void showBoxes(Graphics& g);
+    // Boxes stand paperShift pixels further left on the printed page.
+    void showBoxes(Graphics& g, Int64 paperShift = 120);
     void printWarning(Graphics& g, Int64 y);
     void description(Int64 n);
     void setUpBoxes();
@@ -176,6 +177,11 @@ public:
     // that shows the note.
     void wrapDurationNote();
     void textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify);
+    // textPrinter for a text with a column of its own, lo to hi: one wider
+    // than its column is drawn at the largest size, down to smallest, that
+    // keeps it there.
+    void columnPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify, Int64 lo,
+                       Int64 hi, Int64 smallest = 9);
     std::string formatNumber(double x, Int64 decimals);
     std::string formatBox(double x);
     std::string textCheck(const std::string& s);

@@ -1,7 +1,6 @@
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
-#include "framework/text_fit.h"
 #include "mainwindow/main_window.h"
 
 // Input boxes: layout, click commit, drawing, and the warning strip.
@@ -59,8 +58,8 @@ void MainWindow::EditBoxes(Int64 x, Int64 y) {
     }
 }
 
-void MainWindow::showBoxes(Graphics& g) {
-    const Int64 shift = gPrinting == 1 ? 120 : 0;
+void MainWindow::showBoxes(Graphics& g, Int64 paperShift) {
+    const Int64 shift = gPrinting == 1 ? paperShift : 0;
     for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k) {
         if (gBoxVisible(k) != 1) continue;
         const Int64 left = gBoxLeft(k) - shift;
@@ -71,12 +70,10 @@ void MainWindow::showBoxes(Graphics& g) {
         g.setForeColor(kBlack);
         g.drawRect(left, gBoxTop(k), gWidth, gHeight);
         const std::string text = gBoxEntry(k) == 0 ? std::string() : formatBox(gBoxVal(k));
-        // A long value is drawn smaller, down to size 9, to stay inside its
-        // box: a repaint of the box alone must take all of it away.
-        const Int64 size = g.textSize();
-        g.setTextSize(fitText(g, text, left, left + gWidth, 1, left + 1, left + gWidth - 1).size);
-        textPrinter(g, text, left, left + gWidth, gBoxTop(k) + gHeight - 3, 1);
-        g.setTextSize(size);
+        // A long value is drawn smaller, as small as it takes, to stay
+        // inside its box: a repaint of the box alone must take all of it
+        // away, and nothing of it may reach the next box or a label.
+        columnPrinter(g, text, left, left + gWidth, gBoxTop(k) + gHeight - 3, 1, left + 1, left + gWidth - 1, 1);
     }
 }
 

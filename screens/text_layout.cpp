@@ -186,3 +186,11 @@ void MainWindow::textPrinter(Graphics& g, const std::string& s, Int64 left, Int6
     g.drawString(s, f.x, y);
     if (f.size != size) g.setTextSize(size);
 }
+
+void MainWindow::columnPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify,
+                               Int64 lo, Int64 hi, Int64 smallest) {
+    const Int64 size = g.textSize();
+    g.setTextSize(fitText(g, s, left, right, justify, lo, hi, smallest).size);
+    textPrinter(g, s, left, right, y, justify);
+    g.setTextSize(size);
+}

@@ -12,6 +12,7 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/columns.h"
 
 namespace meanvariance {
 
@@ -212,11 +213,15 @@ void paintTable(MainWindow& w, Graphics& g) {
     w.textPrinter(g, "fractions of wealth", e, e + n * cw, 59, 1);
     for (Int64 m = 1; m <= n; ++m) w.textPrinter(g, "asset " + Str(m), e + (m - 1) * cw, e + m * cw, 74, 2);
 
+    // Each figure keeps to its column: the mean's from the table's left
+    // edge, every other one from where the column on its left ends.
+    const Int64 gap = screens::kColumnGap;
     auto row = [&](Int64 r, Int64 y) {
-        w.textPrinter(g, w.formatNumber(w.gResults(r, n + 1), 3), t, t + cw, y, 2);
-        w.textPrinter(g, w.formatNumber(w.gResults(r, n + 2), 3), t + cw, t + 2 * cw, y, 2);
+        screens::rightCell(w, g, w.formatNumber(w.gResults(r, n + 1), 3), t, t + cw, y);
+        screens::rightCell(w, g, w.formatNumber(w.gResults(r, n + 2), 3), t + cw + gap, t + 2 * cw, y);
         for (Int64 c = 1; c <= n; ++c)
-            w.textPrinter(g, w.formatNumber(w.gResults(r, c), 4), e + (c - 1) * cw, e + c * cw, y, 2);
+            screens::rightCell(w, g, w.formatNumber(w.gResults(r, c), 4),
+                               (c == 1 ? t + 2 * cw : e + (c - 1) * cw) + gap, e + c * cw, y);
     };
     for (Int64 r = 1; r <= w.gType; ++r) row(r, 90 + 16 * (r - 1));
     if (w.gChoice == 1) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
+#include "screens/columns.h"
 
 namespace planning {
 
@@ -39,10 +40,12 @@ public:
             cell(c, text[c][1], y + 15);
         }
     }
-    // Text right-aligned at the right edge of column c (0 to 3).
+    // Text right-aligned at the right edge of column c (0 to 3), within the
+    // column's room.
     void cell(int c, const std::string& s, Int64 y) {
         static constexpr Int64 kRight[4] = {99, 229, 359, 489};
-        w_.textPrinter(g_, s, w_.gXpixel, w_.gXpixel + kRight[c], y, 2);
+        const Int64 lo = c == 0 ? w_.gXpixel : w_.gXpixel + kRight[c - 1] + screens::kColumnGap;
+        screens::rightCell(w_, g_, s, lo, w_.gXpixel + kRight[c], y);
     }
 
 private:

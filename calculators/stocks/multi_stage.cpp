@@ -1,7 +1,11 @@
 // Stocks (Multi-Stage): the value of a stock whose dividend grows by stages,
 // or the required return its price implies; the setup, data and results
 // screens.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "calculators/stocks/multi_stage_model.h"
 #include "calculators/stocks/stocks.h"
@@ -10,6 +14,7 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/columns.h"
 
 using stocks::MultiStageInput;
 using stocks::MultiStageResult;
@@ -60,20 +65,44 @@ void paintSetup(MainWindow& w, Graphics& g) {
 // Left edge of a stage column c (1 to 5) on the data and results screens.
 Int64 columnLeft(Int64 c) { return 190 + 70 * c; }
 
+// A label and the box it stands beside (0: none).
+struct BoxLabel {
+    std::string text;
+    Int64 x, y, box;
+};
+
+// How far the boxes move left on paper: as far as on every printed data
+// screen, but no further than keeps each box clear of its label. The stage
+// columns stand close to their labels, which the page's smaller text
+// shortens less than the move.
+Int64 paperShift(MainWindow& w, Graphics& g, const std::vector<BoxLabel>& labels) {
+    constexpr Int64 kRoom = 10;
+    Int64 shift = 120;
+    for (const BoxLabel& l : labels) {
+        if (l.box == 0 || w.gBoxVisible(l.box) != 1) continue;
+        const double width = g.stringWidth(l.text);
+        const Int64 end = l.x + (std::isfinite(width) ? toInt64(std::trunc(width)) : 0);
+        shift = std::min(shift, w.gBoxLeft(l.box) - kRoom - end);
+    }
+    return std::max<Int64>(shift, 0);
+}
+
 void paintData(MainWindow& w, Graphics& g) {
     const Int64 L = w.gY(w.gLast(2));
     const std::string& G1 = w.gName1;
     const std::string& G2 = w.gName2;
     const Int64 n = w.gChoice;
-    w.textPrinter(g, "The size of the next " + G1 + " dividend (if $0.25, enter 0.25):", 30, 419, L + 30, 0);
+    std::vector<BoxLabel> rows;
+    rows.push_back({"The size of the next " + G1 + " dividend (if $0.25, enter 0.25):", 30, L + 30, 1});
     if (n >= 2) {
-        w.textPrinter(g, "Number of " + G2 + " in this", 30, 419, L + 90, 0);
-        w.textPrinter(g, "stage (if 5 " + G2 + ", enter 5):", 30, 419, L + 105, 0);
+        rows.push_back({"Number of " + G2 + " in this", 30, L + 90, 2});
+        rows.push_back({"stage (if 5 " + G2 + ", enter 5):", 30, L + 105, 2});
     } else if (n == 1) {
-        w.textPrinter(g, "Number of " + G2 + " in this stage:", 30, 419, L + 100, 0);
+        rows.push_back({"Number of " + G2 + " in this stage:", 30, L + 100, 0});
     }
-    w.textPrinter(g, "Annual growth rate of dividends in", 30, 419, L + 130, 0);
-    w.textPrinter(g, "this stage (if 8.50%, enter 8.50):", 30, 419, L + 145, 0);
+    rows.push_back({"Annual growth rate of dividends in", 30, L + 130, 3});
+    rows.push_back({"this stage (if 8.50%, enter 8.50):", 30, L + 145, 3});
+    for (const BoxLabel& l : rows) w.textPrinter(g, l.text, l.x, 419, l.y, 0);
 
     if (n == 1) {
         w.textPrinter(g, "infinite", 260, 355, L + 100, 1);
@@ -86,11 +115,14 @@ void paintData(MainWindow& w, Graphics& g) {
         w.textPrinter(g, "final", columnLeft(n), columnLeft(n) + 65, L + 80, 1);
         w.textPrinter(g, "infinite", columnLeft(n), columnLeft(n) + 65, L + 100, 1);
     }
-    w.showBoxes(g);
     const Int64 x0 = toInt64(Round(static_cast<double>(w.width() - 575) / 2));
+    const BoxLabel answers[2] = {{"Shareholders' annual required return (if 9.25%, enter 9.25):", x0 + 30, 228, 11},
+                                 {"Price of stock (if $56.75, enter 56.75):", x0 + 30, 253, 12}};
+    std::vector<BoxLabel> all = rows;
+    all.insert(all.end(), std::begin(answers), std::end(answers));
+    w.showBoxes(g, w.gPrinting == 1 ? paperShift(w, g, all) : 0);
     const Int64 right = w.width() - graphModule.gRightMargin;
-    w.textPrinter(g, "Shareholders' annual required return (if 9.25%, enter 9.25):", x0 + 30, right, 228, 0);
-    w.textPrinter(g, "Price of stock (if $56.75, enter 56.75):", x0 + 30, right, 253, 0);
+    for (const BoxLabel& l : answers) w.textPrinter(g, l.text, l.x, right, l.y, 0);
     if (w.gCheck >= 0) w.printWarning(g, L + 270);
 }
 
@@ -104,10 +136,12 @@ void paintResults(MainWindow& w, Graphics& g) {
     w.textPrinter(g, "Number of " + G2 + " in this stage:", 30, width, 120, 0);
     w.textPrinter(g, "annual growth rate of dividends:", 30, width, 140, 0);
 
+    // The figures of the stage table keep to their columns: the one column
+    // of a single rate as wide as its title, the stage columns 65 wide.
     if (n == 1) {
         w.textPrinter(g, "entire lifetime", 245, 335, 100, 1);
         w.textPrinter(g, "infinite", 265, 315, 120, 1);
-        w.textPrinter(g, w.formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 1);
+        screens::centredCell(w, g, w.formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 245, 335);
     } else if (n >= 2 && n <= 5) {
         w.textPrinter(g, "stages of growth", 260, columnLeft(n) + 65, 84, 1);
         const char* titles[4] = {"first", "second", "third", "fourth"};
@@ -116,15 +150,16 @@ void paintResults(MainWindow& w, Graphics& g) {
             w.textPrinter(g, titles[c - 1], left, right, 100, 1);
             // A stage whose length box is not above 0 shows its title only.
             if (w.gBoxVal(2 * c) > 0) {
-                w.textPrinter(g, w.formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, 1);
-                w.textPrinter(g, w.formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, 1);
+                screens::centredCell(w, g, w.formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, left, right);
+                screens::centredCell(w, g, w.formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, left,
+                                     right);
             }
         }
         const Int64 left = columnLeft(n), right = left + 65;
         const Int64 finalBox = n == 5 ? 10 : 2 * n + 1;
         w.textPrinter(g, "final", left, right, 100, 1);
         w.textPrinter(g, "infinite", left, right, 120, 1);
-        w.textPrinter(g, w.formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, 1);
+        screens::centredCell(w, g, w.formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, left, right);
     }
 
     if (w.gM == kSolveRequiredReturn) g.setForeColor(kBlue);

@@ -143,19 +143,16 @@ void paintAmortized(MainWindow& w, Graphics& g) {
         balance -= principal;
         if (j >= first && j <= last) {
             y += 15;
-            w.textPrinter(g, Str(j), x0, x0 + 59, y, 1);
-            w.textPrinter(g, w.formatNumber(w.gX, 2), x0 + 60, x0 + 169, y, 2);
-            w.textPrinter(g, timevalue::cell(w, interest), x0 + 170, x0 + 279, y, 2);
-            w.textPrinter(g, timevalue::cell(w, principal), x0 + 280, x0 + 389, y, 2);
-            w.textPrinter(g, timevalue::cell(w, balance), x0 + 390, x0 + 499, y, 2);
+            const std::string cells[5] = {Str(j), w.formatNumber(w.gX, 2), timevalue::cell(w, interest),
+                                          timevalue::cell(w, principal), timevalue::cell(w, balance)};
+            for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
         }
     }
     if (last == N + 1) {
         y += 15;
-        w.textPrinter(g, "Total", x0, x0 + 59, y, 1);
-        w.textPrinter(g, w.formatNumber(totalPaid, 2), x0 + 60, x0 + 169, y, 2);
-        w.textPrinter(g, timevalue::cell(w, totalInterest), x0 + 170, x0 + 279, y, 2);
-        w.textPrinter(g, w.formatNumber(w.gPV, 2), x0 + 280, x0 + 389, y, 2);
+        const std::string cells[4] = {"Total", w.formatNumber(totalPaid, 2), timevalue::cell(w, totalInterest),
+                                      w.formatNumber(w.gPV, 2)};
+        for (int c = 0; c < 4; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
     }
     if (w.gPrinting == 1) w.gXpixel += 80;
 }

@@ -143,11 +143,9 @@ void paintBonds(MainWindow& w, Graphics& g) {
             const double bond = table.bond();
             const double total = table.total();
             const double realized = table.realizedPercent();
-            w.textPrinter(g, Str(i), x, x + 59, t, 1);
-            w.textPrinter(g, timevalue::cell(w, w.gFV), x + 90, x + 169, t, 2);
-            w.textPrinter(g, timevalue::cell(w, bond), x + 210, x + 279, t, 2);
-            w.textPrinter(g, timevalue::cell(w, total), x + 310, x + 389, t, 2);
-            w.textPrinter(g, timevalue::cell(w, realized), x + 420, x + 499, t, 2);
+            const std::string cells[5] = {Str(i), timevalue::cell(w, w.gFV), timevalue::cell(w, bond),
+                                          timevalue::cell(w, total), timevalue::cell(w, realized)};
+            for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x, c, cells[c], t);
         }
     }
     if (w.gPrinting == 1) w.gXpixel += 75;

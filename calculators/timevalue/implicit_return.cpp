@@ -2,6 +2,7 @@
 // equals its price, and the chart of present value against required return.
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "calculators/table.h"
@@ -11,6 +12,7 @@
 #include "charts/graph_module.h"
 #include "flow/verdict.h"
 #include "framework/text.h"
+#include "framework/text_fit.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
 
@@ -118,6 +120,32 @@ void IRRResults(MainWindow& w) {
     graphModule.gGraphTitle(1) = "";
 }
 
+namespace {
+
+constexpr Int64 kRatesY = 25;
+constexpr Int64 kRatesPitch = 15;
+constexpr Int64 kChartBelowRates = 5;
+
+// The sentence of the rates found, centred between x 10 and right from
+// baseline 25 on: on one line while it fits the window (drawn smaller when
+// it must be), else wrapped at the page's own size onto as many lines as
+// it needs, 15 apart. Returns the last line's baseline.
+Int64 rateLines(MainWindow& w, Graphics& g, const std::string& s, Int64 right) {
+    const Int64 edge = std::min(w.width(), g.width());
+    if (fitText(g, s, 10, right, 1, 0, edge).fits) {
+        w.textPrinter(g, s, 10, right, kRatesY, 1);
+        return kRatesY;
+    }
+    Int64 y = kRatesY - kRatesPitch;
+    for (const std::string& line : wrapWords(g, s, right - 10)) {
+        y += kRatesPitch;
+        w.textPrinter(g, line, 10, right, y, 1);
+    }
+    return y;
+}
+
+}  // namespace
+
 void paintIRR(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen == 1) {
@@ -160,7 +188,8 @@ void paintIRR(MainWindow& w, Graphics& g) {
             if (i > 1) s += "; ";
             s += w.formatNumber(w.gAlph(i), 2) + "%";
         }
-        w.textPrinter(g, s, 10, w.width() - 10 - graphModule.gRightMargin, 25, 1);
+        const Int64 right = w.width() - 10 - graphModule.gRightMargin;
+        const Int64 last = rateLines(w, g, s, right);
 
         if (w.gPrinting == 1) {
             graphModule.gGraphLeft(1) = 50;
@@ -173,6 +202,9 @@ void paintIRR(MainWindow& w, Graphics& g) {
             graphModule.gGraphRight(1) = w.width() - 40;
             graphModule.gGraphBottom(1) = w.height() - 40;
         }
+        // The chart's top texts (the y axis title, 13 under the box's top)
+        // stay below the last line of the rates.
+        graphModule.gGraphTop(1) = std::max(graphModule.gGraphTop(1), last + kChartBelowRates);
         graphModule.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
     }
 }

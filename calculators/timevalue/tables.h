@@ -7,6 +7,7 @@
 #include "framework/graphics.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/columns.h"
 
 namespace timevalue {
 
@@ -47,6 +48,15 @@ inline void fiveColumnHeads(MainWindow& w, Graphics& g, Int64 x, Int64 top, cons
     for (int c = 0; c < 5; ++c)
         for (int line = 0; line < 2; ++line)
             w.textPrinter(g, heads[c][line], x + span[c][0], x + span[c][1], top + 15 * line, 1);
+}
+
+// Cell c (0 to 4) of a five-column table whose left edge is x: the number
+// of the row centred in the first column, the figures right-aligned in the
+// others.
+inline void fiveColumnCell(MainWindow& w, Graphics& g, Int64 x, int c, const std::string& s, Int64 y) {
+    static constexpr Int64 right[5] = {59, 169, 279, 389, 499};
+    if (c == 0) return screens::centredCell(w, g, s, x, x + right[0], y, x, x + right[0]);
+    screens::rightCell(w, g, s, x + right[c - 1] + screens::kColumnGap, x + right[c], y);
 }
 
 }  // namespace timevalue

@@ -38,8 +38,15 @@ std::vector<const DrawOp*> RecordingGraphics::lines() const {
 std::unique_ptr<PrintJob> TestPlatform::printDialog() {
     if (!printConfirmed) return nullptr;
     auto job = std::make_shared<RecordingPrintJob>();
+    job->graphics.measure = measure;
     printJobs.push_back(job);
     return std::make_unique<SharedJob>(job);
+}
+
+std::unique_ptr<Graphics> TestPlatform::newPicture(Int64 w, Int64 h) {
+    auto picture = std::make_unique<RecordingGraphics>(w, h);
+    picture->measure = measure;
+    return picture;
 }
 
 void TestPlatform::windowCreated(Window& w) {

@@ -1,7 +1,8 @@
 #pragma once
 // A drawing surface that records every call, with deterministic text widths
-// (each character is half the text size wide), and a platform for tests that
-// needs no display.
+// (each character is half the text size wide) unless the test supplies real
+// ones, and a platform for tests that needs no display.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct DrawOp {
     Int64 penWidth = 1;
 };
 
+// Width of s in the font family at the text size (bold or not), in pixels:
+// how a test that links a real font backend lends its widths to the
+// recording surface.
+using TextMeasure = std::function<double(const std::string& family, Int64 size, bool bold, const std::string& s)>;
+
 class RecordingGraphics : public Graphics {
 public:
     explicit RecordingGraphics(Int64 w = 640, Int64 h = 480) : w_(w), h_(h) {}
@@ -38,8 +44,12 @@ public:
     void setBold(bool b) override { bold_ = b; }
     void setUnderline(bool u) override { underline_ = u; }
 
-    // Deterministic metric: every character is half the text size wide.
-    double stringWidth(const std::string& s) override { return static_cast<double>(s.size()) * static_cast<double>(size_) / 2.0; }
+    // Deterministic metric: every character is half the text size wide;
+    // with measure set, the width it gives.
+    double stringWidth(const std::string& s) override {
+        if (measure) return measure(font_, size_, bold_, s);
+        return static_cast<double>(s.size()) * static_cast<double>(size_) / 2.0;
+    }
     void drawString(const std::string& s, Int64 x, Int64 y) override { push(DrawOp::Kind::Text, s, x, y, 0, 0); }
     void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override { push(DrawOp::Kind::Line, "", x1, y1, x2, y2); }
     void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override { push(DrawOp::Kind::Rect, "", x, y, w, h); }
@@ -49,6 +59,7 @@ public:
     Int64 height() const override { return h_; }
 
     std::vector<DrawOp> ops;
+    TextMeasure measure;
 
     // Helpers for assertions.
     std::vector<const DrawOp*> texts() const;
@@ -90,12 +101,16 @@ public:
     std::vector<std::shared_ptr<RecordingPrintJob>> printJobs;
     // Repaint requests of the current window, in order.
     std::vector<Rect> invalidations;
+    // Real text widths for the pictures and printed pages it hands out
+    // (the half-size rule when empty); a window surface of the test's own
+    // takes them from here too.
+    TextMeasure measure;
 
     std::vector<std::string> fontNames() override { return fonts; }
     Size displaySize() override { return display; }
     void openURL(const std::string& url) override { openedURLs.push_back(url); }
     std::unique_ptr<PrintJob> printDialog() override;
-    std::unique_ptr<Graphics> newPicture(Int64 w, Int64 h) override { return std::make_unique<RecordingGraphics>(w, h); }
+    std::unique_ptr<Graphics> newPicture(Int64 w, Int64 h) override;
     void reportError(const std::string& detail) override { errors.push_back(detail); }
     void windowCreated(Window& w) override;
     void windowDestroyed(Window&) override {}

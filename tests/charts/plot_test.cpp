@@ -259,6 +259,48 @@ TEST_F(PlotTest, RetirementLabelsOnlyWithTheThirdSeries) {
     EXPECT_EQ(g.texts().size(), 3u);
 }
 
+// Names whose lines end close together move apart, 11 pixels between
+// baselines at text size 9, each by as little as it can; none goes below
+// where a name beside the x axis stands (baseline 422), clear of the tick
+// labels under it. Last points at x 3 (pixel 224, names at 229); a y of Y
+// is pixel 420 - 3.6 Y, its name's baseline 2 lower.
+TEST_F(PlotTest, RetirementNamesMoveApartByTheLeastAmount) {
+    win->gProgram = 7;
+    GraphModule& gm = graphModule;
+    gm.gChartType(1) = 2;
+    gm.gLastObs = 1;
+    struct Case {
+        double income, spending, wealth;
+        Int64 incomeY, spendingY, wealthY;
+    };
+    const Case cases[] = {
+        // Apart already: where they always stood.
+        {30, 60, 90, 314, 206, 98},
+        // Wanted at 242 and 240: 4 up and 5 down (235.5 rounds to 236).
+        {50, 50.5, 90, 247, 236, 98},
+        // Income and wealth spent to 0 both want 422: wealth keeps it.
+        {0, 50, 0, 411, 242, 422},
+        // All three at 0: stacked upwards from the axis, in series order.
+        {0, 0, 0, 400, 411, 422},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.income << " " << c.spending << " " << c.wealth);
+        point(1, 3, c.income);
+        point(301, 3, c.spending);
+        point(601, 3, c.wealth);
+        RecordingGraphics page;
+        gm.drawGraph(page, 1, 601, 601, calc::screenOverlay(*win));
+        const char* names[3] = {"income", "spending", "wealth"};
+        const Int64 want[3] = {c.incomeY, c.spendingY, c.wealthY};
+        for (int k = 0; k < 3; ++k) {
+            const DrawOp* op = page.findText(names[k]);
+            ASSERT_NE(op, nullptr) << names[k];
+            EXPECT_EQ(op->x, 229) << names[k];
+            EXPECT_EQ(op->y, want[k]) << names[k];
+        }
+    }
+}
+
 TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
     win->gProgram = 21;
     win->gChoice = 1;

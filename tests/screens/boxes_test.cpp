@@ -189,7 +189,7 @@ TEST_F(BoxesTest, DrawsVisibleBoxesWithFillFrameAndValue) {
 
 TEST_F(BoxesTest, LongValueIsDrawnSmallerToStayInsideItsBox) {
     // A 70-pixel box with 68 pixels inside: 12 characters are 72 wide at
-    // size 12 and 66 at 11; 16 characters still overhang at 9 (72).
+    // size 12 and 66 at 11; 16 characters are 72 at 9 and 64 at 8.
     choose("Bonds");
     const Int64 left = w().gBoxLeft(1);
     w().gBoxEntry(1) = 1;
@@ -201,13 +201,15 @@ TEST_F(BoxesTest, LongValueIsDrawnSmallerToStayInsideItsBox) {
     RecordingGraphics g = paintBoxes(w());
     const DrawOp* fits = g.findText("12345678.75");
     const DrawOp* smaller = g.findText("123456789.75");
-    const DrawOp* overhangs = g.findText("-999999999999.99");
-    ASSERT_TRUE(fits && smaller && overhangs);
+    const DrawOp* longest = g.findText("-999999999999.99");
+    ASSERT_TRUE(fits && smaller && longest);
     EXPECT_EQ(fits->size, 12);
     EXPECT_EQ(smaller->size, 11);
     EXPECT_EQ(smaller->x, left + 2);  // (2 left + 70 - 66) / 2
-    EXPECT_EQ(overhangs->size, 9);
-    EXPECT_EQ(overhangs->x, left - 1);  // centred, 72 wide
+    // Below the smallest size of the window's lines: a value must not
+    // reach the next box, nor outlast a repaint of its own box.
+    EXPECT_EQ(longest->size, 8);
+    EXPECT_EQ(longest->x, left + 3);  // (2 left + 70 - 64) / 2
     EXPECT_EQ(g.textSize(), 12);
 }
 

@@ -14,65 +14,17 @@
 #include <vector>
 
 #include "tests/support/gui_harness.h"
+#include "tests/support/measured_paint.h"
 #include "tests/support/pdf_text.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {
 
-// Paints through the real Qt surface and notes every text with the width
-// Qt measures for it at the size it is drawn.
-class MeasuringGraphics : public Graphics {
-public:
-    explicit MeasuringGraphics(QtGraphics& qt) : qt_(qt) {}
-
-    struct Text {
-        std::string s;
-        Int64 x, y, size;
-        double width;
-    };
-    std::vector<Text> texts;
-    const Text* find(const std::string& s) const {
-        for (const Text& t : texts)
-            if (t.s == s) return &t;
-        return nullptr;
-    }
-
-    void setForeColor(Color c) override { qt_.setForeColor(c); }
-    Color foreColor() const override { return qt_.foreColor(); }
-    void setPenWidth(Int64 w) override { qt_.setPenWidth(w); }
-    void setTextFont(const std::string& f) override { qt_.setTextFont(f); }
-    std::string textFont() const override { return qt_.textFont(); }
-    void setTextSize(Int64 s) override { qt_.setTextSize(s); }
-    Int64 textSize() const override { return qt_.textSize(); }
-    void setBold(bool b) override { qt_.setBold(b); }
-    void setUnderline(bool u) override { qt_.setUnderline(u); }
-    double stringWidth(const std::string& s) override { return qt_.stringWidth(s); }
-    double measureOnly(const std::string& s) override { return qt_.measureOnly(s); }
-    void drawString(const std::string& s, Int64 x, Int64 y) override {
-        texts.push_back(Text{s, x, y, qt_.textSize(), qt_.stringWidth(s)});
-        qt_.drawString(s, x, y);
-    }
-    void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override { qt_.drawLine(x1, y1, x2, y2); }
-    void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.drawRect(x, y, w, h); }
-    void fillRect(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.fillRect(x, y, w, h); }
-    void fillOval(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.fillOval(x, y, w, h); }
-    Int64 width() const override { return qt_.width(); }
-    Int64 height() const override { return qt_.height(); }
-
-private:
-    QtGraphics& qt_;
-};
-
-// The window's current screen, painted as its paint event paints it.
-MeasuringGraphics::Text paintedWarning(MainWindow& w) {
-    QImage img(static_cast<int>(w.width()), static_cast<int>(w.height()), QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    QtGraphics qt(p, w.width(), w.height());
-    MeasuringGraphics g(qt);
-    w.Event_Paint(g);
-    const MeasuringGraphics::Text* t = g.find(w.gWarning);
-    return t ? *t : MeasuringGraphics::Text{"(not drawn)", 0, 0, 0, 0};
+// The warning as the window's paint event draws it.
+measured::Text paintedWarning(MainWindow& w) {
+    const std::vector<measured::Text> texts = measured::paintWindow(w);
+    const measured::Text* t = measured::find(texts, w.gWarning);
+    return t ? *t : measured::Text{"(not drawn)", 0, 0, 0, 0, 0, 0};
 }
 
 void clickBox(gui::Harness& h, Int64 k) {
@@ -124,7 +76,7 @@ TEST(TextFitGui, LongLoanWarningsFitTheWindowAtTheLargestSize) {
         solveForPaymentsPerYear(h, c.amount, c.rate, c.count, c.payment);
         ASSERT_EQ(w.gWarning, c.warning);
 
-        const MeasuringGraphics::Text t = paintedWarning(w);
+        const measured::Text t = paintedWarning(w);
         ASSERT_EQ(t.s, c.warning);
         SCOPED_TRACE(c.warning);
         EXPECT_GE(t.x, 0);

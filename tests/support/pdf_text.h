@@ -49,4 +49,18 @@ inline std::string uniquePdfPath(const std::string& stem) {
     return ::testing::TempDir() + stem + "_" + std::to_string(getpid()) + ".pdf";
 }
 
+// Prints the harness's window to a PDF of its own (File > Print) and
+// returns the page's words with their boxes from `pdftotext -bbox`; empty
+// when nothing was printed. The file is removed afterwards.
+template <class Harness>
+std::string printedWords(Harness& h, const std::string& stem) {
+    const std::string file = uniquePdfPath(stem);
+    std::remove(file.c_str());
+    h.printToPdf(file);
+    if (!h.triggerMenu("Print")) return "";
+    const std::string bbox = commandOutput("pdftotext -bbox '" + file + "' -");
+    std::remove(file.c_str());
+    return bbox;
+}
+
 }  // namespace pdftext

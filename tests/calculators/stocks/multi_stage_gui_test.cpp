@@ -1,9 +1,12 @@
 // Stocks (Multi-Stage) in the real window: the setup screen's radio labels,
 // the data screen of three growth rates and the results with the value in
-// blue.
+// blue; the printed data screen, whose values keep clear of their labels.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/calculators/timevalue/timevalue_gui.h"
+#include "tests/support/pdf_text.h"
 
 namespace {
 
@@ -49,6 +52,38 @@ TEST(MultiStageGui, SetupDataAndResultsScreenshots) {
     // The stage table: three columns of figures between 260 and 465.
     EXPECT_GT(countIn(img, 260, 128, 465, 143, isInk), 30);
     EXPECT_TRUE(h.errors.empty());
+}
+
+TEST(MultiStageGui, PrintedDataScreenKeepsValuesOffTheLabels) {
+    if (!pdftext::haveCommand("pdftotext"))
+        GTEST_SKIP() << "pdftotext (poppler-utils) is needed to read the PDF";
+    for (int frequency : {5, 6}) {  // annual, semi-annual
+        SCOPED_TRACE(frequency);
+        auto& h = gui::Harness::start();
+        ASSERT_TRUE(h.triggerMenu("StocksMulti"));
+        MainWindow& w = h.window();
+        QTest::mouseClick(h.widget("choiceButton", 2), Qt::LeftButton);
+        QTest::mouseClick(h.widget("choiceButton", frequency), Qt::LeftButton);
+        ASSERT_TRUE(h.pressOkay());
+        ASSERT_EQ(w.gWindow, 2);
+        enterBoxes(h, {{1, "1.25"}, {2, "6"}, {3, "20"}, {4, "7"}, {5, "10"}, {7, "5"}, {11, "12"}});
+        ASSERT_TRUE(h.pressOkay());
+        ASSERT_EQ(w.gWindow, 3) << w.gWarning;
+        ASSERT_TRUE(h.pressOkay());  // "Data"
+        ASSERT_EQ(w.gWindow, 2);
+
+        const std::string bbox = pdftext::printedWords(h, "multi_stage_data");
+        ASSERT_FALSE(bbox.empty());
+        // The last word of each label and the value in the box beside it.
+        const char* const rows[4][2] = {{"0.25):", "1.25"}, {"5):", "6"}, {"8.50):", "20"}, {"9.25):", "12"}};
+        for (const auto& row : rows) {
+            const pdftext::Word label = pdftext::findWord(bbox, row[0]);
+            const pdftext::Word value = pdftext::findWord(bbox, row[1]);
+            ASSERT_TRUE(label.found && value.found) << row[0] << " " << row[1] << "\n" << bbox;
+            EXPECT_LT(label.xMax + 5, value.xMin) << row[0] << " runs into " << row[1];
+        }
+        EXPECT_TRUE(h.errors.empty());
+    }
 }
 
 }  // namespace

@@ -220,7 +220,7 @@ TEST_F(MultiStage, PrintedResultsKeepTheirPlaces) {
     expectAt(g, "Duration of this stock:  17.87 years", 30, 235);
 }
 
-TEST_F(MultiStage, PrintedDataScreenMovesOnlyTheBoxes) {
+TEST_F(MultiStage, PrintedDataScreenKeepsTheBoxesClearOfTheirLabels) {
     setUp(2);
     enter({{1, "1"}, {2, "2"}, {3, "20"}, {5, "5"}, {11, "12"}});
     press();
@@ -228,12 +228,23 @@ TEST_F(MultiStage, PrintedDataScreenMovesOnlyTheBoxes) {
     ASSERT_EQ(w().gWindow, 2);
     RecordingGraphics& g = print();
     const Int64 L = w().gY(w().gLast(2));
+    // The labels keep their places.
     expectAt(g, "The size of the next annual dividend (if $0.25, enter 0.25):", 30, L + 30);
-    expectAt(g, "Price of stock (if $56.75, enter 56.75):", x0() + 30, 253);
+    expectAt(g, "this stage (if 8.50%, enter 8.50):", 30, L + 145);
+    expectAt(g, "Shareholders' annual required return (if 9.25%, enter 9.25):", x0() + 30, 228);
+    // The boxes move left together, less than the usual 120: the growth
+    // rate's labels (34 characters, 153 pixels at size 9) end at 183, and
+    // the first stage column stops 10 pixels after them.
     const auto boxes = rects(g);
     ASSERT_EQ(boxes.size(), 5u);
-    EXPECT_EQ(boxes[0]->x, x0() + 410 - 120);
-    EXPECT_EQ(boxes[1]->x, x0() + 230 - 120);
+    const Int64 shift = x0() + 230 - (30 + 153 + 10);
+    ASSERT_LT(shift, 120);
+    EXPECT_EQ(boxes[0]->x, x0() + 410 - shift);
+    EXPECT_EQ(boxes[1]->x, 30 + 153 + 10);
+    // Each value stays in its box, clear of the labels.
+    const DrawOp& growth = text(g, "20");
+    EXPECT_GE(growth.x, 30 + 153 + 10);
+    EXPECT_EQ(growth.y, w().gBoxTop(3) + w().gHeight - 3);
 }
 
 }  // namespace

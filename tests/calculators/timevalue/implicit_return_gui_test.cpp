@@ -1,8 +1,14 @@
 // Implicit Return in the real window: the rate sentence, the present-value
-// curve in blue and the price line in red, and the way back to the data.
+// curve in blue and the price line in red, and the way back to the data; a
+// sentence of ten long rates wrapped clear of the chart.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "charts/graph_module.h"
 #include "tests/calculators/timevalue/timevalue_gui.h"
+#include "tests/support/measured_paint.h"
 
 namespace {
 
@@ -74,6 +80,40 @@ TEST(ImplicitReturnGui, RateNearMinusHundredDrawsAFiniteChart) {
     EXPECT_GT(countIn(img, 10, 12, 600, 28, isBlue), 100);
     EXPECT_GT(countIn(img, 80, 60, 560, 420, isBlue), 100);
     EXPECT_GT(countIn(img, 80, 60, 560, 420, isRed), 300);
+    EXPECT_TRUE(h.errors.empty());
+}
+
+TEST(ImplicitReturnGui, TenLongRatesWrapAboveTheChart) {
+    auto& h = gui::Harness::start();
+    ASSERT_TRUE(h.triggerMenu("IRR"));
+    MainWindow& w = h.window();
+    enterBoxes(h, {{1, "1"}, {21, "110"}, {41, "100"}});
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(w.gWindow, 2);
+    // The rates a cash flow of many sign changes could give.
+    w.gK = 14;
+    const double rates[10] = {-98.76, 1.5, 37.25, 123.4, 999.99, 12345.67, 234567.8, 3456789.01, 45678901.2,
+                              567890123.45};
+    for (Int64 i = 1; i <= 10; ++i) w.gAlph(i) = rates[i - 1];
+    w.invalidate();
+    keep(h.grab(), "implicit_return_wrapped.png");
+
+    const std::vector<measured::Text> texts = measured::paintWindow(w);
+    EXPECT_EQ(measured::overlaps(texts), "");
+    Int64 lines = 0, last = 0;
+    for (const measured::Text& t : texts) {
+        if (t.s.find('%') == std::string::npos) continue;
+        ++lines;
+        last = std::max(last, t.y);
+        EXPECT_EQ(t.size, 12) << t.s;
+        EXPECT_GE(t.left(), 10.0) << t.s;
+        EXPECT_LE(t.right(), 601.0) << t.s;
+    }
+    EXPECT_GE(lines, 2);
+    // The y axis title, the chart's topmost text, stays under the last line.
+    const measured::Text* title = measured::find(texts, "Present Value");
+    ASSERT_NE(title, nullptr);
+    EXPECT_GT(title->top(), static_cast<double>(last) + 1);
     EXPECT_TRUE(h.errors.empty());
 }
 

@@ -114,6 +114,41 @@ TEST_F(ImplicitReturnPaint, SentenceFollowsTheNumberOfRates) {
     }
 }
 
+// Ten rates of 1,234,567.89% make a sentence of 210 characters: 945 pixels
+// even at size 9 (4.5 a character here), wider than the window. It wraps at
+// the page's own size onto lines centred in the band 10..right, 15 apart
+// from baseline 25, and the chart's box starts 5 below the last line.
+TEST_F(ImplicitReturnPaint, SentenceTooWideAtTheSmallestSizeWraps) {
+    tenPercent();
+    w().gK = 12;
+    for (Int64 i = 1; i <= 10; ++i) w().gAlph(i) = 1234567.89;
+    std::string sentence = "Here are 10 of the 12 implicit (or internal) rates of return: ";
+    for (Int64 i = 1; i <= 10; ++i) sentence += std::string(i > 1 ? "; " : "") + "1,234,567.89%";
+    struct Surface {
+        const char* what;
+        Int64 size, right, chartTop;
+    };
+    for (const Surface& s : {Surface{"window", 12, 600, 40}, Surface{"page", 9, 480, 100}}) {
+        SCOPED_TRACE(s.what);
+        const RecordingGraphics g = std::string(s.what) == "window" ? paint() : print();
+        std::string joined;
+        Int64 last = 0;
+        for (const DrawOp* op : g.texts()) {
+            if (op->color != kBlue) continue;
+            EXPECT_EQ(op->y, last == 0 ? 25 : last + 15) << op->text;
+            EXPECT_EQ(op->size, s.size) << op->text;
+            const Int64 w = textWidth(op->text, op->size);
+            EXPECT_LT(w, s.right - 10) << op->text;
+            EXPECT_EQ(op->x, std::lround(static_cast<double>(10 + s.right - w) / 2)) << op->text;
+            joined += (joined.empty() ? "" : " ") + op->text;
+            last = op->y;
+        }
+        EXPECT_EQ(joined, sentence);
+        EXPECT_GT(last, 25) << "more than one line";
+        EXPECT_EQ(graphModule.gGraphTop(1), std::max(s.chartTop, last + 5));
+    }
+}
+
 TEST_F(ImplicitReturnPaint, NegativeRateKeepsItsSign) {
     enterBox(1, "1");
     enterBox(21, "85");

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QString>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "tests/support/gui_harness.h"
 
@@ -29,6 +31,11 @@ inline void enterBox(gui::Harness& h, Int64 k, const std::string& text) {
     if (w.gBoxNumber != k)
         h.clickAt(static_cast<int>(w.gBoxLeft(k) + w.gWidth / 2), static_cast<int>(w.gBoxTop(k) + w.gHeight / 2));
     h.typeIntoEditBox(text);
+}
+
+// Enters each (box, text) in turn.
+inline void enterBoxes(gui::Harness& h, std::initializer_list<std::pair<Int64, const char*>> boxes) {
+    for (const auto& [k, text] : boxes) enterBox(h, k, text);
 }
 
 // Keeps a copy of the screenshot when QFP_SCREENSHOTS names a folder.

@@ -1,12 +1,15 @@
 // A seeded random walk through the program as a user would take it: menu
 // commands, solve-for choices, realistic and hostile texts typed into the
 // visible boxes, the main and secondary buttons, the scroll bar, Print and
-// About. After every step the window is painted on the recording surface and
-// checked:
+// About. After every step the window is painted on the recording surface,
+// with the widths, ascents and descents of the real Qt font, and checked:
 //   - no handler throws and nothing reports an error;
 //   - no drawn text shows "NaN" or "Inf" (typed text aside);
 //   - no text starts left of the window or ends past its right edge (or the
-//     page's, when printed), measured with the recording surface's widths;
+//     page's, when printed);
+//   - no text is drawn over another text, on the window or the page, nor
+//     under a visible control (button, radio button, scroll bar, or the
+//     edit field off its own box);
 //   - after the repaints a step asked for, what is left on screen is what a
 //     whole repaint would draw: a partial repaint leaves no stale text.
 // A failure names the seed and the step, with the steps that led to it.
@@ -37,8 +40,27 @@
 #include "framework/testing/recording.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "tests/support/qt_text_measure.h"
 
 namespace {
+
+// The real font's metrics for the whole run, let go after the last test
+// while Qt's own globals are still there.
+std::unique_ptr<qtmeasure::QtTextMeasure>& metricsSlot() {
+    static std::unique_ptr<qtmeasure::QtTextMeasure> m;
+    return m;
+}
+qtmeasure::QtTextMeasure& metrics() {
+    std::unique_ptr<qtmeasure::QtTextMeasure>& m = metricsSlot();
+    if (!m) m = std::make_unique<qtmeasure::QtTextMeasure>();
+    return *m;
+}
+class ReleaseMetrics : public ::testing::Environment {
+public:
+    void TearDown() override { metricsSlot().reset(); }
+};
+[[maybe_unused]] const ::testing::Environment* const kReleaseMetrics =
+    ::testing::AddGlobalTestEnvironment(new ReleaseMetrics);
 
 // ---- What the walk drives
 
@@ -76,15 +98,29 @@ const char* const kTexts[] = {
 
 // ---- The screen as the user sees it
 
-struct Box {
-    Int64 left, top, right, bottom;
+// The pixels a text covers: from its first shown character to the end of
+// its last (blanks at either end take room but show nothing), the font's
+// ascent above the baseline and its descent below.
+struct Area {
+    double left, top, right, bottom;
 };
 
-bool overlaps(const Box& a, const Rect& r) {
-    return a.left < r.x + r.w && r.x < a.right && a.top < r.y + r.h && r.y < a.bottom;
+bool overlaps(const Area& a, const Area& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
-bool inside(const Box& a, const Rect& r) {
-    return r.x <= a.left && a.right <= r.x + r.w && r.y <= a.top && a.bottom <= r.y + r.h;
+// Sharing a whole pixel each way: positions are whole pixels and a font's
+// ascent and descent are not, so line boxes that graze by a fraction of a
+// pixel (a tick label over the corner of the next) share no ink.
+bool sharePixels(const Area& a, const Area& b) {
+    return std::min(a.right, b.right) - std::max(a.left, b.left) >= 1.0 &&
+           std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= 1.0;
+}
+Area area(const Rect& r) {
+    return Area{static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.x + r.w),
+                static_cast<double>(r.y + r.h)};
+}
+bool inside(const Area& a, const Area& r) {
+    return r.left <= a.left && a.right <= r.right && r.top <= a.top && a.bottom <= r.bottom;
 }
 
 std::string trimmedRight(const std::string& s) {
@@ -93,11 +129,15 @@ std::string trimmedRight(const std::string& s) {
     return s.substr(0, n);
 }
 
-// The pixels a text covers on the recording surface: half the size a
-// character, the size above the baseline and a quarter below.
-Box extent(const DrawOp& op) {
-    const Int64 w = toInt64(static_cast<double>(trimmedRight(op.text).size()) * static_cast<double>(op.size) / 2.0);
-    return Box{op.x, op.y - op.size, op.x + w, op.y + (op.size + 3) / 4};
+Area extent(const DrawOp& op) {
+    qtmeasure::QtTextMeasure& m = metrics();
+    const std::string shown = trimmedRight(op.text);
+    const std::size_t lead = std::min(shown.find_first_not_of(' '), shown.size());
+    const double start = lead == 0 ? 0.0 : m.width(op.font, op.size, op.bold, shown.substr(0, lead));
+    const double end = m.width(op.font, op.size, op.bold, shown);
+    const qtmeasure::Extent e = m.extent(op.font, op.size, op.bold);
+    const double x = static_cast<double>(op.x), y = static_cast<double>(op.y);
+    return Area{x + start, y - e.ascent, x + end, y + e.descent};
 }
 
 // What makes two drawn texts the same pixels.
@@ -125,11 +165,12 @@ bool showsNonNumber(const std::string& s) {
 
 class RandomWalk {
 public:
-    explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) {}
+    explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) { tp_.platform.measure = metrics().measure(); }
     // A walk whose menu commands start only these calculators and whose
     // typing also picks the texts given.
     RandomWalk(unsigned seed, std::vector<Driven> only, const std::vector<std::string>& moreTexts)
         : seed_(seed), rng_(seed), driven_(std::move(only)) {
+        tp_.platform.measure = metrics().measure();
         texts_.insert(texts_.end(), moreTexts.begin(), moreTexts.end());
     }
 
@@ -313,6 +354,7 @@ private:
     RecordingGraphics fresh() {
         MainWindow& win = w();
         RecordingGraphics g(win.width(), win.height());
+        g.measure = tp_.platform.measure;
         win.Event_Paint(g);
         return g;
     }
@@ -328,19 +370,78 @@ private:
                     << "\"\n";
     }
 
+    struct Placed {
+        const DrawOp* op;
+        Area area;
+    };
+
+    static std::string described(const Placed& p) {
+        return "\"" + p.op->text + "\" (x " + std::to_string(p.op->x) + ", baseline " + std::to_string(p.op->y) +
+               ", size " + std::to_string(p.op->size) + ")";
+    }
+
     void checkTexts(const RecordingGraphics& g, const char* where) {
         trace(g, where);
+        std::vector<Placed> placed;
         for (const DrawOp* op : g.texts()) {
             const std::string shown = trimmedRight(op->text);
             if (shown.empty()) continue;
             if (showsNonNumber(shown) && !typed_.count(op->text))
                 return finding(std::string("not a number drawn on the ") + where + ": \"" + op->text + "\"");
-            const Box b = extent(*op);
-            if (b.left < 0 || b.right > g.width() || b.top < 0 || op->y > g.height())
+            const Area b = extent(*op);
+            // Positions are whole pixels worked out from truncated widths:
+            // a text may end within a pixel past the edge it was fitted to.
+            if (b.left < 0 || b.right >= static_cast<double>(g.width() + 1) || b.top < 0 ||
+                op->y > g.height())
                 return finding(std::string("text outside the ") + where + " (x " + std::to_string(b.left) + " to " +
                                std::to_string(b.right) + ", baseline " + std::to_string(op->y) + "; surface " +
                                std::to_string(g.width()) + " by " + std::to_string(g.height()) + "): \"" + op->text +
                                "\"");
+            placed.push_back(Placed{op, b});
+        }
+        checkOverlaps(placed, where);
+    }
+
+    // No text over another: the same text drawn again at the same spot is
+    // the same pixels, anything else that shares pixels is a finding.
+    void checkOverlaps(std::vector<Placed> placed, const char* where) {
+        std::sort(placed.begin(), placed.end(),
+                  [](const Placed& a, const Placed& b) { return a.area.top < b.area.top; });
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& a = placed[i];
+            for (std::size_t j = i + 1; j < placed.size() && placed[j].area.top < a.area.bottom; ++j) {
+                const Placed& b = placed[j];
+                if (!sharePixels(a.area, b.area)) continue;
+                if (a.op->text == b.op->text && a.op->x == b.op->x && a.op->y == b.op->y && a.op->size == b.op->size)
+                    continue;
+                return finding(std::string("text over text on the ") + where + ": " + described(a) + " and " +
+                               described(b));
+            }
+        }
+    }
+
+    // No text under a visible control of the window. The edit field stands
+    // on its input box and hides that box's own value (the text whose
+    // middle lies in the box), as it should.
+    void checkControls(const RecordingGraphics& g) {
+        MainWindow& win = w();
+        const Int64 k = win.gBoxNumber;
+        const bool onBox = win.gBoxShow == 1 && k >= 1 && k <= graphModule.gNumBoxes && win.gBoxVisible(k) == 1;
+        const Area editedBox = area(Rect{win.gBoxLeft(k), win.gBoxTop(k), win.gWidth, win.gHeight});
+        for (const auto& c : win.controls()) {
+            if (!c->visible() || c->kind() == Control::Kind::GroupBox) continue;
+            const Area r = area(Rect{c->left(), c->top(), c->width(), c->height()});
+            for (const DrawOp* op : g.texts()) {
+                if (trimmedRight(op->text).empty()) continue;
+                const Area b = extent(*op);
+                if (!sharePixels(b, r)) continue;
+                const double middleX = (b.left + b.right) / 2, middleY = (b.top + b.bottom) / 2;
+                const bool ownValue = editedBox.left <= middleX && middleX <= editedBox.right &&
+                                      editedBox.top <= middleY && middleY <= editedBox.bottom;
+                if (c->kind() == Control::Kind::TextField && onBox && ownValue) continue;
+                return finding("text under a control on the window: " + described(Placed{op, b}) + " under " +
+                               c->name() + (c->index() >= 0 ? "(" + std::to_string(c->index()) + ")" : ""));
+            }
         }
     }
 
@@ -349,21 +450,22 @@ private:
     void checkScreen() {
         RecordingGraphics now = fresh();
         checkTexts(now, "window");
+        checkControls(now);
         for (const Rect& r : tp_.platform.invalidations) {
             std::vector<DrawOp> kept;
             for (const DrawOp& op : screen_.ops) {
                 if (op.kind != DrawOp::Kind::Text) continue;
                 // Pixels beyond the window do not exist (the text that
                 // reaches there is a finding of its own).
-                Box b = extent(op);
-                b.left = std::max<Int64>(b.left, 0);
-                b.right = std::min(b.right, now.width());
+                Area b = extent(op);
+                b.left = std::max(b.left, 0.0);
+                b.right = std::min(b.right, static_cast<double>(now.width()));
                 // Inside the repainted rectangle the old pixels go; a text
                 // that straddles its edge leaves the part outside.
-                if (!overlaps(b, r) || !inside(b, r)) kept.push_back(op);
+                if (!overlaps(b, area(r)) || !inside(b, area(r))) kept.push_back(op);
             }
             for (const DrawOp& op : now.ops)
-                if (op.kind == DrawOp::Kind::Text && overlaps(extent(op), r)) kept.push_back(op);
+                if (op.kind == DrawOp::Kind::Text && overlaps(extent(op), area(r))) kept.push_back(op);
             screen_.ops = std::move(kept);
         }
         std::set<std::string> drawn;
