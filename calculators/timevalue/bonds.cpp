@@ -36,7 +36,7 @@ void bondResults(MainWindow& w) {
     if (fractional(k)) return reject(1, "The number of coupons per year must be an integer (whole) number.");
     if (n <= 0) return reject(2, "Please choose a positive value for the total number of coupons.");
     if (fractional(n)) return reject(2, "The total number of coupons must be an integer (whole) number.");
-    // The reinvestment table is recomputed on every repaint.
+    // The duration sums over every coupon.
     if (n > static_cast<double>(timevalue::kMaxTableRows))
         return reject(2, "The total number of coupons must not be larger than 100,000.");
     if (c <= 0 && M <= 0) return reject(3, "Please choose a postive value for either the coupons or maturation value.");
@@ -193,22 +193,16 @@ void paintBonds(MainWindow& w, Graphics& g) {
     const double M = w.gWealth;
     const double P = w.gPV;
     const double r = 0.01 * w.gRR / K;
+    // Only the rows in view are worked out, each from its closed form.
     timevalue::BondReinvestment table(c, M, n, r, P, K);
-    w.gFV = 0;
-    for (Int64 i = 1; i <= n; ++i) {
-        table.next();
-        w.gFV = table.coupons();
-        if (i >= first && i <= last) {
-            t += 15;
-            const double bond = table.bond();
-            const double total = table.total();
-            const double realized = table.realizedPercent();
-            w.textPrinter(g, Str(i), x, x + 59, t, 1);
-            w.textPrinter(g, timevalue::cell(w, w.gFV), x + 90, x + 169, t, 2);
-            w.textPrinter(g, timevalue::cell(w, bond), x + 210, x + 279, t, 2);
-            w.textPrinter(g, timevalue::cell(w, total), x + 310, x + 389, t, 2);
-            w.textPrinter(g, timevalue::cell(w, realized), x + 420, x + 499, t, 2);
-        }
+    for (Int64 i = first; i <= last; ++i) {
+        table.moveTo(i);
+        t += 15;
+        w.textPrinter(g, Str(i), x, x + 59, t, 1);
+        w.textPrinter(g, timevalue::cell(w, table.coupons()), x + 90, x + 169, t, 2);
+        w.textPrinter(g, timevalue::cell(w, table.bond()), x + 210, x + 279, t, 2);
+        w.textPrinter(g, timevalue::cell(w, table.total()), x + 310, x + 389, t, 2);
+        w.textPrinter(g, timevalue::cell(w, table.realizedPercent()), x + 420, x + 499, t, 2);
     }
     if (w.gPrinting == 1) w.gXpixel += 75;
 }
