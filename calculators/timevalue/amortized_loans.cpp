@@ -16,6 +16,9 @@ namespace {
 
 bool fractional(double v) { return v > std::floor(v); }
 
+// The table of the loan in the registers.
+timevalue::LoanTableRows loanTable(const MainWindow& w) { return {w.gPV, w.gR, static_cast<double>(w.gK), w.gX}; }
+
 }  // namespace
 
 void loanResults(MainWindow& w) {
@@ -39,7 +42,7 @@ void loanResults(MainWindow& w) {
     if (choice != 3 && n <= 0) return reject(4, "Please choose a positive value for the total number of payments.");
     if (choice != 3 && fractional(n))
         return reject(4, "The total number of payments must be an integer (whole) number.");
-    // The loan table is recomputed on every repaint.
+    // The results step runs through the loan table once.
     if (choice != 3 && n > static_cast<double>(timevalue::kMaxTableRows))
         return reject(4, "The total number of payments must not be larger than 100,000.");
     if (choice != 4 && w.gX <= 0) return reject(5, "The periodic loan payments must be positive.");
@@ -173,6 +176,7 @@ void loanResults(MainWindow& w) {
     const double dN = static_cast<double>(graphModule.gN);
     w.gDuration = timevalue::loanDurationYears(w.gPV, w.gR, dK, dN, w.gX);
     w.gName1 = timevalue::frequencyWord(w.gK);
+    timevalue::keepRowMarks(w, loanTable(w), graphModule.gN);
 }
 
 void paintAmortized(MainWindow& w, Graphics& g) {
@@ -262,25 +266,21 @@ void paintAmortized(MainWindow& w, Graphics& g) {
     // The payments and the "Total" row.
     const auto [first, last] = timevalue::pagedRows(w, g, N + 1, y);
 
-    double balance = w.gPV;
-    double totalPaid = 0;
-    double totalInterest = 0;
-    for (Int64 j = 1; j <= N; ++j) {
-        const double interest = timevalue::loanInterest(balance, w.gR, static_cast<double>(w.gK));
-        totalInterest += interest;
-        totalPaid += w.gX;
-        const double principal = w.gX - interest;
-        balance -= principal;
-        if (j >= first && j <= last) {
-            y += 15;
-            w.textPrinter(g, Str(j), x0, x0 + 59, y, 1);
-            w.textPrinter(g, w.formatNumber(w.gX, 2), x0 + 60, x0 + 169, y, 2);
-            w.textPrinter(g, timevalue::cell(w, interest), x0 + 170, x0 + 279, y, 2);
-            w.textPrinter(g, timevalue::cell(w, principal), x0 + 280, x0 + 389, y, 2);
-            w.textPrinter(g, timevalue::cell(w, balance), x0 + 390, x0 + 499, y, 2);
-        }
+    // Only the payments in view are worked out, from the mark before them.
+    const timevalue::LoanTableRows table = loanTable(w);
+    timevalue::LoanTableRows::State state = timevalue::stateAfter(w, table, first - 1);
+    for (Int64 j = first; j <= std::min(last, N); ++j) {
+        const auto [interest, principal] = table.next(state, j);
+        y += 15;
+        w.textPrinter(g, Str(j), x0, x0 + 59, y, 1);
+        w.textPrinter(g, w.formatNumber(w.gX, 2), x0 + 60, x0 + 169, y, 2);
+        w.textPrinter(g, timevalue::cell(w, interest), x0 + 170, x0 + 279, y, 2);
+        w.textPrinter(g, timevalue::cell(w, principal), x0 + 280, x0 + 389, y, 2);
+        w.textPrinter(g, timevalue::cell(w, state[0]), x0 + 390, x0 + 499, y, 2);
     }
     if (last == N + 1) {
+        // The state after the last payment: its totals.
+        const auto [balance, totalPaid, totalInterest] = state;
         y += 15;
         w.textPrinter(g, "Total", x0, x0 + 59, y, 1);
         w.textPrinter(g, w.formatNumber(totalPaid, 2), x0 + 60, x0 + 169, y, 2);

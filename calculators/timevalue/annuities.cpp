@@ -16,6 +16,12 @@ namespace {
 
 bool fractional(double v) { return v > std::floor(v); }
 
+// The table of the annuity in the registers.
+timevalue::AnnuityTableRows annuityTable(MainWindow& w) {
+    const double K = static_cast<double>(w.gK);
+    return {w.gX, w.rateFixer(w.gR, K), w.rateFixer(w.gRR, K), K};
+}
+
 }  // namespace
 
 void annuityResults(MainWindow& w) {
@@ -36,7 +42,7 @@ void annuityResults(MainWindow& w) {
     if (m < 1) return reject(3, "Please choose a positive value for the number of payments per year.");
     if (fractional(n)) return reject(4, "The total number of payments must be an integer (whole) number.");
     if (n < 1) return reject(4, "Please choose a positive value for the total number of payments.");
-    // The table of the payments is recomputed on every repaint.
+    // The results step runs through the table of the payments once.
     if (n > static_cast<double>(timevalue::kMaxTableRows))
         return reject(4, "The total number of payments must not be larger than 100,000.");
     if (w.gR <= -100) return reject(5, "Please choose an interest rate that is larger than -100%.");
@@ -63,6 +69,7 @@ void annuityResults(MainWindow& w) {
     w.gPV = a.presentValue;
     w.gFV = a.futureValue;
     w.gDuration = a.durationYears;
+    timevalue::keepRowMarks(w, annuityTable(w), graphModule.gN);
 }
 
 void paintAnnuities(MainWindow& w, Graphics& g) {
@@ -144,18 +151,15 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
     const Int64 N = graphModule.gN;
     const auto [first, last] = timevalue::pagedRows(w, g, N, y);
 
-    const double i = w.rateFixer(w.gR, static_cast<double>(w.gK));
-    const double gr = w.rateFixer(w.gRR, static_cast<double>(w.gK));
-    double year = 0;
-    double fv = 0;
-    for (Int64 k = 1; k <= N; ++k) {
-        year += 1.0 / static_cast<double>(w.gK);
-        fv = (1 + i) * fv + w.gX * std::pow(1 + gr, static_cast<double>(k - 1));
-        if (k >= first && k <= last) {
-            y += 15;
-            w.textPrinter(g, Str(k), 30, 130, y, 2);
-            w.textPrinter(g, w.gK == 1 ? Str(k) : w.formatNumber(year, 2), 30, 280, y, 2);
-            w.textPrinter(g, timevalue::cell(w, fv), 30, 430, y, 2);
-        }
+    // Only the rows in view are worked out, from the mark before them.
+    const timevalue::AnnuityTableRows table = annuityTable(w);
+    timevalue::AnnuityTableRows::State row = timevalue::stateAfter(w, table, first - 1);
+    for (Int64 k = first; k <= last; ++k) {
+        table.next(row, k);
+        const auto [year, fv] = row;
+        y += 15;
+        w.textPrinter(g, Str(k), 30, 130, y, 2);
+        w.textPrinter(g, w.gK == 1 ? Str(k) : w.formatNumber(year, 2), 30, 280, y, 2);
+        w.textPrinter(g, timevalue::cell(w, fv), 30, 430, y, 2);
     }
 }
