@@ -117,23 +117,28 @@ std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
 }
 
 // A table of `rows` rows of Annuities, Amortized Loans or Bonds: its first
-// page, the page halfway and the last page. The inputs keep the figures of
-// 1,000 and of 100,000 rows about as wide (a longer figure costs more to
-// draw), so that a pair of rows differs in the table's length alone.
-Scenario sizedTable(Int64 code, const std::string& rows) {
+// page, the page halfway and the last page. A longer figure costs more to
+// draw, so the inputs keep the figures of both lengths about as wide: the
+// payment or coupon is 100,000 / rows times as large, and the rates are
+// small, so that the values halfway and at the end are alike; only the row
+// numbers (and the years) are two digits longer in the longer table.
+Scenario sizedTable(Int64 code, Int64 rows) {
     const std::string calculator[3] = {"Annuities", "AmortizedLoans", "Bonds"};
     const std::string& name = calculator[code - 13];
     const std::string screen = code == 15 ? "ReinvestTable" : "Table";
+    const std::string n = std::to_string(rows);
+    const std::string scaled = std::to_string(100000 / rows);
     std::vector<Step> steps;
-    if (code == 13)  // 1000 a month at 0.01% a year
-        steps = {box(1, "1000"), box(2, "0"), box(3, "12"), box(4, rows), box(5, "0.01"), okay(), okay()};
-    if (code == 14)  // the payment on 10 billion at 0.5%
-        steps = {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, rows), okay(), okay()};
-    if (code == 15)  // coupons of 50 on 1,000 at 0.01%, reinvested at 0.01%
-        steps = {box(1, "2"), box(2, rows), box(3, "50"), box(4, "1000"), box(5, "0.01"), okay(), field("0.01"), okay()};
+    if (code == 13)  // 1000 or 100,000 a month at 0.01% a year
+        steps = {box(1, scaled + "000"), box(2, "0"), box(3, "12"), box(4, n), box(5, "0.01"), okay(), okay()};
+    if (code == 14)  // the payment on 100 million at 0.01%
+        steps = {box(1, "100000000"), box(2, "0.01"), box(3, "12"), box(4, n), okay(), okay()};
+    if (code == 15)  // coupons of 50 or 5,000 on 1,000 at 0.01%, reinvested at 0.01%
+        steps = {box(1, "2"), box(2, n), box(3, scaled + "0"), box(4, "1000"), box(5, "0.01"), okay(), field("0.01"),
+                 okay()};
     steps.insert(steps.end(), {shot(screen + "/first", 5), scrollMiddle(), shot(screen + "/middle", 5), scrollEnd(),
                                shot(screen + "/last", 5)});
-    return {name + "/Rows" + rows, name, code, steps, false};
+    return {name + "/Rows" + n, name, code, steps, false};
 }
 
 // The large accepted cases: the longest tables (100,000 payments or coupons,
@@ -221,9 +226,9 @@ const std::vector<Scenario>& scenarios() {
           help()}},
 
         // ---- The time-value tables at two lengths
-        sizedTable(13, "1000"), sizedTable(13, "100000"),
-        sizedTable(14, "1000"), sizedTable(14, "100000"),
-        sizedTable(15, "1000"), sizedTable(15, "100000"),
+        sizedTable(13, 1000), sizedTable(13, 100000),
+        sizedTable(14, 1000), sizedTable(14, 100000),
+        sizedTable(15, 1000), sizedTable(15, 100000),
     };
     return list;
 }
