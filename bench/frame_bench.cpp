@@ -11,6 +11,10 @@
 // code and steps; shot("Name", window) after a press names the row that
 // times that press and says which gWindow it must reach; help() is a row
 // timing "Help With this Window" on the screen reached.
+//
+// Rows BM_Frame/<calculator>/Rows<n>/... time the same table screens at
+// 1,000 and at 100,000 rows: a paint works out only the rows it shows, so the
+// two sizes of a pair should take about the same time.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -46,6 +50,7 @@ enum class Act {
     Okay,       // the main button
     Button,     // the control `name` (`index`) clicked: push or radio button
     ScrollEnd,  // the results scroll bar moved to its end
+    ScrollMid,  // the results scroll bar moved halfway
     ClickAt,    // a click at content coordinates (x, y) = (index, y)
     Return,     // the Return key
     Shot,       // names a row timing the press before it
@@ -77,6 +82,7 @@ Step make(Act act, const std::string& name = "", Int64 index = -1, const std::st
 [[maybe_unused]] Step okay() { return make(Act::Okay); }
 [[maybe_unused]] Step button(const std::string& name, Int64 index = -1) { return make(Act::Button, name, index); }
 [[maybe_unused]] Step scrollEnd() { return make(Act::ScrollEnd); }
+[[maybe_unused]] Step scrollMiddle() { return make(Act::ScrollMid); }
 [[maybe_unused]] Step clickAt(Int64 x, Int64 y) { return make(Act::ClickAt, "", x, "", y); }
 [[maybe_unused]] Step pressReturn() { return make(Act::Return); }
 // The row `screen` times the press just before; `window` is the gWindow it
@@ -90,6 +96,7 @@ struct Scenario {
     std::string menuItem;    // its menu item Name
     Int64 code;              // gProgram once chosen
     std::vector<Step> steps; // after the menu choice, timed as the "Data" row
+    bool dataRow = true;     // whether the menu choice is a row of its own
 };
 
 // The same text in boxes first..last.
@@ -107,6 +114,31 @@ std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
     std::vector<Step> all;
     for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
     return all;
+}
+
+// A table of `rows` rows of Annuities, Amortized Loans or Bonds: its first
+// page, the page halfway and the last page. A longer figure costs more to
+// draw, so the inputs keep the figures of both lengths about as wide: the
+// payment or coupon is 100,000 / rows times as large, and the rates are
+// small, so that the values halfway and at the end are alike; only the row
+// numbers (and the years) are two digits longer in the longer table.
+Scenario sizedTable(Int64 code, Int64 rows) {
+    const std::string calculator[3] = {"Annuities", "AmortizedLoans", "Bonds"};
+    const std::string& name = calculator[code - 13];
+    const std::string screen = code == 15 ? "ReinvestTable" : "Table";
+    const std::string n = std::to_string(rows);
+    const std::string scaled = std::to_string(100000 / rows);
+    std::vector<Step> steps;
+    if (code == 13)  // 1000 or 100,000 a month at 0.01% a year
+        steps = {box(1, scaled + "000"), box(2, "0"), box(3, "12"), box(4, n), box(5, "0.01"), okay(), okay()};
+    if (code == 14)  // the payment on 100 million at 0.01%
+        steps = {box(1, "100000000"), box(2, "0.01"), box(3, "12"), box(4, n), okay(), okay()};
+    if (code == 15)  // coupons of 50 or 5,000 on 1,000 at 0.01%, reinvested at 0.01%
+        steps = {box(1, "2"), box(2, n), box(3, scaled + "0"), box(4, "1000"), box(5, "0.01"), okay(), field("0.01"),
+                 okay()};
+    steps.insert(steps.end(), {shot(screen + "/first", 5), scrollMiddle(), shot(screen + "/middle", 5), scrollEnd(),
+                               shot(screen + "/last", 5)});
+    return {name + "/Rows" + n, name, code, steps, false};
 }
 
 // The large accepted cases: the longest tables (100,000 payments or coupons,
@@ -192,6 +224,11 @@ const std::vector<Scenario>& scenarios() {
         {"Options", "Options", 22,
          {box(1, "20.75"), box(2, "20"), box(3, "47"), box(4, "7.25"), box(5, "20.5"), okay(), shot("Results", 2),
           help()}},
+
+        // ---- The time-value tables at two lengths
+        sizedTable(13, 1000), sizedTable(13, 100000),
+        sizedTable(14, 1000), sizedTable(14, 100000),
+        sizedTable(15, 1000), sizedTable(15, 100000),
     };
     return list;
 }
@@ -278,10 +315,12 @@ public:
             return push(widget("OkayButton"));
         case Act::Button:
             return push(widget(s.name, s.index));
-        case Act::ScrollEnd: {
+        case Act::ScrollEnd:
+        case Act::ScrollMid: {
             auto* bar = qobject_cast<QScrollBar*>(widget("ResultsScrollBar"));
             if (!bar || !bar->isVisible()) return false;
-            bar->setValue(bar->maximum());
+            const int middle = bar->minimum() + (bar->maximum() - bar->minimum()) / 2;
+            bar->setValue(s.act == Act::ScrollEnd ? bar->maximum() : middle);
             return true;
         }
         case Act::ClickAt:
@@ -305,8 +344,10 @@ public:
     }
 
     // The step, then one full repaint of the window's content; the seconds
-    // taken, or a negative number when the step could not be done.
-    double timed(const Step& s) {
+    // taken, or a negative number when the step could not be done. Kept out
+    // of line, so that a profiler can count the timed part alone (valgrind
+    // --tool=callgrind --toggle-collect='*QtProgram::timed*').
+    [[gnu::noinline]] double timed(const Step& s) {
         const int paintsBefore = host() ? host()->paintCount() : 0;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadSeconds();
@@ -373,7 +414,8 @@ struct Row {
 };
 
 std::vector<Row> rowsOf(const Scenario& sc) {
-    std::vector<Row> rows = {{"Data", -1, 1, false}};
+    std::vector<Row> rows;
+    if (sc.dataRow) rows.push_back({"Data", -1, 1, false});
     for (std::size_t i = 0; i < sc.steps.size(); ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (sc.steps[i].act == Act::Shot) rows.push_back({sc.steps[i].name, at - 1, sc.steps[i].index, false});

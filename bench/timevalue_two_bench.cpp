@@ -1,5 +1,5 @@
 // Results routines of Annuities, Amortized Loans and Bonds on a window
-// without a display, and one paint of the longest table each pages.
+// without a display, and one paint of each table at two lengths.
 #include <benchmark/benchmark.h>
 
 #include "calculators/timevalue/timevalue.h"
@@ -57,25 +57,37 @@ void BM_bondResults(benchmark::State& state) {
 }
 BENCHMARK(BM_bondResults)->ArgsProduct({{1, 2}, {20, 2000}});
 
-// A repaint of each table at the largest count accepted: every row is
-// recomputed, the rows in view drawn.
+// A repaint of each table, 20 rows halfway down a table of 1,000 or of
+// 100,000 rows, after the results step: a paint works out only the rows it
+// shows, so both lengths cost about the same.
 void BM_tablePaint(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
     const Int64 program = state.range(0);
+    const double rows = static_cast<double>(state.range(1));
     w.gProgram = program;
+    if (program == 13) {
+        setBoxes(w, {1000, 0.25, 12, rows, 0.5});
+        annuityResults(w);
+    } else if (program == 14) {
+        w.gChoice = 4;  // the payment
+        setBoxes(w, {100000, 0.5, 12, rows});
+        loanResults(w);
+    } else {
+        w.gChoice = 2;  // the price
+        setBoxes(w, {2, rows, 50, 1000, 0.1});
+        bondResults(w);
+        w.gRR = 0.1;
+    }
+    if (w.gCheck >= 0) {
+        state.SkipWithError(("rejected: " + w.gWarning).c_str());
+        return;
+    }
     w.gWindow = 5;
     w.gNumLines = 20;
-    w.ResultsScrollBar().setMaximum(100000);
-    w.ResultsScrollBar().setValue(50000);
+    w.ResultsScrollBar().setMaximum(state.range(1));
+    w.ResultsScrollBar().setValue(state.range(1) / 2);
     w.ResultsScrollBar().setHeight(305);
-    graphModule.gN = 100000;
-    w.gK = 12;
-    w.gX = program == 14 ? 1028.61 : 50;
-    w.gR = 12;
-    w.gRR = 8.25;
-    w.gPV = program == 14 ? 100000 : 986.75;
-    w.gWealth = 1000;
     RecordingGraphics g;
     for (auto _ : state) {
         g.clear();
@@ -83,6 +95,6 @@ void BM_tablePaint(benchmark::State& state) {
         benchmark::DoNotOptimize(g.ops.data());
     }
 }
-BENCHMARK(BM_tablePaint)->Arg(13)->Arg(14)->Arg(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_tablePaint)->ArgsProduct({{13, 14, 15}, {1000, 100000}});
 
 }  // namespace

@@ -6,6 +6,7 @@
 // (calculators/table.cpp). Codes in the comments are the screen codes of
 // calculators/table.h.
 #include <string>
+#include <vector>
 
 #include "framework/checked.h"
 #include "framework/controls.h"
@@ -117,6 +118,15 @@ public:
     Arr<double, 10> gSD;    // asset standard deviations (21)
     Arr2<double, 10, 10> gMatrix;   // correlations (21)
     Arr2<double, 13, 10> gResults;  // results tables of the planning calculators
+
+    // Running state of a table whose rows are each worked out from the one
+    // before (13, 14), kept every few rows by the results step so that a
+    // paint starts near the first row it shows (calculators/timevalue/tables.h).
+    struct RowMarks {
+        std::vector<double> inputs;  // what the rows are worked out from
+        std::vector<double> states;  // the state after each marked row, in order
+    };
+    RowMarks gRowMarks;
 
     // ---- Construction steps (run by the accessor that creates the window)
     void Layout();

@@ -13,6 +13,13 @@
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
+namespace {
+
+// The table of the loan in the registers.
+timevalue::LoanTableRows loanTable(const MainWindow& w) { return {w.gPV, w.gR, static_cast<double>(w.gK), w.gX}; }
+
+}  // namespace
+
 void loanResults(MainWindow& w) {
     const Int64 choice = w.gChoice;
     if (choice != timevalue::kSolveAmount) w.gPV = w.gBoxVal(1);
@@ -43,6 +50,7 @@ void loanResults(MainWindow& w) {
     const double dN = static_cast<double>(graphModule.gN);
     w.gDuration = timevalue::loanDurationYears(w.gPV, w.gR, dK, dN, w.gX);
     w.gName1 = timevalue::frequencyWord(w.gK);
+    timevalue::keepRowMarks(w, loanTable(w), graphModule.gN);
 }
 
 void paintAmortized(MainWindow& w, Graphics& g) {
@@ -132,23 +140,19 @@ void paintAmortized(MainWindow& w, Graphics& g) {
     // The payments and the "Total" row.
     const auto [first, last] = timevalue::pagedRows(w, g, N + 1, y);
 
-    double balance = w.gPV;
-    double totalPaid = 0;
-    double totalInterest = 0;
-    for (Int64 j = 1; j <= N; ++j) {
-        const double interest = timevalue::loanInterest(balance, w.gR, static_cast<double>(w.gK));
-        totalInterest += interest;
-        totalPaid += w.gX;
-        const double principal = w.gX - interest;
-        balance -= principal;
-        if (j >= first && j <= last) {
-            y += 15;
-            const std::string cells[5] = {Str(j), w.formatNumber(w.gX, 2), timevalue::cell(w, interest),
-                                          timevalue::cell(w, principal), timevalue::cell(w, balance)};
-            for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
-        }
+    // Only the payments in view are worked out, from the mark before them.
+    const timevalue::LoanTableRows table = loanTable(w);
+    timevalue::LoanTableRows::State state = timevalue::stateAfter(w, table, first - 1);
+    for (Int64 j = first; j <= std::min(last, N); ++j) {
+        const auto [interest, principal] = table.next(state, j);
+        y += 15;
+        const std::string cells[5] = {Str(j), w.formatNumber(w.gX, 2), timevalue::cell(w, interest),
+                                      timevalue::cell(w, principal), timevalue::cell(w, state[0])};
+        for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
     }
     if (last == N + 1) {
+        // The state after the last payment: its totals.
+        const auto [balance, totalPaid, totalInterest] = state;
         y += 15;
         const std::string cells[4] = {"Total", w.formatNumber(totalPaid, 2), timevalue::cell(w, totalInterest),
                                       w.formatNumber(w.gPV, 2)};

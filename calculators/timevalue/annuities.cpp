@@ -13,6 +13,16 @@
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 
+namespace {
+
+// The table of the annuity in the registers.
+timevalue::AnnuityTableRows annuityTable(MainWindow& w) {
+    const double K = static_cast<double>(w.gK);
+    return {w.gX, w.rateFixer(w.gR, K), w.rateFixer(w.gRR, K), K};
+}
+
+}  // namespace
+
 void annuityResults(MainWindow& w) {
     w.gX = w.gBoxVal(1);
     w.gRR = w.gBoxVal(2);
@@ -29,6 +39,7 @@ void annuityResults(MainWindow& w) {
     w.gPV = a.presentValue;
     w.gFV = a.futureValue;
     w.gDuration = a.durationYears;
+    timevalue::keepRowMarks(w, annuityTable(w), graphModule.gN);
 }
 
 void paintAnnuities(MainWindow& w, Graphics& g) {
@@ -110,18 +121,15 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
     const Int64 N = graphModule.gN;
     const auto [first, last] = timevalue::pagedRows(w, g, N, y);
 
-    const double i = w.rateFixer(w.gR, static_cast<double>(w.gK));
-    const double gr = w.rateFixer(w.gRR, static_cast<double>(w.gK));
-    double year = 0;
-    double fv = 0;
-    for (Int64 k = 1; k <= N; ++k) {
-        year += 1.0 / static_cast<double>(w.gK);
-        fv = (1 + i) * fv + w.gX * std::pow(1 + gr, static_cast<double>(k - 1));
-        if (k >= first && k <= last) {
-            y += 15;
-            w.textPrinter(g, Str(k), 30, 130, y, 2);
-            w.textPrinter(g, w.gK == 1 ? Str(k) : w.formatNumber(year, 2), 30, 280, y, 2);
-            w.textPrinter(g, timevalue::cell(w, fv), 30, 430, y, 2);
-        }
+    // Only the rows in view are worked out, from the mark before them.
+    const timevalue::AnnuityTableRows table = annuityTable(w);
+    timevalue::AnnuityTableRows::State row = timevalue::stateAfter(w, table, first - 1);
+    for (Int64 k = first; k <= last; ++k) {
+        table.next(row, k);
+        const auto [year, fv] = row;
+        y += 15;
+        w.textPrinter(g, Str(k), 30, 130, y, 2);
+        w.textPrinter(g, w.gK == 1 ? Str(k) : w.formatNumber(year, 2), 30, 280, y, 2);
+        w.textPrinter(g, timevalue::cell(w, fv), 30, 430, y, 2);
     }
 }

@@ -11,7 +11,7 @@ Verdict checkAnnuity(const AnnuityEntries& e) {
     if (e.perYear < 1) return {3, "Please choose a positive value for the number of payments per year."};
     if (fractional(e.count)) return {4, "The total number of payments must be an integer (whole) number."};
     if (e.count < 1) return {4, "Please choose a positive value for the total number of payments."};
-    // The table of the payments is recomputed on every repaint.
+    // The results step runs through the table of the payments once.
     if (e.count > static_cast<double>(kMaxTableRows))
         return {4, "The total number of payments must not be larger than 100,000."};
     if (e.ratePercent <= -100) return {5, "Please choose an interest rate that is larger than -100%."};

@@ -2,7 +2,9 @@
 // Annuities arithmetic: present value, future value and duration of n
 // payments at the end of each period that start at x and grow at a constant
 // rate. Numbers in, numbers out.
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "flow/verdict.h"
 #include "framework/checked.h"
@@ -65,5 +67,22 @@ Verdict checkAnnuity(const AnnuityEntries& e);
 // rate (near -100% for today's value, large for the future value), whichever
 // weighs more.
 Verdict valueAnnuity(const AnnuityEntries& e, AnnuityValues& out);
+
+// The annuity table row by row, at the per-period interest rate i, with
+// payments starting at x and growing at the per-period rate g, perYear a
+// year. Its state is the row shown: the years so far, a running sum of
+// 1 / perYear (1/12 steps show as 0.08, 0.17, 0.25, ...), and the value at
+// payment k of the payments made so far, each grown at the interest rate.
+struct AnnuityTableRows {
+    double x, i, g, perYear;
+
+    using State = std::array<double, 2>;  // years, future value
+    State start() const { return {0, 0}; }
+    std::vector<double> key() const { return {13, x, i, g, perYear}; }
+    void next(State& s, Int64 k) const {
+        s[0] += 1.0 / perYear;
+        s[1] = (1 + i) * s[1] + x * std::pow(1 + g, static_cast<double>(k - 1));
+    }
+};
 
 }  // namespace timevalue

@@ -9,7 +9,7 @@ Verdict checkBond(const BondEntries& e, Int64 solveFor) {
     if (fractional(e.perYear)) return {1, "The number of coupons per year must be an integer (whole) number."};
     if (e.count <= 0) return {2, "Please choose a positive value for the total number of coupons."};
     if (fractional(e.count)) return {2, "The total number of coupons must be an integer (whole) number."};
-    // The reinvestment table is recomputed on every repaint.
+    // The duration sums over every coupon.
     if (e.count > static_cast<double>(kMaxTableRows))
         return {2, "The total number of coupons must not be larger than 100,000."};
     if (e.coupon <= 0 && e.maturation <= 0)

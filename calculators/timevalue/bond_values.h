@@ -52,12 +52,14 @@ class BondReinvestment {
 public:
     BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
         : c_(c), M_(M), n_(n), r_(r), P_(P), K_(perYear) {}
-    // Moves on to the next coupon (the first call gives coupon 1).
-    void next() {
-        ++i_;
+    // Moves to coupon i (1 to n): a row costs the same wherever it lies.
+    void moveTo(Int64 i) {
+        i_ = i;
         coupons_ = couponsGrown(c_, r_, i_);
         bond_ = levelPrice(c_, M_, static_cast<double>(n_ - i_), r_);
     }
+    // Moves on to the next coupon (the first call gives coupon 1).
+    void next() { moveTo(i_ + 1); }
     Int64 coupon() const { return i_; }
     double coupons() const { return coupons_; }
     double bond() const { return bond_; }

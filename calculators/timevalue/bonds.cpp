@@ -133,20 +133,14 @@ void paintBonds(MainWindow& w, Graphics& g) {
     const double M = w.gWealth;
     const double P = w.gPV;
     const double r = 0.01 * w.gRR / K;
+    // Only the rows in view are worked out, each from its closed form.
     timevalue::BondReinvestment table(c, M, n, r, P, K);
-    w.gFV = 0;
-    for (Int64 i = 1; i <= n; ++i) {
-        table.next();
-        w.gFV = table.coupons();
-        if (i >= first && i <= last) {
-            t += 15;
-            const double bond = table.bond();
-            const double total = table.total();
-            const double realized = table.realizedPercent();
-            const std::string cells[5] = {Str(i), timevalue::cell(w, w.gFV), timevalue::cell(w, bond),
-                                          timevalue::cell(w, total), timevalue::cell(w, realized)};
-            for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x, c, cells[c], t);
-        }
+    for (Int64 i = first; i <= last; ++i) {
+        table.moveTo(i);
+        t += 15;
+        const std::string cells[5] = {Str(i), timevalue::cell(w, table.coupons()), timevalue::cell(w, table.bond()),
+                                      timevalue::cell(w, table.total()), timevalue::cell(w, table.realizedPercent())};
+        for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x, c, cells[c], t);
     }
     if (w.gPrinting == 1) w.gXpixel += 75;
 }

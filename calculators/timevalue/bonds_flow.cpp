@@ -50,6 +50,9 @@ void flowBonds(MainWindow& w) {
             return;
         }
         w.gWindow = 5;
+        // The reinvested coupons at the last coupon, as the table's last row
+        // shows them.
+        w.gFV = timevalue::couponsGrown(w.gX, 0.01 * w.gRR / static_cast<double>(w.gK), graphModule.gN);
         w.gName2 = w.formatNumber(w.gPV, 2);
         flowblocks::layOut(w, 5, w.gLast(3) + 1,
                            {"The future value of a $" + w.gName2 + " bond with " + Str(graphModule.gN) + " " + w.gName1 +

@@ -10,9 +10,11 @@
 
 namespace timevalue {
 
-// Longest table these calculators page. Each repaint recomputes the whole
-// table, and the scroll bar counts rows in an int; a hundred thousand rows
-// (a daily schedule of more than 270 years) repaint in a few milliseconds.
+// Longest table these calculators page. Their results steps run through
+// every payment or coupon once (sums, the marks of tables.h), and the scroll
+// bar counts rows in an int; a hundred thousand rows (a daily schedule of
+// more than 270 years) take a few milliseconds there, while a paint works
+// out only the rows it shows.
 inline constexpr Int64 kMaxTableRows = 100000;
 
 // ln(10^30): beyond it (1 + i)^N is treated as out of range.

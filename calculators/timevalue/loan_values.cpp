@@ -14,7 +14,7 @@ Verdict checkLoan(const LoanEntries& e, Int64 solveFor) {
         return {4, "Please choose a positive value for the total number of payments."};
     if (solveFor != kSolveCount && fractional(e.count))
         return {4, "The total number of payments must be an integer (whole) number."};
-    // The loan table is recomputed on every repaint.
+    // The results step runs through the loan table once.
     if (solveFor != kSolveCount && e.count > static_cast<double>(kMaxTableRows))
         return {4, "The total number of payments must not be larger than 100,000."};
     if (solveFor != kSolvePayment && e.payment <= 0) return {5, "The periodic loan payments must be positive."};

@@ -3,7 +3,9 @@
 // duration of a level-payment loan, and the interest of a table row. Rates
 // are annual percentages R compounded K times a year. Numbers in, numbers
 // out. The rate itself is solved by solveLevelYield (level_payments.h).
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "calculators/timevalue/level_payments.h"
 #include "flow/verdict.h"
@@ -110,5 +112,28 @@ struct LoanTerms {
 // into `t` (the rest of `t` stays), or the box to change when no answer
 // exists as a number or the loan table could not show it.
 Verdict solveLoan(LoanTerms& t, Int64 solveFor);
+
+// The loan table row by row: payments X, K a year, on `amount` at the annual
+// rate R. Its state is the unpaid balance and the totals paid and of
+// interest so far; each row's interest is rounded to the cent, so the
+// balance carries that rounding from row to row.
+struct LoanTableRows {
+    double amount, R, K, X;
+
+    using State = std::array<double, 3>;  // balance, total paid, total interest
+    struct Row {
+        double interest, principal;
+    };
+    State start() const { return {amount, 0, 0}; }
+    std::vector<double> key() const { return {14, amount, R, K, X}; }
+    Row next(State& s, Int64) const {
+        const double interest = loanInterest(s[0], R, K);
+        s[2] += interest;
+        s[1] += X;
+        const double principal = X - interest;
+        s[0] -= principal;
+        return {interest, principal};
+    }
+};
 
 }  // namespace timevalue

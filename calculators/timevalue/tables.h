@@ -1,9 +1,13 @@
 #pragma once
 // What the paged table screens of Annuities, Amortized Loans and Bonds share:
-// the rows in view and the layout of the five-column tables.
+// the rows in view, the layout of the five-column tables, and the marks that
+// let a paint start near its first row.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "calculators/timevalue/level_payments.h"
 #include "framework/graphics.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
@@ -57,6 +61,58 @@ inline void fiveColumnCell(MainWindow& w, Graphics& g, Int64 x, int c, const std
     static constexpr Int64 right[5] = {59, 169, 279, 389, 499};
     if (c == 0) return screens::centredCell(w, g, s, x, x + right[0], y, x, x + right[0]);
     screens::rightCell(w, g, s, x + right[c - 1] + screens::kColumnGap, x + right[c], y);
+}
+
+// ---- Rows worked out from the row before
+// The Annuities and Amortized Loans tables show running sums: each row is
+// worked out from the one before, and the cents shown are those of the sum
+// as it runs, rounding included. The results step runs through the table
+// once and keeps the running state after every kMarkEvery-th row
+// (gRowMarks); a paint starts from the mark at or before its first row, so it
+// costs what it shows, and gets the very numbers a run from row 1 gets.
+//
+// A table type Rows gives: State (an array of doubles, the running state),
+// start() (the state before row 1), key() (every number next() depends on,
+// led by a number of its own so that two tables cannot share marks), and
+// next(state, k), which moves the state over row k and returns what the row
+// shows.
+inline constexpr Int64 kMarkEvery = 64;
+
+// Runs through rows 1 to `rows` and keeps the marks; at most
+// kMaxTableRows / kMarkEvery of them.
+template <class Rows>
+void keepRowMarks(MainWindow& w, const Rows& table, Int64 rows) {
+    MainWindow::RowMarks& m = w.gRowMarks;
+    m.inputs = table.key();
+    m.states.clear();
+    const Int64 marks = std::clamp<Int64>(rows, 0, kMaxTableRows) / kMarkEvery;
+    typename Rows::State s = table.start();
+    m.states.reserve(static_cast<std::size_t>(marks) * s.size());
+    for (Int64 k = 1; k <= marks * kMarkEvery; ++k) {
+        table.next(s, k);
+        if (k % kMarkEvery == 0) m.states.insert(m.states.end(), s.begin(), s.end());
+    }
+}
+
+// The running state after row `done` (0: before row 1): from the last mark
+// at or before it when the marks are this table's, otherwise from row 1
+// (inputs set without the results step, as tests do).
+template <class Rows>
+typename Rows::State stateAfter(const MainWindow& w, const Rows& table, Int64 done) {
+    typename Rows::State s = table.start();
+    const MainWindow::RowMarks& m = w.gRowMarks;
+    Int64 k = 0;
+    if (done >= kMarkEvery && m.inputs == table.key()) {
+        const Int64 kept = static_cast<Int64>(m.states.size() / s.size());
+        const Int64 mark = std::min(done / kMarkEvery, kept);
+        if (mark > 0) {
+            std::copy_n(m.states.begin() + static_cast<std::ptrdiff_t>((mark - 1) * static_cast<Int64>(s.size())),
+                        s.size(), s.begin());
+            k = mark * kMarkEvery;
+        }
+    }
+    while (k < done) table.next(s, ++k);
+    return s;
 }
 
 }  // namespace timevalue

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -52,6 +53,41 @@ public:
 
 private:
     const TextField& field_;
+};
+
+// Released, a Qt button repaints itself at once, before its click is
+// handled; as its face is not opaque, that first repaints the content under
+// it, the screen as it was, which the click's handler then asks to repaint
+// anew. Here the button released by a click waits for the next paint of the
+// window instead, so that a click paints the content once; the button looks
+// the same when that paint comes, right after the click.
+template <class Button>
+class ClickedButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return Button::mouseReleaseEvent(e);
+        repaintAfter([this, e] { Button::mouseReleaseEvent(e); });
+    }
+    // The keys whose release clicks a button.
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if ((e->key() != Qt::Key_Space && e->key() != Qt::Key_Select) || e->isAutoRepeat())
+            return Button::keyReleaseEvent(e);
+        repaintAfter([this, e] { Button::keyReleaseEvent(e); });
+    }
+
+private:
+    template <class F>
+    void repaintAfter(F release) {
+        if (!this->updatesEnabled()) return release();
+        QPointer<QWidget> self(this);
+        this->setUpdatesEnabled(false);
+        release();
+        // Enabling updates again asks for the button's repaint.
+        if (self) self->setUpdatesEnabled(true);
+    }
 };
 
 bool isModifierKey(int key) {
@@ -258,13 +294,13 @@ void WindowHost::buildControls() {
 QWidget* WindowHost::makeWidget(Control& c) {
     switch (c.kind()) {
     case Control::Kind::PushButton: {
-        auto* button = new QPushButton(content_);
+        auto* button = new ClickedButton<QPushButton>(content_);
         auto* model = static_cast<PushButton*>(&c);
         connect(button, &QPushButton::clicked, this, [this, model] { dispatch([model] { model->userPush(); }); });
         return button;
     }
     case Control::Kind::RadioButton: {
-        auto* radio = new QRadioButton(content_);
+        auto* radio = new ClickedButton<QRadioButton>(content_);
         // The program keeps its own groups.
         radio->setAutoExclusive(false);
         auto* model = static_cast<RadioButton*>(&c);

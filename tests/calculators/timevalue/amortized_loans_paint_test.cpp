@@ -3,8 +3,10 @@
 // and the printed page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
@@ -51,6 +53,27 @@ protected:
         EXPECT_EQ(r.interest, e.interest) << y;
         EXPECT_EQ(r.principal, e.principal) << y;
         EXPECT_EQ(r.balance, e.balance) << y;
+    }
+    // The loan table as it was once worked out on every paint, from the first
+    // payment: each interest rounded to the cent, the balance and the totals
+    // running on; formatted as the table shows them (payment j at index j,
+    // the "Total" row at rows + 1).
+    std::vector<Row> runningBalance(Int64 rows) {
+        const double R = w().gR, K = static_cast<double>(w().gK), X = w().gX;
+        std::vector<Row> ref(static_cast<std::size_t>(rows + 2));
+        double balance = w().gPV, paid = 0, interestTotal = 0;
+        for (Int64 j = 1; j <= rows; ++j) {
+            const double interest = 0.01 * std::round(100 * balance * 0.01 * R / K);
+            interestTotal += interest;
+            paid += X;
+            const double principal = X - interest;
+            balance -= principal;
+            ref[j] = {std::to_string(j), w().formatNumber(X, 2), w().formatNumber(interest, 2),
+                      w().formatNumber(principal, 2), w().formatNumber(balance, 2)};
+        }
+        ref[rows + 1] = {"Total", w().formatNumber(paid, 2), w().formatNumber(interestTotal, 2),
+                         w().formatNumber(w().gPV, 2), ""};
+        return ref;
     }
 };
 
@@ -181,6 +204,38 @@ TEST_F(AmortizedPaint, TableRowsFollowTheAmortization) {
     expectRow(g, L + 50 + 15 * 21, 70,
               {"Total", w().formatNumber(paid, 2), w().formatNumber(interestTotal, 2), "25,000.00", ""});
     EXPECT_LT(std::fabs(balance), 0.5);
+}
+
+// Every page of the longest table, "Total" row included, shows the very
+// cents of the balance run from the first payment, while a paint works out
+// only the payments it shows, from the marks the results step keeps.
+TEST_F(AmortizedPaint, EveryPageOfTheLongestTableShowsTheRunningBalance) {
+    enterLoan("9999999999", "0.5", "12", "100000");
+    press();
+    press();
+    ASSERT_EQ(w().gWindow, 5);
+    const Int64 rows = 100000 + 1;
+    const std::vector<Row> ref = runningBalance(100000);
+    const Int64 L = lastBaseline(5);
+    const Int64 lines = w().gNumLines;
+    ScrollBar& bar = w().ResultsScrollBar();
+    std::string difference;
+    for (Int64 first = 1; difference.empty(); first += lines) {
+        const Int64 top = std::min(first, rows - lines + 1);
+        bar.userSetValue(top);
+        const RecordingGraphics g = paint();
+        for (Int64 j = top; j < top + lines && difference.empty(); ++j) {
+            const Row r = rowAt(g, L + 65 + 15 * (j - top), 70);
+            const Row& e = ref[static_cast<std::size_t>(j)];
+            if (r.n != e.n || r.paid != e.paid || r.interest != e.interest || r.principal != e.principal ||
+                r.balance != e.balance)
+                difference = "row " + std::to_string(j) + ": " + r.n + " " + r.interest + " " + r.balance;
+        }
+        if (top + lines > rows) break;
+    }
+    EXPECT_EQ(difference, "");
+    // A mark every kMarkEvery payments, three numbers each.
+    EXPECT_LE(w().gRowMarks.states.size(), 3u * 100000 / 64);
 }
 
 // 10% of 4,695.45 is 469.545: the interest of an exact half cent rounds up.

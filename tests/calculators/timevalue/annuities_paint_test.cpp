@@ -2,8 +2,10 @@
 // duration note, the paged annuity table, and the printed page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
@@ -50,6 +52,46 @@ protected:
         double s = 0;
         for (int j = 1; j <= k; ++j) s += X * std::pow(1 + g, j - 1) * std::pow(1 + i, k - j);
         return s;
+    }
+    // The table as it was once worked out on every paint, from row 1: years
+    // and future values as running sums, formatted as the table shows them
+    // (row k at index k).
+    struct Reference {
+        std::vector<std::string> year, fv;
+    };
+    Reference runningSums(Int64 rows) {
+        const double m = static_cast<double>(w().gK);
+        const double i = std::pow(1.0 + 0.01 * w().gR, 1.0 / m) - 1.0;
+        const double g = std::pow(1.0 + 0.01 * w().gRR, 1.0 / m) - 1.0;
+        Reference ref{std::vector<std::string>(rows + 1), std::vector<std::string>(rows + 1)};
+        double year = 0, fv = 0;
+        for (Int64 k = 1; k <= rows; ++k) {
+            year += 1.0 / m;
+            fv = (1 + i) * fv + w().gX * std::pow(1 + g, static_cast<double>(k - 1));
+            ref.year[k] = w().formatNumber(year, 2);
+            ref.fv[k] = w().formatNumber(fv, 2);
+        }
+        return ref;
+    }
+    // Pages through the whole table with the scroll bar, one page after
+    // another and then the last, and compares every row shown with ref;
+    // the first row that differs, or "" when none does.
+    std::string firstDifference(const Reference& ref, Int64 rows) {
+        const Int64 L = lastBaseline(5);
+        const Int64 lines = w().gNumLines;
+        ScrollBar& bar = w().ResultsScrollBar();
+        for (Int64 first = 1;; first += lines) {
+            const Int64 top = std::min(first, rows - lines + 1);
+            bar.userSetValue(top);
+            const RecordingGraphics g = paint();
+            for (Int64 k = top; k < top + lines; ++k) {
+                const Row r = rowAt(g, L + 65 + 15 * (k - top));
+                if (r.n != std::to_string(k) || r.year != ref.year[k] || r.fv != ref.fv[k])
+                    return "row " + std::to_string(k) + " on the page from " + std::to_string(top) + ": " + r.n + " " +
+                           r.year + " " + r.fv;
+            }
+            if (top + lines > rows) return "";
+        }
     }
 };
 
@@ -202,6 +244,30 @@ TEST_F(AnnuitiesPaint, ScrollValuePastTheEndStillEndsOnTheLastRow) {
         expectRow(g, L + 65 + 15 * (k - first), std::to_string(k), w().formatNumber(k / 12.0, 2),
                   w().formatNumber(fv, 2));
     }
+}
+
+// Every row of the longest table, page by page, shows the very cents of the
+// running sums from row 1 (the figures here run to 260 digits, so a
+// difference in the last bit would show), while a paint works out only the
+// rows it shows, from the marks the results step keeps.
+TEST_F(AnnuitiesPaint, EveryPageOfTheLongestTableShowsTheRunningSums) {
+    enterAll("1000", "5", "12", "100000", "7.25");
+    press();
+    press();
+    ASSERT_EQ(w().gWindow, 5);
+    EXPECT_EQ(firstDifference(runningSums(100000), 100000), "");
+    // A mark every kMarkEvery rows, two numbers each: modest and bounded.
+    EXPECT_LE(w().gRowMarks.states.size(), 2u * 100000 / 64);
+}
+
+// Marks serve only the inputs they were worked out from: payments changed
+// without the results step give their own rows, worked out from row 1.
+TEST_F(AnnuitiesPaint, MarksOfOtherInputsAreNotUsed) {
+    enterAll("1000", "5", "12", "600", "7.25");
+    press();
+    press();
+    w().gX = 1234.56;
+    EXPECT_EQ(firstDifference(runningSums(600), 600), "");
 }
 
 TEST_F(AnnuitiesPaint, PrintedResultsAndTable) {

@@ -4,6 +4,7 @@
 
 #include <QLayout>
 #include <QPushButton>
+#include <vector>
 
 #include "tests/support/gui_harness.h"
 
@@ -102,6 +103,21 @@ TEST(WindowGui, FocusGoesWhereTheProgramPutsIt) {
     // A hidden control gives it up, so keys reach the window again.
     w.editBox().setVisible(false);
     EXPECT_NE(QApplication::focusWidget(), h.widget("editBox"));
+}
+
+// While a clicked button is down the screen under it is painted as it is;
+// on release, only after the click's handler, as the screen the handler
+// leads to: the release does not repaint the old screen first.
+TEST(WindowGui, AClickPaintsTheOldScreenOnlyWhileTheButtonIsDown) {
+    auto& h = gui::Harness::start();
+    ASSERT_TRUE(h.triggerMenu("Bonds"));
+    ASSERT_TRUE(h.triggerMenu("WindowHelp"));
+    std::vector<Int64> screens;  // the screen code at each paint
+    h.host().onPainted = [&h, &screens] { screens.push_back(h.window().gProgram); };
+    ASSERT_TRUE(h.pressOkay());
+    h.host().onPainted = nullptr;
+    EXPECT_EQ(screens, (std::vector<Int64>{2, 15}));
+    EXPECT_FALSE(qobject_cast<QPushButton*>(h.widget("OkayButton"))->isDown());
 }
 
 TEST(WindowGui, ARepaintRequestPaintsAgain) {
