@@ -1,6 +1,5 @@
 #include "framework/text_fit.h"
 
-#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -11,9 +10,6 @@
 namespace {
 
 Int64 truncated(double w) { return std::isfinite(w) ? toInt64(std::trunc(w)) : 0; }
-
-// A candidate line is only measured, never drawn as such.
-Int64 truncatedWidth(Graphics& g, const std::string& s) { return truncated(g.measureOnly(s)); }
 
 Int64 placed(Int64 left, Int64 right, Int64 justify, Int64 w) {
     switch (justify) {
@@ -62,25 +58,4 @@ FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, I
     }
     g.setTextSize(start);
     return f;
-}
-
-std::vector<std::string> wrapWords(Graphics& g, const std::string& s, Int64 width) {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t from = 0;
-    while (from <= s.size()) {
-        const std::size_t blank = std::min(s.find(' ', from), s.size());
-        const std::string word = s.substr(from, blank - from);
-        from = blank + 1;
-        if (word.empty()) continue;
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (line.empty() || truncatedWidth(g, longer) < width) {
-            line = longer;
-        } else {
-            lines.push_back(line);
-            line = word;
-        }
-    }
-    if (!line.empty()) lines.push_back(line);
-    return lines;
 }

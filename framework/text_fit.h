@@ -5,7 +5,6 @@
 // end, centre or right end). A line too wide even then starts at the left
 // edge.
 #include <string>
-#include <vector>
 
 #include "framework/graphics.h"
 
@@ -25,8 +24,3 @@ struct FittedText {
 // lo and hi are the surface's usable x range.
 FittedText fitText(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 justify, Int64 lo, Int64 hi,
                    Int64 smallest = 9);
-
-// s cut at its blanks into lines whose measured width (truncated, in g's
-// current font and size) is less than width, each without its closing
-// blanks. A word wider than a whole line stands alone on its line.
-std::vector<std::string> wrapWords(Graphics& g, const std::string& s, Int64 width);

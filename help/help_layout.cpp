@@ -1,10 +1,13 @@
 #include "help/help_layout.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
 
-#include "framework/growing_line.h"
 #include "framework/text.h"
 #include "framework/text_fit.h"
+#include "framework/word_wrap.h"
 #include "help/help_texts.h"
 
 namespace help {
@@ -22,65 +25,33 @@ namespace {
 
 Int64 truncated(double w) {
     // A surface that cannot measure counts the text as too wide for any line,
-    // which puts each word on a line of its own instead of failing.
+    // as the wrap does, instead of failing.
     return std::isfinite(w) ? toInt64(std::trunc(w)) : INT64_MAX / 4;
 }
 
 // Help measures lines to place them, and draws only the lines it keeps.
 Int64 widthOf(Graphics& g, const std::string& s) { return truncated(g.measureOnly(s)); }
 
-bool isKeyword(const std::string& s) { return s == "LINE" || s == "BLANK"; }
+// The rows that stand on lines of their own.
+constexpr std::string_view kKeywords[] = {"LINE", "BLANK"};
+
+bool isKeyword(const std::string& s) {
+    return std::find(std::begin(kKeywords), std::end(kKeywords), s) != std::end(kKeywords);
+}
 
 }  // namespace
 
 std::vector<HelpLine> wrapHelp(Graphics& g, const std::vector<std::string>& source, Int64 left, Int64 right,
                                Int64 firstY, Int64 pitch, Int64 indentX) {
-    std::vector<HelpLine> lines;
-    GrowingLine pending(g);
-    bool isOpen = false;
-    auto start = [&](Int64 x) {
-        HelpLine l;
-        l.left = x;
-        l.right = right;
-        l.justify = 0;
-        l.y = lines.empty() ? firstY : lines.back().y + pitch;
-        lines.push_back(l);
-    };
-    auto store = [&] { lines.back().text = pending.text(); };
-
-    for (const std::string& row : source) {
-        if (isKeyword(row)) {
-            if (isOpen) store();
-            isOpen = false;
-            start(left);
-            lines.back().text = row;
-            pending.clear();
-            continue;
-        }
-        if (!isOpen) {
-            start(left);
-            pending.clear();
-            isOpen = true;
-        }
-        std::size_t from = 0;
-        if (!row.empty() && row[0] == '\r') {
-            store();
-            start(indentX);
-            pending.clear();
-            from = 1;
-        }
-        for (const std::string& word : splitAtBlanks(row, from)) {
-            const HelpLine& line = lines.back();
-            if (truncated(pending.widthWith(word)) >= line.right - line.left) {
-                store();
-                start(left);
-                pending.clear();
-            }
-            pending.append(word);
-        }
-    }
-    if (isOpen) store();
-    return lines;
+    std::vector<WrapSource> rows;
+    rows.reserve(source.size());
+    for (const std::string& row : source) rows.push_back(WrapSource{row, left, right, 0});
+    return wrapLines(g, rows,
+                     WrapRules{.firstY = firstY,
+                               .pitch = pitch,
+                               .indentX = indentX,
+                               .keywords = kKeywords,
+                               .unmeasurable = Unmeasurable::TooWide});
 }
 
 namespace {

@@ -6,18 +6,13 @@
 
 #include "framework/checked.h"
 #include "framework/graphics.h"
+#include "framework/word_wrap.h"
 
 namespace help {
 
 // One wrapped line: its text, left and right x, baseline and justification
 // (always 0 here: every Help line is left-aligned).
-struct HelpLine {
-    std::string text;
-    Int64 left = 0;
-    Int64 right = 0;
-    Int64 y = 0;
-    Int64 justify = 0;
-};
+using HelpLine = WrappedLine;
 
 // Where the lines go at the Help screen's own text size.
 inline constexpr Int64 kTextSize = 12;

@@ -2,28 +2,19 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calculators/table.h"
-#include "framework/growing_line.h"
 #include "framework/platform.h"
 #include "framework/text.h"
 #include "framework/text_fit.h"
+#include "framework/word_wrap.h"
 #include "mainwindow/about_text.h"
 #include "mainwindow/duration_note.h"
 #include "mainwindow/main_window.h"
 
 namespace {
-
-struct SourceLine {
-    std::string text;
-    Int64 left = 0, right = 0, justify = 0;
-};
-
-struct WrappedLine {
-    std::string text;
-    Int64 left = 0, right = 0, y = 0, justify = 0;
-};
 
 // A surface that measures as the lines are drawn on screen, so that what
 // fits here fits there.
@@ -34,57 +25,15 @@ std::unique_ptr<Graphics> measuringSurface(const std::string& font) {
     return picture;
 }
 
-// The wrap rule of the message lines: source lines flow into paragraphs,
-// a paragraph mark opens a line at indentX, a word that does not fit opens
-// a line at its source line's left x, "BLANK" stands alone on its line.
-std::vector<WrappedLine> wrapLines(Graphics& measure, const std::vector<SourceLine>& source, Int64 firstY,
-                                   Int64 linePitch, Int64 indentX) {
-    std::vector<WrappedLine> lines;
-    GrowingLine pending(measure);
-    bool isOpen = false;
-    auto open = [&](Int64 left, Int64 right, Int64 justify) {
-        WrappedLine l;
-        l.left = left;
-        l.right = right;
-        l.justify = justify;
-        l.y = lines.empty() ? firstY : lines.back().y + linePitch;
-        lines.push_back(l);
-        pending.clear();
-    };
-    auto store = [&] { lines.back().text = pending.text(); };
+// The message lines' rules: "BLANK" stands alone on its line, a run of
+// blanks keeps its width, a word too wide to start a line leaves that line
+// empty, and a width that cannot be measured is an error.
+constexpr std::string_view kMessageKeywords[] = {"BLANK"};
 
-    for (std::size_t j = 0; j < source.size(); ++j) {
-        const SourceLine& src = source[j];
-        if (src.text == "BLANK") {
-            // The empty-line keyword stands alone on its line: it ends the
-            // open line, and the next source line starts a new one.
-            if (isOpen) store();
-            open(src.left, src.right, src.justify);
-            lines.back().text = src.text;
-            isOpen = false;
-            continue;
-        }
-        if (!isOpen) {
-            open(src.left, src.right, src.justify);
-            isOpen = true;
-        }
-        std::size_t from = 0;
-        if (!src.text.empty() && src.text[0] == '\r') {
-            store();
-            open(indentX, src.right, src.justify);
-            from = 1;
-        }
-        for (const std::string& word : splitAtBlanks(src.text, from)) {
-            const WrappedLine& line = lines.back();
-            if (toInt64(pending.widthWith(word)) >= line.right - line.left) {
-                store();
-                open(src.left, src.right, src.justify);
-            }
-            pending.append(word);
-        }
-        if (j + 1 == source.size()) store();
-    }
-    return lines;
+std::vector<WrappedLine> wrapMessage(Graphics& measure, const std::vector<WrapSource>& source, Int64 firstY,
+                                     Int64 linePitch, Int64 indentX) {
+    return wrapLines(measure, source,
+                     WrapRules{.firstY = firstY, .pitch = linePitch, .indentX = indentX, .keywords = kMessageKeywords});
 }
 
 // Writes wrapped lines 1..count into the five arrays from index firstIndex on.
@@ -127,9 +76,9 @@ void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
 
     const std::unique_ptr<Graphics> measure = measuringSurface(gFont);
     const Int64 first = gFirst(gWindow), last = gLast(gWindow);
-    std::vector<SourceLine> source;
-    for (Int64 j = first; j <= last; ++j) source.push_back(SourceLine{gMsg(j), gLeft(j), gRight(j), gJustify(j)});
-    const std::vector<WrappedLine> lines = wrapLines(*measure, source, firstY, linePitch, indentX);
+    std::vector<WrapSource> source;
+    for (Int64 j = first; j <= last; ++j) source.push_back(WrapSource{gMsg(j), gLeft(j), gRight(j), gJustify(j)});
+    const std::vector<WrappedLine> lines = wrapMessage(*measure, source, firstY, linePitch, indentX);
     const Int64 n = static_cast<Int64>(lines.size());
 
     // Each target has room for a fixed number of lines; lines beyond it are
@@ -162,10 +111,10 @@ void MainWindow::wrapDurationNote() {
     if (durationNoteRight == 0) return;
     // As the window's opening would have wrapped it: its five source lines
     // between x 20 and the right x of then, left-aligned, one paragraph.
-    std::vector<SourceLine> source;
-    for (const char* text : duration::kNote) source.push_back(SourceLine{text, 20, durationNoteRight, 0});
+    std::vector<WrapSource> source;
+    for (const char* text : duration::kNote) source.push_back(WrapSource{text, 20, durationNoteRight, 0});
     const std::unique_ptr<Graphics> measure = measuringSurface(gFont);
-    const std::vector<WrappedLine> lines = wrapLines(*measure, source, 100, 15, 20);
+    const std::vector<WrappedLine> lines = wrapMessage(*measure, source, 100, 15, 20);
     const Int64 count = std::min(static_cast<Int64>(lines.size()), gDurMsg.upper());
     gDurFirst = 1;
     putLines(lines, count, 1, gDurMsg, gDurLeft, gDurRight, gDurY, gDurJustify);

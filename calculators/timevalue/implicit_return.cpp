@@ -13,6 +13,7 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "framework/text_fit.h"
+#include "framework/word_wrap.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
 
