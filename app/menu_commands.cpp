@@ -1,6 +1,7 @@
 #include "app/app.h"
 #include "calculators/table.h"
 #include "mainwindow/main_window.h"
+#include "screens/first_screen.h"
 
 // Menu enabling and the calculator commands, read from the calculator table.
 
@@ -21,6 +22,6 @@ bool app::startCalculator(Int64 code) {
     ::MainWindow& w = shared::MainWindow();
     w.gProgram = code;
     w.setTitle(calc::row(code).title);
-    w.startProgram();
+    screens::startProgram(w);
     return false;
 }

@@ -20,6 +20,7 @@
 #include "flow/solve_for.h"
 #include "help/help_screen.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
 #include "screens/first_screen.h"
 
 // One row per screen code. A calculator not built yet has its menu command,
@@ -40,8 +41,8 @@ using screens::radioColumn;
 std::vector<Row> buildTable() {
     return {
         {.code = None},
-        {.code = About, .paint = [](MainWindow& w, Graphics& g) { w.paintAbout(g); }},
-        {.code = Help, .paint = paintHelp, .okay = [](MainWindow& w) { w.restoreWindow(); }},
+        {.code = About, .paint = [](MainWindow& w, Graphics& g) { mainwindow::paintAbout(w, g); }},
+        {.code = Help, .paint = paintHelp, .okay = [](MainWindow& w) { mainwindow::restoreWindow(w); }},
 
         // ---- Planning
         {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning,

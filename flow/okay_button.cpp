@@ -1,70 +1,74 @@
+#include "flow/okay_button.h"
+
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
-// The main button and the commit and rejection of typed entries.
+// The main button's shared steps: the commit and rejection of typed entries,
+// the way back to the data screen and a table's scroll bar.
 
-void MainWindow::OkayButton_Action(PushButton&) {
-    if (const auto step = calc::row(gProgram).okay) step(*this);
-}
+namespace flow {
 
-void MainWindow::getValue() {
-    const Int64 k = gBoxNumber;
-    TextField& field = editBox();
+void getValue(MainWindow& w) {
+    const Int64 k = w.gBoxNumber;
+    TextField& field = w.editBox();
     const std::string text = field.text();
-    gBoxEntry(k) = (text.empty() || text == " ") ? 0 : 1;
-    gBoxVal(k) = Val(textCheck(text));
-    invalidate(gBoxLeft(k) - 1, gBoxTop(k) - 1, gWidth + 2, gHeight + 2);
+    w.gBoxEntry(k) = (text.empty() || text == " ") ? 0 : 1;
+    w.gBoxVal(k) = Val(screens::textCheck(text));
+    w.invalidate(w.gBoxLeft(k) - 1, w.gBoxTop(k) - 1, w.gWidth + 2, w.gHeight + 2);
     field.setVisible(false);
 }
 
-void MainWindow::badEntry() {
-    TextField& field = editBox();
+void badEntry(MainWindow& w) {
+    TextField& field = w.editBox();
     // A rejected entry that is no input box (gCheck 0: the number of risky
     // assets typed into the field itself) keeps the field where it is.
-    if (gCheck >= 1 && gCheck <= graphModule.gNumBoxes) {
-        const Int64 k = gCheck;
-        field.setLeft(gBoxLeft(k) + 2);
-        field.setTop(gBoxTop(k) + 2);
-        field.setText(gBoxEntry(k) == 0 ? " " : formatBox(gBoxVal(k)));
-        gBoxNumber = k;
+    if (w.gCheck >= 1 && w.gCheck <= graphModule.gNumBoxes) {
+        const Int64 k = w.gCheck;
+        field.setLeft(w.gBoxLeft(k) + 2);
+        field.setTop(w.gBoxTop(k) + 2);
+        field.setText(w.gBoxEntry(k) == 0 ? " " : screens::formatBox(w, w.gBoxVal(k)));
+        w.gBoxNumber = k;
     }
     field.setVisible(true);
     field.setFocus();
 }
 
-void MainWindow::doAgain() {
-    gWindow = calc::row(gProgram).dataWindow;
-    gBoxShow = 1;
-    invalidate();
-    OkayButton().setCaption("Okay");
-    editBox().setVisible(true);
-    editBox().setFocus();
+void doAgain(MainWindow& w) {
+    w.gWindow = calc::row(w.gProgram).dataWindow;
+    w.gBoxShow = 1;
+    w.invalidate();
+    w.OkayButton().setCaption("Okay");
+    w.editBox().setVisible(true);
+    w.editBox().setFocus();
 }
 
-bool MainWindow::validationStep(void (*resultsRoutine)(MainWindow&), bool commitFirst) {
-    if (commitFirst) getValue();
-    resultsRoutine(*this);
-    return gCheck < 0;
+bool validationStep(MainWindow& w, void (*resultsRoutine)(MainWindow&), bool commitFirst) {
+    if (commitFirst) getValue(w);
+    resultsRoutine(w);
+    return w.gCheck < 0;
 }
 
-void MainWindow::rejectionStep(Int64 stripTop) {
-    badEntry();
-    invalidate(0, stripTop, width(), 25);
+void rejectionStep(MainWindow& w, Int64 stripTop) {
+    badEntry(w);
+    w.invalidate(0, stripTop, w.width(), 25);
 }
 
-void MainWindow::tableScrollSetUp(Int64 w, Int64 rows) {
-    const Int64 bottom = gY(gLast(w));
+void tableScrollSetUp(MainWindow& w, Int64 block, Int64 rows) {
+    const Int64 bottom = w.gY(w.gLast(block));
     // Each row takes 15 pixels; a window too low for that still shows one.
-    gNumLines = (height() - 90 - bottom) / 15;
-    if (gNumLines < 1) gNumLines = 1;
-    if (gNumLines < rows) {
-        ScrollBar& bar = ResultsScrollBar();
+    w.gNumLines = (w.height() - 90 - bottom) / 15;
+    if (w.gNumLines < 1) w.gNumLines = 1;
+    if (w.gNumLines < rows) {
+        ScrollBar& bar = w.ResultsScrollBar();
         bar.setTop(bottom + 50);
-        bar.setHeight(15 * gNumLines + 5);
-        bar.setMaximum(rows - gNumLines + 1);
+        bar.setHeight(15 * w.gNumLines + 5);
+        bar.setMaximum(rows - w.gNumLines + 1);
         bar.setValue(1);
         bar.setVisible(true);
     }
 }
+
+}  // namespace flow

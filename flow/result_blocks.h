@@ -6,6 +6,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace flowblocks {
 
@@ -22,14 +23,14 @@ inline void layOut(MainWindow& w, Int64 block, Int64 first, std::initializer_lis
         ++i;
     }
     w.gLast(block) = i - 1;
-    w.textFixer(firstY, pitch, indent);
+    screens::textFixer(w, firstY, pitch, indent);
 }
 
 // Draws the lines of message block `block`; returns the baseline of its last
 // line, under which a screen places its content.
-inline Int64 paint(MainWindow& w, Graphics& g, Int64 block) {
+inline Int64 paint(const MainWindow& w, Graphics& g, Int64 block) {
     for (Int64 i = w.gFirst(block); i <= w.gLast(block); ++i)
-        w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+        screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     return w.gY(w.gLast(block));
 }
 

@@ -1,21 +1,22 @@
 #include "flow/solve_for.h"
 
-#include "calculators/table.h"
 #include "charts/graph_module.h"
+#include "flow/okay_button.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
-// The radio buttons: the solve-for choice and the plain choices.
+// The solve-for switches that the calculators' radio buttons run.
 
 namespace solvefor {
 
 void leaveSolvedBox(MainWindow& w, const Switch& s) {
     if (s.newSolved != w.gBoxNumber) return;
-    w.getValue();
+    flow::getValue(w);
     w.gBoxNumber = s.oldSolved;
     TextField& field = w.editBox();
     field.setLeft(w.gBoxLeft(w.gBoxNumber) + 2);
     field.setTop(w.gBoxTop(w.gBoxNumber) + 2);
-    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : w.formatBox(w.gBoxVal(w.gBoxNumber)));
+    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : screens::formatBox(w, w.gBoxVal(w.gBoxNumber)));
     field.setVisible(true);
 }
 
@@ -35,22 +36,15 @@ void switchFiveSix(MainWindow& w, Int64 index) {
 }
 
 void chooseOfFive(MainWindow& w, Int64 index) {
-    if (index <= 4) w.chooseVariable(index);
+    if (index <= 4) chooseVariable(w, index);
+}
+
+void chooseVariable(MainWindow& w, Int64 choice) {
+    const Switch s{choice + 1, w.gChoice + 1, 1, graphModule.gNumBoxes,
+                   Rect{w.gMinX - 1, w.gBoxTop(1) - 1, w.gWidth + 2, 5 * w.gHeight + 122}};
+    leaveSolvedBox(w, s);
+    w.gChoice = choice;
+    showCandidates(w, s);
 }
 
 }  // namespace solvefor
-
-void MainWindow::choiceButton_Action(RadioButton& sender) {
-    if (sender.name() != "choiceButton" || sender.index() < 0 || sender.index() > 8) return;
-    if (&choiceButton(sender.index()) != &sender) return;
-    if (const auto choose = calc::row(gProgram).choice) choose(*this, sender.index());
-}
-
-void MainWindow::chooseVariable(Int64 choice) {
-    using namespace solvefor;
-    const Switch s{choice + 1, gChoice + 1, 1, graphModule.gNumBoxes,
-                   Rect{gMinX - 1, gBoxTop(1) - 1, gWidth + 2, 5 * gHeight + 122}};
-    leaveSolvedBox(*this, s);
-    gChoice = choice;
-    showCandidates(*this, s);
-}

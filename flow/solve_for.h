@@ -32,4 +32,8 @@ void switchFiveSix(MainWindow& w, Int64 index);
 // The five-way choice of the level-payment screens (chooseVariable).
 void chooseOfFive(MainWindow& w, Int64 index);
 
+// Makes box choice + 1 the solved (hidden) box of the box column and shows
+// every other box; gChoice = choice.
+void chooseVariable(MainWindow& w, Int64 choice);
+
 }  // namespace solvefor

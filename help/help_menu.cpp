@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "calculators/table.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
 
 bool app::_WindowHelp_Action() {
     MainWindow& w = shared::MainWindow();
@@ -13,7 +14,7 @@ bool app::_WindowHelp_Action() {
     w.gProgram = calc::Help;
     w.gPrint = 0;
     recordControls();
-    w.closeControls();
+    mainwindow::closeControls(w);
     w.setTitle("Help");
     PushButton& ok = w.OkayButton();
     ok.setCaption("Okay");

@@ -7,6 +7,7 @@
 #include "help/help_layout.h"
 #include "help/help_texts.h"
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -25,6 +26,6 @@ void paintHelp(MainWindow& w, Graphics& g) {
     const help::HelpPage page = help::fitHelp(g, source, w.width(), bottom);
     const Int64 size = g.textSize();
     g.setTextSize(page.textSize);
-    for (const help::HelpLine& l : page.lines) w.textPrinter(g, l.text, l.left, l.right, l.y, l.justify);
+    for (const help::HelpLine& l : page.lines) screens::textPrinter(w, g, l.text, l.left, l.right, l.y, l.justify);
     g.setTextSize(size);
 }

@@ -2,6 +2,8 @@
 #include "app/app.h"
 #include "calculators/table.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
+#include "screens/text_layout.h"
 
 bool app::_AppleAboutQVL_Action() {
     MainWindow& w = shared::MainWindow();
@@ -11,7 +13,7 @@ bool app::_AppleAboutQVL_Action() {
     } else {
         w.gPrevProgram = w.gProgram;
         recordControls();
-        w.closeControls();
+        mainwindow::closeControls(w);
     }
     w.gProgram = calc::About;
     w.gPrint = 0;
@@ -20,16 +22,17 @@ bool app::_AppleAboutQVL_Action() {
     return false;
 }
 
-void MainWindow::paintAbout(Graphics& g) {
+void mainwindow::paintAbout(const MainWindow& w, Graphics& g) {
     g.setForeColor(kBlue);
     g.setTextSize(36);
     g.setTextFont("Times");
-    textPrinter(g, "Quorvel's Financial Package", 10, width() - 10, 50, 1);
-    g.drawLine(gURLleft, gURLbottom + 3, gURLright, gURLbottom + 3);
+    screens::textPrinter(w, g, "Quorvel's Financial Package", 10, w.width() - 10, 50, 1);
+    g.drawLine(w.gURLleft, w.gURLbottom + 3, w.gURLright, w.gURLbottom + 3);
 
     g.setTextSize(12);
-    g.setTextFont(gFont);
+    g.setTextFont(w.gFont);
     g.setForeColor(kBlack);
-    for (Int64 i = gAboutFirst; i <= gAboutLast; ++i)
-        textPrinter(g, gAboutMsg(i), gAboutLeft(i), gAboutRight(i), gAboutY(i), gAboutJustify(i));
+    for (Int64 i = w.gAboutFirst; i <= w.gAboutLast; ++i)
+        screens::textPrinter(w, g, w.gAboutMsg(i), w.gAboutLeft(i), w.gAboutRight(i), w.gAboutY(i),
+                             w.gAboutJustify(i));
 }

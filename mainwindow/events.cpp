@@ -1,9 +1,11 @@
-// Paint dispatch and the window's mouse, key and scroll-bar events. Handlers
-// never draw: they change state and ask for a repaint.
+// Paint dispatch and the window's mouse, key, scroll-bar and button events.
+// Handlers never draw: they change state and ask for a repaint.
 #include "calculators/table.h"
 #include "framework/platform.h"
 #include "mainwindow/about_text.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
+#include "screens/boxes.h"
 
 void MainWindow::Event_Paint(Graphics& g) {
     g.setForeColor(kBlack);
@@ -24,18 +26,35 @@ bool MainWindow::Event_MouseDown(Int64 x, Int64 y) {
         if (gURLleft < x && x < gURLright - 5 && base - 12 < y && y < base + 3)
             platform().openURL(about::kDownloadAddress);
         else if (gPrevProgram > calc::Help)
-            restoreWindow();
+            mainwindow::restoreWindow(*this);
     } else if (const auto click = calc::row(gProgram).mouseDown) {
         click(*this, x, y);
     } else if (gProgram > calc::Help && gBoxShow == 1 && gMinX < x && x < gMaxX && gMinY < y && y < gMaxY) {
-        EditBoxes(x, y);
+        screens::EditBoxes(*this, x, y);
     }
     return false;
 }
 
 bool MainWindow::Event_KeyDown(const std::string&) {
-    if (gProgram == calc::About && gPrevProgram > calc::Help) restoreWindow();
+    if (gProgram == calc::About && gPrevProgram > calc::Help) mainwindow::restoreWindow(*this);
     return false;
 }
 
 void MainWindow::ResultsScrollBar_ValueChanged(ScrollBar&) { invalidate(); }
+
+// The buttons: each runs the step the calculator's row names for it.
+
+void MainWindow::OkayButton_Action(PushButton&) {
+    if (const auto step = calc::row(gProgram).okay) step(*this);
+}
+
+void MainWindow::ColorButton_Action(PushButton& sender) {
+    if (sender.name() != "ColorButton" || sender.index() < 0 || sender.index() > 3) return;
+    if (const auto step = calc::row(gProgram).secondary) step(*this, sender.index());
+}
+
+void MainWindow::choiceButton_Action(RadioButton& sender) {
+    if (sender.name() != "choiceButton" || sender.index() < 0 || sender.index() > 8) return;
+    if (&choiceButton(sender.index()) != &sender) return;
+    if (const auto choose = calc::row(gProgram).choice) choose(*this, sender.index());
+}

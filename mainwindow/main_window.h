@@ -1,10 +1,13 @@
 #pragma once
-// The program's one window and, at the same time, its whole state record.
-// It holds the shared operations (mainwindow/, screens/, flow/, charts/);
-// each calculator's own routines are free functions taking the window, in
-// calculators/<family>/, listed in the calculator table
-// (calculators/table.cpp). Codes in the comments are the screen codes of
-// calculators/table.h.
+// The program's one window and, at the same time, its whole state record:
+// the state, the controls and their accessors, the control and window event
+// handlers and the construction steps. The operations that work on it are
+// free functions taking the window, declared by the folder that owns them:
+// screens/ (text, boxes, numbers, first screens), flow/ (the main button's
+// shared steps, the solve-for switch), mainwindow/shell.h (About screen,
+// saved controls), and each calculator's own in calculators/<family>/,
+// listed in the calculator table (calculators/table.cpp). Codes in the
+// comments are the screen codes of calculators/table.h.
 #include <string>
 #include <vector>
 
@@ -153,57 +156,8 @@ public:
     bool Event_KeyDown(const std::string& key);
     void Event_Open();
 
-    // ---- The About screen (a calculator's own routines are free functions
-    // taking the window, in calculators/<family>/, named by the table)
-    void paintAbout(Graphics& g);
-
-    // ---- Screen set-up, screen flow
-    void startProgram();
-    void getValue();
-    void badEntry();
-    void chooseVariable(Int64 choice);
-    void doAgain();
-
-    // ---- Steps shared by the calculator branches of the main button
-    // Validation: getValue (when commitFirst), then the results routine;
-    // true when the inputs are accepted (gCheck < 0).
-    bool validationStep(void (*resultsRoutine)(MainWindow&), bool commitFirst = true);
-    // Rejection: badEntry, then a repaint of the warning strip alone.
-    void rejectionStep(Int64 stripTop);
-    // Scroll bar and gNumLines for table screen w with the given row count.
-    void tableScrollSetUp(Int64 w, Int64 rows);
-
-
-    // ---- Text, box and number routines
-    // Boxes stand paperShift pixels further left on the printed page.
-    void showBoxes(Graphics& g, Int64 paperShift = 120);
-    void printWarning(Graphics& g, Int64 y);
-    void description(Int64 n);
-    void setUpBoxes();
-    void EditBoxes(Int64 x, Int64 y);
-    void textFixer(Int64 firstY, Int64 linePitch, Int64 indentX);
-    // Wraps the duration note into the gDur lines as the opening left it to
-    // be wrapped, once; textFixer calls it when it lays out a results screen
-    // that shows the note.
-    void wrapDurationNote();
-    void textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify);
-    // textPrinter for a text with a column of its own, lo to hi: one wider
-    // than its column is drawn at the largest size, down to smallest, that
-    // keeps it there.
-    void columnPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify, Int64 lo,
-                       Int64 hi, Int64 smallest = 9);
-    std::string formatNumber(double x, Int64 decimals);
-    std::string formatBox(double x);
-    std::string textCheck(const std::string& s);
-    double rateFixer(double a, double b);
-
     // ---- Chart scaling
     void setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph);
-
-    // ---- Shell routines
-    bool fontAvailable(const std::string& name);
-    void restoreWindow();
-    void closeControls();
 
     // ---- Framework events, forwarded to the handlers above
     void paint(Graphics& g) override { Event_Paint(g); }

@@ -11,6 +11,8 @@
 #include "mainwindow/about_text.h"
 #include "mainwindow/duration_note.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ void MainWindow::Event_Open() {
 
     gFont = "roman";
     for (const char* candidate : {"geneva", "arial", "palatino"}) {
-        if (fontAvailable(candidate)) {
+        if (mainwindow::fontAvailable(candidate)) {
             gFont = candidate;
             break;
         }
@@ -74,7 +76,7 @@ void MainWindow::Event_Open() {
         gRight(i) = width() - 100;
         gJustify(i) = aboutJustify[i - 1];
     }
-    textFixer(80, 20, 100);
+    screens::textFixer(*this, 80, 20, 100);
 
     // The duration note shown under the duration line of several results
     // screens. Nothing on the About screen shows it: it is wrapped, to this
@@ -92,7 +94,7 @@ void MainWindow::Event_Open() {
     durationNoteRight = width() - 30;
 }
 
-bool MainWindow::fontAvailable(const std::string& name) {
+bool mainwindow::fontAvailable(const std::string& name) {
     for (const std::string& installed : platform().fontNames())
         if (sameIgnoringCase(installed, name)) return true;
     return false;

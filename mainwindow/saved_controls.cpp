@@ -2,6 +2,7 @@
 // controls showed, the main button's caption, place and width, and the title.
 #include "app/app.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
 
 void app::recordControls() {
     MainWindow& w = shared::MainWindow();
@@ -21,34 +22,34 @@ void app::recordControls() {
     w.gControlTitle = w.title();
 }
 
-void MainWindow::closeControls() {
-    OkayButton().setVisible(false);
-    ResultsScrollBar().setVisible(false);
-    for (Int64 i = 0; i <= 3; ++i) ColorButton(i).setVisible(false);
-    for (Int64 i = 0; i <= 8; ++i) choiceButton(i).setVisible(false);
-    for (Int64 i = 0; i <= 2; ++i) GroupBox1(i).setEnabled(false);
-    editBox().setVisible(false);
+void mainwindow::closeControls(MainWindow& w) {
+    w.OkayButton().setVisible(false);
+    w.ResultsScrollBar().setVisible(false);
+    for (Int64 i = 0; i <= 3; ++i) w.ColorButton(i).setVisible(false);
+    for (Int64 i = 0; i <= 8; ++i) w.choiceButton(i).setVisible(false);
+    for (Int64 i = 0; i <= 2; ++i) w.GroupBox1(i).setEnabled(false);
+    w.editBox().setVisible(false);
 }
 
-void MainWindow::restoreWindow() {
-    gProgram = gPrevProgram;
+void mainwindow::restoreWindow(MainWindow& w) {
+    w.gProgram = w.gPrevProgram;
     for (Int64 i = 0; i <= 3; ++i)
-        if (gControlStatus(i + 1) == 1) ColorButton(i).setVisible(true);
+        if (w.gControlStatus(i + 1) == 1) w.ColorButton(i).setVisible(true);
     for (Int64 i = 0; i <= 8; ++i)
-        if (gControlStatus(i + 5) == 1) choiceButton(i).setVisible(true);
+        if (w.gControlStatus(i + 5) == 1) w.choiceButton(i).setVisible(true);
     // The Help screen shows the main button itself, so hide it first.
-    OkayButton().setVisible(false);
-    if (gControlStatus(14) == 1) OkayButton().setVisible(true);
-    if (gControlStatus(15) == 1) ResultsScrollBar().setVisible(true);
-    if (gControlStatus(16) == 1) {
-        editBox().setVisible(true);
-        editBox().setFocus();
+    w.OkayButton().setVisible(false);
+    if (w.gControlStatus(14) == 1) w.OkayButton().setVisible(true);
+    if (w.gControlStatus(15) == 1) w.ResultsScrollBar().setVisible(true);
+    if (w.gControlStatus(16) == 1) {
+        w.editBox().setVisible(true);
+        w.editBox().setFocus();
     }
-    OkayButton().setLeft(gControlStatus(17));
-    OkayButton().setWidth(gControlStatus(18));
+    w.OkayButton().setLeft(w.gControlStatus(17));
+    w.OkayButton().setWidth(w.gControlStatus(18));
     for (Int64 i = 0; i <= 2; ++i)
-        if (gControlStatus(i + 19) == 1) GroupBox1(i).setEnabled(true);
-    OkayButton().setCaption(gControlMsg);
-    setTitle(gControlTitle);
-    invalidate();
+        if (w.gControlStatus(i + 19) == 1) w.GroupBox1(i).setEnabled(true);
+    w.OkayButton().setCaption(w.gControlMsg);
+    w.setTitle(w.gControlTitle);
+    w.invalidate();
 }

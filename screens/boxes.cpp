@@ -2,87 +2,94 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 // Input boxes: layout, click commit, drawing, and the warning strip.
 
+namespace screens {
 
-void MainWindow::setUpBoxes() {
+void setUpBoxes(MainWindow& w) {
     const Int64 n = graphModule.gNumBoxes;
-    gHeight = editBox().height() + 3;
-    const calc::Row& calculator = calc::row(gProgram);
-    gWidth = calculator.boxWidth;
+    w.gHeight = w.editBox().height() + 3;
+    const calc::Row& calculator = calc::row(w.gProgram);
+    w.gWidth = calculator.boxWidth;
     for (Int64 k = 1; k <= n; ++k) {
-        gBoxEntry(k) = 0;
-        gBoxVal(k) = 0;
-        gBoxVisible(k) = 1;
+        w.gBoxEntry(k) = 0;
+        w.gBoxVal(k) = 0;
+        w.gBoxVisible(k) = 1;
     }
-    gMinX = width() - 30 - gWidth;
-    gMaxX = gMinX + gWidth;
+    w.gMinX = w.width() - 30 - w.gWidth;
+    w.gMaxX = w.gMinX + w.gWidth;
     for (Int64 k = 1; k <= n; ++k) {
-        gBoxLeft(k) = gMinX;
-        gBoxTop(k) = gMinY + 30 * (k - 1);
+        w.gBoxLeft(k) = w.gMinX;
+        w.gBoxTop(k) = w.gMinY + 30 * (k - 1);
     }
-    gMaxY = gBoxTop(n) + gHeight;
-    TextField& field = editBox();
+    w.gMaxY = w.gBoxTop(n) + w.gHeight;
+    TextField& field = w.editBox();
     field.setText("");
     field.setLimitText(calculator.boxDigits);
-    field.setLeft(gBoxLeft(1) + 2);
-    field.setTop(gBoxTop(1) + 2);
-    field.setWidth(gWidth - 3);
+    field.setLeft(w.gBoxLeft(1) + 2);
+    field.setTop(w.gBoxTop(1) + 2);
+    field.setWidth(w.gWidth - 3);
     field.setVisible(true);
     field.setFocus();
-    gBoxNumber = 1;
-    gBoxShow = 1;
+    w.gBoxNumber = 1;
+    w.gBoxShow = 1;
 }
 
-void MainWindow::EditBoxes(Int64 x, Int64 y) {
+void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
     for (Int64 i = 1; i <= graphModule.gNumBoxes; ++i) {
-        const bool hit = gBoxVisible(i) == 1 && gBoxLeft(i) < x && x < gBoxLeft(i) + gWidth && gBoxTop(i) < y &&
-                         y < gBoxTop(i) + gHeight;
-        if (!hit || i == gBoxNumber) continue;
-        const Int64 c = gBoxNumber;
-        TextField& field = editBox();
+        const bool hit = w.gBoxVisible(i) == 1 && w.gBoxLeft(i) < x && x < w.gBoxLeft(i) + w.gWidth &&
+                         w.gBoxTop(i) < y && y < w.gBoxTop(i) + w.gHeight;
+        if (!hit || i == w.gBoxNumber) continue;
+        const Int64 c = w.gBoxNumber;
+        TextField& field = w.editBox();
         const std::string text = field.text();
         if (text.empty() || text == " ") {
-            gBoxEntry(c) = 0;
-            gBoxVal(c) = 0;
+            w.gBoxEntry(c) = 0;
+            w.gBoxVal(c) = 0;
         } else {
-            gBoxEntry(c) = 1;
-            gBoxVal(c) = Val(textCheck(text));
+            w.gBoxEntry(c) = 1;
+            w.gBoxVal(c) = Val(textCheck(text));
         }
-        field.setLeft(gBoxLeft(i) + 2);
-        field.setTop(gBoxTop(i) + 2);
-        field.setText(gBoxEntry(i) == 1 ? formatBox(gBoxVal(i)) : " ");
-        invalidate(gBoxLeft(c) - 1, gBoxTop(c) - 1, gWidth + 2, gHeight + 2);
-        gBoxNumber = i;
+        field.setLeft(w.gBoxLeft(i) + 2);
+        field.setTop(w.gBoxTop(i) + 2);
+        field.setText(w.gBoxEntry(i) == 1 ? formatBox(w, w.gBoxVal(i)) : " ");
+        w.invalidate(w.gBoxLeft(c) - 1, w.gBoxTop(c) - 1, w.gWidth + 2, w.gHeight + 2);
+        w.gBoxNumber = i;
     }
 }
 
-void MainWindow::showBoxes(Graphics& g, Int64 paperShift) {
-    const Int64 shift = gPrinting == 1 ? paperShift : 0;
+void showBoxes(const MainWindow& w, Graphics& g, Int64 paperShift) {
+    const Int64 shift = w.gPrinting == 1 ? paperShift : 0;
     for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k) {
-        if (gBoxVisible(k) != 1) continue;
-        const Int64 left = gBoxLeft(k) - shift;
-        if (gBoxShow == 1) {
+        if (w.gBoxVisible(k) != 1) continue;
+        const Int64 left = w.gBoxLeft(k) - shift;
+        if (w.gBoxShow == 1) {
             g.setForeColor(RGB(255, 255, 255));
-            g.fillRect(left + 1, gBoxTop(k) + 1, gWidth - 2, gHeight - 2);
+            g.fillRect(left + 1, w.gBoxTop(k) + 1, w.gWidth - 2, w.gHeight - 2);
         }
         g.setForeColor(kBlack);
-        g.drawRect(left, gBoxTop(k), gWidth, gHeight);
-        const std::string text = gBoxEntry(k) == 0 ? std::string() : formatBox(gBoxVal(k));
+        g.drawRect(left, w.gBoxTop(k), w.gWidth, w.gHeight);
+        const std::string text = w.gBoxEntry(k) == 0 ? std::string() : formatBox(w, w.gBoxVal(k));
         // A long value is drawn smaller, as small as it takes, to stay
         // inside its box: a repaint of the box alone must take all of it
         // away, and nothing of it may reach the next box or a label.
-        columnPrinter(g, text, left, left + gWidth, gBoxTop(k) + gHeight - 3, 1, left + 1, left + gWidth - 1, 1);
+        columnPrinter(w, g, text, left, left + w.gWidth, w.gBoxTop(k) + w.gHeight - 3, 1, left + 1,
+                      left + w.gWidth - 1, 1);
     }
 }
 
-void MainWindow::printWarning(Graphics& g, Int64 y) {
+void printWarning(const MainWindow& w, Graphics& g, Int64 y) {
     g.setForeColor(kBlue);
     g.setTextSize(14);
-    g.setTextFont(gFont);
+    g.setTextFont(w.gFont);
     // Centred over the window, also on the printer page.
-    textPrinter(g, gWarning, 0, width(), y, 1);
+    textPrinter(w, g, w.gWarning, 0, w.width(), y, 1);
     g.setForeColor(kBlack);
     g.setTextSize(12);
 }
+
+}  // namespace screens

@@ -4,7 +4,9 @@
 // into the next column; one that fits is drawn as textPrinter draws it.
 #include <string>
 
-#include "mainwindow/main_window.h"
+#include "framework/checked.h"
+#include "framework/graphics.h"
+#include "screens/text_layout.h"
 
 namespace screens {
 
@@ -13,14 +15,14 @@ namespace screens {
 inline constexpr Int64 kColumnGap = 5;
 
 // s right-aligned at right, in the column from lo to right.
-inline void rightCell(MainWindow& w, Graphics& g, const std::string& s, Int64 lo, Int64 right, Int64 y) {
-    w.columnPrinter(g, s, lo, right, y, 2, lo, right, 1);
+inline void rightCell(const MainWindow& w, Graphics& g, const std::string& s, Int64 lo, Int64 right, Int64 y) {
+    columnPrinter(w, g, s, lo, right, y, 2, lo, right, 1);
 }
 
 // s centred between left and right, within the column lo to hi.
-inline void centredCell(MainWindow& w, Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 lo,
-                        Int64 hi) {
-    w.columnPrinter(g, s, left, right, y, 1, lo, hi, 1);
+inline void centredCell(const MainWindow& w, Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y,
+                        Int64 lo, Int64 hi) {
+    columnPrinter(w, g, s, left, right, y, 1, lo, hi, 1);
 }
 
 }  // namespace screens

@@ -10,6 +10,11 @@ class MainWindow;
 
 namespace screens {
 
+// Builds screen 1 of calculator gProgram: every control hidden, the main
+// and "Data" buttons placed, the radio buttons off, then the calculator's
+// own first screen from its row; called by the menu commands.
+void startProgram(MainWindow& w);
+
 inline constexpr Int64 kNoXpixel = -1;       // the screen leaves gXpixel as it was
 inline constexpr Int64 kCentredXpixel = -2;  // (Width - 500) / 2, rounded
 inline constexpr Int64 kAtXpixel = -1;       // a radio button standing at gXpixel

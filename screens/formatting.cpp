@@ -5,13 +5,16 @@
 #include "calculators/table.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace {
 // Largest magnitude written in full; beyond it the exponent form is used.
 const double kLargestPlain = std::pow(10.0, 12.0);
 }  // namespace
 
-std::string MainWindow::formatNumber(double x, Int64 decimals) {
+namespace screens {
+
+std::string formatNumber(double x, Int64 decimals) {
     std::string s;
     if (std::fabs(x) <= kLargestPlain) {
         switch (decimals) {
@@ -30,21 +33,23 @@ std::string MainWindow::formatNumber(double x, Int64 decimals) {
     return s;
 }
 
-std::string MainWindow::formatBox(double x) {
+std::string formatBox(const MainWindow& w, double x) {
     std::string s;
     if (std::fabs(x) <= kLargestPlain)
-        s = Format(x, calc::row(gProgram).boxDecimals == 4 ? "-############.####" : "-############.##");
+        s = Format(x, calc::row(w.gProgram).boxDecimals == 4 ? "-############.####" : "-############.##");
     else
         s = Format(x, "-#.########e+");
     if (Right(s, 1) == ".") s.pop_back();
     return s;
 }
 
-std::string MainWindow::textCheck(const std::string& s) {
+std::string textCheck(const std::string& s) {
     std::string out;
     for (char c : s)
         if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') out += c;
     return out;
 }
 
-double MainWindow::rateFixer(double a, double b) { return std::pow(1.0 + 0.01 * a, 1.0 / b) - 1.0; }
+double rateFixer(double a, double b) { return std::pow(1.0 + 0.01 * a, 1.0 / b) - 1.0; }
+
+}  // namespace screens

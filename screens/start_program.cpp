@@ -5,7 +5,10 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
+#include "screens/boxes.h"
 #include "screens/first_screen.h"
+#include "screens/text_layout.h"
 
 // The first screen of every calculator: the part all share, then the
 // calculator's own set-up from the table.
@@ -24,7 +27,7 @@ void writeDescription(MainWindow& w, Int64 program, Int64 cashFlows) {
     const std::vector<std::string> lines = describe ? describe(cashFlows) : std::vector<std::string>{};
     const Int64 n = static_cast<Int64>(lines.size());
     for (Int64 i = 0; i < n; ++i) w.gMsg(i + 1) = lines[static_cast<std::size_t>(i)];
-    w.description(n);
+    description(w, n);
 }
 
 // Puts the empty edit field on box 1 of a layout, ready for typing.
@@ -55,7 +58,7 @@ void boxColumnScreen(MainWindow& w, const ColumnScreen& s) {
         w.gXpixel = s.xpixel;
     w.gMinY = w.gY(w.gLast(1)) + s.offset;
     graphModule.gNumBoxes = s.boxes;
-    w.setUpBoxes();
+    setUpBoxes(w);
     if (s.solvedBox > 0) w.gBoxVisible(s.solvedBox) = 0;
     for (const Radio& r : s.radios) {
         RadioButton& b = w.choiceButton(r.index);
@@ -83,29 +86,29 @@ Int64 appendQuestion(MainWindow& w, const std::string& text) {
     return w.gY(line);
 }
 
-}  // namespace screens
-
-void MainWindow::startProgram() {
-    closeControls();
-    PushButton& ok = OkayButton();
+void startProgram(MainWindow& w) {
+    mainwindow::closeControls(w);
+    PushButton& ok = w.OkayButton();
     ok.setCaption("Okay");
-    ok.setLeft(width() - 70);
+    ok.setLeft(w.width() - 70);
     ok.setWidth(60);
     ok.setVisible(true);
-    PushButton& data = ColorButton(0);
+    PushButton& data = w.ColorButton(0);
     data.setCaption("Data");
     data.setLeft(ok.left() - 70);
     data.setWidth(60);
     for (Int64 i = 0; i <= 8; ++i) {
-        choiceButton(i).setValue(false);
+        w.choiceButton(i).setValue(false);
         // One group unless a setup screen splits the buttons into several.
-        choiceButton(i).setGroup(0);
+        w.choiceButton(i).setGroup(0);
     }
-    gWindow = 1;
-    gPrint = 0;
+    w.gWindow = 1;
+    w.gPrint = 0;
 
-    if (const auto setUp = calc::row(gProgram).firstScreen) setUp(*this);
+    if (const auto setUp = calc::row(w.gProgram).firstScreen) setUp(w);
 
-    gCheck = -1;
-    invalidate();
+    w.gCheck = -1;
+    w.invalidate();
 }
+
+}  // namespace screens

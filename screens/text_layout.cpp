@@ -13,6 +13,7 @@
 #include "mainwindow/about_text.h"
 #include "mainwindow/duration_note.h"
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -59,76 +60,85 @@ bool showsDurationNote(Int64 program) {
 
 }  // namespace
 
-void MainWindow::description(Int64 n) {
-    gFirst(gWindow) = 1;
-    gLast(gWindow) = n;
-    for (Int64 i = gFirst(gWindow); i <= gLast(gWindow); ++i) {
-        gLeft(i) = 20;
-        gRight(i) = width() - 20;
-        gJustify(i) = 0;
+namespace screens {
+
+// Wraps the duration note into the gDur lines as the opening left it to be
+// wrapped, once; textFixer calls it when it lays out a results screen that
+// shows the note.
+static void wrapDurationNote(MainWindow& w);
+
+void description(MainWindow& w, Int64 n) {
+    w.gFirst(w.gWindow) = 1;
+    w.gLast(w.gWindow) = n;
+    for (Int64 i = w.gFirst(w.gWindow); i <= w.gLast(w.gWindow); ++i) {
+        w.gLeft(i) = 20;
+        w.gRight(i) = w.width() - 20;
+        w.gJustify(i) = 0;
     }
-    textFixer(32, 20, 40);
+    textFixer(w, 32, 20, 40);
 }
 
-void MainWindow::textFixer(Int64 firstY, Int64 linePitch, Int64 indentX) {
+void textFixer(MainWindow& w, Int64 firstY, Int64 linePitch, Int64 indentX) {
     // A results screen that shows the duration note is being laid out.
-    if (gWindow >= 2 && showsDurationNote(gProgram)) wrapDurationNote();
+    if (w.gWindow >= 2 && showsDurationNote(w.gProgram)) wrapDurationNote(w);
 
-    const std::unique_ptr<Graphics> measure = measuringSurface(gFont);
-    const Int64 first = gFirst(gWindow), last = gLast(gWindow);
+    const std::unique_ptr<Graphics> measure = measuringSurface(w.gFont);
+    const Int64 first = w.gFirst(w.gWindow), last = w.gLast(w.gWindow);
     std::vector<WrapSource> source;
-    for (Int64 j = first; j <= last; ++j) source.push_back(WrapSource{gMsg(j), gLeft(j), gRight(j), gJustify(j)});
+    for (Int64 j = first; j <= last; ++j)
+        source.push_back(WrapSource{w.gMsg(j), w.gLeft(j), w.gRight(j), w.gJustify(j)});
     const std::vector<WrappedLine> lines = wrapMessage(*measure, source, firstY, linePitch, indentX);
     const Int64 n = static_cast<Int64>(lines.size());
 
     // Each target has room for a fixed number of lines; lines beyond it are
     // dropped rather than written past the arrays.
-    if (gProgram != calc::About) {
-        const Int64 room = std::max<Int64>(0, gMsg.upper() - first + 1);
+    if (w.gProgram != calc::About) {
+        const Int64 room = std::max<Int64>(0, w.gMsg.upper() - first + 1);
         const Int64 count = std::min(n, room);
-        putLines(lines, count, first, gMsg, gLeft, gRight, gY, gJustify);
-        gLast(gWindow) = first + count - 1;
-    } else if (gWindow == 1) {
-        const Int64 count = std::min(n, gAboutMsg.upper());
-        gAboutFirst = 1;
-        putLines(lines, count, 1, gAboutMsg, gAboutLeft, gAboutRight, gAboutY, gAboutJustify);
-        gAboutLast = count;
+        putLines(lines, count, first, w.gMsg, w.gLeft, w.gRight, w.gY, w.gJustify);
+        w.gLast(w.gWindow) = first + count - 1;
+    } else if (w.gWindow == 1) {
+        const Int64 count = std::min(n, w.gAboutMsg.upper());
+        w.gAboutFirst = 1;
+        putLines(lines, count, 1, w.gAboutMsg, w.gAboutLeft, w.gAboutRight, w.gAboutY, w.gAboutJustify);
+        w.gAboutLast = count;
         const Int64 a = about::kAddressLine;
-        const double lineWidth = measure->stringWidth(gAboutMsg(a));
-        gURLleft = toInt64(Round((static_cast<double>(gAboutLeft(a) + gAboutRight(a)) - lineWidth) / 2.0));
-        gURLright = toInt64(measure->stringWidth(about::kDownloadAddress) + static_cast<double>(gURLleft));
-        gURLbottom = gAboutY(a);
-    } else if (gWindow == 2) {
-        const Int64 count = std::min(n, gDurMsg.upper());
-        gDurFirst = 1;
-        putLines(lines, count, 1, gDurMsg, gDurLeft, gDurRight, gDurY, gDurJustify);
-        gDurLast = count;
-        durationNoteRight = 0;
+        const double lineWidth = measure->stringWidth(w.gAboutMsg(a));
+        w.gURLleft = toInt64(Round((static_cast<double>(w.gAboutLeft(a) + w.gAboutRight(a)) - lineWidth) / 2.0));
+        w.gURLright = toInt64(measure->stringWidth(about::kDownloadAddress) + static_cast<double>(w.gURLleft));
+        w.gURLbottom = w.gAboutY(a);
+    } else if (w.gWindow == 2) {
+        const Int64 count = std::min(n, w.gDurMsg.upper());
+        w.gDurFirst = 1;
+        putLines(lines, count, 1, w.gDurMsg, w.gDurLeft, w.gDurRight, w.gDurY, w.gDurJustify);
+        w.gDurLast = count;
+        w.durationNoteRight = 0;
     }
 }
 
-void MainWindow::wrapDurationNote() {
-    if (durationNoteRight == 0) return;
+static void wrapDurationNote(MainWindow& w) {
+    if (w.durationNoteRight == 0) return;
     // As the window's opening would have wrapped it: its five source lines
     // between x 20 and the right x of then, left-aligned, one paragraph.
     std::vector<WrapSource> source;
-    for (const char* text : duration::kNote) source.push_back(WrapSource{text, 20, durationNoteRight, 0});
-    const std::unique_ptr<Graphics> measure = measuringSurface(gFont);
+    for (const char* text : duration::kNote) source.push_back(WrapSource{text, 20, w.durationNoteRight, 0});
+    const std::unique_ptr<Graphics> measure = measuringSurface(w.gFont);
     const std::vector<WrappedLine> lines = wrapMessage(*measure, source, 100, 15, 20);
-    const Int64 count = std::min(static_cast<Int64>(lines.size()), gDurMsg.upper());
-    gDurFirst = 1;
-    putLines(lines, count, 1, gDurMsg, gDurLeft, gDurRight, gDurY, gDurJustify);
-    gDurLast = count;
-    durationNoteRight = 0;
+    const Int64 count = std::min(static_cast<Int64>(lines.size()), w.gDurMsg.upper());
+    w.gDurFirst = 1;
+    putLines(lines, count, 1, w.gDurMsg, w.gDurLeft, w.gDurRight, w.gDurY, w.gDurJustify);
+    w.gDurLast = count;
+    w.durationNoteRight = 0;
 }
 
-void MainWindow::textPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify) {
+void textPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y,
+                 Int64 justify) {
     if (s == "BLANK") return;
     if (justify < 0 || justify > 2) return;
     // A line that would leave the window or the page (the narrower of the
     // two) is drawn smaller, down to size 9, at the same anchor, so that it
     // can be read whole.
-    const Int64 edge = width() > 0 ? std::min(width(), g.width()) : g.width();
+    const Int64 edge = w.width() > 0 ? std::min(w.width(), g.width()) : g.width();
     const FittedText f = fitText(g, s, left, right, justify, 0, edge);
     const Int64 size = g.textSize();
     if (f.size != size) g.setTextSize(f.size);
@@ -136,10 +146,12 @@ void MainWindow::textPrinter(Graphics& g, const std::string& s, Int64 left, Int6
     if (f.size != size) g.setTextSize(size);
 }
 
-void MainWindow::columnPrinter(Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y, Int64 justify,
-                               Int64 lo, Int64 hi, Int64 smallest) {
+void columnPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y,
+                   Int64 justify, Int64 lo, Int64 hi, Int64 smallest) {
     const Int64 size = g.textSize();
     g.setTextSize(fitText(g, s, left, right, justify, lo, hi, smallest).size);
-    textPrinter(g, s, left, right, y, justify);
+    textPrinter(w, g, s, left, right, y, justify);
     g.setTextSize(size);
 }
+
+}  // namespace screens

@@ -12,7 +12,10 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
 #include "screens/columns.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace meanvariance {
 
@@ -153,18 +156,18 @@ void paintSetup(MainWindow& w, Graphics& g) {
     const Int64 l = w.gY(w.gLast(1));
     const Int64 right = w.width();
     auto beside = [&](Int64 button, Int64 frame, const char* text) {
-        w.textPrinter(g, text, w.choiceButton(button).left() + 20, right, w.GroupBox1(frame).top() + 20, 0);
+        screens::textPrinter(w, g, text, w.choiceButton(button).left() + 20, right, w.GroupBox1(frame).top() + 20, 0);
     };
-    w.textPrinter(g, "Is there a safe asset (0 standard deviation)?", w.gXpixel, right, l + 80, 0);
+    screens::textPrinter(w, g, "Is there a safe asset (0 standard deviation)?", w.gXpixel, right, l + 80, 0);
     beside(0, 0, "yes");
     beside(1, 0, "no");
-    w.textPrinter(g, "How many risky assets (2-8)?", w.gXpixel, right, l + 50, 0);
-    w.textPrinter(g, "What type of data will you enter?", w.gXpixel, right, l + 110, 0);
+    screens::textPrinter(w, g, "How many risky assets (2-8)?", w.gXpixel, right, l + 50, 0);
+    screens::textPrinter(w, g, "What type of data will you enter?", w.gXpixel, right, l + 110, 0);
     beside(2, 1, "standard deviations");
     beside(3, 1, "variances");
     beside(4, 2, "correlation coefficients");
     beside(5, 2, "covariances");
-    if (w.gCheck >= 0) w.printWarning(g, l + 270);
+    if (w.gCheck >= 0) screens::printWarning(w, g, l + 270);
 }
 
 void paintGrid(MainWindow& w, Graphics& g) {
@@ -173,29 +176,29 @@ void paintGrid(MainWindow& w, Graphics& g) {
     const Int64 x0 = w.gXpixel - shift;
     const Int64 bw = w.gWidth;
     const Int64 right = w.width();
-    w.textPrinter(g, "Please enter the data for your " + Str(n) + " risky assets:", x0, right, 25, 0);
-    w.textPrinter(g, "mean", x0 + bw, x0 + 2 * bw, 65, 1);
-    w.textPrinter(g, "(e.g., 9.5)", x0 + bw, x0 + 2 * bw, 80, 1);
-    w.textPrinter(g, w.gK == 1 ? "std. dev." : "variance", x0 + 2 * bw, x0 + 3 * bw, 65, 1);
-    w.textPrinter(g, w.gK == 1 ? "(e.g., 20)" : "(e.g., 400)", x0 + 2 * bw, x0 + 3 * bw, 80, 1);
+    screens::textPrinter(w, g, "Please enter the data for your " + Str(n) + " risky assets:", x0, right, 25, 0);
+    screens::textPrinter(w, g, "mean", x0 + bw, x0 + 2 * bw, 65, 1);
+    screens::textPrinter(w, g, "(e.g., 9.5)", x0 + bw, x0 + 2 * bw, 80, 1);
+    screens::textPrinter(w, g, w.gK == 1 ? "std. dev." : "variance", x0 + 2 * bw, x0 + 3 * bw, 65, 1);
+    screens::textPrinter(w, g, w.gK == 1 ? "(e.g., 20)" : "(e.g., 400)", x0 + 2 * bw, x0 + 3 * bw, 80, 1);
     if (n <= 3)
-        w.textPrinter(g, w.gM == 1 ? "corr. coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", x0 + 3 * bw, right,
+        screens::textPrinter(w, g, w.gM == 1 ? "corr. coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", x0 + 3 * bw, right,
                       65, 0);
     else
-        w.textPrinter(g, w.gM == 1 ? "correlation coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", x0 + 3 * bw,
+        screens::textPrinter(w, g, w.gM == 1 ? "correlation coefficient (e.g., 0.5)" : "covariance (e.g., 200.0)", x0 + 3 * bw,
                       x0 + (n + 2) * bw, 65, 1);
     for (Int64 k = 2; k <= n; ++k)
-        w.textPrinter(g, "Asset " + Str(k), x0 + (k + 1) * bw, x0 + (k + 2) * bw, 80, 1);
-    for (Int64 i = 1; i <= n; ++i) w.textPrinter(g, "Asset " + Str(i), x0, x0 + bw, 80 + i * w.gHeight, 0);
-    w.showBoxes(g);
-    if (w.gChoice == 1) w.textPrinter(g, "Return on the safe asset (e.g. 6.25):", x0, x0 + 249, w.gMaxY - 2, 0);
-    if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 40);
+        screens::textPrinter(w, g, "Asset " + Str(k), x0 + (k + 1) * bw, x0 + (k + 2) * bw, 80, 1);
+    for (Int64 i = 1; i <= n; ++i) screens::textPrinter(w, g, "Asset " + Str(i), x0, x0 + bw, 80 + i * w.gHeight, 0);
+    screens::showBoxes(w, g);
+    if (w.gChoice == 1) screens::textPrinter(w, g, "Return on the safe asset (e.g. 6.25):", x0, x0 + 249, w.gMaxY - 2, 0);
+    if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 }
 
 void paintTable(MainWindow& w, Graphics& g) {
     const Int64 n = graphModule.gN;
     const Int64 right = w.width();
-    w.textPrinter(g,
+    screens::textPrinter(w, g,
                   w.gNum == 1 ? "The Markowitz frontier for your " + Str(n) + " risky assets has just one portfolio:"
                               : "Here are some portfolios on the Markowitz frontier for your " + Str(n) +
                                     " risky assets:",
@@ -207,26 +210,26 @@ void paintTable(MainWindow& w, Graphics& g) {
     if (w.gPrinting == 1) t -= 50;
     const Int64 e = toInt64(std::trunc(static_cast<double>(t) + 2.5 * static_cast<double>(cw)));
 
-    w.textPrinter(g, "portfolio", t, t + 2 * cw, 59, 2);
-    w.textPrinter(g, "mean", t, t + cw, 74, 2);
-    w.textPrinter(g, "std. dev.", t + cw, t + 2 * cw, 74, 2);
-    w.textPrinter(g, "fractions of wealth", e, e + n * cw, 59, 1);
-    for (Int64 m = 1; m <= n; ++m) w.textPrinter(g, "asset " + Str(m), e + (m - 1) * cw, e + m * cw, 74, 2);
+    screens::textPrinter(w, g, "portfolio", t, t + 2 * cw, 59, 2);
+    screens::textPrinter(w, g, "mean", t, t + cw, 74, 2);
+    screens::textPrinter(w, g, "std. dev.", t + cw, t + 2 * cw, 74, 2);
+    screens::textPrinter(w, g, "fractions of wealth", e, e + n * cw, 59, 1);
+    for (Int64 m = 1; m <= n; ++m) screens::textPrinter(w, g, "asset " + Str(m), e + (m - 1) * cw, e + m * cw, 74, 2);
 
     // Each figure keeps to its column: the mean's from the table's left
     // edge, every other one from where the column on its left ends.
     const Int64 gap = screens::kColumnGap;
     auto row = [&](Int64 r, Int64 y) {
-        screens::rightCell(w, g, w.formatNumber(w.gResults(r, n + 1), 3), t, t + cw, y);
-        screens::rightCell(w, g, w.formatNumber(w.gResults(r, n + 2), 3), t + cw + gap, t + 2 * cw, y);
+        screens::rightCell(w, g, screens::formatNumber(w.gResults(r, n + 1), 3), t, t + cw, y);
+        screens::rightCell(w, g, screens::formatNumber(w.gResults(r, n + 2), 3), t + cw + gap, t + 2 * cw, y);
         for (Int64 c = 1; c <= n; ++c)
-            screens::rightCell(w, g, w.formatNumber(w.gResults(r, c), 4),
+            screens::rightCell(w, g, screens::formatNumber(w.gResults(r, c), 4),
                                (c == 1 ? t + 2 * cw : e + (c - 1) * cw) + gap, e + c * cw, y);
     };
     for (Int64 r = 1; r <= w.gType; ++r) row(r, 90 + 16 * (r - 1));
     if (w.gChoice == 1) {
         const Int64 y = 90 + 16 * w.gType;
-        w.textPrinter(g, "The optimal portfolio to combine with a safe asset with a " + Str(w.gR) + "% return:", 30,
+        screens::textPrinter(w, g, "The optimal portfolio to combine with a safe asset with a " + Str(w.gR) + "% return:", 30,
                       right, y + 20, 0);
         row(w.gType + 2, y + 35);
     }

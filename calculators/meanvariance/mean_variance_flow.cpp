@@ -3,6 +3,7 @@
 #include "calculators/meanvariance/mean_variance_screens.h"
 
 #include "calculators/table.h"
+#include "flow/okay_button.h"
 #include "mainwindow/main_window.h"
 #include "screens/first_screen.h"
 
@@ -64,7 +65,7 @@ void meanVarianceChoice(MainWindow& w, Int64 index) {
 }
 
 void meanVarianceData(MainWindow& w, Int64) {
-    w.doAgain();
+    flow::doAgain(w);
     w.ColorButton(0).setVisible(false);
 }
 
@@ -89,10 +90,10 @@ void flowMeanVariance(MainWindow& w) {
         w.invalidate();
         break;
     case 2:
-        w.getValue();
+        flow::getValue(w);
         meanVarCalculation(w);
         if (w.gCheck >= 0) {
-            w.rejectionStep(w.gMaxY + 20);
+            flow::rejectionStep(w, w.gMaxY + 20);
             return;
         }
         w.gWindow = 3;

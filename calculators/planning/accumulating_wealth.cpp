@@ -10,6 +10,9 @@
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -47,7 +50,7 @@ void paintAccumulating(MainWindow& w, Graphics& g) {
     const Int64 right = width - graphModule.gRightMargin;
 
     if (screen == 1) {
-        w.showBoxes(g);
+        screens::showBoxes(w, g);
         static const char* const labels[5] = {
             "Horizon (if 50 years, enter 50):",
             "Monthly saving (if $100, enter 100):",
@@ -55,25 +58,25 @@ void paintAccumulating(MainWindow& w, Graphics& g) {
             "Annual rate of return earned on savings (if 7%, enter 7):",
             "Wealth at end of horizon (if $1,000,000, enter 1000000):",
         };
-        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
     const Int64 L = w.gY(w.gLast(2));
     const bool fraction = w.gFV > std::floor(w.gFV);
     const std::string rows[5][2] = {
-        {"Horizon:", w.formatNumber(w.gFV, fraction ? 2 : 0) + " years"},
-        {"Monthly saving:", "$" + w.formatNumber(w.gX, 2)},
-        {"Annual growth rate of saving:", w.formatNumber(w.gRR, 2) + "%"},
-        {"Annual rate of return earned on savings:", w.formatNumber(w.gR, 2) + "%"},
-        {"Wealth at end of horizon:", "$" + w.formatNumber(w.gWealth, 2)},
+        {"Horizon:", screens::formatNumber(w.gFV, fraction ? 2 : 0) + " years"},
+        {"Monthly saving:", "$" + screens::formatNumber(w.gX, 2)},
+        {"Annual growth rate of saving:", screens::formatNumber(w.gRR, 2) + "%"},
+        {"Annual rate of return earned on savings:", screens::formatNumber(w.gR, 2) + "%"},
+        {"Wealth at end of horizon:", "$" + screens::formatNumber(w.gWealth, 2)},
     };
     for (Int64 k = 0; k < 5; ++k) {
         const Int64 y = L + 50 + 25 * k;
         if (k == w.gChoice) g.setForeColor(kBlue);
-        w.textPrinter(g, rows[k][0], 30, width, y, 0);
-        w.textPrinter(g, rows[k][1], 30, right, y, 2);
+        screens::textPrinter(w, g, rows[k][0], 30, width, y, 0);
+        screens::textPrinter(w, g, rows[k][1], 30, right, y, 2);
         g.setForeColor(kBlack);
     }
 }

@@ -10,6 +10,8 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -56,17 +58,17 @@ void paintBuyLease(MainWindow& w, Graphics& g) {
     const Int64 y0 = L + 30;
     const Int64 edge = width - graphModule.gRightMargin;
     auto line = [&](const std::string& label, const std::string& value, Int64 y) {
-        w.textPrinter(g, label, 30, width, y, 0);
-        w.textPrinter(g, value, 30, edge, y, 2);
+        screens::textPrinter(w, g, label, 30, width, y, 0);
+        screens::textPrinter(w, g, value, 30, edge, y, 2);
     };
-    line("Price of car:", "$" + w.formatNumber(w.gPV, 2), y0);
-    line("Immediate lease payment:", "$" + w.formatNumber(w.gWealth, 2), y0 + 25);
+    line("Price of car:", "$" + screens::formatNumber(w.gPV, 2), y0);
+    line("Immediate lease payment:", "$" + screens::formatNumber(w.gWealth, 2), y0 + 25);
     line("Number of lease payments per year:", Str(w.gK), y0 + 50);
     line("Total number of " + w.gName1 + "payments:", Str(graphModule.gN), y0 + 75);
-    line("Periodic lease payments:", "$" + w.formatNumber(w.gX, 2), y0 + 100);
-    line("Final residual payment:", "$" + w.formatNumber(w.gFV, 2), y0 + 125);
+    line("Periodic lease payments:", "$" + screens::formatNumber(w.gX, 2), y0 + 100);
+    line("Final residual payment:", "$" + screens::formatNumber(w.gFV, 2), y0 + 125);
     g.setForeColor(kBlue);
-    line("Implicit interest rate on lease:", w.formatNumber(w.gR, 2) + "%", y0 + 150);
+    line("Implicit interest rate on lease:", screens::formatNumber(w.gR, 2) + "%", y0 + 150);
     g.setForeColor(kBlack);
 }
 

@@ -10,6 +10,9 @@
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -44,32 +47,32 @@ void paintCollege(MainWindow& w, Graphics& g) {
             "Amount already saved for college (e.g., 7500):",
             "Assumed after-tax annual rate of return on investments (if 7%, enter 7):",
         };
-        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
-        w.showBoxes(g);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
+        screens::showBoxes(w, g);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
     const Int64 y0 = L + 50;
     const Int64 right = width - graphModule.gRightMargin;
     const double years = w.gMean(1);
-    const std::string yearsText = w.formatNumber(years, years > std::floor(years) ? 2 : 0);
+    const std::string yearsText = screens::formatNumber(years, years > std::floor(years) ? 2 : 0);
     auto line = [&](const std::string& label, Int64 x, Int64 y, const std::string& value) {
-        w.textPrinter(g, label, x, width, y, 0);
-        if (!value.empty()) w.textPrinter(g, value, 30, right, y, 2);
+        screens::textPrinter(w, g, label, x, width, y, 0);
+        if (!value.empty()) screens::textPrinter(w, g, value, 30, right, y, 2);
     };
-    line("Current cost of 1 year of college:", 30, y0, "$" + w.formatNumber(w.gWealth, 2));
-    line("Assumed annual growth rate of cost:", 30, y0 + 30, w.formatNumber(w.gRR, 2) + "%");
+    line("Current cost of 1 year of college:", 30, y0, "$" + screens::formatNumber(w.gWealth, 2));
+    line("Assumed annual growth rate of cost:", 30, y0 + 30, screens::formatNumber(w.gRR, 2) + "%");
     line("Number of years until begin college:", 30, y0 + 60, yearsText + " years");
-    line("Amount already saved for college:", 30, y0 + 90, "$" + w.formatNumber(w.gPV, 2));
-    line("Assumed after-tax annual rate of return on investments:", 30, y0 + 120, w.formatNumber(w.gR, 2) + "%");
+    line("Amount already saved for college:", 30, y0 + 90, "$" + screens::formatNumber(w.gPV, 2));
+    line("Assumed after-tax annual rate of return on investments:", 30, y0 + 120, screens::formatNumber(w.gR, 2) + "%");
     g.setForeColor(kBlue);
     line("Cost of first year of college " + yearsText + " years from now:", 30, y0 + 150,
-         "$" + w.formatNumber(w.gDuration, 2));
+         "$" + screens::formatNumber(w.gDuration, 2));
     line("Needed monthly saving, beginning one month from now", 30, y0 + 180, "");
-    line("if you save a constant amount every month:", 50, y0 + 200, "$" + w.formatNumber(w.gFV, 2));
-    line("if you increase your saving each year at a " + w.formatNumber(w.gRR, 2) + "% annual rate:", 50, y0 + 220,
-         "$" + w.formatNumber(w.gX, 2));
+    line("if you save a constant amount every month:", 50, y0 + 200, "$" + screens::formatNumber(w.gFV, 2));
+    line("if you increase your saving each year at a " + screens::formatNumber(w.gRR, 2) + "% annual rate:", 50, y0 + 220,
+         "$" + screens::formatNumber(w.gX, 2));
     g.setForeColor(kBlack);
 }
 

@@ -9,6 +9,9 @@
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -28,31 +31,31 @@ void paintTaxes(MainWindow& w, Graphics& g) {
 
     if (screen == 1) {
         const Int64 size = g.textSize();
-        w.textPrinter(g, "Taxable income (if $45,000, enter 45000):", w.gXpixel, width, L + 35, 0);
-        w.textPrinter(g, "Filing status:", w.gXpixel, width, L + 65, 0);
+        screens::textPrinter(w, g, "Taxable income (if $45,000, enter 45000):", w.gXpixel, width, L + 35, 0);
+        screens::textPrinter(w, g, "Filing status:", w.gXpixel, width, L + 65, 0);
         for (Int64 i = 0; i <= 3; ++i) {
             RadioButton& b = w.choiceButton(i);
-            w.textPrinter(g, filingStatusLabel(i), b.left() + 20, b.left() + 110, b.top() + size, 0);
+            screens::textPrinter(w, g, filingStatusLabel(i), b.left() + 20, b.left() + 110, b.top() + size, 0);
         }
-        w.showBoxes(g);
+        screens::showBoxes(w, g);
         // The warning strip lies below the lower row of radio buttons.
         w.gMaxY = size + w.choiceButton(3).top() + 10;
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
     const Int64 right = width - graphModule.gRightMargin;
     const std::string rows[5][2] = {
         {"Filing status:", filingStatusLabel(w.gChoice)},
-        {"Taxable income:", "$" + w.formatNumber(w.gX, 2)},
-        {"Taxes:", "$" + w.formatNumber(w.gFV, 2)},
-        {"Average tax rate:", w.formatNumber(100 * w.gFV / w.gX, 2) + "%"},
-        {"Marginal tax rate:", w.formatNumber(100 * w.gPV, 2) + "%"},
+        {"Taxable income:", "$" + screens::formatNumber(w.gX, 2)},
+        {"Taxes:", "$" + screens::formatNumber(w.gFV, 2)},
+        {"Average tax rate:", screens::formatNumber(100 * w.gFV / w.gX, 2) + "%"},
+        {"Marginal tax rate:", screens::formatNumber(100 * w.gPV, 2) + "%"},
     };
     for (Int64 k = 0; k < 5; ++k) {
         if (k == 2) g.setForeColor(kBlue);
-        w.textPrinter(g, rows[k][0], 30, width, L + 50 + 30 * k, 0);
-        w.textPrinter(g, rows[k][1], 30, right, L + 50 + 30 * k, 2);
+        screens::textPrinter(w, g, rows[k][0], 30, width, L + 50 + 30 * k, 0);
+        screens::textPrinter(w, g, rows[k][1], 30, right, L + 50 + 30 * k, 2);
     }
     g.setForeColor(kBlack);
 }

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
 #include "screens/columns.h"
+#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -15,9 +17,9 @@ namespace planning {
 template <std::size_t N>
 void paintLabelledBoxes(MainWindow& w, Graphics& g, Int64 L, const char* const (&labels)[N]) {
     for (std::size_t k = 0; k < N; ++k)
-        w.textPrinter(g, labels[k], w.gXpixel, w.width(), L + 35 + 30 * static_cast<Int64>(k), 0);
-    w.showBoxes(g);
-    if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        screens::textPrinter(w, g, labels[k], w.gXpixel, w.width(), L + 35 + 30 * static_cast<Int64>(k), 0);
+    screens::showBoxes(w, g);
+    if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
 }
 
 // A table of four right-aligned columns from x = gXpixel, which stands 75

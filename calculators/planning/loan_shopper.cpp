@@ -13,6 +13,7 @@
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace planning {
 
@@ -92,11 +93,11 @@ void paintLoanShop(MainWindow& w, Graphics& g) {
     const double t = std::trunc(w.gBoxVal(4));
     Int64 y = L + 60;
     for (Int64 i = gm.gFirstObs; i <= gm.gLastObs; ++i, y += 15) {
-        table.cell(0, w.formatNumber(gm.gXToGraph(i, 1) / t, 0), y);
-        table.cell(1, w.formatNumber(gm.gYToGraph(i, 1), 2), y);
-        table.cell(2, w.formatNumber(gm.gYToGraph(kBalanceAt + i, 1), 2), y);
+        table.cell(0, screens::formatNumber(gm.gXToGraph(i, 1) / t, 0), y);
+        table.cell(1, screens::formatNumber(gm.gYToGraph(i, 1), 2), y);
+        table.cell(2, screens::formatNumber(gm.gYToGraph(kBalanceAt + i, 1), 2), y);
         const double rate = gm.gYToGraph(kRateAt + i, 1);
-        table.cell(3, std::isfinite(rate) ? w.formatNumber(rate, 2) : kNoRate, y);
+        table.cell(3, std::isfinite(rate) ? screens::formatNumber(rate, 2) : kNoRate, y);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/planning/planning_flow.h"
 
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
@@ -7,10 +8,10 @@ namespace planning {
 
 void twoScreenOkay(MainWindow& w, const TwoScreens& s) {
     if (w.gWindow == 1) {
-        w.getValue();
+        flow::getValue(w);
         s.results(w);
         if (w.gCheck >= 0) {
-            w.rejectionStep(w.gMaxY + 10);
+            flow::rejectionStep(w, w.gMaxY + 10);
             return;
         }
         w.gBoxShow = 0;
@@ -22,7 +23,7 @@ void twoScreenOkay(MainWindow& w, const TwoScreens& s) {
         for (Int64 i = 0; i <= s.lastRadio; ++i) w.choiceButton(i).setVisible(false);
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
-        w.doAgain();
+        flow::doAgain(w);
         for (Int64 i = 0; i <= s.lastRadio; ++i) w.choiceButton(i).setVisible(true);
     }
 }

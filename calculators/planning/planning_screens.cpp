@@ -1,5 +1,6 @@
 #include "calculators/planning/planning_screens.h"
 
+#include "flow/okay_button.h"
 #include "mainwindow/main_window.h"
 
 namespace planning {
@@ -7,7 +8,7 @@ namespace planning {
 void taxRatesChoice(MainWindow& w, Int64 index) { w.gChoice = index; }
 
 void retirementData(MainWindow& w, Int64) {
-    w.doAgain();
+    flow::doAgain(w);
     w.invalidate();
     w.ResultsScrollBar().setVisible(false);
     w.ColorButton(0).setVisible(false);

@@ -10,6 +10,7 @@
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace planning {
 
@@ -130,7 +131,7 @@ void paintRetirement(MainWindow& w, Graphics& g) {
         V += 15;
         const double cells[4] = {gm.gXToGraph(i, 1), gm.gYToGraph(i, 1), gm.gYToGraph(kSpendingAt + i, 1),
                                  gm.gYToGraph(kWealthAt + i, 1)};
-        for (int c = 0; c < 4; ++c) table.cell(c, w.formatNumber(cells[c], 0), V);
+        for (int c = 0; c < 4; ++c) table.cell(c, screens::formatNumber(cells[c], 0), V);
     }
 }
 

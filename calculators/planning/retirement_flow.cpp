@@ -2,6 +2,7 @@
 // to the age table (2), and between the table and the chart (3).
 #include "calculators/planning/retirement.h"
 #include "charts/graph_module.h"
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
@@ -9,15 +10,15 @@ namespace planning {
 
 void flowRetirement(MainWindow& w) {
     if (w.gWindow == 1) {
-        if (!w.validationStep(retirementResults)) {
-            w.rejectionStep(w.gMaxY + 10);
+        if (!flow::validationStep(w, retirementResults)) {
+            flow::rejectionStep(w, w.gMaxY + 10);
             return;
         }
         w.gBoxShow = 0;
         flowblocks::layOut(w, 2, w.gLast(1) + 1,
                            {"Here, at various ages, are your annual income, annual spending, and wealth:"}, 20,
                            w.width() - 20, 32, 15, 20);
-        w.tableScrollSetUp(2, graphModule.gN);
+        flow::tableScrollSetUp(w, 2, graphModule.gN);
         w.invalidate();
         w.ColorButton(0).setVisible(true);
         w.OkayButton().setCaption("Graph");
@@ -30,7 +31,7 @@ void flowRetirement(MainWindow& w) {
     } else if (w.gWindow == 3) {
         w.gWindow = 2;
         // Back at the first row, as on the first arrival.
-        w.tableScrollSetUp(2, graphModule.gN);
+        flow::tableScrollSetUp(w, 2, graphModule.gN);
         w.invalidate();
         w.OkayButton().setCaption("Graph");
     }

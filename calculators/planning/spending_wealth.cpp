@@ -9,6 +9,9 @@
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -49,7 +52,7 @@ void paintSpending(MainWindow& w, Graphics& g) {
     const Int64 right = width - graphModule.gRightMargin;
 
     if (screen == 1) {
-        w.showBoxes(g);
+        screens::showBoxes(w, g);
         static const char* const labels[5] = {
             "Horizon (if 20 years, enter 20):",
             "Current wealth (if $500,000, enter 500000):",
@@ -57,24 +60,24 @@ void paintSpending(MainWindow& w, Graphics& g) {
             "Annual rate of increase in spending (if 2%, enter 2):",
             "Current monthly spending (if $3000, enter 3000):",
         };
-        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
     const Int64 L = w.gY(w.gLast(2));
     const std::string rows[5][2] = {
-        {"Horizon:", w.formatNumber(static_cast<double>(w.gM), 0) + " years"},
-        {"Current Wealth:", "$" + w.formatNumber(w.gPV, 2)},
-        {"Annual rate of return earned on wealth:", w.formatNumber(w.gR, 2) + "%"},
-        {"Annual rate of increase in spending:", w.formatNumber(w.gRR, 2) + "%"},
-        {"Current monthly spending:", "$" + w.formatNumber(w.gX, 2)},
+        {"Horizon:", screens::formatNumber(static_cast<double>(w.gM), 0) + " years"},
+        {"Current Wealth:", "$" + screens::formatNumber(w.gPV, 2)},
+        {"Annual rate of return earned on wealth:", screens::formatNumber(w.gR, 2) + "%"},
+        {"Annual rate of increase in spending:", screens::formatNumber(w.gRR, 2) + "%"},
+        {"Current monthly spending:", "$" + screens::formatNumber(w.gX, 2)},
     };
     for (Int64 k = 0; k < 5; ++k) {
         const Int64 y = L + 50 + 25 * k;
         if (k == w.gChoice) g.setForeColor(kBlue);
-        w.textPrinter(g, rows[k][0], 30, width, y, 0);
-        w.textPrinter(g, rows[k][1], 30, right, y, 2);
+        screens::textPrinter(w, g, rows[k][0], 30, width, y, 0);
+        screens::textPrinter(w, g, rows[k][1], 30, right, y, 2);
         g.setForeColor(kBlack);
     }
 }

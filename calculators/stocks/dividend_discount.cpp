@@ -9,6 +9,9 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 using stocks::ConstantGrowthResult;
 using stocks::constantGrowth;
@@ -35,11 +38,11 @@ void stockDivResults(MainWindow& w) {
 
 // The duration line and the note under it, shared with Stocks (Multi-Stage).
 void stocks::paintDuration(MainWindow& w, Graphics& g) {
-    w.textPrinter(g, "Duration of this stock:  " + w.formatNumber(w.gDuration, 2) + " years", 30, w.width(), 235, 0);
+    screens::textPrinter(w, g, "Duration of this stock:  " + screens::formatNumber(w.gDuration, 2) + " years", 30, w.width(), 235, 0);
     for (Int64 j = w.gDurFirst; j <= w.gDurLast; ++j) {
         w.gDurLeft(j) = 30;
         w.gDurY(j) = 235 + 15 * j;
-        w.textPrinter(g, w.gDurMsg(j), w.gDurLeft(j), w.gDurRight(j), w.gDurY(j), w.gDurJustify(j));
+        screens::textPrinter(w, g, w.gDurMsg(j), w.gDurLeft(j), w.gDurRight(j), w.gDurY(j), w.gDurJustify(j));
     }
 }
 
@@ -50,16 +53,16 @@ void paintStocks(MainWindow& w, Graphics& g) {
     const Int64 width = w.width();
 
     if (s == 1) {
-        w.showBoxes(g);
+        screens::showBoxes(w, g);
         const char* labels[5] = {"Number of dividends per year (if quarterly, enter 4):",
                                  "Size of the next dividend (if $2.65, enter 2.65):",
                                  "Annual growth rate of dividends (if 4.50%, enter 4.50):",
                                  "Shareholders' annual required return (if 9.25%, enter 9.25):",
                                  "Price of stock (if $56.75, enter 56.75):"};
         for (Int64 k = 1; k <= 5; ++k)
-            w.textPrinter(g, labels[k - 1], k <= 2 ? 30 : 60, width - graphModule.gRightMargin, w.gMinY + 12 + 30 * (k - 1),
+            screens::textPrinter(w, g, labels[k - 1], k <= 2 ? 30 : 60, width - graphModule.gRightMargin, w.gMinY + 12 + 30 * (k - 1),
                           0);
-        if (w.gCheck >= 0) w.printWarning(g, w.gY(w.gLast(1)) + 195);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gY(w.gLast(1)) + 195);
         return;
     }
 
@@ -67,14 +70,14 @@ void paintStocks(MainWindow& w, Graphics& g) {
     const Int64 valueEdge = width - graphModule.gRightMargin;
     auto row = [&](const std::string& label, const std::string& value, Int64 y, bool solved) {
         if (solved) g.setForeColor(kBlue);
-        w.textPrinter(g, label, 30, width, y, 0);
-        w.textPrinter(g, value, 30, valueEdge, y, 2);
+        screens::textPrinter(w, g, label, 30, width, y, 0);
+        screens::textPrinter(w, g, value, 30, valueEdge, y, 2);
         g.setForeColor(kBlack);
     };
     row("Number of dividends per year:", Str(w.gK), L + 30, false);
-    row("Size of the next dividend:", "$" + w.formatNumber(w.gX, 2), L + 55, false);
-    row("Annual growth rate of dividends:", w.formatNumber(w.gRR, 2) + "%", L + 80, w.gChoice == kSolveGrowth);
-    row("Shareholders' annual required return:", w.formatNumber(w.gR, 2) + "%", L + 105, w.gChoice == kSolveReturn);
-    row("Price of stock", "$" + w.formatNumber(w.gPV, 2), L + 130, w.gChoice == kSolvePrice);
+    row("Size of the next dividend:", "$" + screens::formatNumber(w.gX, 2), L + 55, false);
+    row("Annual growth rate of dividends:", screens::formatNumber(w.gRR, 2) + "%", L + 80, w.gChoice == kSolveGrowth);
+    row("Shareholders' annual required return:", screens::formatNumber(w.gR, 2) + "%", L + 105, w.gChoice == kSolveReturn);
+    row("Price of stock", "$" + screens::formatNumber(w.gPV, 2), L + 130, w.gChoice == kSolvePrice);
     stocks::paintDuration(w, g);
 }

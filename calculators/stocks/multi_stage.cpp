@@ -14,7 +14,10 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
 #include "screens/columns.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 using stocks::MultiStageInput;
 using stocks::MultiStageResult;
@@ -55,11 +58,11 @@ void paintSetup(MainWindow& w, Graphics& g) {
     const GroupBox& stages = w.GroupBox1(0);
     const GroupBox& frequency = w.GroupBox1(1);
     const char* counts[5] = {"one", "two", "three", "four", "five"};
-    for (Int64 i = 0; i <= 4; ++i) w.textPrinter(g, counts[i], stages.left() + 25 + 80 * i, right, stages.top() + 20, 0);
+    for (Int64 i = 0; i <= 4; ++i) screens::textPrinter(w, g, counts[i], stages.left() + 25 + 80 * i, right, stages.top() + 20, 0);
     const char* words[4] = {"annually", "semi-annually", "quarterly", "monthly"};
     const Int64 offsets[4] = {25, 110, 235, 330};
     for (Int64 i = 0; i <= 3; ++i)
-        w.textPrinter(g, words[i], frequency.left() + offsets[i], right, frequency.top() + 20, 0);
+        screens::textPrinter(w, g, words[i], frequency.left() + offsets[i], right, frequency.top() + 20, 0);
 }
 
 // Left edge of a stage column c (1 to 5) on the data and results screens.
@@ -102,28 +105,28 @@ void paintData(MainWindow& w, Graphics& g) {
     }
     rows.push_back({"Annual growth rate of dividends in", 30, L + 130, 3});
     rows.push_back({"this stage (if 8.50%, enter 8.50):", 30, L + 145, 3});
-    for (const BoxLabel& l : rows) w.textPrinter(g, l.text, l.x, 419, l.y, 0);
+    for (const BoxLabel& l : rows) screens::textPrinter(w, g, l.text, l.x, 419, l.y, 0);
 
     if (n == 1) {
-        w.textPrinter(g, "infinite", 260, 355, L + 100, 1);
+        screens::textPrinter(w, g, "infinite", 260, 355, L + 100, 1);
     } else if (n >= 2 && n <= 5) {
         // The heading over two columns runs 30 pixels past the second one.
         const Int64 headingRight[6] = {0, 0, 425, 465, 535, 605};
-        w.textPrinter(g, "stages of growth", 260, headingRight[n], L + 65, 1);
+        screens::textPrinter(w, g, "stages of growth", 260, headingRight[n], L + 65, 1);
         const char* titles[4] = {"first", "second", "third", "fourth"};
-        for (Int64 c = 1; c < n; ++c) w.textPrinter(g, titles[c - 1], columnLeft(c), columnLeft(c) + 65, L + 80, 1);
-        w.textPrinter(g, "final", columnLeft(n), columnLeft(n) + 65, L + 80, 1);
-        w.textPrinter(g, "infinite", columnLeft(n), columnLeft(n) + 65, L + 100, 1);
+        for (Int64 c = 1; c < n; ++c) screens::textPrinter(w, g, titles[c - 1], columnLeft(c), columnLeft(c) + 65, L + 80, 1);
+        screens::textPrinter(w, g, "final", columnLeft(n), columnLeft(n) + 65, L + 80, 1);
+        screens::textPrinter(w, g, "infinite", columnLeft(n), columnLeft(n) + 65, L + 100, 1);
     }
     const Int64 x0 = toInt64(Round(static_cast<double>(w.width() - 575) / 2));
     const BoxLabel answers[2] = {{"Shareholders' annual required return (if 9.25%, enter 9.25):", x0 + 30, 228, 11},
                                  {"Price of stock (if $56.75, enter 56.75):", x0 + 30, 253, 12}};
     std::vector<BoxLabel> all = rows;
     all.insert(all.end(), std::begin(answers), std::end(answers));
-    w.showBoxes(g, w.gPrinting == 1 ? paperShift(w, g, all) : 0);
+    screens::showBoxes(w, g, w.gPrinting == 1 ? paperShift(w, g, all) : 0);
     const Int64 right = w.width() - graphModule.gRightMargin;
-    for (const BoxLabel& l : answers) w.textPrinter(g, l.text, l.x, right, l.y, 0);
-    if (w.gCheck >= 0) w.printWarning(g, L + 270);
+    for (const BoxLabel& l : answers) screens::textPrinter(w, g, l.text, l.x, right, l.y, 0);
+    if (w.gCheck >= 0) screens::printWarning(w, g, L + 270);
 }
 
 void paintResults(MainWindow& w, Graphics& g) {
@@ -131,42 +134,42 @@ void paintResults(MainWindow& w, Graphics& g) {
     const std::string& G1 = w.gName1;
     const std::string& G2 = w.gName2;
     const Int64 n = w.gChoice;
-    w.textPrinter(g, "Here are the results for your " + Str(n) + "-stage model of stock prices:", 30, width, 25, 0);
-    w.textPrinter(g, "The size of the next " + G1 + " dividend:  $" + w.formatNumber(w.gX, 2), 30, width, 55, 0);
-    w.textPrinter(g, "Number of " + G2 + " in this stage:", 30, width, 120, 0);
-    w.textPrinter(g, "annual growth rate of dividends:", 30, width, 140, 0);
+    screens::textPrinter(w, g, "Here are the results for your " + Str(n) + "-stage model of stock prices:", 30, width, 25, 0);
+    screens::textPrinter(w, g, "The size of the next " + G1 + " dividend:  $" + screens::formatNumber(w.gX, 2), 30, width, 55, 0);
+    screens::textPrinter(w, g, "Number of " + G2 + " in this stage:", 30, width, 120, 0);
+    screens::textPrinter(w, g, "annual growth rate of dividends:", 30, width, 140, 0);
 
     // The figures of the stage table keep to their columns: the one column
     // of a single rate as wide as its title, the stage columns 65 wide.
     if (n == 1) {
-        w.textPrinter(g, "entire lifetime", 245, 335, 100, 1);
-        w.textPrinter(g, "infinite", 265, 315, 120, 1);
-        screens::centredCell(w, g, w.formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 245, 335);
+        screens::textPrinter(w, g, "entire lifetime", 245, 335, 100, 1);
+        screens::textPrinter(w, g, "infinite", 265, 315, 120, 1);
+        screens::centredCell(w, g, screens::formatNumber(w.gBoxVal(3), 2) + "%", 265, 315, 140, 245, 335);
     } else if (n >= 2 && n <= 5) {
-        w.textPrinter(g, "stages of growth", 260, columnLeft(n) + 65, 84, 1);
+        screens::textPrinter(w, g, "stages of growth", 260, columnLeft(n) + 65, 84, 1);
         const char* titles[4] = {"first", "second", "third", "fourth"};
         for (Int64 c = 1; c < n; ++c) {
             const Int64 left = columnLeft(c), right = left + 65;
-            w.textPrinter(g, titles[c - 1], left, right, 100, 1);
+            screens::textPrinter(w, g, titles[c - 1], left, right, 100, 1);
             // A stage whose length box is not above 0 shows its title only.
             if (w.gBoxVal(2 * c) > 0) {
-                screens::centredCell(w, g, w.formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, left, right);
-                screens::centredCell(w, g, w.formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, left,
+                screens::centredCell(w, g, screens::formatNumber(w.gBoxVal(2 * c), 0), left, right, 120, left, right);
+                screens::centredCell(w, g, screens::formatNumber(w.gBoxVal(2 * c + 1), 2) + "%", left, right, 140, left,
                                      right);
             }
         }
         const Int64 left = columnLeft(n), right = left + 65;
         const Int64 finalBox = n == 5 ? 10 : 2 * n + 1;
-        w.textPrinter(g, "final", left, right, 100, 1);
-        w.textPrinter(g, "infinite", left, right, 120, 1);
-        screens::centredCell(w, g, w.formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, left, right);
+        screens::textPrinter(w, g, "final", left, right, 100, 1);
+        screens::textPrinter(w, g, "infinite", left, right, 120, 1);
+        screens::centredCell(w, g, screens::formatNumber(w.gBoxVal(finalBox), 2) + "%", left, right, 140, left, right);
     }
 
     if (w.gM == kSolveRequiredReturn) g.setForeColor(kBlue);
-    w.textPrinter(g, "Shareholders' annual required return:  " + w.formatNumber(w.gR, 2) + "%", 30, width, 175, 0);
+    screens::textPrinter(w, g, "Shareholders' annual required return:  " + screens::formatNumber(w.gR, 2) + "%", 30, width, 175, 0);
     g.setForeColor(kBlack);
     if (w.gM == kSolveValue) g.setForeColor(kBlue);
-    w.textPrinter(g, "Price of this stock:  $" + w.formatNumber(w.gPV, 2), 30, width, 205, 0);
+    screens::textPrinter(w, g, "Price of this stock:  $" + screens::formatNumber(w.gPV, 2), 30, width, 205, 0);
     g.setForeColor(kBlack);
     stocks::paintDuration(w, g);
 }

@@ -4,6 +4,7 @@
 #include "calculators/stocks/multi_stage_model.h"
 #include "calculators/stocks/stocks.h"
 #include "charts/graph_module.h"
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
@@ -84,7 +85,7 @@ void flowStocksMulti(MainWindow& w) {
     if (w.gWindow == 1) {
         buildDataScreen(w);
     } else if (w.gWindow == 2) {
-        if (!w.validationStep(stockMultiResults)) return w.rejectionStep(w.gY(w.gLast(2)) + 250);
+        if (!flow::validationStep(w, stockMultiResults)) return flow::rejectionStep(w, w.gY(w.gLast(2)) + 250);
         w.gWindow = 3;
         w.gBoxShow = 0;
         w.invalidate();
@@ -94,7 +95,7 @@ void flowStocksMulti(MainWindow& w) {
         w.OkayButton().setCaption("Data");
         w.gPrint = 1;
     } else if (w.gWindow == 3) {
-        w.doAgain();
+        flow::doAgain(w);
         w.choiceButton(0).setVisible(true);
         w.choiceButton(1).setVisible(true);
     }

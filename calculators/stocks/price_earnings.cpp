@@ -10,6 +10,9 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 using stocks::PriceEarningsInput;
 using stocks::PriceEarningsResult;
@@ -37,19 +40,19 @@ void paintStocksPE(MainWindow& w, Graphics& g) {
                              "Assumed annual growth rate of earnings, or other benchmark (e.g., 5):",
                              "Current ratio of the stock's price to this benchmark (e.g., 20):",
                              "Assumed price/benchmark ratio at end of horizon (e.g., 20):"};
-    for (Int64 k = 1; k <= 6; ++k) w.textPrinter(g, labels[k - 1], w.gXpixel, width, L + 35 + 30 * (k - 1), 0);
-    w.showBoxes(g);
-    if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+    for (Int64 k = 1; k <= 6; ++k) screens::textPrinter(w, g, labels[k - 1], w.gXpixel, width, L + 35 + 30 * (k - 1), 0);
+    screens::showBoxes(w, g);
+    if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
     if (w.gType != 2) return;
 
     const Int64 valueEdge = width - graphModule.gRightMargin;
     auto row = [&](const std::string& label, const std::string& value, Int64 y) {
-        w.textPrinter(g, label, w.gXpixel, width, y, 0);
-        w.textPrinter(g, value, w.gXpixel, valueEdge, y, 2);
+        screens::textPrinter(w, g, label, w.gXpixel, width, y, 0);
+        screens::textPrinter(w, g, value, w.gXpixel, valueEdge, y, 2);
     };
-    row("Current price (an index):", "$" + w.formatNumber(w.gPV, 2), L + 215);
+    row("Current price (an index):", "$" + screens::formatNumber(w.gPV, 2), L + 215);
     g.setForeColor(kBlue);
-    row("Price after " + Str(w.gDuration) + " years:", "$" + w.formatNumber(w.gFV, 2), L + 245);
-    row("Implicit rate of return provided by cash flow and terminal price:", w.formatNumber(w.gR, 2) + "%", L + 275);
+    row("Price after " + Str(w.gDuration) + " years:", "$" + screens::formatNumber(w.gFV, 2), L + 245);
+    row("Implicit rate of return provided by cash flow and terminal price:", screens::formatNumber(w.gR, 2) + "%", L + 275);
     g.setForeColor(kBlack);
 }

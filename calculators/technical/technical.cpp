@@ -11,6 +11,7 @@
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace technical {
 
@@ -72,7 +73,7 @@ void paintTechnical(MainWindow& w, Graphics& g) {
         // wrapped anew on every paint.
         const auto text = introSourceLines(w.gType);
         writeBlock(w, kIntroScreen, {text.begin(), text.end()}, 20, w.width() - 20);
-        w.textFixer(20, 20, 40);
+        screens::textFixer(w, 20, 20, 40);
         flowblocks::paint(w, g, kIntroScreen);
         drawChart(g, 1);
     } else if (w.gWindow == kTestScreen) {
@@ -81,7 +82,7 @@ void paintTechnical(MainWindow& w, Graphics& g) {
         const auto& labels = reasonLabels();
         for (Int64 i = 0; i <= 5; ++i) {
             const RadioButton& b = w.choiceButton(i);
-            w.textPrinter(g, labels[static_cast<std::size_t>(i)], b.left() + 30, w.width() - graphModule.gRightMargin,
+            screens::textPrinter(w, g, labels[static_cast<std::size_t>(i)], b.left() + 30, w.width() - graphModule.gRightMargin,
                           b.top() + 12, 0);
         }
         drawChart(g, 1);

@@ -6,6 +6,7 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace technical {
 
@@ -16,7 +17,7 @@ namespace {
 void startTest(MainWindow& w) {
     const auto& text = testInstructions();
     writeBlock(w, kTestScreen, {text.begin(), text.end()}, w.gXpixel + 245, w.width() - 20);
-    w.textFixer(40, 20, w.gXpixel + 245);
+    screens::textFixer(w, 40, 20, w.gXpixel + 245);
     for (Int64 i = 0; i <= 3; ++i) w.ColorButton(i).setVisible(false);
     for (Int64 i = 0; i <= 5; ++i) w.choiceButton(i).setVisible(true);
     w.OkayButton().setCaption("Okay");
@@ -34,7 +35,7 @@ void startTest(MainWindow& w) {
 void showClosing(MainWindow& w) {
     w.gWindow = kClosingScreen;
     writeBlock(w, kClosingScreen, closingSourceLines(graphModule.gN), 30, w.width() - 30);
-    w.textFixer(32, 20, 50);
+    screens::textFixer(w, 32, 20, 50);
     for (Int64 i = 0; i <= 5; ++i) w.choiceButton(i).setVisible(false);
     w.invalidate();
     w.OkayButton().setVisible(false);

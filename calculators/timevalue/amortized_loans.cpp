@@ -12,6 +12,9 @@
 #include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -57,7 +60,7 @@ void paintAmortized(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     const Int64 L = w.gY(w.gLast(screen));
     const Int64 width = w.width();
     const Int64 valueEdge = width - graphModule.gRightMargin;
@@ -70,20 +73,20 @@ void paintAmortized(MainWindow& w, Graphics& g) {
             "Total number of payments (if 60 monthly payments, enter 60):",
             "Size of periodic payments (if $1,000/month, enter 1000):",
         };
-        w.showBoxes(g);
-        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], 60, valueEdge, w.gMinY + 12 + 30 * k, 0);
-        if (w.gCheck >= 0) w.printWarning(g, L + 195);
+        screens::showBoxes(w, g);
+        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], 60, valueEdge, w.gMinY + 12 + 30 * k, 0);
+        if (w.gCheck >= 0) screens::printWarning(w, g, L + 195);
         return;
     }
 
     if (screen == 2) {
         const Int64 y0 = L + 30;
         const std::string values[5] = {
-            "$" + w.formatNumber(w.gPV, 2),
-            w.formatNumber(w.gR, 2) + "%",
+            "$" + screens::formatNumber(w.gPV, 2),
+            screens::formatNumber(w.gR, 2) + "%",
             Str(w.gK),
             Str(graphModule.gN),
-            "$" + w.formatNumber(w.gX, 2),
+            "$" + screens::formatNumber(w.gX, 2),
         };
         const std::string labels[5] = {
             "Amount borrowed:",
@@ -95,31 +98,31 @@ void paintAmortized(MainWindow& w, Graphics& g) {
         for (Int64 row = 0; row < 5; ++row) {
             const Int64 y = y0 + 25 * row;
             if (row == w.gChoice) g.setForeColor(kBlue);
-            w.textPrinter(g, labels[row], 30, width, y, 0);
-            w.textPrinter(g, values[row], 30, valueEdge, y, 2);
+            screens::textPrinter(w, g, labels[row], 30, width, y, 0);
+            screens::textPrinter(w, g, values[row], 30, valueEdge, y, 2);
             g.setForeColor(kBlack);
         }
         const Int64 base = y0 + 125;
-        w.textPrinter(g, "Duration of this loan:", 30, width, base, 0);
-        w.textPrinter(g, w.formatNumber(w.gDuration, 2) + " years", 30, valueEdge, base, 2);
+        screens::textPrinter(w, g, "Duration of this loan:", 30, width, base, 0);
+        screens::textPrinter(w, g, screens::formatNumber(w.gDuration, 2) + " years", 30, valueEdge, base, 2);
         g.setForeColor(kBlack);
 
         for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
             w.gDurLeft(i) = 30;
             w.gDurY(i) = base + 15 * i;
-            w.textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+            screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
         }
 
         // The hints about the Data and Table buttons are of no use on paper.
         if (w.gPrinting != 1) {
             for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
                 w.gY(i) = w.gDurY(w.gDurLast) + 40 + 15 * (i - w.gFirst(3));
-                w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+                screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
             }
             g.setForeColor(kBlue);
             for (Int64 i = w.gFirst(4); i <= w.gLast(4); ++i) {
                 w.gY(i) = w.gY(w.gLast(3)) + 40 + 15 * (i - w.gFirst(4));
-                w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+                screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
             }
             g.setForeColor(kBlack);
         }
@@ -146,16 +149,16 @@ void paintAmortized(MainWindow& w, Graphics& g) {
     for (Int64 j = first; j <= std::min(last, N); ++j) {
         const auto [interest, principal] = table.next(state, j);
         y += 15;
-        const std::string cells[5] = {Str(j), w.formatNumber(w.gX, 2), timevalue::cell(w, interest),
-                                      timevalue::cell(w, principal), timevalue::cell(w, state[0])};
+        const std::string cells[5] = {Str(j), screens::formatNumber(w.gX, 2), timevalue::cell(interest),
+                                      timevalue::cell(principal), timevalue::cell(state[0])};
         for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
     }
     if (last == N + 1) {
         // The state after the last payment: its totals.
         const auto [balance, totalPaid, totalInterest] = state;
         y += 15;
-        const std::string cells[4] = {"Total", w.formatNumber(totalPaid, 2), timevalue::cell(w, totalInterest),
-                                      w.formatNumber(w.gPV, 2)};
+        const std::string cells[4] = {"Total", screens::formatNumber(totalPaid, 2), timevalue::cell(totalInterest),
+                                      screens::formatNumber(w.gPV, 2)};
         for (int c = 0; c < 4; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
     }
     if (w.gPrinting == 1) w.gXpixel += 80;

@@ -1,9 +1,11 @@
 #include "charts/graph_module.h"
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
+#include "screens/formatting.h"
 
 // What the main button does on each screen of Amortized Loans: data (1) to
 // results (2), results to the loan table (5) and back.
@@ -31,10 +33,10 @@ void flowAmortized(MainWindow& w) {
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
         flowblocks::layOut(w, 5, w.gLast(4) + 1,
-                           {"A $" + w.formatNumber(w.gPV, 2) + " loan at a " + w.formatNumber(w.gR, 2) + "% annual percentage rate,",
+                           {"A $" + screens::formatNumber(w.gPV, 2) + " loan at a " + screens::formatNumber(w.gR, 2) + "% annual percentage rate,",
                             "repaid in " + Str(graphModule.gN) + " " + w.gName1 + "installments:"},
                            10, windowWidth - 10, 24, 15, 50);
-        w.tableScrollSetUp(5, graphModule.gN + 1);
+        flow::tableScrollSetUp(w, 5, graphModule.gN + 1);
         w.invalidate();
         w.ColorButton(0).setVisible(false);
         w.OkayButton().setCaption("Results");
@@ -51,7 +53,7 @@ namespace timevalue {
 
 // The solve-for choice comes back with the data screen.
 void amortizedData(MainWindow& w, Int64) {
-    w.doAgain();
+    flow::doAgain(w);
     for (Int64 i = 0; i <= 4; ++i) w.choiceButton(i).setVisible(true);
     w.ResultsScrollBar().setVisible(false);
     w.ColorButton(0).setVisible(false);

@@ -12,13 +12,16 @@
 #include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace {
 
 // The table of the annuity in the registers.
 timevalue::AnnuityTableRows annuityTable(MainWindow& w) {
     const double K = static_cast<double>(w.gK);
-    return {w.gX, w.rateFixer(w.gR, K), w.rateFixer(w.gRR, K), K};
+    return {w.gX, screens::rateFixer(w.gR, K), screens::rateFixer(w.gRR, K), K};
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     const Int64 L = w.gY(w.gLast(screen));
     const Int64 width = w.width();
 
@@ -58,9 +61,9 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
             "Total number of payments (if 60 monthly payments, enter 60):",
             "Effective annual interest rate (if 7.25%, enter 7.25):",
         };
-        for (Int64 k = 0; k < 5; ++k) w.textPrinter(g, labels[k], 30, width, L + 30 + 30 * k, 0);
-        w.showBoxes(g);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], 30, width, L + 30 + 30 * k, 0);
+        screens::showBoxes(w, g);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
@@ -69,32 +72,32 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
         const Int64 e1 = width - graphModule.gRightMargin;
         const Int64 e2 = w.gBoxLeft(4) + w.gWidth + 30 - graphModule.gRightMargin;
         auto row = [&](const std::string& label, const std::string& value, Int64 y, Int64 edge) {
-            w.textPrinter(g, label, 30, width, y, 0);
-            w.textPrinter(g, value, 30, edge, y, 2);
+            screens::textPrinter(w, g, label, 30, width, y, 0);
+            screens::textPrinter(w, g, value, 30, edge, y, 2);
         };
         std::string years;
         if (w.gK == 1) {
             years = Str(graphModule.gN);
         } else {
-            years = w.formatNumber(static_cast<double>(graphModule.gN) / static_cast<double>(w.gK), 2);
+            years = screens::formatNumber(static_cast<double>(graphModule.gN) / static_cast<double>(w.gK), 2);
             if (Right(years, 3) == ".00") years = Left(years, Len(years) - 3);
         }
-        row("Size of first " + w.gName1 + " payment:", "$" + w.formatNumber(w.gX, 2), y0, e1);
-        row("Annual growth rate of annuity payment:", w.formatNumber(w.gRR, 2) + "%", y0 + 30, e1);
+        row("Size of first " + w.gName1 + " payment:", "$" + screens::formatNumber(w.gX, 2), y0, e1);
+        row("Annual growth rate of annuity payment:", screens::formatNumber(w.gRR, 2) + "%", y0 + 30, e1);
         row("Number of payments per year:", Str(w.gK), y0 + 60, e1);
         row("Total number of payments:", Str(graphModule.gN), y0 + 90, e1);
-        row("Effective annual interest rate:", w.formatNumber(w.gR, 2) + "%", y0 + 120, e1);
+        row("Effective annual interest rate:", screens::formatNumber(w.gR, 2) + "%", y0 + 120, e1);
         g.setForeColor(kBlue);
-        row("Present value of this cash flow:", "$" + w.formatNumber(w.gPV, 2), y0 + 150, e2);
-        row("Future value of this cash flow in " + years + " years:", "$" + w.formatNumber(w.gFV, 2), y0 + 180, e2);
+        row("Present value of this cash flow:", "$" + screens::formatNumber(w.gPV, 2), y0 + 150, e2);
+        row("Future value of this cash flow in " + years + " years:", "$" + screens::formatNumber(w.gFV, 2), y0 + 180, e2);
         g.setForeColor(kBlack);
-        row("Duration of this cash flow:", w.formatNumber(w.gDuration, 2) + " years", y0 + 210, e2);
+        row("Duration of this cash flow:", screens::formatNumber(w.gDuration, 2) + " years", y0 + 210, e2);
 
         const Int64 base = y0 + 210;
         for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
             w.gDurLeft(i) = 30;
             w.gDurY(i) = base + 15 * i;
-            w.textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+            screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
         }
 
         // The pointer to the Table button is of no use on paper.
@@ -102,7 +105,7 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
             g.setForeColor(kBlue);
             for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
                 w.gY(i) = w.gDurY(w.gDurLast) + 30 + 15 * (i - w.gFirst(3));
-                w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+                screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
             }
             g.setForeColor(kBlack);
         }
@@ -111,11 +114,11 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
 
     // The annuity table.
     const Int64 rowAt = L + 30;
-    w.textPrinter(g, "payment", 30, 130, rowAt, 2);
-    w.textPrinter(g, "number", 30, 130, rowAt + 15, 2);
-    w.textPrinter(g, "year", 30, 280, rowAt + 15, 2);
-    w.textPrinter(g, "future", 30, 430, rowAt, 2);
-    w.textPrinter(g, "value", 30, 430, rowAt + 15, 2);
+    screens::textPrinter(w, g, "payment", 30, 130, rowAt, 2);
+    screens::textPrinter(w, g, "number", 30, 130, rowAt + 15, 2);
+    screens::textPrinter(w, g, "year", 30, 280, rowAt + 15, 2);
+    screens::textPrinter(w, g, "future", 30, 430, rowAt, 2);
+    screens::textPrinter(w, g, "value", 30, 430, rowAt + 15, 2);
 
     Int64 y = L + 50;
     const Int64 N = graphModule.gN;
@@ -128,8 +131,8 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
         table.next(row, k);
         const auto [year, fv] = row;
         y += 15;
-        w.textPrinter(g, Str(k), 30, 130, y, 2);
-        w.textPrinter(g, w.gK == 1 ? Str(k) : w.formatNumber(year, 2), 30, 280, y, 2);
-        w.textPrinter(g, timevalue::cell(w, fv), 30, 430, y, 2);
+        screens::textPrinter(w, g, Str(k), 30, 130, y, 2);
+        screens::textPrinter(w, g, w.gK == 1 ? Str(k) : screens::formatNumber(year, 2), 30, 280, y, 2);
+        screens::textPrinter(w, g, timevalue::cell(fv), 30, 430, y, 2);
     }
 }

@@ -1,9 +1,11 @@
 #include "charts/graph_module.h"
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
+#include "screens/formatting.h"
 
 // What the main button does on each screen of Annuities: data (1) to results
 // (2), results to the annuity table (5) and back.
@@ -24,11 +26,11 @@ void flowAnnuities(MainWindow& w) {
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
         flowblocks::layOut(w, 5, w.gLast(3) + 1,
-                           {"The future value of a $" + w.formatNumber(w.gX, 2) + " annuity with " + Str(graphModule.gN) +
+                           {"The future value of a $" + screens::formatNumber(w.gX, 2) + " annuity with " + Str(graphModule.gN) +
                                 " " + w.gName1 + "payments,",
-                            "at a " + w.formatNumber(w.gR, 2) + "% interest rate:"},
+                            "at a " + screens::formatNumber(w.gR, 2) + "% interest rate:"},
                            20, windowWidth - 20, 24, 15, 20);
-        w.tableScrollSetUp(5, graphModule.gN);
+        flow::tableScrollSetUp(w, 5, graphModule.gN);
         w.invalidate();
         w.OkayButton().setCaption("Results");
         w.ColorButton(0).setVisible(false);
@@ -44,7 +46,7 @@ void flowAnnuities(MainWindow& w) {
 namespace timevalue {
 
 void annuitiesData(MainWindow& w, Int64) {
-    w.doAgain();
+    flow::doAgain(w);
     w.invalidate();
     w.ColorButton(0).setVisible(false);
 }

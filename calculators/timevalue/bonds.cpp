@@ -11,6 +11,9 @@
 #include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 void bondResults(MainWindow& w) {
     if (w.gChoice == timevalue::kSolveYield) w.gPV = w.gBoxVal(6);
@@ -43,8 +46,8 @@ void bondResults(MainWindow& w) {
 namespace {
 
 // "$1,234.50", and "-$1,234.50" for a negative amount.
-std::string money(MainWindow& w, double v) {
-    const std::string s = w.formatNumber(v, 2);
+std::string money(double v) {
+    const std::string s = screens::formatNumber(v, 2);
     if (Left(s, 1) == "-") return "-$" + Mid(s, 2);
     return "$" + s;
 }
@@ -55,63 +58,63 @@ void paintBonds(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     const Int64 L = w.gY(w.gLast(screen));
     const Int64 width = w.width();
     const Int64 valueEdge = width - graphModule.gRightMargin;
 
     if (screen == 1) {
-        w.textPrinter(g, "Number of coupons per year (if semi-annual, enter 2):", 30, width, L + 30, 0);
-        w.textPrinter(g, "Total number of coupons (if 20 semi-annual coupons, enter 20):", 30, width, L + 60, 0);
-        w.textPrinter(g, "Size of periodic coupons (if $50 every six months, enter 50):", 30, width, L + 90, 0);
-        w.textPrinter(g, "Maturation value of bond (if $1000, enter 1000):", 30, width, L + 120, 0);
-        w.showBoxes(g);
-        w.textPrinter(g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, width, w.gMinY + 132, 0);
-        w.textPrinter(g, "Price of bond (if $986.75, enter 986.75):", 60, width, w.gMinY + 162, 0);
-        if (w.gCheck >= 0) w.printWarning(g, L + 220);
+        screens::textPrinter(w, g, "Number of coupons per year (if semi-annual, enter 2):", 30, width, L + 30, 0);
+        screens::textPrinter(w, g, "Total number of coupons (if 20 semi-annual coupons, enter 20):", 30, width, L + 60, 0);
+        screens::textPrinter(w, g, "Size of periodic coupons (if $50 every six months, enter 50):", 30, width, L + 90, 0);
+        screens::textPrinter(w, g, "Maturation value of bond (if $1000, enter 1000):", 30, width, L + 120, 0);
+        screens::showBoxes(w, g);
+        screens::textPrinter(w, g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, width, w.gMinY + 132, 0);
+        screens::textPrinter(w, g, "Price of bond (if $986.75, enter 986.75):", 60, width, w.gMinY + 162, 0);
+        if (w.gCheck >= 0) screens::printWarning(w, g, L + 220);
         return;
     }
 
     if (screen == 2) {
         const Int64 y0 = L + 30;
         auto row = [&](const std::string& label, const std::string& value, Int64 y) {
-            w.textPrinter(g, label, 30, width, y, 0);
-            w.textPrinter(g, value, 30, valueEdge, y, 2);
+            screens::textPrinter(w, g, label, 30, width, y, 0);
+            screens::textPrinter(w, g, value, 30, valueEdge, y, 2);
         };
         row("Number of coupons per year:", Str(w.gK), y0);
         row("Total number of " + w.gName1 + "coupons:", Str(graphModule.gN), y0 + 25);
-        row("Size of " + w.gName1 + "coupons:", money(w, w.gX), y0 + 50);
-        row("Maturation value of bond:", money(w, w.gWealth), y0 + 75);
+        row("Size of " + w.gName1 + "coupons:", money(w.gX), y0 + 50);
+        row("Maturation value of bond:", money(w.gWealth), y0 + 75);
         if (w.gChoice == 1) g.setForeColor(kBlue);
-        row("Annual yield to maturity:", w.formatNumber(w.gR, 2) + "%", y0 + 100);
+        row("Annual yield to maturity:", screens::formatNumber(w.gR, 2) + "%", y0 + 100);
         g.setForeColor(kBlack);
         if (w.gChoice == 2) g.setForeColor(kBlue);
-        row("Price of bond:", money(w, w.gPV), y0 + 125);
+        row("Price of bond:", money(w.gPV), y0 + 125);
         g.setForeColor(kBlack);
-        row("Duration of this bond:", w.formatNumber(w.gDuration, 2) + " years", y0 + 150);
+        row("Duration of this bond:", screens::formatNumber(w.gDuration, 2) + " years", y0 + 150);
 
         for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
             w.gDurLeft(i) = 30;
             w.gDurY(i) = L + 185 + 15 * i;
-            w.textPrinter(g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+            screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
         }
 
         g.setForeColor(kBlue);
         for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
             w.gY(i) = w.gDurY(w.gDurLast) + 30 + 15 * (i - w.gFirst(3));
-            w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+            screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
         }
         g.setForeColor(kBlack);
 
         const Int64 L3 = w.gY(w.gLast(3));
-        w.textPrinter(g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
-        w.textPrinter(g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
+        screens::textPrinter(w, g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
+        screens::textPrinter(w, g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
         w.editBox().setTop(L3 + 15);
         // The entry field is not printed: the rate in force is written out
         // instead, the last one committed with "Reinvest", not text typed
         // since (which may not even be a number).
-        if (w.gPrinting == 1) w.textPrinter(g, w.formatNumber(w.gRR, 2) + "%", 30, valueEdge, L3 + 30, 2);
-        if (w.gCheck >= 0) w.printWarning(g, L3 + 60);
+        if (w.gPrinting == 1) screens::textPrinter(w, g, screens::formatNumber(w.gRR, 2) + "%", 30, valueEdge, L3 + 30, 2);
+        if (w.gCheck >= 0) screens::printWarning(w, g, L3 + 60);
         return;
     }
 
@@ -138,8 +141,8 @@ void paintBonds(MainWindow& w, Graphics& g) {
     for (Int64 i = first; i <= last; ++i) {
         table.moveTo(i);
         t += 15;
-        const std::string cells[5] = {Str(i), timevalue::cell(w, table.coupons()), timevalue::cell(w, table.bond()),
-                                      timevalue::cell(w, table.total()), timevalue::cell(w, table.realizedPercent())};
+        const std::string cells[5] = {Str(i), timevalue::cell(table.coupons()), timevalue::cell(table.bond()),
+                                      timevalue::cell(table.total()), timevalue::cell(table.realizedPercent())};
         for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x, c, cells[c], t);
     }
     if (w.gPrinting == 1) w.gXpixel += 75;

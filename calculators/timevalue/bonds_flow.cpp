@@ -3,11 +3,13 @@
 #include "calculators/timevalue/bond_values.h"
 #include "calculators/timevalue/results_screen.h"
 #include "charts/graph_module.h"
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/timevalue.h"
+#include "screens/formatting.h"
 
 // What the main button does on each screen of Bonds: data (1) to results (2),
 // where the entry field takes a reinvestment rate; "Reinvest" to the
@@ -53,14 +55,14 @@ void flowBonds(MainWindow& w) {
         // The reinvested coupons at the last coupon, as the table's last row
         // shows them.
         w.gFV = timevalue::couponsGrown(w.gX, 0.01 * w.gRR / static_cast<double>(w.gK), graphModule.gN);
-        w.gName2 = w.formatNumber(w.gPV, 2);
+        w.gName2 = screens::formatNumber(w.gPV, 2);
         flowblocks::layOut(w, 5, w.gLast(3) + 1,
                            {"The future value of a $" + w.gName2 + " bond with " + Str(graphModule.gN) + " " + w.gName1 +
                                 "coupons",
-                            "and a $" + w.formatNumber(w.gWealth, 2) + " maturation value, at a " + w.formatNumber(w.gRR, 2) +
+                            "and a $" + screens::formatNumber(w.gWealth, 2) + " maturation value, at a " + screens::formatNumber(w.gRR, 2) +
                                 "% future interest rate:"},
                            10, windowWidth - 10, 24, 15, 30);
-        w.tableScrollSetUp(5, graphModule.gN);
+        flow::tableScrollSetUp(w, 5, graphModule.gN);
         field.setVisible(false);
         w.invalidate();
         w.ColorButton(0).setVisible(false);
@@ -89,8 +91,8 @@ void bondsData(MainWindow& w, Int64) {
     TextField& field = w.editBox();
     field.setLeft(w.gBoxLeft(w.gBoxNumber) + 2);
     field.setTop(w.gBoxTop(w.gBoxNumber) + 2);
-    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : w.formatBox(w.gBoxVal(w.gBoxNumber)));
-    w.doAgain();
+    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : screens::formatBox(w, w.gBoxVal(w.gBoxNumber)));
+    flow::doAgain(w);
 }
 
 }  // namespace timevalue

@@ -10,6 +10,9 @@
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 void FVresults(MainWindow& w) {
     const Int64 n = graphModule.gN;
@@ -35,7 +38,7 @@ void FVresults(MainWindow& w) {
 
 void paintFutureValue(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
 
     const Int64 windowWidth = w.width();
     const Int64 t = w.gY(w.gLast(screen)) + 30;
@@ -54,7 +57,7 @@ void paintFutureValue(MainWindow& w, Graphics& g) {
         {"Date for present/future value calculation (enter 0 If present value,", 20, 130},
         {"10.5 if value in 10.5 years, -5 if value 5 years ago)", 20, 145},
     };
-    for (const Label& l : labels) w.textPrinter(g, l.text, l.x, windowWidth, t + l.dy, 0);
+    for (const Label& l : labels) screens::textPrinter(w, g, l.text, l.x, windowWidth, t + l.dy, 0);
 
     const Int64 n = graphModule.gN;
     if (w.gPrinting == 1) {
@@ -66,25 +69,25 @@ void paintFutureValue(MainWindow& w, Graphics& g) {
             w.gBoxLeft(j) += 100 - 10 * (j - 1);
             w.gBoxLeft(n + j) += 100 - 10 * (j - 1);
         }
-        w.showBoxes(g);
+        screens::showBoxes(w, g);
     } else {
-        w.showBoxes(g);
+        screens::showBoxes(w, g);
     }
 
-    if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 40);
+    if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 
     if (w.gType == 2) {
         const Int64 right = w.gBoxLeft(2 * n + 2) + w.gWidth + 30 - graphModule.gRightMargin;
         if (w.gX == 0) g.setForeColor(kBlue);
-        w.textPrinter(g, "Present value of this cash flow:", 20, windowWidth, w.gMaxY + 30, 0);
-        w.textPrinter(g, "$" + w.formatNumber(w.gPV, 2), 20, right, w.gMaxY + 30, 2);
+        screens::textPrinter(w, g, "Present value of this cash flow:", 20, windowWidth, w.gMaxY + 30, 0);
+        screens::textPrinter(w, g, "$" + screens::formatNumber(w.gPV, 2), 20, right, w.gMaxY + 30, 2);
         g.setForeColor(kBlack);
         if (w.gX != 0) {
             g.setForeColor(kBlue);
             const std::string label = w.gX > 0 ? "Future value of this cash flow in " + Str(w.gX) + " years:"
                                              : "Value of this cash flow " + Str(-w.gX) + " years ago:";
-            w.textPrinter(g, label, 20, windowWidth, w.gMaxY + 50, 0);
-            w.textPrinter(g, "$" + w.formatNumber(w.gFV, 2), 20, right, w.gMaxY + 50, 2);
+            screens::textPrinter(w, g, label, 20, windowWidth, w.gMaxY + 50, 0);
+            screens::textPrinter(w, g, "$" + screens::formatNumber(w.gFV, 2), 20, right, w.gMaxY + 50, 2);
             g.setForeColor(kBlack);
         }
     }

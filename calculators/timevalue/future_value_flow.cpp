@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "flow/okay_button.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/table.h"
@@ -8,16 +9,16 @@
 // What the main button does on each screen of this calculator. It has one
 // screen: the answers are drawn below the boxes, which stay editable.
 void flowFutureValue(MainWindow& w) {
-    if (w.validationStep(FVresults)) {
+    if (flow::validationStep(w, FVresults)) {
         w.gType = 2;
-        w.doAgain();
+        flow::doAgain(w);
         w.gPrint = 1;
     } else {
         // No answers under the warning: they belong to an earlier press.
         // The repaint takes in the warning strip and the whole of both
         // answer lines (baselines gMaxY + 30 and + 50), which reach past it.
         w.gType = 1;
-        w.badEntry();
+        flow::badEntry(w);
         w.invalidate(0, w.gMaxY + 15, w.width(), 45);
     }
 }

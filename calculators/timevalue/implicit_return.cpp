@@ -16,6 +16,9 @@
 #include "framework/word_wrap.h"
 #include "mainwindow/main_window.h"
 #include "screens/box_layout_guard.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -134,13 +137,13 @@ constexpr Int64 kChartBelowRates = 5;
 Int64 rateLines(MainWindow& w, Graphics& g, const std::string& s, Int64 right) {
     const Int64 edge = std::min(w.width(), g.width());
     if (fitText(g, s, 10, right, 1, 0, edge).fits) {
-        w.textPrinter(g, s, 10, right, kRatesY, 1);
+        screens::textPrinter(w, g, s, 10, right, kRatesY, 1);
         return kRatesY;
     }
     Int64 y = kRatesY - kRatesPitch;
     for (const std::string& line : wrapWords(g, s, right - 10)) {
         y += kRatesPitch;
-        w.textPrinter(g, line, 10, right, y, 1);
+        screens::textPrinter(w, g, line, 10, right, y, 1);
     }
     return y;
 }
@@ -150,15 +153,15 @@ Int64 rateLines(MainWindow& w, Graphics& g, const std::string& s, Int64 right) {
 void paintIRR(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen == 1) {
-        for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+        for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
 
         const Int64 y0 = w.gY(w.gLast(screen)) + 30;
         for (Int64 b = 0; b <= 3; ++b) {
-            w.textPrinter(g, "Years from now:", 20, w.width(), y0 + 50 * b, 0);
-            w.textPrinter(g, "Cash flow:", 20, w.width(), y0 + 50 * b + 20, 0);
+            screens::textPrinter(w, g, "Years from now:", 20, w.width(), y0 + 50 * b, 0);
+            screens::textPrinter(w, g, "Cash flow:", 20, w.width(), y0 + 50 * b + 20, 0);
         }
         const Int64 boxes = graphModule.gNumBoxes;
-        w.textPrinter(g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
+        screens::textPrinter(w, g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
                     w.gBoxTop(boxes - 1) + w.gHeight + 43, 0);
 
         if (w.gPrinting == 1) {
@@ -170,12 +173,12 @@ void paintIRR(MainWindow& w, Graphics& g) {
                 const Int64 left = w.gBoxLeft(col) + 100 - 10 * (col - 1);
                 for (Int64 row = 0; row <= 7; ++row) w.gBoxLeft(col + row * w.gM) = left;
             }
-            w.showBoxes(g);
+            screens::showBoxes(w, g);
         } else {
-            w.showBoxes(g);
+            screens::showBoxes(w, g);
         }
 
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 40);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
     } else if (screen == 2) {
         g.setForeColor(kBlue);
         std::string s;
@@ -187,7 +190,7 @@ void paintIRR(MainWindow& w, Graphics& g) {
         else s = "Here are 10 of the " + Str(w.gK) + " implicit (or internal) rates of return: ";
         for (Int64 i = 1; i <= std::min<Int64>(w.gK, 10); ++i) {
             if (i > 1) s += "; ";
-            s += w.formatNumber(w.gAlph(i), 2) + "%";
+            s += screens::formatNumber(w.gAlph(i), 2) + "%";
         }
         const Int64 right = w.width() - 10 - graphModule.gRightMargin;
         const Int64 last = rateLines(w, g, s, right);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "flow/okay_button.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/table.h"
@@ -9,17 +10,17 @@
 // data screen leads to the rates and their chart, "Data" leads back.
 void flowIRR(MainWindow& w) {
     if (w.gWindow == 1) {
-        if (w.validationStep(IRRResults)) {
+        if (flow::validationStep(w, IRRResults)) {
             w.gBoxShow = 0;
             w.gWindow = 2;
             w.invalidate();
             w.OkayButton().setCaption("Data");
             w.gPrint = 1;
         } else {
-            w.rejectionStep(w.gMaxY + 20);
+            flow::rejectionStep(w, w.gMaxY + 20);
         }
     } else if (w.gWindow == 2) {
-        w.doAgain();
+        flow::doAgain(w);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "calculators/timevalue/results_screen.h"
 
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
 
@@ -7,8 +8,8 @@ namespace timevalue {
 
 bool enterResults(MainWindow& w, void (*results)(MainWindow&), Int64 stripTop,
                   std::initializer_list<std::string> opening, std::initializer_list<NoteBlock> notes) {
-    if (!w.validationStep(results)) {
-        w.rejectionStep(stripTop);
+    if (!flow::validationStep(w, results)) {
+        flow::rejectionStep(w, stripTop);
         return false;
     }
     w.gBoxShow = 0;

@@ -12,12 +12,14 @@
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "screens/columns.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 namespace timevalue {
 
 // A table cell with two decimals; a dash where the row's value is not a
 // finite number (the rest of the table stays sound).
-inline std::string cell(MainWindow& w, double v) { return std::isfinite(v) ? w.formatNumber(v, 2) : "-"; }
+inline std::string cell(double v) { return std::isfinite(v) ? screens::formatNumber(v, 2) : "-"; }
 
 struct RowRange {
     Int64 first;
@@ -51,7 +53,7 @@ inline void fiveColumnHeads(MainWindow& w, Graphics& g, Int64 x, Int64 top, cons
     static constexpr Int64 span[5][2] = {{0, 59}, {90, 179}, {210, 279}, {310, 399}, {420, 509}};
     for (int c = 0; c < 5; ++c)
         for (int line = 0; line < 2; ++line)
-            w.textPrinter(g, heads[c][line], x + span[c][0], x + span[c][1], top + 15 * line, 1);
+            screens::textPrinter(w, g, heads[c][line], x + span[c][0], x + span[c][1], top + 15 * line, 1);
 }
 
 // Cell c (0 to 4) of a five-column table whose left edge is x: the number

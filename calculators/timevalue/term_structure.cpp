@@ -8,6 +8,9 @@
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
+#include "screens/formatting.h"
+#include "screens/text_layout.h"
 
 void TermStructureResults(MainWindow& w) {
     for (Int64 k = 1; k <= 4; ++k) w.gMean(k) = w.gBoxVal(k);
@@ -21,10 +24,10 @@ void TermStructureResults(MainWindow& w) {
 namespace {
 
 // "1 year", "10 years", "1.50 years".
-std::string yearsText(MainWindow& w, double m) {
+std::string yearsText(double m) {
     if (m == 1) return "1 year";
-    if (m > Floor(m)) return w.formatNumber(m, 2) + " years";
-    return w.formatNumber(m, 0) + " years";
+    if (m > Floor(m)) return screens::formatNumber(m, 2) + " years";
+    return screens::formatNumber(m, 0) + " years";
 }
 
 }  // namespace
@@ -32,16 +35,16 @@ std::string yearsText(MainWindow& w, double m) {
 void paintTermStructure(MainWindow& w, Graphics& g) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) w.textPrinter(g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     const Int64 l = w.gY(w.gLast(screen));
 
     if (screen == 1) {
-        w.textPrinter(g, "Number of years until maturity of first zero (e.g., 2):", w.gXpixel, w.width(), l + 35, 0);
-        w.textPrinter(g, "Annual interest rate on first zero (if 5.25%, enter 5.25):", w.gXpixel, w.width(), l + 65, 0);
-        w.textPrinter(g, "Number of years until maturity of second zero (e.g., 3):", w.gXpixel, w.width(), l + 95, 0);
-        w.textPrinter(g, "Annual interest rate on second zero (if 4.65%, enter 4.65):", w.gXpixel, w.width(), l + 125, 0);
-        w.showBoxes(g);
-        if (w.gCheck >= 0) w.printWarning(g, w.gMaxY + 30);
+        screens::textPrinter(w, g, "Number of years until maturity of first zero (e.g., 2):", w.gXpixel, w.width(), l + 35, 0);
+        screens::textPrinter(w, g, "Annual interest rate on first zero (if 5.25%, enter 5.25):", w.gXpixel, w.width(), l + 65, 0);
+        screens::textPrinter(w, g, "Number of years until maturity of second zero (e.g., 3):", w.gXpixel, w.width(), l + 95, 0);
+        screens::textPrinter(w, g, "Annual interest rate on second zero (if 4.65%, enter 4.65):", w.gXpixel, w.width(), l + 125, 0);
+        screens::showBoxes(w, g);
+        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
@@ -50,25 +53,25 @@ void paintTermStructure(MainWindow& w, Graphics& g) {
         std::string label, value;
     };
     const Row rows[] = {
-        {"Number of years until maturity of first zero:", yearsText(w, w.gMean(1))},
-        {"Annual interest rate on first zero:", w.formatNumber(w.gMean(2), 2) + "%"},
-        {"Number of years until maturity of second zero:", yearsText(w, w.gMean(3))},
-        {"Annual interest rate on second zero:", w.formatNumber(w.gMean(4), 2) + "%"},
+        {"Number of years until maturity of first zero:", yearsText(w.gMean(1))},
+        {"Annual interest rate on first zero:", screens::formatNumber(w.gMean(2), 2) + "%"},
+        {"Number of years until maturity of second zero:", yearsText(w.gMean(3))},
+        {"Annual interest rate on second zero:", screens::formatNumber(w.gMean(4), 2) + "%"},
     };
     for (Int64 k = 0; k < 4; ++k) {
-        w.textPrinter(g, rows[k].label, 30, w.width(), l + 50 + 30 * k, 0);
-        w.textPrinter(g, rows[k].value, 30, right, l + 50 + 30 * k, 2);
+        screens::textPrinter(w, g, rows[k].label, 30, w.width(), l + 50 + 30 * k, 0);
+        screens::textPrinter(w, g, rows[k].value, 30, right, l + 50 + 30 * k, 2);
     }
 
     // Only the length of the forward period is allowed a trace of rounding.
     const Int64 decimals = w.gMean(5) - Floor(w.gMean(5)) < 5e-5 ? 0 : 2;
     std::string start;
     if (w.gMean(6) == 1) start = "1 year from now:";
-    else if (w.gMean(6) > Floor(w.gMean(6))) start = w.formatNumber(w.gMean(6), 2) + " years from now:";
-    else start = w.formatNumber(w.gMean(6), 0) + " years from now:";
-    const std::string label = "Implied forward rate on a " + w.formatNumber(w.gMean(5), decimals) + "-year zero " + start;
+    else if (w.gMean(6) > Floor(w.gMean(6))) start = screens::formatNumber(w.gMean(6), 2) + " years from now:";
+    else start = screens::formatNumber(w.gMean(6), 0) + " years from now:";
+    const std::string label = "Implied forward rate on a " + screens::formatNumber(w.gMean(5), decimals) + "-year zero " + start;
 
     g.setForeColor(kBlue);
-    w.textPrinter(g, label, 30, w.width(), l + 170, 0);
-    w.textPrinter(g, w.formatNumber(w.gMean(7), 2) + "%", 30, right, l + 170, 2);
+    screens::textPrinter(w, g, label, 30, w.width(), l + 170, 0);
+    screens::textPrinter(w, g, screens::formatNumber(w.gMean(7), 2) + "%", 30, right, l + 170, 2);
 }

@@ -1,3 +1,4 @@
+#include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
@@ -6,8 +7,8 @@
 // data screen leads to the forward rate, "Data" leads back.
 void flowTermStructure(MainWindow& w) {
     if (w.gWindow == 1) {
-        if (!w.validationStep(TermStructureResults)) {
-            w.rejectionStep(w.gMaxY + 10);
+        if (!flow::validationStep(w, TermStructureResults)) {
+            flow::rejectionStep(w, w.gMaxY + 10);
             return;
         }
         w.gBoxShow = 0;
@@ -21,6 +22,6 @@ void flowTermStructure(MainWindow& w) {
         w.OkayButton().setCaption("Data");
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
-        w.doAgain();
+        flow::doAgain(w);
     }
 }

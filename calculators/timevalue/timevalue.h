@@ -1,6 +1,6 @@
 #pragma once
-// Routines of the time-value calculators that the calculator table names
-// besides their MainWindow members (results, paint and main-button flow).
+// Routines of the time-value calculators that the calculator table names:
+// results, paint and main-button flow.
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 

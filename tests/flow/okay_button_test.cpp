@@ -7,6 +7,7 @@
 
 #include "calculators/table.h"
 #include "calculators/timevalue/timevalue.h"
+#include "flow/okay_button.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ TEST_F(OkayButtonTest, GetValueCommitsTheFieldIntoTheCurrentBox) {
         w().gBoxEntry(3) = 1;
         w().editBox().setText(c.text);
         tp.platform.invalidations.clear();
-        w().getValue();
+        flow::getValue(w());
         EXPECT_EQ(w().gBoxEntry(3), c.entry);
         EXPECT_DOUBLE_EQ(w().gBoxVal(3), c.value);
         EXPECT_EQ(w().gBoxNumber, 3);
@@ -49,7 +50,7 @@ TEST_F(OkayButtonTest, BadEntryPutsTheFieldOnTheRejectedBox) {
     w().gBoxVal(2) = 20;
     w().gBoxEntry(2) = 1;
     w().gCheck = 2;
-    w().badEntry();
+    flow::badEntry(w());
     EXPECT_EQ(w().gBoxNumber, 2);
     EXPECT_EQ(w().editBox().left(), 542);
     EXPECT_EQ(w().editBox().top(), w().gBoxTop(2) + 2);
@@ -59,7 +60,7 @@ TEST_F(OkayButtonTest, BadEntryPutsTheFieldOnTheRejectedBox) {
 
     w().gBoxVal(4) = 3;  // a value without an entry: the box is empty
     w().gCheck = 4;
-    w().badEntry();
+    flow::badEntry(w());
     EXPECT_EQ(w().gBoxNumber, 4);
     EXPECT_EQ(w().editBox().text(), " ");
 }
@@ -75,7 +76,7 @@ TEST_F(OkayButtonTest, RejectionOfNoBoxLeavesTheFieldWhereItIs) {
     w().gCheck = 0;
     w().gWarning = "Please enter a whole number from 2 to 8.";
     tp.platform.invalidations.clear();
-    w().rejectionStep(w().gY(w().gLast(1)) + 250);
+    flow::rejectionStep(w(), w().gY(w().gLast(1)) + 250);
     EXPECT_EQ(w().editBox().left(), left);
     EXPECT_EQ(w().editBox().top(), top);
     EXPECT_EQ(w().editBox().text(), "9");
@@ -93,7 +94,7 @@ TEST_F(OkayButtonTest, ValidationCommitsThenJudges) {
     choose("FutureValue");
     // Every amount 0: the first amount box (11) is rejected.
     type("2");
-    EXPECT_FALSE(w().validationStep(FVresults));
+    EXPECT_FALSE(flow::validationStep(w(), FVresults));
     EXPECT_EQ(w().gBoxEntry(1), 1);
     EXPECT_EQ(w().gBoxVal(1), 2);
     EXPECT_EQ(w().gCheck, 11);
@@ -106,13 +107,13 @@ TEST_F(OkayButtonTest, ValidationCommitsThenJudges) {
     w().gBoxEntry(21) = 1;
     w().gBoxNumber = 22;
     w().editBox().setText("0");
-    EXPECT_TRUE(w().validationStep(FVresults));
+    EXPECT_TRUE(flow::validationStep(w(), FVresults));
     EXPECT_NEAR(w().gPV, 100, 1e-9);
 
     // Without the commit, the field's text stays out of the box.
     w().gBoxNumber = 21;
     w().editBox().setText("-200");
-    EXPECT_TRUE(w().validationStep(FVresults, false));
+    EXPECT_TRUE(flow::validationStep(w(), FVresults, false));
     EXPECT_EQ(w().gBoxVal(21), 10);
 }
 
@@ -210,7 +211,7 @@ TEST_F(OkayButtonTest, DoAgainReturnsToScreenTwoOfTheSetupCalculators) {
         w().gCheck = 4;
         w().editBox().setVisible(false);
         w().OkayButton().setCaption("Graph");
-        w().doAgain();
+        flow::doAgain(w());
         EXPECT_EQ(w().gWindow, c.screen);
         EXPECT_EQ(w().gBoxShow, 1);
         EXPECT_EQ(w().gCheck, 4);
@@ -248,7 +249,7 @@ TEST_F(OkayButtonTest, TableScrollBarAppearsWhenRowsDoNotFit) {
         w().gFirst(5) = 10;
         w().gLast(5) = 11;
         w().gY(11) = c.baseline;
-        w().tableScrollSetUp(5, c.rows);
+        flow::tableScrollSetUp(w(), 5, c.rows);
         EXPECT_EQ(w().gNumLines, c.lines);
         EXPECT_EQ(bar.visible(), c.shown);
         if (c.shown) {

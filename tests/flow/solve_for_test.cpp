@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "flow/solve_for.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(SolveForTest, FieldOnAnotherBoxStaysWithItsText) {
 TEST_F(SolveForTest, ChooseVariableBringsBackEveryOtherBox) {
     choose("AmortizedLoans");
     w().gBoxVisible(3) = 0;
-    w().chooseVariable(0);
+    solvefor::chooseVariable(w(), 0);
     EXPECT_EQ(w().gChoice, 0);
     for (Int64 k = 1; k <= 5; ++k) EXPECT_EQ(w().gBoxVisible(k), k == 1 ? 0 : 1) << k;
 }

@@ -11,6 +11,8 @@
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -77,11 +79,11 @@ TEST_F(Open, BodyFontIsTheFirstInstalledCandidate) {
 
 TEST_F(Open, FontAvailableIgnoresCaseButNotSpelling) {
     tp.platform.fonts = {"Geneva", "DejaVu Sans"};
-    MainWindow& w = start();
-    EXPECT_TRUE(w.fontAvailable("geneva"));
-    EXPECT_TRUE(w.fontAvailable("DEJAVU SANS"));
-    EXPECT_FALSE(w.fontAvailable("genev"));
-    EXPECT_FALSE(w.fontAvailable(""));
+    start();
+    EXPECT_TRUE(mainwindow::fontAvailable("geneva"));
+    EXPECT_TRUE(mainwindow::fontAvailable("DEJAVU SANS"));
+    EXPECT_FALSE(mainwindow::fontAvailable("genev"));
+    EXPECT_FALSE(mainwindow::fontAvailable(""));
 }
 
 TEST_F(Open, StartsOnTheAboutScreenWithNothingToReturnTo) {
@@ -147,7 +149,7 @@ void layOutBlock(MainWindow& w, Int64 program, Int64 window) {
     w.gLeft(1) = 20;
     w.gRight(1) = 600;
     w.gJustify(1) = 0;
-    w.textFixer(32, 15, 50);
+    screens::textFixer(w, 32, 15, 50);
 }
 
 TEST_F(Open, DurationNoteIsOneParagraphOfFiveLinesWrappedWhenFirstShown) {

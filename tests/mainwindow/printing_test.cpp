@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calculators/table.h"
+#include "flow/okay_button.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST_F(PrintingTest, ResultsScreenPrintsAtSizeNineWithTheWideMargin) {
 TEST_F(PrintingTest, DataScreenPrintsBoxesFurtherLeft) {
     calculateTermStructure();
     w().OkayButton().setCaption("Data");
-    w().doAgain();
+    flow::doAgain(w());
     w().editBox().setText("9");  // typed but not committed: not printed
     print();
     ASSERT_EQ(tp.platform.printJobs.size(), 1u);

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/shell.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(SavedControls, CloseHidesAndDisablesAndChangesNothingElse) {
     m.editBox().setVisible(true);
     m.editBox().setText("3");
 
-    m.closeControls();
+    mainwindow::closeControls(m);
     EXPECT_FALSE(m.OkayButton().visible());
     EXPECT_FALSE(m.ColorButton(0).visible());
     EXPECT_FALSE(m.choiceButton(3).visible());
@@ -85,7 +86,7 @@ TEST_F(SavedControls, RestoreAfterHelpPutsTheMainButtonBack) {
     m.gPrevProgram = 15;
     m.gProgram = 2;
     App().recordControls();
-    m.closeControls();
+    mainwindow::closeControls(m);
     m.setTitle("Help");
     m.OkayButton().setCaption("Okay");
     m.OkayButton().setLeft(m.width() - 70);
@@ -93,7 +94,7 @@ TEST_F(SavedControls, RestoreAfterHelpPutsTheMainButtonBack) {
     m.OkayButton().setVisible(true);
 
     tp.platform.invalidations.clear();
-    m.restoreWindow();
+    mainwindow::restoreWindow(m);
     EXPECT_EQ(m.gProgram, 15);
     EXPECT_TRUE(m.OkayButton().visible());
     EXPECT_EQ(m.OkayButton().caption(), "Reinvest");
@@ -113,7 +114,7 @@ TEST_F(SavedControls, RestoreHidesOnlyTheMainButtonAndFocusesOnlyARecordedField)
     m.OkayButton().setVisible(true);
     m.setFocusTo(nullptr);
 
-    m.restoreWindow();
+    mainwindow::restoreWindow(m);
     EXPECT_FALSE(m.OkayButton().visible());
     EXPECT_TRUE(m.ColorButton(1).visible());  // an entry of 0 changes nothing
     EXPECT_TRUE(m.editBox().visible());

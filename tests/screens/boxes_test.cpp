@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "screens/boxes.h"
+#include "screens/formatting.h"
 #include "tests/screens/calculator_fixture.h"
 
 namespace {
@@ -19,7 +21,7 @@ TEST_F(BoxesTest, ColumnLayout) {
     w().gBoxVal(3) = 8;
     w().gBoxEntry(3) = 1;
     w().gBoxVisible(5) = 0;
-    w().setUpBoxes();
+    screens::setUpBoxes(w());
     EXPECT_EQ(w().gHeight, 18);
     EXPECT_EQ(w().gWidth, 100);
     EXPECT_EQ(w().gMinX, 510);
@@ -54,7 +56,7 @@ TEST_F(BoxesTest, WidthAndFieldLimitByCalculator) {
         w().gProgram = c.code;
         graphModule.gNumBoxes = 1;
         w().gMinY = 100;
-        w().setUpBoxes();
+        screens::setUpBoxes(w());
         EXPECT_EQ(w().gWidth, c.width);
         EXPECT_EQ(w().editBox().limitText(), c.limit);
         EXPECT_EQ(w().gMaxY, 118);
@@ -91,7 +93,7 @@ TEST_F(BoxesTest, ClickingAnotherBoxCommitsWhatWasTyped) {
         EXPECT_EQ(tp.platform.invalidations[0], (Rect{509, w().gBoxTop(1) - 1, 102, 20}));
         clickBox(1);
         // A text without digits is an entered 0 and comes back as one.
-        const std::string again = c.shownAgain ? c.shownAgain : w().formatBox(0);
+        const std::string again = c.shownAgain ? c.shownAgain : screens::formatBox(w(), 0);
         EXPECT_EQ(w().editBox().text(), again);
         EXPECT_EQ(w().gBoxEntry(2), 0);
     }
@@ -113,7 +115,7 @@ TEST_F(BoxesTest, ClicksOnNoOtherBoxChangeNothing) {
         SCOPED_TRACE(p.what);
         type("42");
         tp.platform.invalidations.clear();
-        w().EditBoxes(p.x, p.y);
+        screens::EditBoxes(w(), p.x, p.y);
         EXPECT_EQ(w().gBoxNumber, 1);
         EXPECT_EQ(w().gBoxEntry(1), 0);
         EXPECT_EQ(w().editBox().text(), "42");
@@ -141,7 +143,7 @@ RecordingGraphics paintBoxes(MainWindow& w) {
     RecordingGraphics g;
     g.setTextFont("Geneva");
     g.setTextSize(12);
-    w.showBoxes(g);
+    screens::showBoxes(w, g);
     return g;
 }
 
@@ -257,7 +259,7 @@ TEST_F(BoxesTest, WarningIsCentredOverTheWindowInBlue) {
     RecordingGraphics g;
     g.setTextSize(9);
     g.setTextFont("Other");
-    w().printWarning(g, 300);
+    screens::printWarning(w(), g, 300);
     const DrawOp* op = g.findText(w().gWarning);
     ASSERT_NE(op, nullptr);
     EXPECT_EQ(op->x, 236);  // (640 - 168) / 2
@@ -272,14 +274,14 @@ TEST_F(BoxesTest, WarningIsCentredOverTheWindowInBlue) {
     // On a page wider than a narrowed window it is centred over the window.
     w().setWidth(600);
     RecordingGraphics page(612, 792);
-    w().printWarning(page, 300);
+    screens::printWarning(w(), page, 300);
     EXPECT_EQ(page.findText(w().gWarning)->x, 216);
 
     // A message wider than the window at size 14 (700 pixels) is drawn at
     // the largest size at which it fits, still centred: 12 gives 600.
     w().gWarning = std::string(100, 'x');
     RecordingGraphics wide;
-    w().printWarning(wide, 300);
+    screens::printWarning(w(), wide, 300);
     EXPECT_EQ(wide.findText(w().gWarning)->x, 0);
     EXPECT_EQ(wide.findText(w().gWarning)->size, 12);
     EXPECT_EQ(wide.textSize(), 12);

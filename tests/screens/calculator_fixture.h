@@ -9,6 +9,7 @@
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "screens/boxes.h"
 
 class CalculatorTest : public ::testing::Test {
 protected:
@@ -26,7 +27,7 @@ protected:
     // Types into the edit field as the user would (cut to its limit).
     void type(const std::string& text) { w().editBox().userSetText(text); }
     // Clicks the middle of input box k.
-    void clickBox(Int64 k) { w().EditBoxes(w().gBoxLeft(k) + w().gWidth / 2, w().gBoxTop(k) + w().gHeight / 2); }
+    void clickBox(Int64 k) { screens::EditBoxes(w(), w().gBoxLeft(k) + w().gWidth / 2, w().gBoxTop(k) + w().gHeight / 2); }
     // Types into input box k, clicking it first unless the field is on it.
     void enterBox(Int64 k, const std::string& text) {
         if (w().gBoxNumber != k) clickBox(k);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ TEST(FormatNumber, Table) {
         {5.0, 5, ""},
         {5.0, -1, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(w.formatNumber(c.x, c.decimals), c.expected) << c.x << " / " << c.decimals;
+    for (const Case& c : cases) EXPECT_EQ(screens::formatNumber(c.x, c.decimals), c.expected) << c.x << " / " << c.decimals;
 }
 
 TEST(FormatNumber, NotANumberGivesADefinedText) {
     MainWindow w;
-    EXPECT_EQ(w.formatNumber(std::nan(""), 2), "NaN");
-    EXPECT_EQ(w.formatNumber(std::numeric_limits<double>::infinity(), 0), "Inf");
-    EXPECT_EQ(w.formatNumber(-std::numeric_limits<double>::infinity(), 2), "-Inf");
+    EXPECT_EQ(screens::formatNumber(std::nan(""), 2), "NaN");
+    EXPECT_EQ(screens::formatNumber(std::numeric_limits<double>::infinity(), 0), "Inf");
+    EXPECT_EQ(screens::formatNumber(-std::numeric_limits<double>::infinity(), 2), "-Inf");
 }
 
 TEST(FormatBox, Table) {
@@ -76,30 +77,30 @@ TEST(FormatBox, Table) {
     };
     for (const Case& c : cases) {
         w.gProgram = c.program;
-        EXPECT_EQ(w.formatBox(c.x), c.expected) << c.x << " under code " << c.program;
+        EXPECT_EQ(screens::formatBox(w, c.x), c.expected) << c.x << " under code " << c.program;
     }
 }
 
 TEST(TextCheck, KeepsDigitsPointsAndSigns) {
     MainWindow w;
-    EXPECT_EQ(w.textCheck("$1,234.50%"), "1234.50");
-    EXPECT_EQ(w.textCheck(" -7.5 "), "-7.5");
-    EXPECT_EQ(w.textCheck("1.2.3--+"), "1.2.3--+");
-    EXPECT_EQ(w.textCheck(""), "");
-    EXPECT_EQ(w.textCheck(" "), "");
-    EXPECT_EQ(w.textCheck("abc"), "");
+    EXPECT_EQ(screens::textCheck("$1,234.50%"), "1234.50");
+    EXPECT_EQ(screens::textCheck(" -7.5 "), "-7.5");
+    EXPECT_EQ(screens::textCheck("1.2.3--+"), "1.2.3--+");
+    EXPECT_EQ(screens::textCheck(""), "");
+    EXPECT_EQ(screens::textCheck(" "), "");
+    EXPECT_EQ(screens::textCheck("abc"), "");
     // The exponent form of a large box value does not survive a commit.
-    EXPECT_EQ(w.textCheck("2.5e+13"), "2.5+13");
+    EXPECT_EQ(screens::textCheck("2.5e+13"), "2.5+13");
 }
 
 TEST(RateFixer, CompoundsBackToTheAnnualRate) {
     MainWindow w;
-    EXPECT_NEAR(w.rateFixer(7, 1), 0.07, 1e-15);
-    EXPECT_EQ(w.rateFixer(0, 12), 0.0);
-    EXPECT_NEAR(w.rateFixer(21, 2), 0.1, 1e-15);
-    const double monthly = w.rateFixer(12.68250301319698, 12);  // (1.01)^12 - 1
+    EXPECT_NEAR(screens::rateFixer(7, 1), 0.07, 1e-15);
+    EXPECT_EQ(screens::rateFixer(0, 12), 0.0);
+    EXPECT_NEAR(screens::rateFixer(21, 2), 0.1, 1e-15);
+    const double monthly = screens::rateFixer(12.68250301319698, 12);  // (1.01)^12 - 1
     EXPECT_NEAR(monthly, 0.01, 1e-14);
-    EXPECT_NEAR(w.rateFixer(-50, 2), std::sqrt(0.5) - 1, 1e-15);
+    EXPECT_NEAR(screens::rateFixer(-50, 2), std::sqrt(0.5) - 1, 1e-15);
 }
 
 }  // namespace

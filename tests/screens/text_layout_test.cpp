@@ -8,6 +8,7 @@
 #include "framework/testing/recording.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace {
 
@@ -47,32 +48,32 @@ using Lines = std::vector<std::string>;
 
 TEST_F(Wrap, ShortLinesFlowIntoOneParagraphEndingInABlank) {
     block(1, {"Hello world"}, 20, 620);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(wrapped(), Lines{"Hello world "});
     EXPECT_EQ(w.gLeft(1), 20);
     EXPECT_EQ(w.gY(1), 32);
     EXPECT_EQ(w.gLast(1), 1);
 
     block(1, {"one two", "three"}, 20, 620);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(wrapped(), Lines{"one two three "});
 }
 
 TEST_F(Wrap, FitIsStrict) {
     // Width 60 holds ten characters: "abcd efghi" is exactly 60 and moves on.
     block(1, {"abcd efghi"}, 0, 60);
-    w.textFixer(10, 10, 0);
+    screens::textFixer(w, 10, 10, 0);
     EXPECT_EQ(wrapped(), (Lines{"abcd ", "efghi "}));
 
     block(1, {"abcd efgh"}, 0, 60);
-    w.textFixer(10, 10, 0);
+    screens::textFixer(w, 10, 10, 0);
     EXPECT_EQ(wrapped(), Lines{"abcd efgh "});
 }
 
 TEST_F(Wrap, ParagraphMarksOpenIndentedLinesAndBaselinesStepByThePitch) {
     block(1, {CR + "First para", "goes on", CR, CR + "Second"}, 20, 620, 2);
     w.gJustify(4) = 1;
-    w.textFixer(100, 15, 50);
+    screens::textFixer(w, 100, 15, 50);
     // The block starts with a mark: an empty first line, then the paragraph;
     // a lone mark before a marked line leaves a line holding one blank.
     EXPECT_EQ(wrapped(), (Lines{"", "First para goes on ", " ", "Second "}));
@@ -90,7 +91,7 @@ TEST_F(Wrap, EachLineFitsTheLimitsItWasOpenedWith) {
     // The indented first line has 80 - 40 = 40 px (six characters), the
     // lines after it 80 - 20 = 60 px (ten characters).
     block(1, {CR + "aaaa bbbb cccc dddd"}, 20, 80);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(wrapped(), (Lines{"", "aaaa ", "bbbb cccc ", "dddd "}));
     EXPECT_EQ(w.gLeft(2), 40);
     EXPECT_EQ(w.gLeft(3), 20);
@@ -99,26 +100,26 @@ TEST_F(Wrap, EachLineFitsTheLimitsItWasOpenedWith) {
 
 TEST_F(Wrap, RunsOfBlanksSurvive) {
     block(1, {"a  b ", "", "c"}, 20, 620);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     // Two blanks stay two; the trailing blank and the empty line add one each.
     EXPECT_EQ(wrapped(), Lines{"a  b   c "});
 }
 
 TEST_F(Wrap, AnOverLongWordStandsAlone) {
     block(1, {"ab abcdefghijklmnop cd"}, 0, 60);
-    w.textFixer(10, 10, 0);
+    screens::textFixer(w, 10, 10, 0);
     EXPECT_EQ(wrapped(), (Lines{"ab ", "abcdefghijklmnop ", "cd "}));
 
     // First on its line: that line stays empty and the word goes below it.
     block(1, {"abcdefghijklmnop"}, 0, 60);
-    w.textFixer(10, 10, 0);
+    screens::textFixer(w, 10, 10, 0);
     EXPECT_EQ(wrapped(), (Lines{"", "abcdefghijklmnop "}));
 }
 
 TEST_F(Wrap, TheBlankKeywordStandsAloneOnItsLine) {
     block(1, {"one two", "BLANK", "three", "BLANK"}, 20, 620, 1);
     w.gLeft(2) = 30;
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(wrapped(), (Lines{"one two ", "BLANK", "three ", "BLANK"}));
     EXPECT_EQ(w.gLeft(2), 30);
     EXPECT_EQ(w.gJustify(2), 1);
@@ -128,7 +129,7 @@ TEST_F(Wrap, TheBlankKeywordStandsAloneOnItsLine) {
     // A paragraph mark after the keyword leaves an empty line, as at the
     // start of a block; other keywords and "BLANK " with a blank are words.
     block(1, {"BLANK", CR + "Para", "LINE", "BLANK "}, 20, 620);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(wrapped(), (Lines{"BLANK", "", "Para LINE BLANK  "}));
     EXPECT_EQ(w.gLeft(2), 20);
     EXPECT_EQ(w.gLeft(3), 40);
@@ -137,7 +138,7 @@ TEST_F(Wrap, TheBlankKeywordStandsAloneOnItsLine) {
 TEST_F(Wrap, AnEmptyBlockGivesNoLine) {
     w.gMsg(3) = "untouched";
     block(3, {}, 20, 620);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(w.gFirst(1), 3);
     EXPECT_EQ(w.gLast(1), 2);
     EXPECT_EQ(w.gMsg(3), "untouched");
@@ -146,7 +147,7 @@ TEST_F(Wrap, AnEmptyBlockGivesNoLine) {
 TEST_F(Wrap, ALaterBlockStartsWhereItsWriterPutIt) {
     w.gWindow = 2;
     block(6, {CR + "Result"}, 30, 610);
-    w.textFixer(32, 15, 50);
+    screens::textFixer(w, 32, 15, 50);
     EXPECT_EQ(w.gFirst(2), 6);
     EXPECT_EQ(w.gLast(2), 7);
     EXPECT_EQ(w.gMsg(7), "Result ");
@@ -163,7 +164,7 @@ std::string letters(char c, int n) {
 TEST_F(Wrap, MessageLinesStopAtLineFifty) {
     // 12 px hold one letter and its blank: sixty words need sixty lines.
     block(1, {letters('x', 60)}, 20, 32);
-    EXPECT_NO_THROW(w.textFixer(32, 20, 40));
+    EXPECT_NO_THROW(screens::textFixer(w, 32, 20, 40));
     EXPECT_EQ(w.gLast(1), 50);
     EXPECT_EQ(w.gMsg(50), "x ");
     EXPECT_EQ(w.gY(50), 32 + 49 * 20);
@@ -171,7 +172,7 @@ TEST_F(Wrap, MessageLinesStopAtLineFifty) {
     // A block that starts late keeps only the lines up to 50.
     w.gWindow = 3;
     block(45, {letters('y', 8)}, 20, 32);
-    EXPECT_NO_THROW(w.textFixer(32, 20, 40));
+    EXPECT_NO_THROW(screens::textFixer(w, 32, 20, 40));
     EXPECT_EQ(w.gLast(3), 50);
     EXPECT_EQ(w.gMsg(50), "y ");
 }
@@ -180,7 +181,7 @@ TEST_F(Wrap, AboutAndDurationTargetsStopAtTheirBounds) {
     w.gProgram = 1;
     w.gWindow = 1;
     block(1, std::vector<std::string>(20, CR + "z"), 100, 540);
-    EXPECT_NO_THROW(w.textFixer(80, 20, 100));
+    EXPECT_NO_THROW(screens::textFixer(w, 80, 20, 100));
     EXPECT_EQ(w.gAboutFirst, 1);
     EXPECT_EQ(w.gAboutLast, 14);
     EXPECT_EQ(w.gAboutMsg(14), "z ");
@@ -192,7 +193,7 @@ TEST_F(Wrap, AboutAndDurationTargetsStopAtTheirBounds) {
 
     w.gWindow = 2;
     block(21, std::vector<std::string>(9, CR + "d"), 20, 610);
-    EXPECT_NO_THROW(w.textFixer(100, 15, 20));
+    EXPECT_NO_THROW(screens::textFixer(w, 100, 15, 20));
     EXPECT_EQ(w.gDurFirst, 1);
     EXPECT_EQ(w.gDurLast, 5);
     EXPECT_EQ(w.gDurMsg(5), "d ");
@@ -208,7 +209,7 @@ TEST_F(Wrap, AboutAddressLineGivesTheUnderlineAndHotZone) {
     src[6] = CR;
     src.push_back("https://www.example.com/quorvel/");
     block(1, src, 100, 540, 1);
-    w.textFixer(80, 20, 100);
+    screens::textFixer(w, 80, 20, 100);
     ASSERT_EQ(w.gAboutMsg(8), " https://www.example.com/quorvel/ ");
     // Line width 34 x 6 = 204: left = round((100 + 540 - 204) / 2) = 218;
     // the address alone is 32 x 6 = 192 wide.
@@ -221,7 +222,7 @@ TEST_F(Wrap, CodeOneWithAnotherScreenNumberWritesNothing) {
     w.gProgram = 1;
     w.gWindow = 3;
     block(1, {"some words"}, 20, 620);
-    w.textFixer(32, 20, 40);
+    screens::textFixer(w, 32, 20, 40);
     EXPECT_EQ(w.gMsg(1), "some words");
     EXPECT_EQ(w.gY(1), 0);
     EXPECT_EQ(w.gAboutLast, 0);
@@ -233,7 +234,7 @@ TEST_F(Wrap, DescriptionLaysOutBlockOneAcrossTheWindow) {
     w.setWidth(500);
     w.gMsg(1) = "Short text";
     w.gMsg(2) = CR + "Second paragraph";
-    w.description(2);
+    screens::description(w, 2);
     EXPECT_EQ(w.gFirst(1), 1);
     EXPECT_EQ(w.gLast(1), 2);
     EXPECT_EQ(wrapped(), (Lines{"Short text ", "Second paragraph "}));
@@ -253,9 +254,9 @@ protected:
 
 TEST_F(Printer, PlacesTextByJustification) {
     g.setTextSize(12);
-    w.textPrinter(g, "abcd", 100, 300, 50, 0);  // 24 wide
-    w.textPrinter(g, "abcd", 100, 300, 60, 1);
-    w.textPrinter(g, "abcd", 100, 300, 70, 2);
+    screens::textPrinter(w, g, "abcd", 100, 300, 50, 0);  // 24 wide
+    screens::textPrinter(w, g, "abcd", 100, 300, 60, 1);
+    screens::textPrinter(w, g, "abcd", 100, 300, 70, 2);
     ASSERT_EQ(g.ops.size(), 3u);
     EXPECT_EQ(g.ops[0].x, 100);
     EXPECT_EQ(g.ops[1].x, 188);  // (100 + 300 - 24) / 2
@@ -265,7 +266,7 @@ TEST_F(Printer, PlacesTextByJustification) {
 
 TEST_F(Printer, OddCentringRoundsHalfAwayFromZero) {
     g.setTextSize(2);  // one pixel per character
-    w.textPrinter(g, std::string(101, 'w'), 20, 620, 40, 1);
+    screens::textPrinter(w, g, std::string(101, 'w'), 20, 620, 40, 1);
     ASSERT_EQ(g.ops.size(), 1u);
     EXPECT_EQ(g.ops[0].x, 270);  // 269.5
 }
@@ -273,8 +274,8 @@ TEST_F(Printer, OddCentringRoundsHalfAwayFromZero) {
 TEST_F(Printer, OverwideTextIsNeitherClippedNorShortened) {
     g.setTextSize(12);
     const std::string s(20, 'w');  // 120 wide between 100 and 160
-    w.textPrinter(g, s, 100, 160, 10, 1);
-    w.textPrinter(g, s, 100, 160, 10, 2);
+    screens::textPrinter(w, g, s, 100, 160, 10, 1);
+    screens::textPrinter(w, g, s, 100, 160, 10, 2);
     EXPECT_EQ(g.ops[0].x, 70);
     EXPECT_EQ(g.ops[1].x, 40);
     EXPECT_EQ(g.ops[1].text, s);
@@ -305,7 +306,7 @@ TEST_F(Printer, LineLeavingTheSurfaceIsDrawnSmaller) {
         RecordingGraphics page(c.pageWidth, 792);
         w.setWidth(c.windowWidth);
         page.setTextSize(c.size);
-        w.textPrinter(page, std::string(static_cast<std::size_t>(c.chars), 'm'), c.left, c.right, 40, c.justify);
+        screens::textPrinter(w, page, std::string(static_cast<std::size_t>(c.chars), 'm'), c.left, c.right, 40, c.justify);
         ASSERT_EQ(page.ops.size(), 1u) << c.what;
         EXPECT_EQ(page.ops[0].x, c.x) << c.what;
         EXPECT_EQ(page.ops[0].size, c.drawnSize) << c.what;
@@ -318,7 +319,7 @@ TEST_F(Printer, TrailingBlanksOfAWrappedLineMayHangPastTheEdge) {
     // show nothing, so the line keeps its size.
     w.setWidth(640);
     g.setTextSize(16);
-    w.textPrinter(g, std::string(40, 'm') + "  ", 320, 640, 40, 0);
+    screens::textPrinter(w, g, std::string(40, 'm') + "  ", 320, 640, 40, 0);
     ASSERT_EQ(g.ops.size(), 1u);
     EXPECT_EQ(g.ops[0].size, 16);
     EXPECT_EQ(g.ops[0].x, 320);
@@ -327,13 +328,13 @@ TEST_F(Printer, TrailingBlanksOfAWrappedLineMayHangPastTheEdge) {
 TEST_F(Printer, BlankKeywordAndUnknownCodesDrawNothing) {
     g.setForeColor(RGB(23, 33, 204));
     g.setTextSize(9);
-    for (Int64 code : {0, 1, 2}) w.textPrinter(g, "BLANK", 0, 600, 10, code);
-    w.textPrinter(g, "text", 0, 600, 10, 3);
-    w.textPrinter(g, "text", 0, 600, 10, -1);
+    for (Int64 code : {0, 1, 2}) screens::textPrinter(w, g, "BLANK", 0, 600, 10, code);
+    screens::textPrinter(w, g, "text", 0, 600, 10, 3);
+    screens::textPrinter(w, g, "text", 0, 600, 10, -1);
     EXPECT_TRUE(g.ops.empty());
     // Only the exact keyword: with a blank after it, it is ordinary text.
-    w.textPrinter(g, "BLANK ", 0, 600, 10, 0);
-    w.textPrinter(g, "blank", 0, 600, 10, 0);
+    screens::textPrinter(w, g, "BLANK ", 0, 600, 10, 0);
+    screens::textPrinter(w, g, "blank", 0, 600, 10, 0);
     ASSERT_EQ(g.ops.size(), 2u);
     // The caller's colour and size are used and left alone.
     EXPECT_EQ(g.ops[0].color, RGB(23, 33, 204));

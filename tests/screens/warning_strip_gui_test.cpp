@@ -35,6 +35,7 @@
 
 #include "calculators/table.h"
 #include "framework/qt/qt_graphics.h"
+#include "screens/boxes.h"
 #include "tests/support/gui_harness.h"
 
 namespace {
@@ -217,7 +218,7 @@ TEST(WarningStripGui, EveryMessageFitsBesideTheMainButton) {
         QPainter p(&surface);
         NotingGraphics g(p, w.width(), w.height());
         w.gWarning = m.text;
-        w.printWarning(g, w.OkayButton().top() + 15);
+        screens::printWarning(w, g, w.OkayButton().top() + 15);
         ASSERT_EQ(g.texts.size(), 1u);
         const NotingGraphics::Text& t = g.texts.front();
         EXPECT_EQ(t.size, 14) << "too wide for the window: drawn smaller";

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screens/formatting.h"
 #include "tests/calculators/planning/labelled_screens_fixture.h"
 
 namespace {
@@ -54,7 +55,7 @@ TEST_F(BuyLeasePaint, WorkedLeasesAsDrawn) {
         RecordingGraphics g = paint();
         const Int64 y0 = lastBaseline(2) + 30;
         expectAt(g, "Price of car:", 30, y0);
-        expectRightAt(g, "$" + w().formatNumber(w().gBoxVal(1), 2), 610, y0);
+        expectRightAt(g, "$" + screens::formatNumber(w().gBoxVal(1), 2), 610, y0);
         expectAt(g, "Immediate lease payment:", 30, y0 + 25);
         expectAt(g, "Number of lease payments per year:", 30, y0 + 50);
         expectRightAt(g, c.perYear, 610, y0 + 50);

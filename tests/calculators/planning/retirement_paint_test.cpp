@@ -6,6 +6,7 @@
 #include <string>
 
 #include "charts/graph_module.h"
+#include "screens/formatting.h"
 #include "tests/calculators/planning/labelled_screens_fixture.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(RetirementPaint, PagedTableWithItsRules) {
     EXPECT_EQ(rowAt(g, 97, 20)[0], "68");
     EXPECT_EQ(rowAt(g, 427, 20)[0], "90");
     // Rows the projection gave, not just the ages: the last wealth.
-    EXPECT_EQ(rowAt(g, 427, 20)[3], w().formatNumber(graphModule.gYToGraph(600 + 61, 1), 0));
+    EXPECT_EQ(rowAt(g, 427, 20)[3], screens::formatNumber(graphModule.gYToGraph(600 + 61, 1), 0));
 }
 
 TEST_F(RetirementPaint, ChartOfIncomeSpendingAndWealth) {

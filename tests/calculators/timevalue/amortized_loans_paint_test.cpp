@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/formatting.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
 namespace {
@@ -68,11 +69,11 @@ protected:
             paid += X;
             const double principal = X - interest;
             balance -= principal;
-            ref[j] = {std::to_string(j), w().formatNumber(X, 2), w().formatNumber(interest, 2),
-                      w().formatNumber(principal, 2), w().formatNumber(balance, 2)};
+            ref[j] = {std::to_string(j), screens::formatNumber(X, 2), screens::formatNumber(interest, 2),
+                      screens::formatNumber(principal, 2), screens::formatNumber(balance, 2)};
         }
-        ref[rows + 1] = {"Total", w().formatNumber(paid, 2), w().formatNumber(interestTotal, 2),
-                         w().formatNumber(w().gPV, 2), ""};
+        ref[rows + 1] = {"Total", screens::formatNumber(paid, 2), screens::formatNumber(interestTotal, 2),
+                         screens::formatNumber(w().gPV, 2), ""};
         return ref;
     }
 };
@@ -198,11 +199,11 @@ TEST_F(AmortizedPaint, TableRowsFollowTheAmortization) {
         paid += X;
         interestTotal += interest;
         expectRow(g, L + 50 + 15 * j, 70,
-                  {std::to_string(j), w().formatNumber(X, 2), w().formatNumber(interest, 2),
-                   w().formatNumber(X - interest, 2), w().formatNumber(balance, 2)});
+                  {std::to_string(j), screens::formatNumber(X, 2), screens::formatNumber(interest, 2),
+                   screens::formatNumber(X - interest, 2), screens::formatNumber(balance, 2)});
     }
     expectRow(g, L + 50 + 15 * 21, 70,
-              {"Total", w().formatNumber(paid, 2), w().formatNumber(interestTotal, 2), "25,000.00", ""});
+              {"Total", screens::formatNumber(paid, 2), screens::formatNumber(interestTotal, 2), "25,000.00", ""});
     EXPECT_LT(std::fabs(balance), 0.5);
 }
 
@@ -262,7 +263,7 @@ TEST_F(AmortizedPaint, ZeroRateTable) {
     EXPECT_TRUE(g.lines().empty());
     for (int j = 1; j <= 12; ++j)
         expectRow(g, L + 50 + 15 * j, 70,
-                  {std::to_string(j), "100.00", "0.00", "100.00", w().formatNumber(1200 - 100.0 * j, 2)});
+                  {std::to_string(j), "100.00", "0.00", "100.00", screens::formatNumber(1200 - 100.0 * j, 2)});
     expectRow(g, L + 50 + 15 * 13, 70, {"Total", "1,200.00", "0.00", "1,200.00", ""});
 }
 

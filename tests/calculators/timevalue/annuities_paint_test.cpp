@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "screens/formatting.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
 namespace {
@@ -68,8 +69,8 @@ protected:
         for (Int64 k = 1; k <= rows; ++k) {
             year += 1.0 / m;
             fv = (1 + i) * fv + w().gX * std::pow(1 + g, static_cast<double>(k - 1));
-            ref.year[k] = w().formatNumber(year, 2);
-            ref.fv[k] = w().formatNumber(fv, 2);
+            ref.year[k] = screens::formatNumber(year, 2);
+            ref.fv[k] = screens::formatNumber(fv, 2);
         }
         return ref;
     }
@@ -241,8 +242,8 @@ TEST_F(AnnuitiesPaint, ScrollValuePastTheEndStillEndsOnTheLastRow) {
     const Int64 first = 60 - lines + 1;
     for (Int64 k = first; k <= 60; ++k) {
         const double fv = fvAfter(1000, 5, 12, 7.25, static_cast<int>(k));
-        expectRow(g, L + 65 + 15 * (k - first), std::to_string(k), w().formatNumber(k / 12.0, 2),
-                  w().formatNumber(fv, 2));
+        expectRow(g, L + 65 + 15 * (k - first), std::to_string(k), screens::formatNumber(k / 12.0, 2),
+                  screens::formatNumber(fv, 2));
     }
 }
 
@@ -291,7 +292,7 @@ TEST_F(AnnuitiesPaint, PrintedResultsAndTable) {
     w().ResultsScrollBar().userSetValue(5);
     RecordingGraphics& table = print();
     const Int64 L = lastBaseline(5);
-    expectRow(table, L + 65, "5", "0.42", w().formatNumber(fvAfter(1000, 5, 12, 7.25, 5), 2));
+    expectRow(table, L + 65, "5", "0.42", screens::formatNumber(fvAfter(1000, 5, 12, 7.25, 5), 2));
     EXPECT_EQ(table.lines().size(), 2u);
 }
 

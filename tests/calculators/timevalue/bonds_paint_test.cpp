@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "screens/formatting.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
 namespace {
@@ -203,8 +204,8 @@ TEST_F(BondsPaint, TableRowsAgreeWithClosedForms) {
         for (Int64 j = 1; j <= 30 - i; ++j) B += 20 / std::pow(1 + r, j);
         const double rate = 100 * 4 * (std::pow((B + F) / P, 1.0 / i) - 1);
         expectRow(g, L + 50 + 15 * (i - (30 - lines)), 70,
-                  {std::to_string(i), w().formatNumber(F, 2), w().formatNumber(B, 2), w().formatNumber(B + F, 2),
-                   w().formatNumber(rate, 2)});
+                  {std::to_string(i), screens::formatNumber(F, 2), screens::formatNumber(B, 2), screens::formatNumber(B + F, 2),
+                   screens::formatNumber(rate, 2)});
     }
     EXPECT_NEAR(w().gFV, 20 * (std::pow(1 + r, 30) - 1) / r, 1e-9);
 }
@@ -228,8 +229,8 @@ TEST_F(BondsPaint, ZeroReinvestmentRate) {
     RecordingGraphics g = paint();
     for (Int64 i = 1; i <= 5; ++i) {
         const Row r = rowAt(g, L + 50 + 15 * i, 70);
-        EXPECT_EQ(r.fv, w().formatNumber(100.0 * i, 2));
-        EXPECT_EQ(r.bond, i == 5 ? "1,000.00" : w().formatNumber(1500 - 100.0 * i, 2));
+        EXPECT_EQ(r.fv, screens::formatNumber(100.0 * i, 2));
+        EXPECT_EQ(r.bond, i == 5 ? "1,000.00" : screens::formatNumber(1500 - 100.0 * i, 2));
     }
 }
 
@@ -278,7 +279,7 @@ TEST_F(BondsPaint, RowsBeyondTheRangeOfNumbersShowADash) {
     EXPECT_EQ(one.fv, "50.00");
     EXPECT_EQ(one.bond, "0.00");
     EXPECT_EQ(one.total, "50.00");
-    EXPECT_EQ(one.realized, w().formatNumber(100 * (50 / w().gPV - 1), 2));
+    EXPECT_EQ(one.realized, screens::formatNumber(100 * (50 / w().gPV - 1), 2));
 
     bar.userSetValue(60);
     RecordingGraphics g = paint();

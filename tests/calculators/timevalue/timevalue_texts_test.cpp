@@ -11,6 +11,7 @@
 #include "calculators/texts.h"
 #include "calculators/timevalue/timevalue_texts.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 #include "tests/calculators/texts_checks.h"
 
 namespace {
@@ -87,10 +88,10 @@ TEST(TimeValueTexts, PresentValueHelpFollowsWhatTheScreenShows) {
 TEST(TimeValueTexts, BondPriceIsInsertedAsFormatted) {
     MainWindow w;
     // The reinvestment table keeps the price formatted with two decimals.
-    const std::vector<std::string> lines = help::helpText({Bonds, 5}, "", w.formatNumber(1000, 2));
+    const std::vector<std::string> lines = help::helpText({Bonds, 5}, "", screens::formatNumber(1000, 2));
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[6], "total future value to the initial price: $1,000.00*(1 + R)^t = column 4");
-    const std::vector<std::string> big = help::helpText({Bonds, 5}, "", w.formatNumber(1234567.891, 2));
+    const std::vector<std::string> big = help::helpText({Bonds, 5}, "", screens::formatNumber(1234567.891, 2));
     EXPECT_EQ(big[6], "total future value to the initial price: $1,234,567.89*(1 + R)^t = column 4");
 }
 

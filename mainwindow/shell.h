@@ -1,0 +1,27 @@
+#pragma once
+// The window's own routines beside its events: the About screen's paint,
+// the saved-controls record's hiding and restoring of the controls, and
+// the font lookup of the opening.
+#include <string>
+
+#include "framework/graphics.h"
+
+class MainWindow;
+
+namespace mainwindow {
+
+// Draws the About screen: the title, the underlined download address and
+// the wrapped About lines.
+void paintAbout(const MainWindow& w, Graphics& g);
+
+// Hides every control and disables the group boxes.
+void closeControls(MainWindow& w);
+
+// Leaves the About or Help screen: back to gPrevProgram with the controls,
+// the main button and the title that the saved-controls record holds.
+void restoreWindow(MainWindow& w);
+
+// Whether a font of that name (in any case) is installed.
+bool fontAvailable(const std::string& name);
+
+}  // namespace mainwindow

@@ -1,0 +1,27 @@
+#pragma once
+// Input boxes: the box column's layout, a click that moves the edit field
+// to another box, drawing the boxes, and the warning strip.
+#include "framework/checked.h"
+#include "framework/graphics.h"
+
+class MainWindow;
+
+namespace screens {
+
+// Lays out boxes 1 to graphModule.gNumBoxes in one column from gMinY down,
+// empties them and puts the edit field on box 1.
+void setUpBoxes(MainWindow& w);
+
+// A click at (x, y) on a visible box other than the current one commits
+// what was typed and moves the edit field onto that box.
+void EditBoxes(MainWindow& w, Int64 x, Int64 y);
+
+// Draws the visible boxes and their values. Boxes stand paperShift pixels
+// further left on the printed page.
+void showBoxes(const MainWindow& w, Graphics& g, Int64 paperShift = 120);
+
+// Draws gWarning centred across the window at baseline y, in blue at size
+// 14, and leaves g black at size 12.
+void printWarning(const MainWindow& w, Graphics& g, Int64 y);
+
+}  // namespace screens

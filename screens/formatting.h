@@ -1,0 +1,26 @@
+#pragma once
+// Number formatting and entry cleaning.
+#include <string>
+
+#include "framework/checked.h"
+
+class MainWindow;
+
+namespace screens {
+
+// A result number with thousands separators and 0 to 4 decimals; the
+// exponent form beyond 10^12.
+std::string formatNumber(double x, Int64 decimals);
+
+// An input box's value as the box shows it: the decimals of the calculator
+// on screen, no trailing ".", the exponent form beyond 10^12.
+std::string formatBox(const MainWindow& w, double x);
+
+// s with every character removed but the digits, ".", "+" and "-".
+std::string textCheck(const std::string& s);
+
+// The rate per period of an annual rate of a percent compounded b times a
+// year.
+double rateFixer(double a, double b);
+
+}  // namespace screens
