@@ -43,6 +43,10 @@ struct GraphModule {
     Int64 gNumBoxes = 0;
     Int64 gRightMargin = 0;
 
+    // Axis scaling of one axis (1 x, 0 y) of graph: the count of major
+    // intervals and the top of the last one; the minimum is the caller's.
+    void setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph);
+
     // Draws points first..last of graph, its axes and the overlay.
     void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay = {});
     void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);

@@ -187,9 +187,6 @@ public:
     std::string textCheck(const std::string& s);
     double rateFixer(double a, double b);
 
-    // ---- Chart scaling
-    void setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph);
-
     // ---- Shell routines
     bool fontAvailable(const std::string& name);
     void restoreWindow();

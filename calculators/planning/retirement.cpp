@@ -57,11 +57,11 @@ void retirementResults(MainWindow& w) {
     const retirement::Axis ages = retirement::ageAxis(in.age, in.deathAge);
     gm.gMinPlotX(1) = ages.min;
     gm.gMaxPlotX(1) = ages.max;
-    w.setMajorMarks(ages.min, ages.max, ages.step, 1, 1);
+    gm.setMajorMarks(ages.min, ages.max, ages.step, 1, 1);
     const retirement::Axis dollars = retirement::dollarAxis(p.low, p.high);
     gm.gMinPlotY(1) = dollars.min;
     gm.gMaxPlotY(1) = dollars.max;
-    w.setMajorMarks(dollars.min, dollars.max, dollars.step, 0, 1);
+    gm.setMajorMarks(dollars.min, dollars.max, dollars.step, 0, 1);
 
     gm.gXaxis = 40;
     gm.gYaxis = 20;

@@ -77,7 +77,7 @@ void IRRResults(MainWindow& w) {
     d = std::min(d, c + static_cast<double>(decltype(graphModule.gXToGraph)::upper1()));
     graphModule.gMinPlotX(1) = c;
     graphModule.gMaxPlotX(1) = d;
-    w.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
+    graphModule.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
 
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
@@ -104,7 +104,7 @@ void IRRResults(MainWindow& w) {
     if (top <= bottom) top = bottom + step;
     graphModule.gMaxPlotY(1) = top;
     graphModule.gMinPlotY(1) = bottom;
-    w.setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);
+    graphModule.setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);
 
     graphModule.gXaxis = 40;
     graphModule.gYaxis = 20;
