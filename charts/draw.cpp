@@ -5,11 +5,9 @@
 
 #include "charts/graph_module.h"
 #include "framework/text.h"
-#include "mainwindow/main_window.h"
 
 namespace {
 
-constexpr Color kPointBlue = RGB(23, 33, 204);
 constexpr Color kOverlayRed = RGB(237, 23, 31);
 
 // Lines are clipped to this far around the origin before they reach the
@@ -139,8 +137,9 @@ void separateNames(std::vector<SeriesName>& names, Int64 pitch, Int64 top, Int64
 
 }  // namespace
 
-void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay) {
-    g.setForeColor(kPointBlue);
+void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
+                            const ChartOverlay& overlay) {
+    g.setForeColor(kBlue);
 
     const Int64 W = gGraphRight(graph) - 2 * gXaxis - gGraphLeft(graph);
     const Int64 H = gGraphBottom(graph) - 2 * gYaxis - gGraphTop(graph);
@@ -181,7 +180,7 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     }
 
     g.setForeColor(kBlack);
-    DrawAxis(g, graph, H, W);
+    DrawAxis(g, graph, H, W, font);
 
     if (overlay.kind == ChartOverlay::Kind::SeriesNames) {
         if (last == gLastObs + 600) {
@@ -234,10 +233,10 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     }
 }
 
-void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font) {
     const Int64 textHeight = gGraphTextHeight(graph);
     g.setTextSize(textHeight);
-    if (shared::mainWindowOpen()) g.setTextFont(shared::MainWindow().gFont);
+    g.setTextFont(font);
 
     const Int64 L = gGraphLeft(graph), T = gGraphTop(graph), R = gGraphRight(graph), B = gGraphBottom(graph);
     const Int64 XA = gXaxis, YA = gYaxis;

@@ -1,6 +1,7 @@
 #pragma once
 // Program-wide chart state of graphs 1 and 2, plus three counters that all
 // calculators share. One copy lives for the whole run; nothing resets it.
+// It knows no window: the caller passes the font and the overlay.
 #include <string>
 
 #include "framework/checked.h"
@@ -47,9 +48,11 @@ struct GraphModule {
     // intervals and the top of the last one; the minimum is the caller's.
     void setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph);
 
-    // Draws points first..last of graph, its axes and the overlay.
-    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay = {});
-    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);
+    // Draws points first..last of graph, its axes and the overlay; all its
+    // text is in font, the caller's body font.
+    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
+                   const ChartOverlay& overlay = {});
+    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font);
     std::string axisValue(double value, Int64 decimals);
 };
 

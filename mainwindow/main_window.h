@@ -12,10 +12,6 @@
 #include "framework/graphics.h"
 #include "framework/window.h"
 
-// Text colours used across screens.
-inline constexpr Color kBlue = RGB(23, 33, 204);
-inline constexpr Color kBlack = RGB(0, 0, 0);
-
 class MainWindow : public Window {
 public:
     MainWindow() = default;

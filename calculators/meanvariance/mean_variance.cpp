@@ -245,12 +245,12 @@ void paintChart(MainWindow& w, Graphics& g) {
         gm.gGraphRight(1) = w.width() - 40;
         gm.gGraphBottom(1) = w.height() - 40;
     }
-    gm.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
+    gm.drawGraph(g, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
     gm.gGraphLeft(2) = gm.gGraphLeft(1);
     gm.gGraphTop(2) = gm.gGraphTop(1);
     gm.gGraphRight(2) = gm.gGraphRight(1);
     gm.gGraphBottom(2) = gm.gGraphBottom(1);
-    gm.drawGraph(g, 2, 1, gm.gN, calc::screenOverlay(w));
+    gm.drawGraph(g, 2, 1, gm.gN, w.gFont, calc::screenOverlay(w));
 }
 
 }  // namespace

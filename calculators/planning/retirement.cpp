@@ -94,9 +94,9 @@ void paintRetirement(MainWindow& w, Graphics& g) {
             gm.gGraphBottom(1) = w.height() - 40;
         }
         const Int64 n = gm.gLastObs;
-        gm.drawGraph(g, 1, 1, n);
-        gm.drawGraph(g, 1, kSpendingAt + 1, n + kSpendingAt);
-        gm.drawGraph(g, 1, kWealthAt + 1, n + kWealthAt, retirementOverlay(w));
+        gm.drawGraph(g, 1, 1, n, w.gFont);
+        gm.drawGraph(g, 1, kSpendingAt + 1, n + kSpendingAt, w.gFont);
+        gm.drawGraph(g, 1, kWealthAt + 1, n + kWealthAt, w.gFont, retirementOverlay(w));
         return;
     }
 

@@ -205,7 +205,7 @@ void paintIRR(MainWindow& w, Graphics& g) {
         // The chart's top texts (the y axis title, 13 under the box's top)
         // stay below the last line of the rates.
         graphModule.gGraphTop(1) = std::max(graphModule.gGraphTop(1), last + kChartBelowRates);
-        graphModule.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
+        graphModule.drawGraph(g, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
     }
 }
 

@@ -72,7 +72,7 @@ TEST(ChartGui, LineChartWithAxesAndPriceLine) {
     {
         QPainter painter(&img);
         QtGraphics g(painter, 640, 480);
-        gm.drawGraph(g, 1, 1, 11, calc::screenOverlay(w));
+        gm.drawGraph(g, 1, 1, 11, w.gFont, calc::screenOverlay(w));
     }
 
     const QRgb blue = qRgb(23, 33, 204), red = qRgb(237, 23, 31), black = qRgb(0, 0, 0);
