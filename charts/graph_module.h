@@ -3,21 +3,28 @@
 // calculators share. One copy lives for the whole run; nothing resets it.
 // It knows no window: the caller passes the font and the overlay.
 #include <string>
+#include <vector>
 
 #include "framework/checked.h"
 #include "framework/graphics.h"
 
 // What a chart draws over its points besides the axes; the calculator on
-// screen supplies it.
+// screen supplies it, with any words it writes.
 struct ChartOverlay {
     enum class Kind {
         None,
-        SeriesNames,  // "income", "spending", "wealth" at the ends of three series
+        SeriesNames,  // `names` at the ends of the graph's series
         PriceLine,    // a horizontal line at `level`
         MarketLine,   // the capital-market line from the riskless return `level`
     };
+    // A graph holding several series keeps series k (from 0) at points
+    // 1 + k * kSeriesStride onward, each as long as the first.
+    static constexpr Int64 kSeriesStride = 300;
+
     Kind kind = Kind::None;
     double level = 0;
+    // One name per series, in the order the series are stored.
+    std::vector<std::string> names = {};
 };
 
 struct GraphModule {

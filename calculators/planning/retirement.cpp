@@ -16,8 +16,8 @@ namespace planning {
 namespace {
 
 // Series of graph 1: income at 1.., spending at 301.., wealth at 601...
-constexpr Int64 kSpendingAt = 300;
-constexpr Int64 kWealthAt = 600;
+constexpr Int64 kSpendingAt = ChartOverlay::kSeriesStride;
+constexpr Int64 kWealthAt = 2 * ChartOverlay::kSeriesStride;
 
 }  // namespace
 

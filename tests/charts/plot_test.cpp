@@ -301,6 +301,26 @@ TEST_F(PlotTest, RetirementNamesMoveApartByTheLeastAmount) {
     }
 }
 
+// The names are the caller's: as many as it hands over, one per series, put
+// on by the call that draws the last of them.
+TEST_F(PlotTest, SeriesNamesAreTheOnesTheOverlayCarries) {
+    GraphModule& gm = graphModule;
+    gm.gChartType(1) = 2;
+    gm.gLastObs = 2;
+    point(2, 5, 20);    // (320, 348)
+    point(302, 5, 80);  // (320, 132)
+    const ChartOverlay names{.kind = ChartOverlay::Kind::SeriesNames, .names = {"low", "high"}};
+    gm.drawGraph(g, 1, 1, 2, win->gFont, names);
+    EXPECT_TRUE(g.texts().empty());
+    gm.drawGraph(g, 1, 301, 302, win->gFont, names);
+    ASSERT_EQ(g.texts().size(), 2u);
+    EXPECT_EQ(g.texts()[0]->text, "low");
+    EXPECT_EQ(g.texts()[0]->x, 325);
+    EXPECT_EQ(g.texts()[0]->y, 350);
+    EXPECT_EQ(g.texts()[1]->text, "high");
+    EXPECT_EQ(g.texts()[1]->y, 134);
+}
+
 TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
     win->gProgram = 21;
     win->gChoice = 1;
