@@ -5,11 +5,9 @@
 
 #include "charts/graph_module.h"
 #include "framework/text.h"
-#include "mainwindow/main_window.h"
 
 namespace {
 
-constexpr Color kPointBlue = RGB(23, 33, 204);
 constexpr Color kOverlayRed = RGB(237, 23, 31);
 
 // Lines are clipped to this far around the origin before they reach the
@@ -93,7 +91,7 @@ bool inside(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
 // A series name at the end of its line: text, left end and baseline.
 struct SeriesName {
-    const char* text;
+    std::string text;
     Int64 x, y;
 };
 
@@ -139,8 +137,9 @@ void separateNames(std::vector<SeriesName>& names, Int64 pitch, Int64 top, Int64
 
 }  // namespace
 
-void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay) {
-    g.setForeColor(kPointBlue);
+void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
+                            const ChartOverlay& overlay) {
+    g.setForeColor(kBlue);
 
     const Int64 W = gGraphRight(graph) - 2 * gXaxis - gGraphLeft(graph);
     const Int64 H = gGraphBottom(graph) - 2 * gYaxis - gGraphTop(graph);
@@ -181,20 +180,23 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     }
 
     g.setForeColor(kBlack);
-    DrawAxis(g, graph, H, W);
+    DrawAxis(g, graph, H, W, font);
 
     if (overlay.kind == ChartOverlay::Kind::SeriesNames) {
-        if (last == gLastObs + 600) {
+        // The names go on with the last series, each at its series' last point.
+        constexpr Int64 stride = ChartOverlay::kSeriesStride;
+        const Int64 count = static_cast<Int64>(overlay.names.size());
+        if (count > 0 && last == gLastObs + stride * (count - 1)) {
             const Int64 n = gLastObs;
-            const char* const names[3] = {"income", "spending", "wealth"};
             std::vector<SeriesName> placed;
-            for (Int64 k = 0; k < 3; ++k) {
-                const Int64 idx = n + 300 * k;
-                const double X = gXToGraph(idx, 1), Y = gYToGraph(idx, 1);
+            for (std::size_t k = 0; k < overlay.names.size(); ++k) {
+                const Int64 idx = n + stride * static_cast<Int64>(k);
+                if (idx < 0 || idx > decltype(gXToGraph)::upper1()) continue;
+                const double X = gXToGraph(idx, graph), Y = gYToGraph(idx, graph);
                 if (!std::isfinite(X) || !std::isfinite(Y)) continue;
                 const std::optional<Pixel> p = ps.pixel(X, Y);
                 if (!p || std::fabs(p->x) > kFar || std::fabs(p->y) > kFar) continue;
-                placed.push_back(SeriesName{names[k], toInt64(p->x) + 5, toInt64(p->y) + 2});
+                placed.push_back(SeriesName{overlay.names[k], toInt64(p->x) + 5, toInt64(p->y) + 2});
             }
             // Baselines as far apart as the x axis's tick labels and its
             // title, between the chart box's top and the lowest place a name
@@ -234,10 +236,10 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     }
 }
 
-void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth) {
+void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font) {
     const Int64 textHeight = gGraphTextHeight(graph);
     g.setTextSize(textHeight);
-    if (shared::mainWindowOpen()) g.setTextFont(shared::MainWindow().gFont);
+    g.setTextFont(font);
 
     const Int64 L = gGraphLeft(graph), T = gGraphTop(graph), R = gGraphRight(graph), B = gGraphBottom(graph);
     const Int64 XA = gXaxis, YA = gYaxis;

@@ -1,22 +1,30 @@
 #pragma once
 // Program-wide chart state of graphs 1 and 2, plus three counters that all
 // calculators share. One copy lives for the whole run; nothing resets it.
+// It knows no window: the caller passes the font and the overlay.
 #include <string>
+#include <vector>
 
 #include "framework/checked.h"
 #include "framework/graphics.h"
 
 // What a chart draws over its points besides the axes; the calculator on
-// screen supplies it.
+// screen supplies it, with any words it writes.
 struct ChartOverlay {
     enum class Kind {
         None,
-        SeriesNames,  // "income", "spending", "wealth" at the ends of three series
+        SeriesNames,  // `names` at the ends of the graph's series
         PriceLine,    // a horizontal line at `level`
         MarketLine,   // the capital-market line from the riskless return `level`
     };
+    // A graph holding several series keeps series k (from 0) at points
+    // 1 + k * kSeriesStride onward, each as long as the first.
+    static constexpr Int64 kSeriesStride = 300;
+
     Kind kind = Kind::None;
     double level = 0;
+    // One name per series, in the order the series are stored.
+    std::vector<std::string> names = {};
 };
 
 struct GraphModule {
@@ -43,9 +51,15 @@ struct GraphModule {
     Int64 gNumBoxes = 0;
     Int64 gRightMargin = 0;
 
-    // Draws points first..last of graph, its axes and the overlay.
-    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const ChartOverlay& overlay = {});
-    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth);
+    // Axis scaling of one axis (1 x, 0 y) of graph: the count of major
+    // intervals and the top of the last one; the minimum is the caller's.
+    void setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph);
+
+    // Draws points first..last of graph, its axes and the overlay; all its
+    // text is in font, the caller's body font.
+    void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
+                   const ChartOverlay& overlay = {});
+    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font);
     std::string axisValue(double value, Int64 decimals);
 };
 

@@ -1,12 +1,11 @@
 #include <cmath>
 
 #include "charts/graph_module.h"
-#include "mainwindow/main_window.h"
 
 // Axis scaling: picks a whole-number step, doubled until at most 8 intervals
 // starting at the whole part of min reach max, and stores the count and the
 // top of the last interval. The caller's minimum stays as it is.
-void MainWindow::setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph) {
+void GraphModule::setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph) {
     constexpr Int64 kMostIntervals = 8;
 
     Int64 count = 0;
@@ -41,10 +40,10 @@ void MainWindow::setMajorMarks(double min, double max, double step, Int64 axis, 
     }
 
     if (axis == 1) {
-        graphModule.gMajorXMarks(graph) = count;
-        graphModule.gMaxPlotX(graph) = top;
+        gMajorXMarks(graph) = count;
+        gMaxPlotX(graph) = top;
     } else if (axis == 0) {
-        graphModule.gMajorYMarks(graph) = count;
-        graphModule.gMaxPlotY(graph) = top;
+        gMajorYMarks(graph) = count;
+        gMaxPlotY(graph) = top;
     }
 }

@@ -12,6 +12,11 @@ struct Color {
 
 inline constexpr Color RGB(int r, int g, int b) { return Color{r, g, b}; }
 
+// The program's two ink colours: answers, warnings and chart points in blue,
+// everything else in black.
+inline constexpr Color kBlue = RGB(23, 33, 204);
+inline constexpr Color kBlack = RGB(0, 0, 0);
+
 class Graphics {
 public:
     virtual ~Graphics() = default;

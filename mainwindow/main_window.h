@@ -16,10 +16,6 @@
 #include "framework/graphics.h"
 #include "framework/window.h"
 
-// Text colours used across screens.
-inline constexpr Color kBlue = RGB(23, 33, 204);
-inline constexpr Color kBlack = RGB(0, 0, 0);
-
 class MainWindow : public Window {
 public:
     MainWindow() = default;
@@ -156,8 +152,6 @@ public:
     bool Event_KeyDown(const std::string& key);
     void Event_Open();
 
-    // ---- Chart scaling
-    void setMajorMarks(double min, double max, double step, Int64 axis, Int64 graph);
 
     // ---- Framework events, forwarded to the handlers above
     void paint(Graphics& g) override { Event_Paint(g); }

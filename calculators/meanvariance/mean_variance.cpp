@@ -63,8 +63,8 @@ void chartSettings(MainWindow& w, const Market& m, const Frontier& f, const Port
     const MeanAxis axis = meanAxis(f.minMean, f.maxMean, w.gChoice == 1, w.gR);
     gm.gMinPlotY(1) = axis.low;
     gm.gMaxPlotY(1) = axis.high;
-    w.setMajorMarks(gm.gMinPlotX(1), gm.gMaxPlotX(1), f.maxSD <= 5 ? 1 : 5, 1, 1);
-    w.setMajorMarks(gm.gMinPlotY(1), gm.gMaxPlotY(1), axis.step, 0, 1);
+    gm.setMajorMarks(gm.gMinPlotX(1), gm.gMaxPlotX(1), f.maxSD <= 5 ? 1 : 5, 1, 1);
+    gm.setMajorMarks(gm.gMinPlotY(1), gm.gMaxPlotY(1), axis.step, 0, 1);
     // Every mean the same at a whole number (0 without a safe asset, say):
     // one interval above it, so that the axis has a length.
     if (!(gm.gMaxPlotY(1) > gm.gMinPlotY(1))) {
@@ -248,12 +248,12 @@ void paintChart(MainWindow& w, Graphics& g) {
         gm.gGraphRight(1) = w.width() - 40;
         gm.gGraphBottom(1) = w.height() - 40;
     }
-    gm.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
+    gm.drawGraph(g, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
     gm.gGraphLeft(2) = gm.gGraphLeft(1);
     gm.gGraphTop(2) = gm.gGraphTop(1);
     gm.gGraphRight(2) = gm.gGraphRight(1);
     gm.gGraphBottom(2) = gm.gGraphBottom(1);
-    gm.drawGraph(g, 2, 1, gm.gN, calc::screenOverlay(w));
+    gm.drawGraph(g, 2, 1, gm.gN, w.gFont, calc::screenOverlay(w));
 }
 
 }  // namespace

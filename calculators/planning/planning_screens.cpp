@@ -14,6 +14,8 @@ void retirementData(MainWindow& w, Int64) {
     w.ColorButton(0).setVisible(false);
 }
 
-ChartOverlay retirementOverlay(const MainWindow&) { return {ChartOverlay::Kind::SeriesNames, 0}; }
+ChartOverlay retirementOverlay(const MainWindow&) {
+    return {.kind = ChartOverlay::Kind::SeriesNames, .names = {"income", "spending", "wealth"}};
+}
 
 }  // namespace planning

@@ -17,8 +17,8 @@ namespace planning {
 namespace {
 
 // Series of graph 1: income at 1.., spending at 301.., wealth at 601...
-constexpr Int64 kSpendingAt = 300;
-constexpr Int64 kWealthAt = 600;
+constexpr Int64 kSpendingAt = ChartOverlay::kSeriesStride;
+constexpr Int64 kWealthAt = 2 * ChartOverlay::kSeriesStride;
 
 }  // namespace
 
@@ -58,11 +58,11 @@ void retirementResults(MainWindow& w) {
     const retirement::Axis ages = retirement::ageAxis(in.age, in.deathAge);
     gm.gMinPlotX(1) = ages.min;
     gm.gMaxPlotX(1) = ages.max;
-    w.setMajorMarks(ages.min, ages.max, ages.step, 1, 1);
+    gm.setMajorMarks(ages.min, ages.max, ages.step, 1, 1);
     const retirement::Axis dollars = retirement::dollarAxis(p.low, p.high);
     gm.gMinPlotY(1) = dollars.min;
     gm.gMaxPlotY(1) = dollars.max;
-    w.setMajorMarks(dollars.min, dollars.max, dollars.step, 0, 1);
+    gm.setMajorMarks(dollars.min, dollars.max, dollars.step, 0, 1);
 
     gm.gXaxis = 40;
     gm.gYaxis = 20;
@@ -95,9 +95,9 @@ void paintRetirement(MainWindow& w, Graphics& g) {
             gm.gGraphBottom(1) = w.height() - 40;
         }
         const Int64 n = gm.gLastObs;
-        gm.drawGraph(g, 1, 1, n);
-        gm.drawGraph(g, 1, kSpendingAt + 1, n + kSpendingAt);
-        gm.drawGraph(g, 1, kWealthAt + 1, n + kWealthAt, retirementOverlay(w));
+        gm.drawGraph(g, 1, 1, n, w.gFont);
+        gm.drawGraph(g, 1, kSpendingAt + 1, n + kSpendingAt, w.gFont);
+        gm.drawGraph(g, 1, kWealthAt + 1, n + kWealthAt, w.gFont, retirementOverlay(w));
         return;
     }
 

@@ -32,13 +32,13 @@ void loadChart(const ExampleChart& days, Int64 graph) {
 // A chart is drawn only where its box, with room for the plot, lies on the
 // surface: in a window shrunk to a small display the fixed boxes of this
 // calculator would otherwise reach past its edges.
-void drawChart(Graphics& g, Int64 graph) {
+void drawChart(Graphics& g, Int64 graph, const std::string& font) {
     const GraphModule& m = graphModule;
     const bool fits = m.gGraphLeft(graph) >= 0 && m.gGraphTop(graph) >= 0 && m.gGraphRight(graph) <= g.width() &&
                       m.gGraphBottom(graph) <= g.height() &&
                       m.gGraphRight(graph) - m.gGraphLeft(graph) > 2 * m.gXaxis &&
                       m.gGraphBottom(graph) - m.gGraphTop(graph) > 2 * m.gYaxis;
-    if (fits) graphModule.drawGraph(g, graph, m.gFirstObs, m.gLastObs);
+    if (fits) graphModule.drawGraph(g, graph, m.gFirstObs, m.gLastObs, font);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void paintTechnical(MainWindow& w, Graphics& g) {
         writeBlock(w, kIntroScreen, {text.begin(), text.end()}, 20, w.width() - 20);
         screens::textFixer(w, 20, 20, 40);
         flowblocks::paint(w, g, kIntroScreen);
-        drawChart(g, 1);
+        drawChart(g, 1, w.gFont);
     } else if (w.gWindow == kTestScreen) {
         flowblocks::paint(w, g, kTestScreen);
         // Each label beside its reason button.
@@ -85,8 +85,8 @@ void paintTechnical(MainWindow& w, Graphics& g) {
             screens::textPrinter(w, g, labels[static_cast<std::size_t>(i)], b.left() + 30, w.width() - graphModule.gRightMargin,
                           b.top() + 12, 0);
         }
-        drawChart(g, 1);
-        drawChart(g, 2);
+        drawChart(g, 1, w.gFont);
+        drawChart(g, 2, w.gFont);
         g.setForeColor(kBlue);
         if (w.gChoice == 1 || w.gChoice == 2) {
             const Int64 k = w.gChoice;

@@ -81,7 +81,7 @@ void IRRResults(MainWindow& w) {
     d = std::min(d, c + static_cast<double>(decltype(graphModule.gXToGraph)::upper1()));
     graphModule.gMinPlotX(1) = c;
     graphModule.gMaxPlotX(1) = d;
-    w.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
+    graphModule.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
 
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
@@ -108,7 +108,7 @@ void IRRResults(MainWindow& w) {
     if (top <= bottom) top = bottom + step;
     graphModule.gMaxPlotY(1) = top;
     graphModule.gMinPlotY(1) = bottom;
-    w.setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);
+    graphModule.setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);
 
     graphModule.gXaxis = 40;
     graphModule.gYaxis = 20;
@@ -209,7 +209,7 @@ void paintIRR(MainWindow& w, Graphics& g) {
         // The chart's top texts (the y axis title, 13 under the box's top)
         // stay below the last line of the rates.
         graphModule.gGraphTop(1) = std::max(graphModule.gGraphTop(1), last + kChartBelowRates);
-        graphModule.drawGraph(g, 1, 1, w.gNum, calc::screenOverlay(w));
+        graphModule.drawGraph(g, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
     }
 }
 

@@ -21,7 +21,7 @@ protected:
         gm.gMaxPlotY(1) = 10;
     }
     // Plot 480 wide and 360 high, as drawGraph works them out for this box.
-    void draw() { graphModule.DrawAxis(g, 1, 360, 480); }
+    void draw() { graphModule.DrawAxis(g, 1, 360, 480, win->gFont); }
 
     struct Label {
         std::string text;
@@ -299,6 +299,17 @@ TEST_F(AxisTest, SameRangeOnBothEndsLabelsEveryTickAlike) {
     EXPECT_EQ(texts, (std::vector<std::string>{"5", "5", "5", "5"}));
 }
 
+// The chart writes in the font its caller hands it, whatever the window
+// holds: it has no window of its own.
+TEST_F(AxisTest, TextsTakeTheCallersFont) {
+    graphModule.gMajorYMarks(1) = 1;
+    graphModule.gGraphTitle(1) = "Plan";
+    graphModule.DrawAxis(g, 1, 360, 480, "Palatino");
+    ASSERT_EQ(g.texts().size(), 3u);
+    for (const DrawOp* op : g.texts()) EXPECT_EQ(op->font, "Palatino") << op->text;
+    EXPECT_EQ(g.textFont(), "Palatino");
+}
+
 TEST_F(AxisTest, PrinterPageKeepsTheChartTextSize) {
     GraphModule& gm = graphModule;
     gm.gMajorYMarks(1) = 1;
@@ -306,7 +317,7 @@ TEST_F(AxisTest, PrinterPageKeepsTheChartTextSize) {
     RecordingGraphics page(612, 792);
     page.setTextSize(9);
     page.setTextFont("Times");
-    graphModule.DrawAxis(page, 1, 360, 480);
+    graphModule.DrawAxis(page, 1, 360, 480, win->gFont);
     g.setTextSize(12);
     draw();
     ASSERT_EQ(page.texts().size(), g.texts().size());

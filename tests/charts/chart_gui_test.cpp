@@ -53,8 +53,8 @@ TEST(ChartGui, LineChartWithAxesAndPriceLine) {
     gm.gChartType(1) = 2;
     gm.gMinPlotX(1) = 0;
     gm.gMinPlotY(1) = 0;
-    w.setMajorMarks(0, 10, 1, 1, 1);   // 5 intervals of 2, top 10
-    w.setMajorMarks(0, 100, 1, 0, 1);  // 7 intervals of 16, top 112
+    gm.setMajorMarks(0, 10, 1, 1, 1);   // 5 intervals of 2, top 10
+    gm.setMajorMarks(0, 100, 1, 0, 1);  // 7 intervals of 16, top 112
     ASSERT_EQ(gm.gMajorXMarks(1), 5);
     ASSERT_EQ(gm.gMaxPlotY(1), 112);
     gm.gMaxPlotY(1) = 100;  // keep the scale round: 3.6 px per unit
@@ -72,7 +72,7 @@ TEST(ChartGui, LineChartWithAxesAndPriceLine) {
     {
         QPainter painter(&img);
         QtGraphics g(painter, 640, 480);
-        gm.drawGraph(g, 1, 1, 11, calc::screenOverlay(w));
+        gm.drawGraph(g, 1, 1, 11, w.gFont, calc::screenOverlay(w));
     }
 
     const QRgb blue = qRgb(23, 33, 204), red = qRgb(237, 23, 31), black = qRgb(0, 0, 0);

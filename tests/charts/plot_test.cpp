@@ -54,7 +54,7 @@ TEST_F(PlotTest, DotsInsideTheRangesBoundsIncluded) {
     point(5, 10.001, 50); // just right of the range
     point(6, 5, -0.001);  // just below it
     point(7, -1, 120);
-    graphModule.drawGraph(g, 1, 1, 7, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 7, win->gFont, calc::screenOverlay(*win));
 
     const std::vector<DrawOp> dots = opsOf(g, DrawOp::Kind::FillOval, kPointBlue);
     ASSERT_EQ(dots.size(), 4u);
@@ -80,7 +80,7 @@ TEST_F(PlotTest, LineKeepsThePixelOfAPointOutOfRange) {
     point(3, 4, 150);   // out of range, pixel (272, -120)
     point(4, 6, 40);    // (368, 276)
     point(5, 8, 60);    // (464, 204)
-    graphModule.drawGraph(g, 1, 1, 5, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 5, win->gFont, calc::screenOverlay(*win));
     const std::vector<DrawOp> lines = blueLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_TRUE(sameLine(lines[0], 176, 348, 80, 420));
@@ -93,9 +93,9 @@ TEST_F(PlotTest, LineFromASingleOrAnEmptyRangeDrawsOnlyAxes) {
     graphModule.gChartType(1) = 2;
     point(3, 1, 1);
     point(4, 2, 2);
-    graphModule.drawGraph(g, 1, 3, 3, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 3, 3, win->gFont, calc::screenOverlay(*win));
     EXPECT_TRUE(blueLines().empty());
-    graphModule.drawGraph(g, 1, 4, 3, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 4, 3, win->gFont, calc::screenOverlay(*win));
     EXPECT_TRUE(blueLines().empty());
     EXPECT_EQ(g.lines().size(), 4u);  // two axis lines per call
 }
@@ -105,7 +105,7 @@ TEST_F(PlotTest, LineStartsAfterTheFirstIndexEvenWhenEarlierPointsExist) {
     point(1, 0, 0);
     point(2, 2, 20);
     point(3, 4, 40);
-    graphModule.drawGraph(g, 1, 2, 3, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 2, 3, win->gFont, calc::screenOverlay(*win));
     const std::vector<DrawOp> lines = blueLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(sameLine(lines[0], 272, 276, 176, 348));
@@ -120,7 +120,7 @@ TEST_F(PlotTest, PointsThatAreNotNumbersAreSkipped) {
     point(5, kInf, 50);
     point(6, 6, -kInf);
     point(7, 8, 60);     // joins point 4
-    graphModule.drawGraph(g, 1, 1, 7, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 7, win->gFont, calc::screenOverlay(*win));
     const std::vector<DrawOp> lines = blueLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(sameLine(lines[0], 272, 276, 80, 420));
@@ -128,7 +128,7 @@ TEST_F(PlotTest, PointsThatAreNotNumbersAreSkipped) {
 
     g.clear();
     graphModule.gChartType(1) = 0;
-    graphModule.drawGraph(g, 1, 1, 7, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 7, win->gFont, calc::screenOverlay(*win));
     EXPECT_EQ(opsOf(g, DrawOp::Kind::FillOval, kPointBlue).size(), 3u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(PlotTest, SegmentToAPointFarOffTheChartIsClippedNotLost) {
     point(2, 4, 40);     // (272, 276)
     point(3, 6, 1e300);
     point(4, 8, -1e300);
-    graphModule.drawGraph(g, 1, 1, 4, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 4, win->gFont, calc::screenOverlay(*win));
     const std::vector<DrawOp> lines = blueLines();
     ASSERT_EQ(lines.size(), 1u);
     // Straight up from (272, 276), cut a million pixels out.
@@ -151,7 +151,7 @@ TEST_F(PlotTest, EmptyRangesPutPointsOnTheAxes) {
     gm.gMinPlotX(1) = gm.gMaxPlotX(1) = 5;
     point(1, 5, 50);  // x range empty: on the y axis
     point(2, 6, 50);  // outside it
-    graphModule.drawGraph(g, 1, 1, 2, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 2, win->gFont, calc::screenOverlay(*win));
     std::vector<DrawOp> dots = opsOf(g, DrawOp::Kind::FillOval, kPointBlue);
     ASSERT_EQ(dots.size(), 1u);
     EXPECT_EQ(dots[0].x, 78);
@@ -160,7 +160,7 @@ TEST_F(PlotTest, EmptyRangesPutPointsOnTheAxes) {
     g.clear();
     gm.gMinPlotY(1) = gm.gMaxPlotY(1) = 7;
     point(1, 5, 7);
-    graphModule.drawGraph(g, 1, 1, 2, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 2, win->gFont, calc::screenOverlay(*win));
     dots = opsOf(g, DrawOp::Kind::FillOval, kPointBlue);
     ASSERT_EQ(dots.size(), 1u);
     EXPECT_EQ(dots[0].x, 78);
@@ -170,7 +170,7 @@ TEST_F(PlotTest, EmptyRangesPutPointsOnTheAxes) {
     g.clear();
     gm.gChartType(1) = 2;
     point(2, 5, 7);
-    graphModule.drawGraph(g, 1, 1, 2, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 2, win->gFont, calc::screenOverlay(*win));
     ASSERT_EQ(blueLines().size(), 1u);
     EXPECT_TRUE(sameLine(blueLines()[0], 80, 420, 80, 420));
 }
@@ -193,7 +193,7 @@ TEST_F(PlotTest, HighLowCloseBarsTestOnlyTheClose) {
     point(4, 4, 30);
     point(104, 0, kNaN);
     point(204, 0, 35);
-    graphModule.drawGraph(g, 1, 1, 4, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 4, win->gFont, calc::screenOverlay(*win));
     const std::vector<DrawOp> lines = blueLines();
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(sameLine(lines[0], 128, 204, 128, 276));  // high to low
@@ -208,7 +208,7 @@ TEST_F(PlotTest, ImplicitReturnPriceLine) {
     win->gProgram = 12;
     win->gPV = 50;
     graphModule.gChartType(1) = 2;
-    graphModule.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
     std::vector<DrawOp> red = opsOf(g, DrawOp::Kind::Line, kRed);
     ASSERT_EQ(red.size(), 1u);
     EXPECT_TRUE(sameLine(red[0], 80, 240, 560, 240));
@@ -216,14 +216,14 @@ TEST_F(PlotTest, ImplicitReturnPriceLine) {
 
     g.clear();
     win->gPV = 0;  // on the x axis
-    graphModule.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
     red = opsOf(g, DrawOp::Kind::Line, kRed);
     ASSERT_EQ(red.size(), 1u);
     EXPECT_TRUE(sameLine(red[0], 80, 420, 560, 420));
 
     g.clear();
     win->gPV = kNaN;
-    graphModule.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
     EXPECT_TRUE(opsOf(g, DrawOp::Kind::Line, kRed).empty());
 }
 
@@ -237,10 +237,10 @@ TEST_F(PlotTest, RetirementLabelsOnlyWithTheThirdSeries) {
         point(2 + 300 * k, 2, 20.0 * static_cast<double>(k + 1));
         point(3 + 300 * k, 3, 30.0 * static_cast<double>(k + 1));
     }
-    gm.drawGraph(g, 1, 1, 3, calc::screenOverlay(*win));
-    gm.drawGraph(g, 1, 301, 303, calc::screenOverlay(*win));
+    gm.drawGraph(g, 1, 1, 3, win->gFont, calc::screenOverlay(*win));
+    gm.drawGraph(g, 1, 301, 303, win->gFont, calc::screenOverlay(*win));
     EXPECT_TRUE(g.texts().empty());
-    gm.drawGraph(g, 1, 601, 603, calc::screenOverlay(*win));
+    gm.drawGraph(g, 1, 601, 603, win->gFont, calc::screenOverlay(*win));
     // Last points: (3, 30), (3, 60), (3, 90) at x 224 and y 312, 204, 96.
     struct Want {
         const char* text;
@@ -289,7 +289,7 @@ TEST_F(PlotTest, RetirementNamesMoveApartByTheLeastAmount) {
         point(301, 3, c.spending);
         point(601, 3, c.wealth);
         RecordingGraphics page;
-        gm.drawGraph(page, 1, 601, 601, calc::screenOverlay(*win));
+        gm.drawGraph(page, 1, 601, 601, win->gFont, calc::screenOverlay(*win));
         const char* names[3] = {"income", "spending", "wealth"};
         const Int64 want[3] = {c.incomeY, c.spendingY, c.wealthY};
         for (int k = 0; k < 3; ++k) {
@@ -299,6 +299,26 @@ TEST_F(PlotTest, RetirementNamesMoveApartByTheLeastAmount) {
             EXPECT_EQ(op->y, want[k]) << names[k];
         }
     }
+}
+
+// The names are the caller's: as many as it hands over, one per series, put
+// on by the call that draws the last of them.
+TEST_F(PlotTest, SeriesNamesAreTheOnesTheOverlayCarries) {
+    GraphModule& gm = graphModule;
+    gm.gChartType(1) = 2;
+    gm.gLastObs = 2;
+    point(2, 5, 20);    // (320, 348)
+    point(302, 5, 80);  // (320, 132)
+    const ChartOverlay names{.kind = ChartOverlay::Kind::SeriesNames, .names = {"low", "high"}};
+    gm.drawGraph(g, 1, 1, 2, win->gFont, names);
+    EXPECT_TRUE(g.texts().empty());
+    gm.drawGraph(g, 1, 301, 302, win->gFont, names);
+    ASSERT_EQ(g.texts().size(), 2u);
+    EXPECT_EQ(g.texts()[0]->text, "low");
+    EXPECT_EQ(g.texts()[0]->x, 325);
+    EXPECT_EQ(g.texts()[0]->y, 350);
+    EXPECT_EQ(g.texts()[1]->text, "high");
+    EXPECT_EQ(g.texts()[1]->y, 134);
 }
 
 TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
@@ -326,21 +346,21 @@ TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
         win->gR = c.r;
         gm.gTobinMean = c.mean;
         gm.gTobinSD = c.sd;
-        gm.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+        gm.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
         const std::vector<DrawOp> red = opsOf(g, DrawOp::Kind::Line, kRed);
         ASSERT_EQ(red.size(), 1u) << c.r;
         EXPECT_TRUE(sameLine(red[0], c.x1, c.y1, c.x2, c.y2))
             << red[0].x << "," << red[0].y << " " << red[0].x2 << "," << red[0].y2;
         // The assets' graph draws no line.
         g.clear();
-        gm.drawGraph(g, 2, 1, 0, calc::screenOverlay(*win));
+        gm.drawGraph(g, 2, 1, 0, win->gFont, calc::screenOverlay(*win));
         EXPECT_TRUE(opsOf(g, DrawOp::Kind::Line, kRed).empty());
     }
 
     // No safe asset: no line.
     g.clear();
     win->gChoice = 0;
-    gm.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+    gm.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
     EXPECT_TRUE(opsOf(g, DrawOp::Kind::Line, kRed).empty());
 
     // A riskless optimum has no slope; a flat line off the chart has no ends.
@@ -350,7 +370,7 @@ TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
         win->gR = r;
         gm.gTobinMean = mean;
         gm.gTobinSD = sd;
-        gm.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+        gm.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
         EXPECT_TRUE(opsOf(g, DrawOp::Kind::Line, kRed).empty()) << r << " " << mean << " " << sd;
     }
 }
@@ -358,11 +378,11 @@ TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
 TEST_F(PlotTest, OtherCalculatorsAndNoWindowDrawNoOverlay) {
     win->gProgram = 15;
     win->gPV = 50;
-    graphModule.drawGraph(g, 1, 1, 0, calc::screenOverlay(*win));
+    graphModule.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
     EXPECT_EQ(g.ops.size(), 2u);
     shared::closeMainWindow();
     g.clear();
-    graphModule.drawGraph(g, 1, 1, 0);
+    graphModule.drawGraph(g, 1, 1, 0, "Geneva");
     EXPECT_EQ(g.ops.size(), 2u);
 }
 
@@ -375,9 +395,9 @@ TEST_F(PlotTest, PaintingTwiceDrawsTheSamePicture) {
     gm.gMajorYMarks(1) = 4;
     gm.gGraphTitle(1) = "Present value";
     for (Int64 i = 1; i <= 10; ++i) point(i, static_cast<double>(i), 10.0 * static_cast<double>(i));
-    gm.drawGraph(g, 1, 1, 10, calc::screenOverlay(*win));
+    gm.drawGraph(g, 1, 1, 10, win->gFont, calc::screenOverlay(*win));
     RecordingGraphics again;
-    gm.drawGraph(again, 1, 1, 10, calc::screenOverlay(*win));
+    gm.drawGraph(again, 1, 1, 10, win->gFont, calc::screenOverlay(*win));
     ASSERT_EQ(g.ops.size(), again.ops.size());
     for (std::size_t k = 0; k < g.ops.size(); ++k) {
         EXPECT_EQ(g.ops[k].text, again.ops[k].text);

@@ -15,12 +15,12 @@ struct Case {
     double top;
 };
 
-void expectScaled(::MainWindow& w, const Case& c) {
+void expectScaled(const Case& c) {
     for (Int64 graph = 1; graph <= 2; ++graph) {
-        w.setMajorMarks(c.min, c.max, c.step, 1, graph);
+        graphModule.setMajorMarks(c.min, c.max, c.step, 1, graph);
         EXPECT_EQ(graphModule.gMajorXMarks(graph), c.count) << c.min << ".." << c.max << " step " << c.step;
         EXPECT_EQ(graphModule.gMaxPlotX(graph), c.top) << c.min << ".." << c.max << " step " << c.step;
-        w.setMajorMarks(c.min, c.max, c.step, 0, graph);
+        graphModule.setMajorMarks(c.min, c.max, c.step, 0, graph);
         EXPECT_EQ(graphModule.gMajorYMarks(graph), c.count) << c.min << ".." << c.max << " step " << c.step;
         EXPECT_EQ(graphModule.gMaxPlotY(graph), c.top) << c.min << ".." << c.max << " step " << c.step;
     }
@@ -32,7 +32,7 @@ TEST_F(ScalingTest, ReferenceRangesGiveTheirCountAndTop) {
         {-100, 500, 5, 8, 540}, {20, 299, 5, 7, 300},  {0, 1500, 5, 5, 1600}, {3.7, 10, 1, 7, 10},
         {-2.5, 3, 1, 5, 3},     {0, 30, 5.9, 6, 30},
     };
-    for (const Case& c : cases) expectScaled(*win, c);
+    for (const Case& c : cases) expectScaled(c);
 }
 
 // Worked by hand: step s doubled while more than 8 steps from trunc(min) are
@@ -54,7 +54,7 @@ TEST_F(ScalingTest, FurtherRangesWorkedByHand) {
         {5.5, 5.2, 1, 1, 6},           // counting starts below min
         {5.5, 4.9, 1, 0, 5},           // max below the start
     };
-    for (const Case& c : cases) expectScaled(*win, c);
+    for (const Case& c : cases) expectScaled(c);
 }
 
 TEST_F(ScalingTest, StepBelowOneUsesWholeSteps) {
@@ -62,26 +62,26 @@ TEST_F(ScalingTest, StepBelowOneUsesWholeSteps) {
     // undefined steps are treated the same: whole steps, doubled as usual.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double step : {0.1, 0.0, -3.0, 0.999, nan}) {
-        expectScaled(*win, Case{0, 7.5, step, 8, 8});
-        expectScaled(*win, Case{0, 9.2, step, 5, 10});
-        expectScaled(*win, Case{-2.5, 0.4, step, 3, 1});
+        expectScaled(Case{0, 7.5, step, 8, 8});
+        expectScaled(Case{0, 9.2, step, 5, 10});
+        expectScaled(Case{-2.5, 0.4, step, 3, 1});
     }
 }
 
 TEST_F(ScalingTest, NonFiniteEndsGiveAnAxisWithoutTicks) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    expectScaled(*win, Case{3.7, inf, 5, 0, 3});
-    expectScaled(*win, Case{3.7, nan, 5, 0, 3});
-    expectScaled(*win, Case{-inf, 10, 5, 0, 0});
-    expectScaled(*win, Case{nan, 10, 5, 0, 0});
-    expectScaled(*win, Case{0, 30, inf, 8, 32});  // an infinite step counts as 1
+    expectScaled(Case{3.7, inf, 5, 0, 3});
+    expectScaled(Case{3.7, nan, 5, 0, 3});
+    expectScaled(Case{-inf, 10, 5, 0, 0});
+    expectScaled(Case{nan, 10, 5, 0, 0});
+    expectScaled(Case{0, 30, inf, 8, 32});  // an infinite step counts as 1
 }
 
 TEST_F(ScalingTest, WidestRangesStayFiniteWithAtMostEightIntervals) {
     const double big = std::numeric_limits<double>::max();
     for (auto [lo, hi] : {std::pair{-1e308, 1e308}, std::pair{-big, big}, std::pair{0.0, big}}) {
-        win->setMajorMarks(lo, hi, 1, 0, 1);
+        graphModule.setMajorMarks(lo, hi, 1, 0, 1);
         const Int64 n = graphModule.gMajorYMarks(1);
         const double top = graphModule.gMaxPlotY(1);
         EXPECT_TRUE(std::isfinite(top)) << lo << ".." << hi;
@@ -89,7 +89,7 @@ TEST_F(ScalingTest, WidestRangesStayFiniteWithAtMostEightIntervals) {
         EXPECT_TRUE(n == 0 || top >= hi) << lo << ".." << hi;
     }
     // The first two fit in 8 intervals of a power of two.
-    win->setMajorMarks(-1e308, 1e308, 1, 0, 1);
+    graphModule.setMajorMarks(-1e308, 1e308, 1, 0, 1);
     EXPECT_GT(graphModule.gMajorYMarks(1), 0);
 }
 
@@ -106,8 +106,8 @@ TEST_F(ScalingTest, WritesOnlyThePairOfItsAxisAndGraph) {
         }
     };
     preset();
-    win->setMajorMarks(0, 41, 5, 2, 1);  // unknown axis code
-    win->setMajorMarks(0, 41, 5, -1, 2);
+    graphModule.setMajorMarks(0, 41, 5, 2, 1);  // unknown axis code
+    graphModule.setMajorMarks(0, 41, 5, -1, 2);
     for (Int64 k = 0; k <= 2; ++k) {
         EXPECT_EQ(gm.gMaxPlotX(k), 99);
         EXPECT_EQ(gm.gMaxPlotY(k), 98);
@@ -115,7 +115,7 @@ TEST_F(ScalingTest, WritesOnlyThePairOfItsAxisAndGraph) {
         EXPECT_EQ(gm.gMajorYMarks(k), 34);
     }
 
-    win->setMajorMarks(0, 41, 5, 1, 2);
+    graphModule.setMajorMarks(0, 41, 5, 1, 2);
     EXPECT_EQ(gm.gMajorXMarks(2), 5);
     EXPECT_EQ(gm.gMaxPlotX(2), 50);
     EXPECT_EQ(gm.gMinPlotX(2), -11);  // the caller's minimum is left alone
@@ -125,7 +125,7 @@ TEST_F(ScalingTest, WritesOnlyThePairOfItsAxisAndGraph) {
     EXPECT_EQ(gm.gMaxPlotX(1), 99);
 
     // Same arguments, same result.
-    win->setMajorMarks(0, 41, 5, 1, 2);
+    graphModule.setMajorMarks(0, 41, 5, 1, 2);
     EXPECT_EQ(gm.gMajorXMarks(2), 5);
     EXPECT_EQ(gm.gMaxPlotX(2), 50);
 }
