@@ -87,6 +87,8 @@ struct Row {
     Int64 boxDigits = 8;
     // Decimals shown in a box.
     Int64 boxDecimals = 2;
+    // Its results screens end with the duration note.
+    bool durationNote = false;
 };
 
 // Every row, in menu order within each menu.

@@ -52,12 +52,6 @@ void putLines(const std::vector<WrappedLine>& lines, Int64 count, Int64 firstInd
     }
 }
 
-// The calculators whose results screens show the duration note.
-bool showsDurationNote(Int64 program) {
-    return program == calc::Annuities || program == calc::AmortizedLoans || program == calc::Bonds ||
-           program == calc::Stocks || program == calc::StocksMulti;
-}
-
 }  // namespace
 
 namespace screens {
@@ -80,7 +74,7 @@ void description(MainWindow& w, Int64 n) {
 
 void textFixer(MainWindow& w, Int64 firstY, Int64 linePitch, Int64 indentX) {
     // A results screen that shows the duration note is being laid out.
-    if (w.gWindow >= 2 && showsDurationNote(w.gProgram)) wrapDurationNote(w);
+    if (w.gWindow >= 2 && calc::row(w.gProgram).durationNote) wrapDurationNote(w);
 
     const std::unique_ptr<Graphics> measure = measuringSurface(w.gFont);
     const Int64 first = w.gFirst(w.gWindow), last = w.gLast(w.gWindow);
