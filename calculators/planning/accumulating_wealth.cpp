@@ -42,15 +42,15 @@ void accumulatingResults(MainWindow& w) {
     w.gBoxVal(choice + 1) = solved;
 }
 
-void paintAccumulating(MainWindow& w, Graphics& g) {
+void paintAccumulating(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     flowblocks::paint(w, g, screen);
     const Int64 width = w.width();
-    const Int64 right = width - graphModule.gRightMargin;
+    const Int64 right = width - page.rightMargin;
 
     if (screen == 1) {
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         static const char* const labels[5] = {
             "Horizon (if 50 years, enter 50):",
             "Monthly saving (if $100, enter 100):",
