@@ -4,6 +4,7 @@
 // (left + xAxis, bottom - yAxis) followed at once by the horizontal one from
 // there to (right - xAxis, bottom - yAxis).
 #include <optional>
+#include <string>
 
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -17,4 +18,13 @@ inline std::optional<ChartBox> drawnChartBox(const RecordingGraphics& g, Int64 x
         return ChartBox{up.x - xAxis, up.y - yAxis, across.x2 + xAxis, up.y2 + yAxis};
     }
     return std::nullopt;
+}
+
+// The drawn box as "left top right bottom" (axes as graphModule keeps them),
+// or "none" when no chart was drawn.
+inline std::string chartBoxDrawn(const RecordingGraphics& g) {
+    const std::optional<ChartBox> b = drawnChartBox(g, graphModule.gXaxis, graphModule.gYaxis);
+    if (!b) return "none";
+    return std::to_string(b->left) + " " + std::to_string(b->top) + " " + std::to_string(b->right) + " " +
+           std::to_string(b->bottom);
 }

@@ -137,12 +137,7 @@ TEST_F(MeanVariancePaint, ChartWithTheCapitalMarketLine) {
     okay();
     ASSERT_EQ(w().gWindow, 4);
     const RecordingGraphics g = paint();
-    const std::optional<ChartBox> box = drawnChartBox(g, graphModule.gXaxis, graphModule.gYaxis);
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->left, 40);
-    EXPECT_EQ(box->top, 40);
-    EXPECT_EQ(box->right, 600);
-    EXPECT_EQ(box->bottom, 440);
+    EXPECT_EQ(chartBoxDrawn(g), "40 40 600 440");
     // Plot area x 80..560 for deviations 0..30, y 420..60 for means 0..15.
     Int64 dots = 0, red = 0, blue = 0;
     for (const DrawOp& op : g.ops) {
@@ -181,12 +176,7 @@ TEST_F(MeanVariancePaint, PrintedPages) {
 
     okay();
     g = print();
-    const std::optional<ChartBox> box = drawnChartBox(g, graphModule.gXaxis, graphModule.gYaxis);
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->left, 50);
-    EXPECT_EQ(box->top, 100);
-    EXPECT_EQ(box->right, 540);
-    EXPECT_EQ(box->bottom, 380);
+    EXPECT_EQ(chartBoxDrawn(g), "50 100 540 380");
 
     // The grid, after "Data": texts 100 px left, boxes 120 px left, and the
     // grid's own left edge unchanged.

@@ -101,12 +101,7 @@ TEST_F(RetirementPaint, ChartOfIncomeSpendingAndWealth) {
     press();  // "Graph"
     ASSERT_EQ(w().gWindow, 3);
     RecordingGraphics g = paint();
-    const std::optional<ChartBox> box = drawnChartBox(g, graphModule.gXaxis, graphModule.gYaxis);
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->left, 40);
-    EXPECT_EQ(box->top, 40);
-    EXPECT_EQ(box->right, 600);
-    EXPECT_EQ(box->bottom, 440);
+    EXPECT_EQ(chartBoxDrawn(g), "40 40 600 440");
     for (const char* s : {"income", "spending", "wealth", "Age", "Dollars", "Income, Spending, and Wealth"})
         EXPECT_NE(g.findText(s), nullptr) << s;
     // Three polylines through 46 rows each (every point lies inside the
@@ -133,12 +128,7 @@ TEST_F(RetirementPaint, PrintedTableStandsFurtherLeft) {
     const RecordingGraphics& chart = print();
     for (const char* s : {"income", "spending", "wealth", "Income, Spending, and Wealth"})
         EXPECT_NE(chart.findText(s), nullptr) << s;
-    const std::optional<ChartBox> box = drawnChartBox(chart, graphModule.gXaxis, graphModule.gYaxis);
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->left, 50);
-    EXPECT_EQ(box->top, 100);
-    EXPECT_EQ(box->right, 540);
-    EXPECT_EQ(box->bottom, 380);
+    EXPECT_EQ(chartBoxDrawn(chart), "50 100 540 380");
 }
 
 }  // namespace
