@@ -68,7 +68,7 @@ void BM_paintMeanVariance(benchmark::State& state) {
     w.gWindow = state.range(0);
     for (auto _ : state) {
         RecordingGraphics g(640, 480);
-        meanvariance::paintMeanVariance(w, g);
+        meanvariance::paintMeanVariance(w, g, screens::Page::screen());
         benchmark::DoNotOptimize(g.ops.size());
     }
 }

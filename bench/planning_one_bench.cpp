@@ -102,7 +102,7 @@ void BM_collegePaint(benchmark::State& state) {
     w.gX = 316.92;
     for (auto _ : state) {
         RecordingGraphics g(w.width(), w.height());
-        planning::paintCollege(w, g);
+        planning::paintCollege(w, g, screens::Page::screen());
         benchmark::DoNotOptimize(g.ops.size());
     }
 }

@@ -116,9 +116,9 @@ void BM_resultsPaint(benchmark::State& state) {
     for (auto _ : state) {
         RecordingGraphics g(w.width(), w.height());
         if (multi)
-            paintStocksMulti(w, g);
+            paintStocksMulti(w, g, screens::Page::screen());
         else
-            paintOptions(w, g);
+            paintOptions(w, g, screens::Page::screen());
         benchmark::DoNotOptimize(g.ops.size());
     }
 }

@@ -41,8 +41,8 @@ using screens::radioColumn;
 std::vector<Row> buildTable() {
     return {
         {.code = None},
-        {.code = About, .paint = [](MainWindow& w, Graphics& g) { mainwindow::paintAbout(w, g); }},
-        {.code = Help, .paint = paintHelp, .okay = [](MainWindow& w) { mainwindow::restoreWindow(w); }},
+        {.code = About, .paint = [](const MainWindow& w, Graphics& g, const screens::Page&) { mainwindow::paintAbout(w, g); }},
+        {.code = Help, .paint = [](const MainWindow& w, Graphics& g, const screens::Page&) { paintHelp(w, g); }, .okay = [](MainWindow& w) { mainwindow::restoreWindow(w); }},
 
         // ---- Planning
         {.code = Accumulating, .menuItem = "Accumulating", .menu = Menu::Planning,
@@ -61,7 +61,7 @@ std::vector<Row> buildTable() {
         {.code = TaxRates, .menuItem = "TaxRates", .menu = Menu::Planning,
          .menuText = "Federal Income Taxes", .title = "Federal Income Taxes",
          .description = planning::taxesDescription, .help = planning::taxesHelp,
-         .firstScreen = QFP_COLUMN(TaxRates, 20, 30, 1, 0, {{0, 40, 60}, {1, 280, 60}, {2, 40, 90}, {3, 280, 90}}, 0, 0),
+         .firstScreen = planning::taxesFirstScreen,
          .results = planning::taxResults, .paint = planning::paintTaxes, .okay = planning::flowTaxes,
          .choice = planning::taxRatesChoice, .print = planning::paintTaxes, .boxDigits = 12},
         {.code = College, .menuItem = "College", .menu = Menu::Planning,

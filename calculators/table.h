@@ -9,6 +9,7 @@
 #include "calculators/texts.h"
 #include "charts/graph_module.h"
 #include "framework/checked.h"
+#include "screens/page.h"
 
 class MainWindow;
 class Graphics;
@@ -66,8 +67,9 @@ struct Row {
     void (*firstScreen)(MainWindow&) = nullptr;
     // Validates and computes; never draws.
     void (*results)(MainWindow&) = nullptr;
-    // Draws the current screen (gWindow) of the calculator.
-    void (*paint)(MainWindow&, Graphics&) = nullptr;
+    // Draws the current screen (gWindow) of the calculator on the surface
+    // page describes; only reads the window.
+    void (*paint)(const MainWindow&, Graphics&, const screens::Page&) = nullptr;
     // The main button ("Okay" and its other captions).
     void (*okay)(MainWindow&) = nullptr;
     // ColorButton(index): "Data" and the other secondary buttons.
@@ -75,7 +77,7 @@ struct Row {
     // choiceButton(index): the solve-for choice and the plain choices.
     void (*choice)(MainWindow&, Int64 index) = nullptr;
     // Draws the printed page; null: the Print command does nothing.
-    void (*print)(MainWindow&, Graphics&) = nullptr;
+    void (*print)(const MainWindow&, Graphics&, const screens::Page&) = nullptr;
     // A click in the content outside the input boxes (before them).
     void (*mouseDown)(MainWindow&, Int64 x, Int64 y) = nullptr;
     // The overlay its charts draw; null: none.

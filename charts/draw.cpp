@@ -137,15 +137,24 @@ void separateNames(std::vector<SeriesName>& names, Int64 pitch, Int64 top, Int64
 
 }  // namespace
 
+ChartBox GraphModule::box(Int64 graph) const {
+    return {gGraphLeft(graph), gGraphTop(graph), gGraphRight(graph), gGraphBottom(graph)};
+}
+
 void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
-                            const ChartOverlay& overlay) {
+                            const ChartOverlay& overlay) const {
+    drawGraph(g, box(graph), graph, first, last, font, overlay);
+}
+
+void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64 first, Int64 last,
+                            const std::string& font, const ChartOverlay& overlay) const {
     g.setForeColor(kBlue);
 
-    const Int64 W = gGraphRight(graph) - 2 * gXaxis - gGraphLeft(graph);
-    const Int64 H = gGraphBottom(graph) - 2 * gYaxis - gGraphTop(graph);
+    const Int64 W = box.right - 2 * gXaxis - box.left;
+    const Int64 H = box.bottom - 2 * gYaxis - box.top;
     PlotScale ps;
-    ps.x0 = gGraphLeft(graph) + gXaxis;
-    ps.y0 = gGraphBottom(graph) - gYaxis;
+    ps.x0 = box.left + gXaxis;
+    ps.y0 = box.bottom - gYaxis;
     ps.minX = gMinPlotX(graph);
     ps.minY = gMinPlotY(graph);
     ps.sx = PlotScale::scale(W, gMinPlotX(graph), gMaxPlotX(graph));
@@ -180,7 +189,7 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     }
 
     g.setForeColor(kBlack);
-    DrawAxis(g, graph, H, W, font);
+    DrawAxis(g, box, graph, H, W, font);
 
     if (overlay.kind == ChartOverlay::Kind::SeriesNames) {
         // The names go on with the last series, each at its series' last point.
@@ -201,7 +210,7 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
             // Baselines as far apart as the x axis's tick labels and its
             // title, between the chart box's top and the lowest place a name
             // takes beside the x axis, clear of the tick labels under it.
-            separateNames(placed, g.textSize() + 2, gGraphTop(graph) + g.textSize(), ps.y0 + 2);
+            separateNames(placed, g.textSize() + 2, box.top + g.textSize(), ps.y0 + 2);
             for (const SeriesName& s : placed) g.drawString(s.text, s.x, s.y);
         }
     } else if (overlay.kind == ChartOverlay::Kind::PriceLine) {
@@ -236,12 +245,18 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
     }
 }
 
-void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font) {
+void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth,
+                           const std::string& font) const {
+    DrawAxis(g, box(graph), graph, plotHeight, plotWidth, font);
+}
+
+void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 plotHeight, Int64 plotWidth,
+                           const std::string& font) const {
     const Int64 textHeight = gGraphTextHeight(graph);
     g.setTextSize(textHeight);
     g.setTextFont(font);
 
-    const Int64 L = gGraphLeft(graph), T = gGraphTop(graph), R = gGraphRight(graph), B = gGraphBottom(graph);
+    const Int64 L = box.left, T = box.top, R = box.right, B = box.bottom;
     const Int64 XA = gXaxis, YA = gYaxis;
     const Int64 H = plotHeight, W = plotWidth;
     const Int64 axisX = L + XA, axisY = B - YA;
@@ -310,7 +325,7 @@ void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plo
     drawText(g, title, round64(static_cast<double>(L + R - textWidth(g, title)) / 2.0), T - 1);
 }
 
-std::string GraphModule::axisValue(double value, Int64 decimals) {
+std::string GraphModule::axisValue(double value, Int64 decimals) const {
     static const char* const kMasks[9] = {
         "-###,###,###,###,###",          "-###,###,###,###,##0.0",
         "-###,###,###,###,##0.00",       "-###,###,###,###,##0.000",

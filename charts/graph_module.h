@@ -27,6 +27,11 @@ struct ChartOverlay {
     std::vector<std::string> names = {};
 };
 
+// Where a chart stands: its box's edges in pixels.
+struct ChartBox {
+    Int64 left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct GraphModule {
     // Per-graph settings, indexed by graph number 1 or 2.
     Arr<Int64, 2> gChartType;  // 0 dots, 2 line, 5 high-low-close
@@ -57,10 +62,18 @@ struct GraphModule {
 
     // Draws points first..last of graph, its axes and the overlay; all its
     // text is in font, the caller's body font.
+    // The first form draws in the box the caller gives, the second in the
+    // box kept in gGraphLeft .. gGraphBottom.
+    void drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64 first, Int64 last, const std::string& font,
+                   const ChartOverlay& overlay = {}) const;
     void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
-                   const ChartOverlay& overlay = {});
-    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font);
-    std::string axisValue(double value, Int64 decimals);
+                   const ChartOverlay& overlay = {}) const;
+    void DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 plotHeight, Int64 plotWidth,
+                  const std::string& font) const;
+    void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font) const;
+    // The box kept for graph.
+    ChartBox box(Int64 graph) const;
+    std::string axisValue(double value, Int64 decimals) const;
 };
 
 extern GraphModule graphModule;

@@ -17,7 +17,7 @@ const std::vector<std::string> kNoText = {"There is no help text for this screen
 
 }  // namespace
 
-void paintHelp(MainWindow& w, Graphics& g) {
+void paintHelp(const MainWindow& w, Graphics& g) {
     std::vector<std::string> text = help::helpText(help::helpKey(w), w.gName1, w.gName2);
     if (text.empty()) text = kNoText;
     const std::vector<std::string> source = help::helpSource(text, w.gCheck >= 0);

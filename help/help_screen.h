@@ -11,4 +11,4 @@ class MainWindow;
 // values and the warning are always current; reads the window, writes none
 // of its state, and leaves the surface's colour, font and size as it found
 // them.
-void paintHelp(MainWindow& w, Graphics& g);
+void paintHelp(const MainWindow& w, Graphics& g);

@@ -8,12 +8,13 @@
 #include "screens/boxes.h"
 
 void MainWindow::Event_Paint(Graphics& g) {
+    const screens::Page page = screens::Page::screen();
     g.setForeColor(kBlack);
     g.setTextFont(gFont);
-    g.setTextSize(12);
-    graphModule.gRightMargin = 30;
+    g.setTextSize(page.textSize);
+    graphModule.gRightMargin = page.rightMargin;
 
-    if (const auto paint = calc::row(gProgram).paint) paint(*this, g);
+    if (const auto paint = calc::row(gProgram).paint) paint(*this, g, page);
 }
 
 bool MainWindow::Event_MouseDown(Int64 x, Int64 y) {

@@ -123,5 +123,11 @@ GroupBox& MainWindow::GroupBox1(Int64 index) { return lookUp<GroupBox>(*this, "G
 PushButton& MainWindow::OkayButton() { return lookUp<PushButton>(*this, "OkayButton", -1, Control::Kind::PushButton); }
 ScrollBar& MainWindow::ResultsScrollBar() { return lookUp<ScrollBar>(*this, "ResultsScrollBar", -1, Control::Kind::ScrollBar); }
 TextField& MainWindow::editBox() { return lookUp<TextField>(*this, "editBox", -1, Control::Kind::TextField); }
+const PushButton& MainWindow::OkayButton() const { return lookUp<PushButton>(*this, "OkayButton", -1, Control::Kind::PushButton); }
+const ScrollBar& MainWindow::ResultsScrollBar() const { return lookUp<ScrollBar>(*this, "ResultsScrollBar", -1, Control::Kind::ScrollBar); }
+const TextField& MainWindow::editBox() const { return lookUp<TextField>(*this, "editBox", -1, Control::Kind::TextField); }
+const GroupBox& MainWindow::GroupBox1(Int64 index) const { return lookUp<GroupBox>(*this, "GroupBox1", index, Control::Kind::GroupBox); }
+const RadioButton& MainWindow::choiceButton(Int64 index) const { return lookUp<RadioButton>(*this, "choiceButton", index, Control::Kind::RadioButton); }
+const PushButton& MainWindow::ColorButton(Int64 index) const { return lookUp<PushButton>(*this, "ColorButton", index, Control::Kind::PushButton); }
 RadioButton& MainWindow::choiceButton(Int64 index) { return lookUp<RadioButton>(*this, "choiceButton", index, Control::Kind::RadioButton); }
 PushButton& MainWindow::ColorButton(Int64 index) { return lookUp<PushButton>(*this, "ColorButton", index, Control::Kind::PushButton); }

@@ -137,6 +137,13 @@ public:
     PushButton& OkayButton();
     ScrollBar& ResultsScrollBar();
     TextField& editBox();
+    // Read-only views, for paint.
+    const PushButton& OkayButton() const;
+    const ScrollBar& ResultsScrollBar() const;
+    const TextField& editBox() const;
+    const GroupBox& GroupBox1(Int64 index) const;
+    const RadioButton& choiceButton(Int64 index) const;
+    const PushButton& ColorButton(Int64 index) const;
     RadioButton& choiceButton(Int64 index);
     PushButton& ColorButton(Int64 index);
 

@@ -15,8 +15,8 @@ namespace {
 // routine: the window's next paint must find the screen layout again.
 class PrintMode {
 public:
-    explicit PrintMode(MainWindow& w) : w_(w), margin_(graphModule.gRightMargin) {
-        graphModule.gRightMargin = 150;
+    PrintMode(MainWindow& w, const screens::Page& page) : w_(w), margin_(graphModule.gRightMargin) {
+        graphModule.gRightMargin = page.rightMargin;
         w_.gPrinting = 1;
     }
     ~PrintMode() {
@@ -41,13 +41,14 @@ bool app::_Print_Action() {
     if (!paint) return false;
     std::unique_ptr<PrintJob> job = platform().printDialog();
     if (!job) return false;  // cancelled: nothing changes
+    const screens::Page paper = screens::Page::printed();
     Graphics& page = job->page();
     page.setForeColor(kBlack);
     page.setTextFont(w.gFont);
-    page.setTextSize(9);
+    page.setTextSize(paper.textSize);
     try {
-        PrintMode mode(w);
-        paint(w, page);
+        PrintMode mode(w, paper);
+        paint(w, page, paper);
     } catch (const std::exception& e) {
         // Half a page is no printout: drop the job and say why.
         job->abandon();

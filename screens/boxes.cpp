@@ -62,23 +62,29 @@ void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
     }
 }
 
-void showBoxes(const MainWindow& w, Graphics& g, Int64 paperShift) {
-    const Int64 shift = w.gPrinting == 1 ? paperShift : 0;
+BoxPlaces boxPlaces(const MainWindow& w) { return {w.gWidth, w.gBoxLeft}; }
+
+void showBoxes(const MainWindow& w, Graphics& g, const Page& page, Int64 paperShift) {
+    showBoxes(w, g, boxPlaces(w), page.shift(paperShift));
+}
+
+void showBoxes(const MainWindow& w, Graphics& g, const BoxPlaces& at, Int64 shift) {
+    const Int64 width = at.width;
     for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k) {
         if (w.gBoxVisible(k) != 1) continue;
-        const Int64 left = w.gBoxLeft(k) - shift;
+        const Int64 left = at.left(k) - shift;
         if (w.gBoxShow == 1) {
             g.setForeColor(RGB(255, 255, 255));
-            g.fillRect(left + 1, w.gBoxTop(k) + 1, w.gWidth - 2, w.gHeight - 2);
+            g.fillRect(left + 1, w.gBoxTop(k) + 1, width - 2, w.gHeight - 2);
         }
         g.setForeColor(kBlack);
-        g.drawRect(left, w.gBoxTop(k), w.gWidth, w.gHeight);
+        g.drawRect(left, w.gBoxTop(k), width, w.gHeight);
         const std::string text = w.gBoxEntry(k) == 0 ? std::string() : formatBox(w, w.gBoxVal(k));
         // A long value is drawn smaller, as small as it takes, to stay
         // inside its box: a repaint of the box alone must take all of it
         // away, and nothing of it may reach the next box or a label.
-        columnPrinter(w, g, text, left, left + w.gWidth, w.gBoxTop(k) + w.gHeight - 3, 1, left + 1,
-                      left + w.gWidth - 1, 1);
+        columnPrinter(w, g, text, left, left + width, w.gBoxTop(k) + w.gHeight - 3, 1, left + 1,
+                      left + width - 1, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 // to another box, drawing the boxes, and the warning strip.
 #include "framework/checked.h"
 #include "framework/graphics.h"
+#include "screens/page.h"
 
 class MainWindow;
 
@@ -16,9 +17,19 @@ void setUpBoxes(MainWindow& w);
 // what was typed and moves the edit field onto that box.
 void EditBoxes(MainWindow& w, Int64 x, Int64 y);
 
+// Where the boxes stand: their width and left edges (boxes 1 to 50).
+struct BoxPlaces {
+    Int64 width = 0;
+    Arr<Int64, 50> left;
+};
+// The places the window keeps (gWidth, gBoxLeft).
+BoxPlaces boxPlaces(const MainWindow& w);
+
 // Draws the visible boxes and their values. Boxes stand paperShift pixels
 // further left on the printed page.
-void showBoxes(const MainWindow& w, Graphics& g, Int64 paperShift = 120);
+void showBoxes(const MainWindow& w, Graphics& g, const Page& page, Int64 paperShift = 120);
+// The same with the boxes at `at`, shift pixels further left.
+void showBoxes(const MainWindow& w, Graphics& g, const BoxPlaces& at, Int64 shift);
 
 // Draws gWarning centred across the window at baseline y, in blue at size
 // 14, and leaves g black at size 12.

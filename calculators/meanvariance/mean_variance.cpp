@@ -151,7 +151,7 @@ void meanVarCalculation(MainWindow& w) {
 
 namespace {
 
-void paintSetup(MainWindow& w, Graphics& g) {
+void paintSetup(const MainWindow& w, Graphics& g) {
     flowblocks::paint(w, g, 1);
     const Int64 l = w.gY(w.gLast(1));
     const Int64 right = w.width();
@@ -170,10 +170,9 @@ void paintSetup(MainWindow& w, Graphics& g) {
     if (w.gCheck >= 0) screens::printWarning(w, g, l + 270);
 }
 
-void paintGrid(MainWindow& w, Graphics& g) {
+void paintGrid(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 n = graphModule.gN;
-    const Int64 shift = w.gPrinting == 1 ? 100 : 0;
-    const Int64 x0 = w.gXpixel - shift;
+    const Int64 x0 = w.gXpixel - page.shift(100);
     const Int64 bw = w.gWidth;
     const Int64 right = w.width();
     screens::textPrinter(w, g, "Please enter the data for your " + Str(n) + " risky assets:", x0, right, 25, 0);
@@ -190,12 +189,12 @@ void paintGrid(MainWindow& w, Graphics& g) {
     for (Int64 k = 2; k <= n; ++k)
         screens::textPrinter(w, g, "Asset " + Str(k), x0 + (k + 1) * bw, x0 + (k + 2) * bw, 80, 1);
     for (Int64 i = 1; i <= n; ++i) screens::textPrinter(w, g, "Asset " + Str(i), x0, x0 + bw, 80 + i * w.gHeight, 0);
-    screens::showBoxes(w, g);
+    screens::showBoxes(w, g, page);
     if (w.gChoice == 1) screens::textPrinter(w, g, "Return on the safe asset (e.g. 6.25):", x0, x0 + 249, w.gMaxY - 2, 0);
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 }
 
-void paintTable(MainWindow& w, Graphics& g) {
+void paintTable(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 n = graphModule.gN;
     const Int64 right = w.width();
     screens::textPrinter(w, g,
@@ -207,7 +206,7 @@ void paintTable(MainWindow& w, Graphics& g) {
     Int64 cw = toInt64(std::floor(static_cast<double>(w.width() - 40) / cols));
     if (cw > 70) cw = 70;
     Int64 t = toInt64(std::floor((static_cast<double>(w.width()) - cols * static_cast<double>(cw)) / 2));
-    if (w.gPrinting == 1) t -= 50;
+    t -= page.shift(50);
     const Int64 e = toInt64(std::trunc(static_cast<double>(t) + 2.5 * static_cast<double>(cw)));
 
     screens::textPrinter(w, g, "portfolio", t, t + 2 * cw, 59, 2);
@@ -235,35 +234,22 @@ void paintTable(MainWindow& w, Graphics& g) {
     }
 }
 
-void paintChart(MainWindow& w, Graphics& g) {
-    GraphModule& gm = graphModule;
-    if (w.gPrinting == 1) {
-        gm.gGraphLeft(1) = 50;
-        gm.gGraphTop(1) = 100;
-        gm.gGraphRight(1) = w.width() - 100;
-        gm.gGraphBottom(1) = w.height() - 100;
-    } else {
-        gm.gGraphLeft(1) = 40;
-        gm.gGraphTop(1) = 40;
-        gm.gGraphRight(1) = w.width() - 40;
-        gm.gGraphBottom(1) = w.height() - 40;
-    }
-    gm.drawGraph(g, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
-    gm.gGraphLeft(2) = gm.gGraphLeft(1);
-    gm.gGraphTop(2) = gm.gGraphTop(1);
-    gm.gGraphRight(2) = gm.gGraphRight(1);
-    gm.gGraphBottom(2) = gm.gGraphBottom(1);
-    gm.drawGraph(g, 2, 1, gm.gN, w.gFont, calc::screenOverlay(w));
+void paintChart(const MainWindow& w, Graphics& g, const screens::Page& page) {
+    // The frontier (graph 1) and the assets (graph 2) share one box.
+    const GraphModule& gm = graphModule;
+    const ChartBox box = page.chartBox(w.width(), w.height());
+    gm.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
+    gm.drawGraph(g, box, 2, 1, gm.gN, w.gFont, calc::screenOverlay(w));
 }
 
 }  // namespace
 
-void paintMeanVariance(MainWindow& w, Graphics& g) {
+void paintMeanVariance(const MainWindow& w, Graphics& g, const screens::Page& page) {
     switch (w.gWindow) {
     case 1: paintSetup(w, g); break;
-    case 2: paintGrid(w, g); break;
-    case 3: paintTable(w, g); break;
-    case 4: paintChart(w, g); break;
+    case 2: paintGrid(w, g, page); break;
+    case 3: paintTable(w, g, page); break;
+    case 4: paintChart(w, g, page); break;
     default: break;
     }
 }

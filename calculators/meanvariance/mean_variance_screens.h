@@ -1,5 +1,6 @@
 #pragma once
 // Screen routines of Mean-Variance Analysis that the calculator table names.
+#include "screens/page.h"
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 
@@ -16,7 +17,7 @@ void meanVarResults(MainWindow& w);
 void meanVarCalculation(MainWindow& w);
 // Draws the setup screen, the data grid, the portfolio table or the chart;
 // also the printed page.
-void paintMeanVariance(MainWindow& w, Graphics& g);
+void paintMeanVariance(const MainWindow& w, Graphics& g, const screens::Page& page);
 // The main button on each of the four screens.
 void flowMeanVariance(MainWindow& w);
 

@@ -3,16 +3,15 @@
 #include "calculators/planning/accumulating_wealth.h"
 
 #include <cmath>
+#include <array>
 #include <string>
 
 #include "calculators/planning/accumulating_wealth_values.h"
+#include "calculators/planning/five_box_planner.h"
 #include "charts/graph_module.h"
-#include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
-#include "screens/boxes.h"
 #include "screens/formatting.h"
-#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -42,43 +41,32 @@ void accumulatingResults(MainWindow& w) {
     w.gBoxVal(choice + 1) = solved;
 }
 
-void paintAccumulating(MainWindow& w, Graphics& g) {
-    const Int64 screen = w.gWindow;
-    if (screen != 1 && screen != 2) return;
-    flowblocks::paint(w, g, screen);
-    const Int64 width = w.width();
-    const Int64 right = width - graphModule.gRightMargin;
+namespace {
 
-    if (screen == 1) {
-        screens::showBoxes(w, g);
-        static const char* const labels[5] = {
-            "Horizon (if 50 years, enter 50):",
-            "Monthly saving (if $100, enter 100):",
-            "Annual growth rate of saving (if 5% a year, enter 5):",
-            "Annual rate of return earned on savings (if 7%, enter 7):",
-            "Wealth at end of horizon (if $1,000,000, enter 1000000):",
-        };
-        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
-        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
-        return;
-    }
-
-    const Int64 L = w.gY(w.gLast(2));
+std::array<FiveBoxPlanner::Line, 5> resultLines(const MainWindow& w) {
     const bool fraction = w.gFV > std::floor(w.gFV);
-    const std::string rows[5][2] = {
+    return {{
         {"Horizon:", screens::formatNumber(w.gFV, fraction ? 2 : 0) + " years"},
         {"Monthly saving:", "$" + screens::formatNumber(w.gX, 2)},
         {"Annual growth rate of saving:", screens::formatNumber(w.gRR, 2) + "%"},
         {"Annual rate of return earned on savings:", screens::formatNumber(w.gR, 2) + "%"},
         {"Wealth at end of horizon:", "$" + screens::formatNumber(w.gWealth, 2)},
-    };
-    for (Int64 k = 0; k < 5; ++k) {
-        const Int64 y = L + 50 + 25 * k;
-        if (k == w.gChoice) g.setForeColor(kBlue);
-        screens::textPrinter(w, g, rows[k][0], 30, width, y, 0);
-        screens::textPrinter(w, g, rows[k][1], 30, right, y, 2);
-        g.setForeColor(kBlack);
-    }
+    }};
 }
+
+const FiveBoxPlanner kPlanner = {
+    {
+        "Horizon (if 50 years, enter 50):",
+        "Monthly saving (if $100, enter 100):",
+        "Annual growth rate of saving (if 5% a year, enter 5):",
+        "Annual rate of return earned on savings (if 7%, enter 7):",
+        "Wealth at end of horizon (if $1,000,000, enter 1000000):",
+    },
+    resultLines,
+};
+
+}  // namespace
+
+void paintAccumulating(const MainWindow& w, Graphics& g, const screens::Page& page) { paintFiveBoxPlanner(w, g, page, kPlanner); }
 
 }  // namespace planning

@@ -36,7 +36,7 @@ void buyLeaseResults(MainWindow& w) {
     w.gName1 = timevalue::frequencyWord(w.gK);
 }
 
-void paintBuyLease(MainWindow& w, Graphics& g) {
+void paintBuyLease(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     const Int64 width = w.width();
@@ -51,12 +51,12 @@ void paintBuyLease(MainWindow& w, Graphics& g) {
             "Size of periodic lease payments (e.g., 500):",
             "Final residual payment (e.g., 12500):",
         };
-        paintLabelledBoxes(w, g, L, labels);
+        paintLabelledBoxes(w, g, page, L, labels);
         return;
     }
 
     const Int64 y0 = L + 30;
-    const Int64 edge = width - graphModule.gRightMargin;
+    const Int64 edge = width - page.rightMargin;
     auto line = [&](const std::string& label, const std::string& value, Int64 y) {
         screens::textPrinter(w, g, label, 30, width, y, 0);
         screens::textPrinter(w, g, value, 30, edge, y, 2);

@@ -1,6 +1,8 @@
 #pragma once
 // The window routines of "Buy or Lease a Car?": results, paint and the main
 // button's steps.
+#include "screens/page.h"
+
 class MainWindow;
 class Graphics;
 
@@ -9,7 +11,7 @@ namespace planning {
 // Reads the six boxes, validates and finds the lease's implicit rate.
 void buyLeaseResults(MainWindow& w);
 // Data screen (1) and results screen (2); on screen and on paper.
-void paintBuyLease(MainWindow& w, Graphics& g);
+void paintBuyLease(const MainWindow& w, Graphics& g, const screens::Page& page);
 // Main button: "Okay" on the data screen, "Data" on the results screen.
 void flowBuyLease(MainWindow& w);
 

@@ -33,7 +33,7 @@ void collegeResults(MainWindow& w) {
     w.gX = s.growing;
 }
 
-void paintCollege(MainWindow& w, Graphics& g) {
+void paintCollege(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     const Int64 L = flowblocks::paint(w, g, screen);
@@ -48,13 +48,13 @@ void paintCollege(MainWindow& w, Graphics& g) {
             "Assumed after-tax annual rate of return on investments (if 7%, enter 7):",
         };
         for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], w.gXpixel, width, L + 35 + 30 * k, 0);
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
     const Int64 y0 = L + 50;
-    const Int64 right = width - graphModule.gRightMargin;
+    const Int64 right = width - page.rightMargin;
     const double years = w.gMean(1);
     const std::string yearsText = screens::formatNumber(years, years > std::floor(years) ? 2 : 0);
     auto line = [&](const std::string& label, Int64 x, Int64 y, const std::string& value) {

@@ -23,7 +23,7 @@ void taxResults(MainWindow& w) {
     w.gPV = t.marginal;
 }
 
-void paintTaxes(MainWindow& w, Graphics& g) {
+void paintTaxes(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     const Int64 L = flowblocks::paint(w, g, screen);
@@ -34,17 +34,15 @@ void paintTaxes(MainWindow& w, Graphics& g) {
         screens::textPrinter(w, g, "Taxable income (if $45,000, enter 45000):", w.gXpixel, width, L + 35, 0);
         screens::textPrinter(w, g, "Filing status:", w.gXpixel, width, L + 65, 0);
         for (Int64 i = 0; i <= 3; ++i) {
-            RadioButton& b = w.choiceButton(i);
+            const RadioButton& b = w.choiceButton(i);
             screens::textPrinter(w, g, filingStatusLabel(i), b.left() + 20, b.left() + 110, b.top() + size, 0);
         }
-        screens::showBoxes(w, g);
-        // The warning strip lies below the lower row of radio buttons.
-        w.gMaxY = size + w.choiceButton(3).top() + 10;
-        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
+        screens::showBoxes(w, g, page);
+        if (w.gCheck >= 0) screens::printWarning(w, g, taxesDataBottom(w, size) + 30);
         return;
     }
 
-    const Int64 right = width - graphModule.gRightMargin;
+    const Int64 right = width - page.rightMargin;
     const std::string rows[5][2] = {
         {"Filing status:", filingStatusLabel(w.gChoice)},
         {"Taxable income:", "$" + screens::formatNumber(w.gX, 2)},
@@ -61,3 +59,7 @@ void paintTaxes(MainWindow& w, Graphics& g) {
 }
 
 }  // namespace planning
+
+// The warning strip lies below the lower row of radio buttons, whose labels
+// are drawn at the body text size.
+Int64 planning::taxesDataBottom(const MainWindow& w, Int64 textSize) { return textSize + w.choiceButton(3).top() + 10; }

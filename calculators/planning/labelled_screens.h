@@ -6,6 +6,7 @@
 
 #include "mainwindow/main_window.h"
 #include "screens/boxes.h"
+#include "screens/page.h"
 #include "screens/columns.h"
 #include "screens/text_layout.h"
 
@@ -15,25 +16,20 @@ namespace planning {
 // label at gXpixel on its row, 15 pixels below the box's top, the boxes,
 // and the warning of a rejected input under them.
 template <std::size_t N>
-void paintLabelledBoxes(MainWindow& w, Graphics& g, Int64 L, const char* const (&labels)[N]) {
+void paintLabelledBoxes(const MainWindow& w, Graphics& g, const screens::Page& page, Int64 L,
+                        const char* const (&labels)[N]) {
     for (std::size_t k = 0; k < N; ++k)
         screens::textPrinter(w, g, labels[k], w.gXpixel, w.width(), L + 35 + 30 * static_cast<Int64>(k), 0);
-    screens::showBoxes(w, g);
+    screens::showBoxes(w, g, page);
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
 }
 
 // A table of four right-aligned columns from x = gXpixel, which stands 75
-// pixels further left on paper for as long as the object lives.
+// pixels further left on paper.
 class FourColumnTable {
 public:
-    FourColumnTable(MainWindow& w, Graphics& g) : w_(w), g_(g) {
-        if (w_.gPrinting == 1) w_.gXpixel -= kPaperShift;
-    }
-    ~FourColumnTable() {
-        if (w_.gPrinting == 1) w_.gXpixel += kPaperShift;
-    }
-    FourColumnTable(const FourColumnTable&) = delete;
-    FourColumnTable& operator=(const FourColumnTable&) = delete;
+    FourColumnTable(const MainWindow& w, Graphics& g, const screens::Page& page)
+        : w_(w), g_(g), left_(w.gXpixel - page.shift(kPaperShift)) {}
 
     // The two header lines at baselines y and y + 15.
     void heads(Int64 y, const char* const (&text)[4][2]) {
@@ -46,14 +42,15 @@ public:
     // column's room.
     void cell(int c, const std::string& s, Int64 y) {
         static constexpr Int64 kRight[4] = {99, 229, 359, 489};
-        const Int64 lo = c == 0 ? w_.gXpixel : w_.gXpixel + kRight[c - 1] + screens::kColumnGap;
-        screens::rightCell(w_, g_, s, lo, w_.gXpixel + kRight[c], y);
+        const Int64 lo = c == 0 ? left_ : left_ + kRight[c - 1] + screens::kColumnGap;
+        screens::rightCell(w_, g_, s, lo, left_ + kRight[c], y);
     }
 
 private:
     static constexpr Int64 kPaperShift = 75;
-    MainWindow& w_;
+    const MainWindow& w_;
     Graphics& g_;
+    Int64 left_;
 };
 
 }  // namespace planning

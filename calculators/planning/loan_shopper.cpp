@@ -67,7 +67,7 @@ void loanShopResults(MainWindow& w) {
     }
 }
 
-void paintLoanShop(MainWindow& w, Graphics& g) {
+void paintLoanShop(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     const Int64 L = flowblocks::paint(w, g, screen);
@@ -81,15 +81,15 @@ void paintLoanShop(MainWindow& w, Graphics& g) {
             "Points, closing costs, and other loan fees (e.g., 4500):",
             "Prepayment penalty on loan (e.g., 5000):",
         };
-        paintLabelledBoxes(w, g, L, labels);
+        paintLabelledBoxes(w, g, page, L, labels);
         return;
     }
 
-    FourColumnTable table(w, g);
+    FourColumnTable table(w, g, page);
     static const char* const heads[4][2] = {
         {"year", "repaid"}, {"annual", "payment ($)"}, {"loan", "balance ($)"}, {"implicit loan", "rate (%)"}};
     table.heads(L + 30, heads);
-    GraphModule& gm = graphModule;
+    const GraphModule& gm = graphModule;
     const double t = std::trunc(w.gBoxVal(4));
     Int64 y = L + 60;
     for (Int64 i = gm.gFirstObs; i <= gm.gLastObs; ++i, y += 15) {

@@ -1,6 +1,8 @@
 #pragma once
 // The window routines of "Loan Shopper": results, paint and the main
 // button's steps.
+#include "screens/page.h"
+
 class MainWindow;
 class Graphics;
 
@@ -10,7 +12,7 @@ namespace planning {
 // of the chart state (no chart is drawn from it).
 void loanShopResults(MainWindow& w);
 // Data screen (1) and the prepayment table (2); on screen and on paper.
-void paintLoanShop(MainWindow& w, Graphics& g);
+void paintLoanShop(const MainWindow& w, Graphics& g, const screens::Page& page);
 // Main button: "Okay" on the data screen, "Data" on the results screen.
 void flowLoanShop(MainWindow& w);
 

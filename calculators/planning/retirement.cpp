@@ -76,28 +76,18 @@ void retirementResults(MainWindow& w) {
     gm.gGraphTitle(1) = "Income, Spending, and Wealth";
 }
 
-void paintRetirement(MainWindow& w, Graphics& g) {
+void paintRetirement(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen < 1 || screen > 3) return;
     const Int64 width = w.width();
-    GraphModule& gm = graphModule;
+    const GraphModule& gm = graphModule;
 
     if (screen == 3) {
-        if (w.gPrinting == 1) {
-            gm.gGraphLeft(1) = 50;
-            gm.gGraphTop(1) = 100;
-            gm.gGraphRight(1) = width - 100;
-            gm.gGraphBottom(1) = w.height() - 100;
-        } else {
-            gm.gGraphLeft(1) = 40;
-            gm.gGraphTop(1) = 40;
-            gm.gGraphRight(1) = width - 40;
-            gm.gGraphBottom(1) = w.height() - 40;
-        }
+        const ChartBox box = page.chartBox(width, w.height());
         const Int64 n = gm.gLastObs;
-        gm.drawGraph(g, 1, 1, n, w.gFont);
-        gm.drawGraph(g, 1, kSpendingAt + 1, n + kSpendingAt, w.gFont);
-        gm.drawGraph(g, 1, kWealthAt + 1, n + kWealthAt, w.gFont, retirementOverlay(w));
+        gm.drawGraph(g, box, 1, 1, n, w.gFont);
+        gm.drawGraph(g, box, 1, kSpendingAt + 1, n + kSpendingAt, w.gFont);
+        gm.drawGraph(g, box, 1, kWealthAt + 1, n + kWealthAt, w.gFont, retirementOverlay(w));
         return;
     }
 
@@ -116,12 +106,12 @@ void paintRetirement(MainWindow& w, Graphics& g) {
             "Assumed age at death (e.g., 80):",
             "Assumed annual rate of return on investments (if 7%, enter 7):",
         };
-        paintLabelledBoxes(w, g, L, labels);
+        paintLabelledBoxes(w, g, page, L, labels);
         return;
     }
 
     // The age table.
-    FourColumnTable table(w, g);
+    FourColumnTable table(w, g, page);
     static const char* const heads[4][2] = {
         {"your", "age"}, {"annual", "income ($)"}, {"annual", "spending ($)"}, {"end-of-year", "wealth ($)"}};
     table.heads(L + 30, heads);

@@ -2,16 +2,15 @@
 // solved and written back into its box, and the two screens drawn.
 #include "calculators/planning/spending_wealth.h"
 
+#include <array>
 #include <string>
 
 #include "calculators/planning/spending_wealth_values.h"
+#include "calculators/planning/five_box_planner.h"
 #include "charts/graph_module.h"
-#include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "mainwindow/main_window.h"
-#include "screens/boxes.h"
 #include "screens/formatting.h"
-#include "screens/text_layout.h"
 
 namespace planning {
 
@@ -44,42 +43,31 @@ void spendingResults(MainWindow& w) {
     w.gBoxVal(choice + 1) = solved;
 }
 
-void paintSpending(MainWindow& w, Graphics& g) {
-    const Int64 screen = w.gWindow;
-    if (screen != 1 && screen != 2) return;
-    flowblocks::paint(w, g, screen);
-    const Int64 width = w.width();
-    const Int64 right = width - graphModule.gRightMargin;
+namespace {
 
-    if (screen == 1) {
-        screens::showBoxes(w, g);
-        static const char* const labels[5] = {
-            "Horizon (if 20 years, enter 20):",
-            "Current wealth (if $500,000, enter 500000):",
-            "Annual rate of return earned on wealth (if 7%, enter 7):",
-            "Annual rate of increase in spending (if 2%, enter 2):",
-            "Current monthly spending (if $3000, enter 3000):",
-        };
-        for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], w.gXpixel + 30, right, w.gMinY + 12 + 30 * k, 0);
-        if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
-        return;
-    }
-
-    const Int64 L = w.gY(w.gLast(2));
-    const std::string rows[5][2] = {
+std::array<FiveBoxPlanner::Line, 5> resultLines(const MainWindow& w) {
+    return {{
         {"Horizon:", screens::formatNumber(static_cast<double>(w.gM), 0) + " years"},
         {"Current Wealth:", "$" + screens::formatNumber(w.gPV, 2)},
         {"Annual rate of return earned on wealth:", screens::formatNumber(w.gR, 2) + "%"},
         {"Annual rate of increase in spending:", screens::formatNumber(w.gRR, 2) + "%"},
         {"Current monthly spending:", "$" + screens::formatNumber(w.gX, 2)},
-    };
-    for (Int64 k = 0; k < 5; ++k) {
-        const Int64 y = L + 50 + 25 * k;
-        if (k == w.gChoice) g.setForeColor(kBlue);
-        screens::textPrinter(w, g, rows[k][0], 30, width, y, 0);
-        screens::textPrinter(w, g, rows[k][1], 30, right, y, 2);
-        g.setForeColor(kBlack);
-    }
+    }};
 }
+
+const FiveBoxPlanner kPlanner = {
+    {
+        "Horizon (if 20 years, enter 20):",
+        "Current wealth (if $500,000, enter 500000):",
+        "Annual rate of return earned on wealth (if 7%, enter 7):",
+        "Annual rate of increase in spending (if 2%, enter 2):",
+        "Current monthly spending (if $3000, enter 3000):",
+    },
+    resultLines,
+};
+
+}  // namespace
+
+void paintSpending(const MainWindow& w, Graphics& g, const screens::Page& page) { paintFiveBoxPlanner(w, g, page, kPlanner); }
 
 }  // namespace planning

@@ -37,37 +37,35 @@ void stockDivResults(MainWindow& w) {
 }
 
 // The duration line and the note under it, shared with Stocks (Multi-Stage).
-void stocks::paintDuration(MainWindow& w, Graphics& g) {
+void stocks::paintDuration(const MainWindow& w, Graphics& g) {
     screens::textPrinter(w, g, "Duration of this stock:  " + screens::formatNumber(w.gDuration, 2) + " years", 30, w.width(), 235, 0);
-    for (Int64 j = w.gDurFirst; j <= w.gDurLast; ++j) {
-        w.gDurLeft(j) = 30;
-        w.gDurY(j) = 235 + 15 * j;
-        screens::textPrinter(w, g, w.gDurMsg(j), w.gDurLeft(j), w.gDurRight(j), w.gDurY(j), w.gDurJustify(j));
-    }
+    // The note's lines from x 30, 15 pixels apart under the duration.
+    for (Int64 j = w.gDurFirst; j <= w.gDurLast; ++j)
+        screens::textPrinter(w, g, w.gDurMsg(j), 30, w.gDurRight(j), 235 + 15 * j, w.gDurJustify(j));
 }
 
-void paintStocks(MainWindow& w, Graphics& g) {
+void paintStocks(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 s = w.gWindow;
     if (s != 1 && s != 2) return;
     flowblocks::paint(w, g, s);
     const Int64 width = w.width();
 
     if (s == 1) {
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         const char* labels[5] = {"Number of dividends per year (if quarterly, enter 4):",
                                  "Size of the next dividend (if $2.65, enter 2.65):",
                                  "Annual growth rate of dividends (if 4.50%, enter 4.50):",
                                  "Shareholders' annual required return (if 9.25%, enter 9.25):",
                                  "Price of stock (if $56.75, enter 56.75):"};
         for (Int64 k = 1; k <= 5; ++k)
-            screens::textPrinter(w, g, labels[k - 1], k <= 2 ? 30 : 60, width - graphModule.gRightMargin, w.gMinY + 12 + 30 * (k - 1),
+            screens::textPrinter(w, g, labels[k - 1], k <= 2 ? 30 : 60, width - page.rightMargin, w.gMinY + 12 + 30 * (k - 1),
                           0);
         if (w.gCheck >= 0) screens::printWarning(w, g, w.gY(w.gLast(1)) + 195);
         return;
     }
 
     const Int64 L = w.gY(w.gLast(2));
-    const Int64 valueEdge = width - graphModule.gRightMargin;
+    const Int64 valueEdge = width - page.rightMargin;
     auto row = [&](const std::string& label, const std::string& value, Int64 y, bool solved) {
         if (solved) g.setForeColor(kBlue);
         screens::textPrinter(w, g, label, 30, width, y, 0);

@@ -53,8 +53,8 @@ void stockMultiResults(MainWindow& w) {
 
 namespace {
 
-void paintSetup(MainWindow& w, Graphics& g) {
-    const Int64 right = w.width() - graphModule.gRightMargin;
+void paintSetup(const MainWindow& w, Graphics& g, const screens::Page& page) {
+    const Int64 right = w.width() - page.rightMargin;
     const GroupBox& stages = w.GroupBox1(0);
     const GroupBox& frequency = w.GroupBox1(1);
     const char* counts[5] = {"one", "two", "three", "four", "five"};
@@ -78,7 +78,7 @@ struct BoxLabel {
 // screen, but no further than keeps each box clear of its label. The stage
 // columns stand close to their labels, which the page's smaller text
 // shortens less than the move.
-Int64 paperShift(MainWindow& w, Graphics& g, const std::vector<BoxLabel>& labels) {
+Int64 paperShift(const MainWindow& w, Graphics& g, const std::vector<BoxLabel>& labels) {
     constexpr Int64 kRoom = 10;
     Int64 shift = 120;
     for (const BoxLabel& l : labels) {
@@ -90,7 +90,7 @@ Int64 paperShift(MainWindow& w, Graphics& g, const std::vector<BoxLabel>& labels
     return std::max<Int64>(shift, 0);
 }
 
-void paintData(MainWindow& w, Graphics& g) {
+void paintData(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 L = w.gY(w.gLast(2));
     const std::string& G1 = w.gName1;
     const std::string& G2 = w.gName2;
@@ -123,13 +123,14 @@ void paintData(MainWindow& w, Graphics& g) {
                                  {"Price of stock (if $56.75, enter 56.75):", x0 + 30, 253, 12}};
     std::vector<BoxLabel> all = rows;
     all.insert(all.end(), std::begin(answers), std::end(answers));
-    screens::showBoxes(w, g, w.gPrinting == 1 ? paperShift(w, g, all) : 0);
-    const Int64 right = w.width() - graphModule.gRightMargin;
+    // Measured only for the page: on the window the boxes keep their places.
+    screens::showBoxes(w, g, page, page.paper ? paperShift(w, g, all) : 0);
+    const Int64 right = w.width() - page.rightMargin;
     for (const BoxLabel& l : answers) screens::textPrinter(w, g, l.text, l.x, right, l.y, 0);
     if (w.gCheck >= 0) screens::printWarning(w, g, L + 270);
 }
 
-void paintResults(MainWindow& w, Graphics& g) {
+void paintResults(const MainWindow& w, Graphics& g) {
     const Int64 width = w.width();
     const std::string& G1 = w.gName1;
     const std::string& G2 = w.gName2;
@@ -176,10 +177,10 @@ void paintResults(MainWindow& w, Graphics& g) {
 
 }  // namespace
 
-void paintStocksMulti(MainWindow& w, Graphics& g) {
+void paintStocksMulti(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 s = w.gWindow;
     if (s == 1 || s == 2) flowblocks::paint(w, g, s);
-    if (s == 1) paintSetup(w, g);
-    if (s == 2) paintData(w, g);
+    if (s == 1) paintSetup(w, g, page);
+    if (s == 2) paintData(w, g, page);
     if (s == 3) paintResults(w, g);
 }

@@ -38,19 +38,19 @@ void optionResults(MainWindow& w) {
     w.gRR = res.hedge;
 }
 
-void paintOptions(MainWindow& w, Graphics& g) {
+void paintOptions(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 s = w.gWindow;
     if (s != 1 && s != 2) return;
     const Int64 L = flowblocks::paint(w, g, s);
     const Int64 width = w.width();
-    const Int64 valueEdge = width - graphModule.gRightMargin;
+    const Int64 valueEdge = width - page.rightMargin;
 
     if (s == 1) {
         screens::textPrinter(w, g, "Market price of underlying stock (if $20 3/4, enter 20.75):", 30, width, L + 30, 0);
         screens::textPrinter(w, g, "Exercise price of the call option (if $20, enter 20):", 30, width, L + 60, 0);
         screens::textPrinter(w, g, "Number of days until option expires (for example, 47):", 30, width, L + 90, 0);
         screens::textPrinter(w, g, "Annual interest rate on Treasury bill (if 7.25%, enter 7.25):", 30, width, L + 120, 0);
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         screens::textPrinter(w, g, "Std. deviation of the stock's annual return (if 20.5%, enter 20.5):", 60, width, w.gMinY + 132,
                       0);
         screens::textPrinter(w, g, "Price of call option (if $5.75, enter 5.75):", 60, width, w.gMinY + 162, 0);

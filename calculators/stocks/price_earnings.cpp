@@ -29,7 +29,7 @@ void stockPEResults(MainWindow& w) {
     w.gR = res.rate;
 }
 
-void paintStocksPE(MainWindow& w, Graphics& g) {
+void paintStocksPE(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 s = w.gWindow;
     if (s != 1) return;
     const Int64 L = flowblocks::paint(w, g, s);
@@ -41,11 +41,11 @@ void paintStocksPE(MainWindow& w, Graphics& g) {
                              "Current ratio of the stock's price to this benchmark (e.g., 20):",
                              "Assumed price/benchmark ratio at end of horizon (e.g., 20):"};
     for (Int64 k = 1; k <= 6; ++k) screens::textPrinter(w, g, labels[k - 1], w.gXpixel, width, L + 35 + 30 * (k - 1), 0);
-    screens::showBoxes(w, g);
+    screens::showBoxes(w, g, page);
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
     if (w.gType != 2) return;
 
-    const Int64 valueEdge = width - graphModule.gRightMargin;
+    const Int64 valueEdge = width - page.rightMargin;
     auto row = [&](const std::string& label, const std::string& value, Int64 y) {
         screens::textPrinter(w, g, label, w.gXpixel, width, y, 0);
         screens::textPrinter(w, g, value, w.gXpixel, valueEdge, y, 2);

@@ -48,6 +48,14 @@ void technicalButton(MainWindow& w) {
     loadChart(exampleChart(w.gType), 1);
 }
 
+void showExample(MainWindow& w) {
+    technicalButton(w);
+    // The intro text follows the example on view.
+    const auto text = introSourceLines(w.gType);
+    writeBlock(w, kIntroScreen, {text.begin(), text.end()}, 20, w.width() - 20);
+    screens::textFixer(w, 20, 20, 40);
+}
+
 void techData(Int64 graph) {
     if (graph < 1 || graph > 2) return;
     loadChart(randomChart(Rnd).days, graph);
@@ -67,13 +75,9 @@ void writeBlock(MainWindow& w, Int64 block, const std::vector<std::string>& line
 }
 
 
-void paintTechnical(MainWindow& w, Graphics& g) {
+void paintTechnical(const MainWindow& w, Graphics& g, const screens::Page& page) {
     if (w.gWindow == kIntroScreen) {
-        // The intro text follows the example on view, so it is written and
-        // wrapped anew on every paint.
-        const auto text = introSourceLines(w.gType);
-        writeBlock(w, kIntroScreen, {text.begin(), text.end()}, 20, w.width() - 20);
-        screens::textFixer(w, 20, 20, 40);
+        // The intro text, written by showExample for the example on view.
         flowblocks::paint(w, g, kIntroScreen);
         drawChart(g, 1, w.gFont);
     } else if (w.gWindow == kTestScreen) {
@@ -82,7 +86,7 @@ void paintTechnical(MainWindow& w, Graphics& g) {
         const auto& labels = reasonLabels();
         for (Int64 i = 0; i <= 5; ++i) {
             const RadioButton& b = w.choiceButton(i);
-            screens::textPrinter(w, g, labels[static_cast<std::size_t>(i)], b.left() + 30, w.width() - graphModule.gRightMargin,
+            screens::textPrinter(w, g, labels[static_cast<std::size_t>(i)], b.left() + 30, w.width() - page.rightMargin,
                           b.top() + 12, 0);
         }
         drawChart(g, 1, w.gFont);

@@ -1,6 +1,7 @@
 #pragma once
 // Technical Analysis: the intro screen with its example charts, the
 // five-round test on random charts and the closing screen.
+#include "screens/page.h"
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ void technicalFirstScreen(MainWindow& w);
 // its low at 100 + d and its high at 200 + d, in dollars. Other numbers
 // leave the chart on view.
 void technicalButton(MainWindow& w);
+// Shows example gType on the intro screen: its chart and its intro text
+// (message block of the intro screen, wrapped).
+void showExample(MainWindow& w);
 // Fills graph 1 or 2 with a fresh random chart in the same layout.
 void techData(Int64 graph);
 
@@ -37,7 +41,7 @@ void technicalChoice(MainWindow& w, Int64 index);
 // A click inside a chart box picks that chart in the test rounds.
 void technicalMouseDown(MainWindow& w, Int64 x, Int64 y);
 // Draws the intro, test or closing screen by gWindow.
-void paintTechnical(MainWindow& w, Graphics& g);
+void paintTechnical(const MainWindow& w, Graphics& g, const screens::Page& page);
 
 // Writes `lines` as the source lines of message block `block` from message
 // line 1 on (every block of this calculator starts there), each with the

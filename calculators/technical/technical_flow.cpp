@@ -74,7 +74,7 @@ void technicalPlay(MainWindow& w) {
 void technicalExample(MainWindow& w, Int64 index) {
     if (index < 0 || index > 3) return;
     w.gType = index + 1;
-    technicalButton(w);
+    showExample(w);
     w.invalidate();
 }
 
@@ -123,7 +123,7 @@ void technicalFirstScreen(MainWindow& w) {
         graphModule.gGraphTitle(n) = "";
     }
     w.gType = 0;
-    technicalButton(w);
+    showExample(w);
     w.gBoxShow = 0;
 }
 

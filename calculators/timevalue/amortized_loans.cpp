@@ -10,6 +10,7 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
+#include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 #include "screens/boxes.h"
@@ -56,14 +57,14 @@ void loanResults(MainWindow& w) {
     timevalue::keepRowMarks(w, loanTable(w), graphModule.gN);
 }
 
-void paintAmortized(MainWindow& w, Graphics& g) {
+void paintAmortized(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
     for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     const Int64 L = w.gY(w.gLast(screen));
     const Int64 width = w.width();
-    const Int64 valueEdge = width - graphModule.gRightMargin;
+    const Int64 valueEdge = width - page.rightMargin;
 
     if (screen == 1) {
         const char* labels[5] = {
@@ -73,7 +74,7 @@ void paintAmortized(MainWindow& w, Graphics& g) {
             "Total number of payments (if 60 monthly payments, enter 60):",
             "Size of periodic payments (if $1,000/month, enter 1000):",
         };
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], 60, valueEdge, w.gMinY + 12 + 30 * k, 0);
         if (w.gCheck >= 0) screens::printWarning(w, g, L + 195);
         return;
@@ -107,30 +108,24 @@ void paintAmortized(MainWindow& w, Graphics& g) {
         screens::textPrinter(w, g, screens::formatNumber(w.gDuration, 2) + " years", 30, valueEdge, base, 2);
         g.setForeColor(kBlack);
 
-        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-            w.gDurLeft(i) = 30;
-            w.gDurY(i) = base + 15 * i;
+        // The duration note and blocks 3 and 4 where placeLoanNotes put them.
+        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i)
             screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-        }
 
         // The hints about the Data and Table buttons are of no use on paper.
-        if (w.gPrinting != 1) {
-            for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
-                w.gY(i) = w.gDurY(w.gDurLast) + 40 + 15 * (i - w.gFirst(3));
+        if (!page.paper) {
+            for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i)
                 screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-            }
             g.setForeColor(kBlue);
-            for (Int64 i = w.gFirst(4); i <= w.gLast(4); ++i) {
-                w.gY(i) = w.gY(w.gLast(3)) + 40 + 15 * (i - w.gFirst(4));
+            for (Int64 i = w.gFirst(4); i <= w.gLast(4); ++i)
                 screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-            }
             g.setForeColor(kBlack);
         }
         return;
     }
 
     // The loan table, 510 px wide and centred; on paper 80 px further left.
-    const Int64 x0 = timevalue::fiveColumnLeft(w, 80);
+    const Int64 x0 = timevalue::fiveColumnLeft(w) - page.shift(80);
     timevalue::fiveColumnHeads(w, g, x0, L + 30,
                                {{"payment", "number"},
                                 {"total", "payment ($)"},
@@ -161,5 +156,7 @@ void paintAmortized(MainWindow& w, Graphics& g) {
                                       screens::formatNumber(w.gPV, 2)};
         for (int c = 0; c < 4; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
     }
-    if (w.gPrinting == 1) w.gXpixel += 80;
 }
+
+// Under the answers, 155 below the opening lines: the duration's line.
+void timevalue::placeLoanNotes(MainWindow& w) { placeNotes(w, w.gY(w.gLast(2)) + 155, 40, 4); }

@@ -4,6 +4,7 @@
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/results_screen.h"
+#include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "screens/formatting.h"
 
@@ -26,6 +27,7 @@ void flowAmortized(MainWindow& w) {
                   .firstY = 20,
                   .indent = 50}}))
             return;
+        timevalue::placeLoanNotes(w);
         for (Int64 i = 0; i <= 4; ++i) w.choiceButton(i).setVisible(false);
         w.invalidate();
         w.OkayButton().setCaption("Table");
@@ -37,6 +39,7 @@ void flowAmortized(MainWindow& w) {
                             "repaid in " + Str(graphModule.gN) + " " + w.gName1 + "installments:"},
                            10, windowWidth - 10, 24, 15, 50);
         flow::tableScrollSetUp(w, 5, graphModule.gN + 1);
+        w.gXpixel = timevalue::fiveColumnLeft(w);
         w.invalidate();
         w.ColorButton(0).setVisible(false);
         w.OkayButton().setCaption("Results");

@@ -10,6 +10,7 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
+#include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 #include "screens/boxes.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The table of the annuity in the registers.
-timevalue::AnnuityTableRows annuityTable(MainWindow& w) {
+timevalue::AnnuityTableRows annuityTable(const MainWindow& w) {
     const double K = static_cast<double>(w.gK);
     return {w.gX, screens::rateFixer(w.gR, K), screens::rateFixer(w.gRR, K), K};
 }
@@ -45,7 +46,7 @@ void annuityResults(MainWindow& w) {
     timevalue::keepRowMarks(w, annuityTable(w), graphModule.gN);
 }
 
-void paintAnnuities(MainWindow& w, Graphics& g) {
+void paintAnnuities(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
@@ -62,15 +63,15 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
             "Effective annual interest rate (if 7.25%, enter 7.25):",
         };
         for (Int64 k = 0; k < 5; ++k) screens::textPrinter(w, g, labels[k], 30, width, L + 30 + 30 * k, 0);
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
     if (screen == 2) {
         const Int64 y0 = L + 30;
-        const Int64 e1 = width - graphModule.gRightMargin;
-        const Int64 e2 = w.gBoxLeft(4) + w.gWidth + 30 - graphModule.gRightMargin;
+        const Int64 e1 = width - page.rightMargin;
+        const Int64 e2 = w.gBoxLeft(4) + w.gWidth + 30 - page.rightMargin;
         auto row = [&](const std::string& label, const std::string& value, Int64 y, Int64 edge) {
             screens::textPrinter(w, g, label, 30, width, y, 0);
             screens::textPrinter(w, g, value, 30, edge, y, 2);
@@ -93,20 +94,15 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
         g.setForeColor(kBlack);
         row("Duration of this cash flow:", screens::formatNumber(w.gDuration, 2) + " years", y0 + 210, e2);
 
-        const Int64 base = y0 + 210;
-        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-            w.gDurLeft(i) = 30;
-            w.gDurY(i) = base + 15 * i;
+        // The duration note and block 3 where placeAnnuityNotes put them.
+        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i)
             screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-        }
 
         // The pointer to the Table button is of no use on paper.
-        if (w.gPrinting != 1) {
+        if (!page.paper) {
             g.setForeColor(kBlue);
-            for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
-                w.gY(i) = w.gDurY(w.gDurLast) + 30 + 15 * (i - w.gFirst(3));
+            for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i)
                 screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-            }
             g.setForeColor(kBlack);
         }
         return;
@@ -136,3 +132,6 @@ void paintAnnuities(MainWindow& w, Graphics& g) {
         screens::textPrinter(w, g, timevalue::cell(fv), 30, 430, y, 2);
     }
 }
+
+// Under the answers, 240 below the opening lines: the duration's line.
+void timevalue::placeAnnuityNotes(MainWindow& w) { placeNotes(w, w.gY(w.gLast(2)) + 240, 30, 3); }

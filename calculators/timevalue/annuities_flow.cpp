@@ -20,6 +20,7 @@ void flowAnnuities(MainWindow& w) {
                                        .firstY = 100,
                                        .indent = 20}}))
             return;
+        timevalue::placeAnnuityNotes(w);
         w.invalidate();
         w.ColorButton(0).setVisible(true);
         w.OkayButton().setCaption("Table");

@@ -9,6 +9,7 @@
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
+#include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
 #include "screens/boxes.h"
@@ -54,21 +55,21 @@ std::string money(double v) {
 
 }  // namespace
 
-void paintBonds(MainWindow& w, Graphics& g) {
+void paintBonds(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
     for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
     const Int64 L = w.gY(w.gLast(screen));
     const Int64 width = w.width();
-    const Int64 valueEdge = width - graphModule.gRightMargin;
+    const Int64 valueEdge = width - page.rightMargin;
 
     if (screen == 1) {
         screens::textPrinter(w, g, "Number of coupons per year (if semi-annual, enter 2):", 30, width, L + 30, 0);
         screens::textPrinter(w, g, "Total number of coupons (if 20 semi-annual coupons, enter 20):", 30, width, L + 60, 0);
         screens::textPrinter(w, g, "Size of periodic coupons (if $50 every six months, enter 50):", 30, width, L + 90, 0);
         screens::textPrinter(w, g, "Maturation value of bond (if $1000, enter 1000):", 30, width, L + 120, 0);
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         screens::textPrinter(w, g, "Annual yield to maturity (if 14.25%, enter 14.25):", 60, width, w.gMinY + 132, 0);
         screens::textPrinter(w, g, "Price of bond (if $986.75, enter 986.75):", 60, width, w.gMinY + 162, 0);
         if (w.gCheck >= 0) screens::printWarning(w, g, L + 220);
@@ -93,33 +94,29 @@ void paintBonds(MainWindow& w, Graphics& g) {
         g.setForeColor(kBlack);
         row("Duration of this bond:", screens::formatNumber(w.gDuration, 2) + " years", y0 + 150);
 
-        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
-            w.gDurLeft(i) = 30;
-            w.gDurY(i) = L + 185 + 15 * i;
+        // The duration note and block 3 where the step that opened the
+        // screen put them (placeBondNotes).
+        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i)
             screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
-        }
 
         g.setForeColor(kBlue);
-        for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i) {
-            w.gY(i) = w.gDurY(w.gDurLast) + 30 + 15 * (i - w.gFirst(3));
+        for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i)
             screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-        }
         g.setForeColor(kBlack);
 
         const Int64 L3 = w.gY(w.gLast(3));
         screens::textPrinter(w, g, "Future annual interest rate earned on reinvested", 30, width, L3 + 15, 0);
         screens::textPrinter(w, g, "coupons and used to price this bond (if 8.25%, enter 8.25):", 30, width, L3 + 30, 0);
-        w.editBox().setTop(L3 + 15);
         // The entry field is not printed: the rate in force is written out
         // instead, the last one committed with "Reinvest", not text typed
         // since (which may not even be a number).
-        if (w.gPrinting == 1) screens::textPrinter(w, g, screens::formatNumber(w.gRR, 2) + "%", 30, valueEdge, L3 + 30, 2);
+        if (page.paper) screens::textPrinter(w, g, screens::formatNumber(w.gRR, 2) + "%", 30, valueEdge, L3 + 30, 2);
         if (w.gCheck >= 0) screens::printWarning(w, g, L3 + 60);
         return;
     }
 
     // The reinvestment table, centred; on paper 75 px further left.
-    const Int64 x = timevalue::fiveColumnLeft(w, 75);
+    const Int64 x = timevalue::fiveColumnLeft(w) - page.shift(75);
     timevalue::fiveColumnHeads(w, g, x, L + 30,
                                {{"coupon", "number"},
                                 {"future value", "of coupons ($)"},
@@ -145,5 +142,11 @@ void paintBonds(MainWindow& w, Graphics& g) {
                                       timevalue::cell(table.total()), timevalue::cell(table.realizedPercent())};
         for (int c = 0; c < 5; ++c) timevalue::fiveColumnCell(w, g, x, c, cells[c], t);
     }
-    if (w.gPrinting == 1) w.gXpixel += 75;
+}
+
+void timevalue::placeBondNotes(MainWindow& w) {
+    const Int64 L = w.gY(w.gLast(2));
+    placeNotes(w, L + 185, 30, 3);
+    // The entry field takes the reinvestment rate beside its label.
+    w.editBox().setTop(w.gY(w.gLast(3)) + 15);
 }

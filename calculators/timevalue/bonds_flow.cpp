@@ -2,6 +2,7 @@
 
 #include "calculators/timevalue/bond_values.h"
 #include "calculators/timevalue/results_screen.h"
+#include "calculators/timevalue/tables.h"
 #include "charts/graph_module.h"
 #include "flow/okay_button.h"
 #include "flow/result_blocks.h"
@@ -26,6 +27,7 @@ void flowBonds(MainWindow& w) {
                   .firstY = 20,
                   .indent = 50}}))
             return;
+        timevalue::placeBondNotes(w);
         w.invalidate();
         w.choiceButton(0).setVisible(false);
         w.choiceButton(1).setVisible(false);
@@ -63,6 +65,7 @@ void flowBonds(MainWindow& w) {
                                 "% future interest rate:"},
                            10, windowWidth - 10, 24, 15, 30);
         flow::tableScrollSetUp(w, 5, graphModule.gN);
+        w.gXpixel = timevalue::fiveColumnLeft(w);
         field.setVisible(false);
         w.invalidate();
         w.ColorButton(0).setVisible(false);

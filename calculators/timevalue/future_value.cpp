@@ -9,7 +9,6 @@
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
 #include "mainwindow/main_window.h"
-#include "screens/box_layout_guard.h"
 #include "screens/boxes.h"
 #include "screens/formatting.h"
 #include "screens/text_layout.h"
@@ -36,7 +35,7 @@ void FVresults(MainWindow& w) {
     w.gFV = v.atDate;
 }
 
-void paintFutureValue(MainWindow& w, Graphics& g) {
+void paintFutureValue(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
 
@@ -60,24 +59,24 @@ void paintFutureValue(MainWindow& w, Graphics& g) {
     for (const Label& l : labels) screens::textPrinter(w, g, l.text, l.x, windowWidth, t + l.dy, 0);
 
     const Int64 n = graphModule.gN;
-    if (w.gPrinting == 1) {
+    if (page.paper) {
         // On paper the columns close up from a pitch of 45 to 35; the rate
         // and date boxes stay where they are.
-        const BoxLayoutGuard guard(w);
-        w.gWidth = w.gWidth - 10;
+        screens::BoxPlaces at = screens::boxPlaces(w);
+        at.width -= 10;
         for (Int64 j = 1; j <= n; ++j) {
-            w.gBoxLeft(j) += 100 - 10 * (j - 1);
-            w.gBoxLeft(n + j) += 100 - 10 * (j - 1);
+            at.left(j) += 100 - 10 * (j - 1);
+            at.left(n + j) += 100 - 10 * (j - 1);
         }
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, at, page.shift(120));
     } else {
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
     }
 
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 
     if (w.gType == 2) {
-        const Int64 right = w.gBoxLeft(2 * n + 2) + w.gWidth + 30 - graphModule.gRightMargin;
+        const Int64 right = w.gBoxLeft(2 * n + 2) + w.gWidth + 30 - page.rightMargin;
         if (w.gX == 0) g.setForeColor(kBlue);
         screens::textPrinter(w, g, "Present value of this cash flow:", 20, windowWidth, w.gMaxY + 30, 0);
         screens::textPrinter(w, g, "$" + screens::formatNumber(w.gPV, 2), 20, right, w.gMaxY + 30, 2);

@@ -15,7 +15,6 @@
 #include "framework/text_fit.h"
 #include "framework/word_wrap.h"
 #include "mainwindow/main_window.h"
-#include "screens/box_layout_guard.h"
 #include "screens/boxes.h"
 #include "screens/formatting.h"
 #include "screens/text_layout.h"
@@ -134,7 +133,7 @@ constexpr Int64 kChartBelowRates = 5;
 // baseline 25 on: on one line while it fits the window (drawn smaller when
 // it must be), else wrapped at the page's own size onto as many lines as
 // it needs, 15 apart. Returns the last line's baseline.
-Int64 rateLines(MainWindow& w, Graphics& g, const std::string& s, Int64 right) {
+Int64 rateLines(const MainWindow& w, Graphics& g, const std::string& s, Int64 right) {
     const Int64 edge = std::min(w.width(), g.width());
     if (fitText(g, s, 10, right, 1, 0, edge).fits) {
         screens::textPrinter(w, g, s, 10, right, kRatesY, 1);
@@ -150,7 +149,7 @@ Int64 rateLines(MainWindow& w, Graphics& g, const std::string& s, Int64 right) {
 
 }  // namespace
 
-void paintIRR(MainWindow& w, Graphics& g) {
+void paintIRR(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen == 1) {
         for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
@@ -164,18 +163,18 @@ void paintIRR(MainWindow& w, Graphics& g) {
         screens::textPrinter(w, g, "Current price of this cash flow (if $50,000, enter 50000):", 20, w.width(),
                     w.gBoxTop(boxes - 1) + w.gHeight + 43, 0);
 
-        if (w.gPrinting == 1) {
+        if (page.paper) {
             // On paper the grid columns close up to 80 px apart, each box
             // 10 px narrower; the price box keeps its place.
-            const BoxLayoutGuard guard(w);
-            w.gWidth = w.gWidth - 10;
+            screens::BoxPlaces at = screens::boxPlaces(w);
+            at.width -= 10;
             for (Int64 col = 1; col <= w.gM; ++col) {
                 const Int64 left = w.gBoxLeft(col) + 100 - 10 * (col - 1);
-                for (Int64 row = 0; row <= 7; ++row) w.gBoxLeft(col + row * w.gM) = left;
+                for (Int64 row = 0; row <= 7; ++row) at.left(col + row * w.gM) = left;
             }
-            screens::showBoxes(w, g);
+            screens::showBoxes(w, g, at, page.shift(120));
         } else {
-            screens::showBoxes(w, g);
+            screens::showBoxes(w, g, page);
         }
 
         if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
@@ -192,24 +191,14 @@ void paintIRR(MainWindow& w, Graphics& g) {
             if (i > 1) s += "; ";
             s += screens::formatNumber(w.gAlph(i), 2) + "%";
         }
-        const Int64 right = w.width() - 10 - graphModule.gRightMargin;
+        const Int64 right = w.width() - 10 - page.rightMargin;
         const Int64 last = rateLines(w, g, s, right);
 
-        if (w.gPrinting == 1) {
-            graphModule.gGraphLeft(1) = 50;
-            graphModule.gGraphTop(1) = 100;
-            graphModule.gGraphRight(1) = w.width() - 100;
-            graphModule.gGraphBottom(1) = w.height() - 100;
-        } else {
-            graphModule.gGraphLeft(1) = 40;
-            graphModule.gGraphTop(1) = 40;
-            graphModule.gGraphRight(1) = w.width() - 40;
-            graphModule.gGraphBottom(1) = w.height() - 40;
-        }
+        ChartBox box = page.chartBox(w.width(), w.height());
         // The chart's top texts (the y axis title, 13 under the box's top)
         // stay below the last line of the rates.
-        graphModule.gGraphTop(1) = std::max(graphModule.gGraphTop(1), last + kChartBelowRates);
-        graphModule.drawGraph(g, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
+        box.top = std::max(box.top, last + kChartBelowRates);
+        graphModule.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
     }
 }
 

@@ -24,4 +24,16 @@ bool enterResults(MainWindow& w, void (*results)(MainWindow&), Int64 stripTop,
     return true;
 }
 
+void placeNotes(MainWindow& w, Int64 durationLine, Int64 gap, Int64 lastBlock) {
+    for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i) {
+        w.gDurLeft(i) = 30;
+        w.gDurY(i) = durationLine + 15 * i;
+    }
+    Int64 above = w.gDurY(w.gDurLast);
+    for (Int64 b = 3; b <= lastBlock; ++b) {
+        for (Int64 i = w.gFirst(b); i <= w.gLast(b); ++i) w.gY(i) = above + gap + 15 * (i - w.gFirst(b));
+        above = w.gY(w.gLast(b));
+    }
+}
+
 }  // namespace timevalue

@@ -27,4 +27,10 @@ struct NoteBlock {
 bool enterResults(MainWindow& w, void (*results)(MainWindow&), Int64 stripTop,
                   std::initializer_list<std::string> opening, std::initializer_list<NoteBlock> notes);
 
+// Places what the results screen shows under its answers, once the screen
+// is open: the duration note's lines (gDurLeft, gDurY) 15 pixels apart from
+// `durationLine` + 15, then the note blocks 3 to lastBlock, each `gap` under
+// the one above. Paint draws them where they are put.
+void placeNotes(MainWindow& w, Int64 durationLine, Int64 gap, Int64 lastBlock);
+
 }  // namespace timevalue

@@ -29,7 +29,7 @@ struct RowRange {
 // The rows a table screen shows: all of them when they fit, else gNumLines
 // rows from the scroll bar's value, with the scroll bar's band ruled above
 // and below. rows: the table's row count; top: the y of the band's upper rule.
-inline RowRange pagedRows(MainWindow& w, Graphics& g, Int64 rows, Int64 top) {
+inline RowRange pagedRows(const MainWindow& w, Graphics& g, Int64 rows, Int64 top) {
     if (w.gNumLines >= rows) return {1, rows};
     const Int64 band = w.ResultsScrollBar().height();
     g.drawLine(0, top, w.width(), top);
@@ -39,17 +39,13 @@ inline RowRange pagedRows(MainWindow& w, Graphics& g, Int64 rows, Int64 top) {
     return {first, first + w.gNumLines - 1};
 }
 
-// Left edge of a five-column table: centred in the window, and moved left by
-// paperShift on the printed page; kept in gXpixel.
-inline Int64 fiveColumnLeft(MainWindow& w, Int64 paperShift) {
-    w.gXpixel = toInt64(Round(static_cast<double>(w.width() - 500) / 2));
-    if (w.gPrinting == 1) w.gXpixel -= paperShift;
-    return w.gXpixel;
-}
+// Left edge of a five-column table on the window: centred (the step that
+// opens the table keeps it in gXpixel; on paper the table stands further left).
+inline Int64 fiveColumnLeft(const MainWindow& w) { return toInt64(Round(static_cast<double>(w.width() - 500) / 2)); }
 
 // The two heading lines of a five-column table, centred over their columns,
 // at baselines top and top + 15.
-inline void fiveColumnHeads(MainWindow& w, Graphics& g, Int64 x, Int64 top, const char* const (&heads)[5][2]) {
+inline void fiveColumnHeads(const MainWindow& w, Graphics& g, Int64 x, Int64 top, const char* const (&heads)[5][2]) {
     static constexpr Int64 span[5][2] = {{0, 59}, {90, 179}, {210, 279}, {310, 399}, {420, 509}};
     for (int c = 0; c < 5; ++c)
         for (int line = 0; line < 2; ++line)
@@ -59,7 +55,7 @@ inline void fiveColumnHeads(MainWindow& w, Graphics& g, Int64 x, Int64 top, cons
 // Cell c (0 to 4) of a five-column table whose left edge is x: the number
 // of the row centred in the first column, the figures right-aligned in the
 // others.
-inline void fiveColumnCell(MainWindow& w, Graphics& g, Int64 x, int c, const std::string& s, Int64 y) {
+inline void fiveColumnCell(const MainWindow& w, Graphics& g, Int64 x, int c, const std::string& s, Int64 y) {
     static constexpr Int64 right[5] = {59, 169, 279, 389, 499};
     if (c == 0) return screens::centredCell(w, g, s, x, x + right[0], y, x, x + right[0]);
     screens::rightCell(w, g, s, x + right[c - 1] + screens::kColumnGap, x + right[c], y);

@@ -32,7 +32,7 @@ std::string yearsText(double m) {
 
 }  // namespace
 
-void paintTermStructure(MainWindow& w, Graphics& g) {
+void paintTermStructure(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
     for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
@@ -43,12 +43,12 @@ void paintTermStructure(MainWindow& w, Graphics& g) {
         screens::textPrinter(w, g, "Annual interest rate on first zero (if 5.25%, enter 5.25):", w.gXpixel, w.width(), l + 65, 0);
         screens::textPrinter(w, g, "Number of years until maturity of second zero (e.g., 3):", w.gXpixel, w.width(), l + 95, 0);
         screens::textPrinter(w, g, "Annual interest rate on second zero (if 4.65%, enter 4.65):", w.gXpixel, w.width(), l + 125, 0);
-        screens::showBoxes(w, g);
+        screens::showBoxes(w, g, page);
         if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
         return;
     }
 
-    const Int64 right = w.width() - graphModule.gRightMargin;
+    const Int64 right = w.width() - page.rightMargin;
     struct Row {
         std::string label, value;
     };

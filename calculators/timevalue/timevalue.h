@@ -1,6 +1,7 @@
 #pragma once
 // Routines of the time-value calculators that the calculator table names:
 // results, paint and main-button flow.
+#include "screens/page.h"
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 
@@ -17,12 +18,12 @@ void bondResults(MainWindow& w);
 void TermStructureResults(MainWindow& w);
 
 // Paint routines: draw the current screen (gWindow); also the printed page.
-void paintFutureValue(MainWindow& w, Graphics& g);
-void paintIRR(MainWindow& w, Graphics& g);
-void paintAnnuities(MainWindow& w, Graphics& g);
-void paintAmortized(MainWindow& w, Graphics& g);
-void paintBonds(MainWindow& w, Graphics& g);
-void paintTermStructure(MainWindow& w, Graphics& g);
+void paintFutureValue(const MainWindow& w, Graphics& g, const screens::Page& page);
+void paintIRR(const MainWindow& w, Graphics& g, const screens::Page& page);
+void paintAnnuities(const MainWindow& w, Graphics& g, const screens::Page& page);
+void paintAmortized(const MainWindow& w, Graphics& g, const screens::Page& page);
+void paintBonds(const MainWindow& w, Graphics& g, const screens::Page& page);
+void paintTermStructure(const MainWindow& w, Graphics& g, const screens::Page& page);
 
 // Main-button steps of each screen (<calculator>_flow.cpp).
 void flowFutureValue(MainWindow& w);
@@ -42,6 +43,13 @@ void irrFirstScreen(MainWindow& w);
 void annuitiesData(MainWindow& w, Int64 index);
 void amortizedData(MainWindow& w, Int64 index);
 void bondsData(MainWindow& w, Int64 index);
+
+// What the results screen (2) shows under its answers, placed when the
+// screen opens: the duration note and the note blocks (Bonds also moves the
+// entry field beside its rate's label).
+void placeAnnuityNotes(MainWindow& w);
+void placeLoanNotes(MainWindow& w);
+void placeBondNotes(MainWindow& w);
 
 // Implicit Return's chart draws the price as a line.
 ChartOverlay irrOverlay(const MainWindow& w);

@@ -41,6 +41,7 @@
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "tests/support/qt_text_measure.h"
+#include "tests/support/window_state.h"
 
 namespace {
 
@@ -181,7 +182,8 @@ public:
         _EarlyStartup();
         _LateStartup();
         screen_ = fresh();
-        if (const char* file = std::getenv("QFP_DRAW_TRACE")) {
+        const char* file = traced ? std::getenv("QFP_DRAW_TRACE") : nullptr;
+        if (file) {
             trace_ = std::make_unique<std::ofstream>(file, std::ios::app);
             seedRnd(seed_);  // the same random charts in both builds
             *trace_ << "#### seed " << seed_ << "\n";
@@ -198,14 +200,36 @@ public:
             }
             if (tp_.platform.errors.size() > errorsBefore) finding("reported error: " + tp_.platform.errors.back());
             checkScreen();
+            checkPaintIsPure();
             if (goal && goal(w())) ++reached;
         }
         resetApplication();
         return findings_;
     }
 
+    // Runs the steps given instead of random ones, each followed by the
+    // check that paint is pure; returns the findings.
+    std::vector<std::string> runSteps(const std::vector<std::function<void(MainWindow&)>>& steps) {
+        resetApplication();
+        _EarlyStartup();
+        _LateStartup();
+        for (step_ = 1; step_ <= static_cast<int>(steps.size()); ++step_) {
+            log("scripted step");
+            steps[static_cast<std::size_t>(step_ - 1)](w());
+            checkPaintIsPure();
+        }
+        resetApplication();
+        return findings_;
+    }
+
+    // Whether run() writes the QFP_DRAW_TRACE file (the walks that compare
+    // builds do; extra walks of other tests keep out of it).
+    bool traced = true;
     std::vector<std::string> knownBadFindings;
     std::set<Int64> knownBadHit;
+    // The screens (code, gWindow) whose paint was found pure, on the window
+    // and, where the screen prints, on paper.
+    std::set<std::pair<Int64, Int64>> pureScreens, purePages;
     // The steps after which the window stood where `goal` says.
     std::function<bool(const MainWindow&)> goal;
     int reached = 0;
@@ -359,15 +383,53 @@ private:
         return g;
     }
 
-    // The draw calls of g, one per line, into the trace (when one is kept).
+    // The draw calls of g, one per line.
+    static std::string drawCalls(const RecordingGraphics& g) {
+        std::ostringstream out;
+        for (const DrawOp& op : g.ops)
+            out << static_cast<int>(op.kind) << " " << op.x << "," << op.y << "," << op.x2 << "," << op.y2 << " c"
+                << op.color.red << "," << op.color.green << "," << op.color.blue << " " << op.font << " " << op.size
+                << (op.bold ? "b" : "") << (op.underline ? "u" : "") << " p" << op.penWidth << " \"" << op.text
+                << "\"\n";
+        return out.str();
+    }
+
+    // The draw calls of g into the trace (when one is kept).
     void trace(const RecordingGraphics& g, const char* where) {
         if (!trace_) return;
-        *trace_ << "== " << where << " " << g.width() << "x" << g.height() << "\n";
-        for (const DrawOp& op : g.ops)
-            *trace_ << static_cast<int>(op.kind) << " " << op.x << "," << op.y << "," << op.x2 << "," << op.y2 << " c"
-                    << op.color.red << "," << op.color.green << "," << op.color.blue << " " << op.font << " " << op.size
-                    << (op.bold ? "b" : "") << (op.underline ? "u" : "") << " p" << op.penWidth << " \"" << op.text
-                    << "\"\n";
+        *trace_ << "== " << where << " " << g.width() << "x" << g.height() << "\n" << drawCalls(g);
+    }
+
+    // Paint only reads: the window painted twice, and the page printed twice
+    // where the Print command would print it, draw the same each time and
+    // leave the window's state (fields, controls, chart state) as it was.
+    void checkPaintIsPure() {
+        MainWindow& win = w();
+        const std::pair<Int64, Int64> screen{win.gProgram, win.gWindow};
+        // After the first paint: the dispatcher sets up the surface it hands on.
+        const std::string first = drawCalls(fresh());
+        const windowstate::State before = windowstate::of(win);
+        if (drawCalls(fresh()) != first) return finding("paint not pure: the window's second paint differs");
+        App().Event_EnableMenuItems();
+        const auto print = calc::row(win.gProgram).print;
+        const bool prints = print && Print().enabled();
+        if (prints) {
+            auto onPaper = [&] {
+                RecordingGraphics page(612, 792);
+                page.measure = tp_.platform.measure;
+                const screens::Page paper = screens::Page::printed();
+                page.setForeColor(kBlack);
+                page.setTextFont(win.gFont);
+                page.setTextSize(paper.textSize);
+                print(win, page, paper);
+                return drawCalls(page);
+            };
+            if (onPaper() != onPaper()) return finding("paint not pure: the page's second paint differs");
+        }
+        const windowstate::State after = windowstate::of(win);
+        if (after != before) return finding("paint not pure: it changed " + windowstate::changed(before, after));
+        pureScreens.insert(screen);
+        if (prints) purePages.insert(screen);
     }
 
     struct Placed {
@@ -520,6 +582,64 @@ TEST(RandomInputSetUp, DrivesTheCalculatorsThatCalculate) {
 TEST_P(RandomInput, NoFaultAUserCanSee) { expectNoFinding(GetParam(), 3000); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInput, ::testing::Values(1u, 2u, 3u, 4u));
+
+// The screens (code, gWindow) the walks must reach and print: every
+// calculator's data screen and the screens after it; then those they reach
+// where the Print command is off (or that the walks do not print).
+const std::pair<Int64, Int64> kScreensToReach[] = {
+    {3, 1},  {3, 2},  {4, 1},  {4, 2},  {5, 1},  {5, 2},  {6, 1},  {6, 2},  {7, 1},  {7, 2},  {7, 3},
+    {8, 1},  {8, 2},  {10, 1}, {10, 2}, {11, 1}, {12, 1}, {12, 2}, {13, 1}, {13, 2}, {13, 5}, {14, 1},
+    {14, 2}, {14, 5}, {15, 1}, {15, 2}, {15, 5}, {16, 1}, {16, 2}, {17, 1}, {17, 2}, {18, 2}, {18, 3},
+    {22, 1}, {22, 2}, {21, 3}, {21, 4},
+};
+const std::pair<Int64, Int64> kScreensOnlyShown[] = {{18, 1}, {19, 1}, {20, 1}, {20, 2}, {21, 1}, {21, 2}};
+
+// Mean-Variance Analysis's table and chart need a consistent grid, which
+// random typing seldom gives: three assets typed as a user would.
+std::vector<std::function<void(MainWindow&)>> meanVarianceSteps() {
+    auto type = [](Int64 box, std::string text) {
+        return [box, text](MainWindow& w) {
+            w.Event_MouseDown(w.gBoxLeft(box) + w.gWidth / 2, w.gBoxTop(box) + w.gHeight / 2);
+            w.editBox().userSetText(text);
+        };
+    };
+    auto okay = [](MainWindow& w) { w.OkayButton().userPush(); };
+    std::vector<std::function<void(MainWindow&)>> steps = {[](MainWindow&) { App().invokeMenu("MeanVariance"); },
+                                                          [](MainWindow& w) { w.editBox().userSetText("3"); }, okay};
+    const char* grid[] = {"6", "10", "14", "10", "20", "30", ".2", ".1", ".3", "4"};
+    for (Int64 k = 1; k <= 10; ++k) steps.push_back(type(k, grid[k - 1]));
+    steps.push_back(okay);  // the table
+    steps.push_back(okay);  // the chart
+    return steps;
+}
+
+// Paint is pure on every screen a walk reaches, on the window and on
+// paper; the walks reach every calculator's screens (a screen that shows
+// its results in place, as Present/Future Value's, counts once).
+TEST(RandomInputPaint, IsPureOnEveryScreenReached) {
+    std::set<std::pair<Int64, Int64>> screens, pages;
+    for (unsigned seed : {5u, 6u, 7u, 8u}) {
+        RandomWalk walk(seed);
+        walk.traced = false;
+        const std::vector<std::string> findings = walk.run(4000);
+        EXPECT_TRUE(findings.empty()) << joined(findings);
+        screens.insert(walk.pureScreens.begin(), walk.pureScreens.end());
+        pages.insert(walk.purePages.begin(), walk.purePages.end());
+    }
+    RandomWalk scripted(9);
+    const std::vector<std::string> findings = scripted.runSteps(meanVarianceSteps());
+    EXPECT_TRUE(findings.empty()) << joined(findings);
+    screens.insert(scripted.pureScreens.begin(), scripted.pureScreens.end());
+    pages.insert(scripted.purePages.begin(), scripted.purePages.end());
+
+    std::string missed;
+    for (const auto& [code, window] : kScreensToReach)
+        if (!screens.count({code, window}) || !pages.count({code, window}))
+            missed += " " + std::to_string(code) + "/" + std::to_string(window);
+    for (const auto& [code, window] : kScreensOnlyShown)
+        if (!screens.count({code, window})) missed += " " + std::to_string(code) + "/" + std::to_string(window);
+    EXPECT_EQ(missed, "");
+}
 
 // Loan Shopper alone, so that its six boxes often hold an accepted loan,
 // with a few short lengths among the texts: among its results the empty

@@ -76,7 +76,7 @@ TEST_F(Events, PaintSetsUpTheSurfaceAndCodesWithoutARoutineDrawNothing) {
 }
 
 TEST_F(Events, PaintCallsTheTimeValueRoutineOfTheCurrentCode) {
-    using Routine = void (*)(MainWindow&, Graphics&);
+    using Routine = void (*)(const MainWindow&, Graphics&, const screens::Page&);
     const struct {
         Int64 code;
         Routine routine;
@@ -93,7 +93,7 @@ TEST_F(Events, PaintCallsTheTimeValueRoutineOfTheCurrentCode) {
         direct.setForeColor(kBlack);
         direct.setTextFont(w().gFont);
         direct.setTextSize(12);
-        t.routine(w(), direct);
+        t.routine(w(), direct, screens::Page::screen());
         EXPECT_EQ(describe(viaDispatch), describe(direct)) << t.code;
     }
 }

@@ -139,11 +139,11 @@ TEST_F(BoxesTest, LongTextPlacedByTheProgramIsKeptWhole) {
 }
 
 // Paints the boxes as a paint routine would: black, body font, size 12.
-RecordingGraphics paintBoxes(MainWindow& w) {
+RecordingGraphics paintBoxes(MainWindow& w, const screens::Page& page = screens::Page::screen()) {
     RecordingGraphics g;
     g.setTextFont("Geneva");
     g.setTextSize(12);
-    screens::showBoxes(w, g);
+    screens::showBoxes(w, g, page);
     return g;
 }
 
@@ -228,8 +228,7 @@ TEST_F(BoxesTest, ResultsScreensFramePrintingShifts) {
     EXPECT_EQ(frames, 4);  // boxes 1, 3, 4, 5
 
     w().gBoxShow = 1;
-    w().gPrinting = 1;
-    RecordingGraphics page = paintBoxes(w());
+    RecordingGraphics page = paintBoxes(w(), screens::Page::printed());
     Int64 printedFrames = 0, printedFills = 0;
     for (const DrawOp& op : page.ops) {
         if (op.kind == DrawOp::Kind::Rect) {

@@ -99,7 +99,11 @@ TEST_F(StartProgramTest, BoxColumnScreens) {
         EXPECT_EQ(m.gHeight, 18);
         EXPECT_EQ(m.gMinX, 610 - c.boxWidth);
         EXPECT_EQ(m.gMaxX, 610);
-        EXPECT_EQ(m.gMaxY, c.minY + 30 * (c.boxes - 1) + 18);
+        // Federal Income Taxes' data screen ends under its filing statuses.
+        if (c.item == std::string("TaxRates"))
+            EXPECT_EQ(m.gMaxY, 12 + m.choiceButton(3).top() + 10);
+        else
+            EXPECT_EQ(m.gMaxY, c.minY + 30 * (c.boxes - 1) + 18);
         for (Int64 k = 1; k <= c.boxes; ++k) {
             EXPECT_EQ(m.gBoxLeft(k), 610 - c.boxWidth) << k;
             EXPECT_EQ(m.gBoxTop(k), c.minY + 30 * (k - 1)) << k;

@@ -4,6 +4,7 @@
 // line, and the printed page of each.
 #include <gtest/gtest.h>
 
+#include "tests/support/drawn_chart.h"
 #include "tests/calculators/meanvariance/mean_variance_fixture.h"
 
 namespace {
@@ -136,10 +137,7 @@ TEST_F(MeanVariancePaint, ChartWithTheCapitalMarketLine) {
     okay();
     ASSERT_EQ(w().gWindow, 4);
     const RecordingGraphics g = paint();
-    EXPECT_EQ(graphModule.gGraphLeft(2), 40);
-    EXPECT_EQ(graphModule.gGraphTop(2), 40);
-    EXPECT_EQ(graphModule.gGraphRight(2), 600);
-    EXPECT_EQ(graphModule.gGraphBottom(2), 440);
+    EXPECT_EQ(chartBoxDrawn(g), "40 40 600 440");
     // Plot area x 80..560 for deviations 0..30, y 420..60 for means 0..15.
     Int64 dots = 0, red = 0, blue = 0;
     for (const DrawOp& op : g.ops) {
@@ -178,10 +176,7 @@ TEST_F(MeanVariancePaint, PrintedPages) {
 
     okay();
     g = print();
-    EXPECT_EQ(graphModule.gGraphLeft(1), 50);
-    EXPECT_EQ(graphModule.gGraphTop(1), 100);
-    EXPECT_EQ(graphModule.gGraphRight(1), 540);
-    EXPECT_EQ(graphModule.gGraphBottom(1), 380);
+    EXPECT_EQ(chartBoxDrawn(g), "50 100 540 380");
 
     // The grid, after "Data": texts 100 px left, boxes 120 px left, and the
     // grid's own left edge unchanged.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "screens/page.h"
 #include "charts/graph_module.h"
 #include "tests/calculators/timevalue/timevalue_gui.h"
 #include "tests/support/measured_paint.h"
@@ -45,8 +46,9 @@ TEST(RetirementGui, TableAndChartScreenshots) {
     // Three blue lines inside the plot area, black axes along its left and
     // bottom.
     const GraphModule& gm = graphModule;
-    const int left = static_cast<int>(gm.gGraphLeft(1) + gm.gXaxis), bottom = static_cast<int>(gm.gGraphBottom(1) - gm.gYaxis);
-    EXPECT_GT(countIn(img, left + 1, static_cast<int>(gm.gGraphTop(1)), static_cast<int>(gm.gGraphRight(1)), bottom - 1, isBlue), 300);
+    const ChartBox box = screens::Page::screen().chartBox(w.width(), w.height());
+    const int left = static_cast<int>(box.left + gm.gXaxis), bottom = static_cast<int>(box.bottom - gm.gYaxis);
+    EXPECT_GT(countIn(img, left + 1, static_cast<int>(box.top), static_cast<int>(box.right), bottom - 1, isBlue), 300);
     EXPECT_GT(countIn(img, left, bottom, left + 400, bottom, isInk), 300);
     EXPECT_EQ(countIn(img, 0, 0, left - 60, 479, isBlue), 0);
     EXPECT_TRUE(h.errors.empty());
@@ -81,17 +83,18 @@ TEST(RetirementGui, SeriesNamesKeepApartOnScreenAndPaper) {
         const std::vector<measured::Text> texts = measured::paintWindow(w);
         EXPECT_EQ(measured::overlaps(texts), "");
         const GraphModule& gm = graphModule;
-        const double sy = static_cast<double>(gm.gGraphBottom(1) - 2 * gm.gYaxis - gm.gGraphTop(1)) /
+        const ChartBox box = screens::Page::screen().chartBox(w.width(), w.height());
+        const double sy = static_cast<double>(box.bottom - 2 * gm.gYaxis - box.top) /
                           (gm.gMaxPlotY(1) - gm.gMinPlotY(1));
         const char* names[3] = {"income", "spending", "wealth"};
         for (Int64 k = 0; k < 3; ++k) {
             const measured::Text* t = measured::find(texts, names[k]);
             ASSERT_NE(t, nullptr) << names[k];
             const Int64 end = gm.gLastObs + 300 * k;
-            const double py = static_cast<double>(gm.gGraphBottom(1) - gm.gYaxis) -
+            const double py = static_cast<double>(box.bottom - gm.gYaxis) -
                               std::round((gm.gYToGraph(end, 1) - gm.gMinPlotY(1)) * sy);
             EXPECT_NEAR(static_cast<double>(t->y), py + 2, 11.0) << names[k];
-            EXPECT_LE(t->y, gm.gGraphBottom(1) - gm.gYaxis + 2) << names[k];
+            EXPECT_LE(t->y, box.bottom - gm.gYaxis + 2) << names[k];
         }
 
         // On paper: the three words' boxes share no point.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/support/drawn_chart.h"
 #include "charts/graph_module.h"
 #include "screens/formatting.h"
 #include "tests/calculators/planning/labelled_screens_fixture.h"
@@ -100,11 +101,7 @@ TEST_F(RetirementPaint, ChartOfIncomeSpendingAndWealth) {
     press();  // "Graph"
     ASSERT_EQ(w().gWindow, 3);
     RecordingGraphics g = paint();
-    const GraphModule& gm = graphModule;
-    EXPECT_EQ(gm.gGraphLeft(1), 40);
-    EXPECT_EQ(gm.gGraphTop(1), 40);
-    EXPECT_EQ(gm.gGraphRight(1), 600);
-    EXPECT_EQ(gm.gGraphBottom(1), 440);
+    EXPECT_EQ(chartBoxDrawn(g), "40 40 600 440");
     for (const char* s : {"income", "spending", "wealth", "Age", "Dollars", "Income, Spending, and Wealth"})
         EXPECT_NE(g.findText(s), nullptr) << s;
     // Three polylines through 46 rows each (every point lies inside the
@@ -131,10 +128,7 @@ TEST_F(RetirementPaint, PrintedTableStandsFurtherLeft) {
     const RecordingGraphics& chart = print();
     for (const char* s : {"income", "spending", "wealth", "Income, Spending, and Wealth"})
         EXPECT_NE(chart.findText(s), nullptr) << s;
-    EXPECT_EQ(graphModule.gGraphLeft(1), 50);
-    EXPECT_EQ(graphModule.gGraphTop(1), 100);
-    EXPECT_EQ(graphModule.gGraphRight(1), 540);
-    EXPECT_EQ(graphModule.gGraphBottom(1), 380);
+    EXPECT_EQ(chartBoxDrawn(chart), "50 100 540 380");
 }
 
 }  // namespace

@@ -51,11 +51,13 @@ TEST_F(AmortizedFlow, AcceptedPressShowsTheResults) {
     expectBlock(2, w().gLast(1) + 1, 30, 32,
                 "A conventional amortized loan (or other constant cash flow) has several numerical attributes.  "
                 "For the loan that you analyzed, ");
-    expectBlock(3, w().gLast(2) + 1, 30, 20,
+    // The notes stand 40 under the duration note and 40 under each other,
+    // placed as the screen opens.
+    expectBlock(3, w().gLast(2) + 1, 30, w().gDurY(w().gDurLast) + 40,
                 "If you want to see how increased monthly payments will repay the loan early, click the Data "
                 "button to return to the previous window.  Then click the radio button for the total number "
                 "of payments and enter a larger amount in the box for the size of the monthly payment. ");
-    expectBlock(4, w().gLast(3) + 1, 30, 20,
+    expectBlock(4, w().gLast(3) + 1, 30, w().gY(w().gLast(3)) + 40,
                 "If you want to see a table showing the periodic interest payments, principal payments, and "
                 "unpaid balance, click the Table button. ");
 }

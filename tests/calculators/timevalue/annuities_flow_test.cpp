@@ -50,7 +50,9 @@ TEST_F(AnnuitiesFlow, AcceptedPressShowsTheResults) {
     expectBlock(2, w().gLast(1) + 1, 30, 32,
                 "The present value and future value of an annuity that pays a specified amount each period, "
                 "beginning at the end of the current period: ");
-    expectBlock(3, w().gLast(2) + 1, 30, 100,
+    // The note stands 30 under the duration note's last line, placed as
+    // the screen opens.
+    expectBlock(3, w().gLast(2) + 1, 30, w().gDurY(w().gDurLast) + 30,
                 "If you want to see a table showing the growing value of this annuity over time, click the Table "
                 "button. ");
 }

@@ -3,6 +3,7 @@
 // with its price line, and both screens on the printed page.
 #include <gtest/gtest.h>
 
+#include "tests/support/drawn_chart.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
 namespace {
@@ -73,10 +74,7 @@ TEST_F(ImplicitReturnPaint, ResultsScreenSentenceAndChart) {
     tenPercent();
     const RecordingGraphics g = paint();
     expectSentence(g, "The implicit (or internal) rate of return: 10.00%", 10, 600);
-    EXPECT_EQ(graphModule.gGraphLeft(1), 40);
-    EXPECT_EQ(graphModule.gGraphTop(1), 40);
-    EXPECT_EQ(graphModule.gGraphRight(1), 600);
-    EXPECT_EQ(graphModule.gGraphBottom(1), 440);
+    EXPECT_EQ(chartBoxDrawn(g), "40 40 600 440");
     // Plot area 80..560 by 60..420; y from 0 to 200, x from 0 to 30.
     // Price line at 100: 420 - 100 x 360 / 200 = 240, in red.
     EXPECT_TRUE(hasLine(g, 80, 240, 560, 240, kRed));
@@ -145,7 +143,9 @@ TEST_F(ImplicitReturnPaint, SentenceTooWideAtTheSmallestSizeWraps) {
         }
         EXPECT_EQ(joined, sentence);
         EXPECT_GT(last, 25) << "more than one line";
-        EXPECT_EQ(graphModule.gGraphTop(1), std::max(s.chartTop, last + 5));
+        const std::optional<ChartBox> box = drawnChartBox(g, graphModule.gXaxis, graphModule.gYaxis);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->top, std::max(s.chartTop, last + 5));
     }
 }
 
@@ -187,15 +187,11 @@ TEST_F(ImplicitReturnPaint, PrintedResultsUseThePaperChartBox) {
     tenPercent();
     const RecordingGraphics& page = print();
     expectSentence(page, "The implicit (or internal) rate of return: 10.00%", 10, 480);
-    EXPECT_EQ(graphModule.gGraphLeft(1), 50);
-    EXPECT_EQ(graphModule.gGraphTop(1), 100);
-    EXPECT_EQ(graphModule.gGraphRight(1), 540);
-    EXPECT_EQ(graphModule.gGraphBottom(1), 380);
+    EXPECT_EQ(chartBoxDrawn(page), "50 100 540 380");
     // Plot area 90..500 by 120..360: price line at 360 - 100 x 240 / 200.
     EXPECT_TRUE(hasLine(page, 90, 240, 500, 240, kRed));
-    // The next paint on screen sets the screen box again.
-    paint();
-    EXPECT_EQ(graphModule.gGraphLeft(1), 40);
+    // The next paint on screen draws in the screen box again.
+    EXPECT_EQ(chartBoxDrawn(paint()), "40 40 600 440");
 }
 
 TEST_F(ImplicitReturnPaint, PrintedDataScreenClosesUpTheGridAndRestoresIt) {
