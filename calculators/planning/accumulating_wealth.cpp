@@ -2,7 +2,6 @@
 // quantity solved and written back into its box, and the two screens drawn.
 #include "calculators/planning/accumulating_wealth.h"
 
-#include <cmath>
 #include <array>
 #include <string>
 
@@ -44,7 +43,7 @@ void accumulatingResults(MainWindow& w) {
 namespace {
 
 std::array<FiveBoxPlanner::Line, 5> resultLines(const MainWindow& w) {
-    const bool fraction = w.gFV > std::floor(w.gFV);
+    const bool fraction = fractional(w.gFV);
     return {{
         {"Horizon:", screens::formatNumber(w.gFV, fraction ? 2 : 0) + " years"},
         {"Monthly saving:", "$" + screens::formatNumber(w.gX, 2)},

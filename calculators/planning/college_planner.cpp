@@ -2,7 +2,6 @@
 // growing monthly savings that pay for four years, and the two screens.
 #include "calculators/planning/college_planner.h"
 
-#include <cmath>
 #include <string>
 
 #include "calculators/planning/college_planner_values.h"
@@ -56,7 +55,7 @@ void paintCollege(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 y0 = L + 50;
     const Int64 right = width - page.rightMargin;
     const double years = w.gMean(1);
-    const std::string yearsText = screens::formatNumber(years, years > std::floor(years) ? 2 : 0);
+    const std::string yearsText = screens::formatNumber(years, fractional(years) ? 2 : 0);
     auto line = [&](const std::string& label, Int64 x, Int64 y, const std::string& value) {
         screens::textPrinter(w, g, label, x, width, y, 0);
         if (!value.empty()) screens::textPrinter(w, g, value, 30, right, y, 2);

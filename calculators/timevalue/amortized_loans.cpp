@@ -7,6 +7,7 @@
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/timevalue/loan_values.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/tables.h"
@@ -61,8 +62,7 @@ void paintAmortized(const MainWindow& w, Graphics& g, const screens::Page& page)
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2 && screen != 5) return;
 
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-    const Int64 L = w.gY(w.gLast(screen));
+    const Int64 L = flowblocks::paint(w, g, screen);
     const Int64 width = w.width();
     const Int64 valueEdge = width - page.rightMargin;
 
@@ -109,16 +109,13 @@ void paintAmortized(const MainWindow& w, Graphics& g, const screens::Page& page)
         g.setForeColor(kBlack);
 
         // The duration note and blocks 3 and 4 where placeLoanNotes put them.
-        for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i)
-            screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
+        timevalue::paintDurationNote(w, g);
 
         // The hints about the Data and Table buttons are of no use on paper.
         if (!page.paper) {
-            for (Int64 i = w.gFirst(3); i <= w.gLast(3); ++i)
-                screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+            flowblocks::paint(w, g, 3);
             g.setForeColor(kBlue);
-            for (Int64 i = w.gFirst(4); i <= w.gLast(4); ++i)
-                screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+            flowblocks::paint(w, g, 4);
             g.setForeColor(kBlack);
         }
         return;

@@ -5,6 +5,7 @@
 
 #include "calculators/timevalue/present_value.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
@@ -37,7 +38,7 @@ void FVresults(MainWindow& w) {
 
 void paintFutureValue(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+    flowblocks::paint(w, g, screen);
 
     const Int64 windowWidth = w.width();
     const Int64 t = w.gY(w.gLast(screen)) + 30;

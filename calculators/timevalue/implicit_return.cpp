@@ -10,6 +10,7 @@
 #include "calculators/timevalue/implicit_rates.h"
 #include "calculators/timevalue/present_value.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "framework/text_fit.h"
@@ -152,7 +153,7 @@ Int64 rateLines(const MainWindow& w, Graphics& g, const std::string& s, Int64 ri
 void paintIRR(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen == 1) {
-        for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
+        flowblocks::paint(w, g, screen);
 
         const Int64 y0 = w.gY(w.gLast(screen)) + 30;
         for (Int64 b = 0; b <= 3; ++b) {

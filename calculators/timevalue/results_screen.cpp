@@ -3,6 +3,7 @@
 #include "flow/okay_button.h"
 #include "flow/result_blocks.h"
 #include "mainwindow/main_window.h"
+#include "screens/text_layout.h"
 
 namespace timevalue {
 
@@ -34,6 +35,11 @@ void placeNotes(MainWindow& w, Int64 durationLine, Int64 gap, Int64 lastBlock) {
         for (Int64 i = w.gFirst(b); i <= w.gLast(b); ++i) w.gY(i) = above + gap + 15 * (i - w.gFirst(b));
         above = w.gY(w.gLast(b));
     }
+}
+
+void paintDurationNote(const MainWindow& w, Graphics& g) {
+    for (Int64 i = w.gDurFirst; i <= w.gDurLast; ++i)
+        screens::textPrinter(w, g, w.gDurMsg(i), w.gDurLeft(i), w.gDurRight(i), w.gDurY(i), w.gDurJustify(i));
 }
 
 }  // namespace timevalue

@@ -7,6 +7,7 @@
 
 #include "framework/checked.h"
 
+class Graphics;
 class MainWindow;
 
 namespace timevalue {
@@ -32,5 +33,7 @@ bool enterResults(MainWindow& w, void (*results)(MainWindow&), Int64 stripTop,
 // `durationLine` + 15, then the note blocks 3 to lastBlock, each `gap` under
 // the one above. Paint draws them where they are put.
 void placeNotes(MainWindow& w, Int64 durationLine, Int64 gap, Int64 lastBlock);
+// Draws the duration note's lines where placeNotes put them.
+void paintDurationNote(const MainWindow& w, Graphics& g);
 
 }  // namespace timevalue

@@ -4,6 +4,7 @@
 
 #include "calculators/timevalue/forward_rate.h"
 #include "charts/graph_module.h"
+#include "flow/result_blocks.h"
 #include "flow/verdict.h"
 #include "framework/text.h"
 #include "calculators/timevalue/timevalue.h"
@@ -35,8 +36,7 @@ std::string yearsText(double m) {
 void paintTermStructure(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 screen = w.gWindow;
     if (screen != 1 && screen != 2) return;
-    for (Int64 i = w.gFirst(screen); i <= w.gLast(screen); ++i) screens::textPrinter(w, g, w.gMsg(i), w.gLeft(i), w.gRight(i), w.gY(i), w.gJustify(i));
-    const Int64 l = w.gY(w.gLast(screen));
+    const Int64 l = flowblocks::paint(w, g, screen);
 
     if (screen == 1) {
         screens::textPrinter(w, g, "Number of years until maturity of first zero (e.g., 2):", w.gXpixel, w.width(), l + 35, 0);
