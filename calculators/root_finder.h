@@ -1,0 +1,79 @@
+#pragma once
+// The one root finder behind every rate the calculators solve: Newton's
+// method from the caller's start, under the caller's stopping rule and step
+// limit, and, where Newton finds nothing, bisection on a sign change found
+// on a grid of the caller's domain.
+//
+// A calculator solves g(x) = 0, with g its value less the target. Newton
+// gives the digits the calculators' worked examples show (the first iterate
+// the rule accepts), so its start, rule and number of tests are each
+// caller's own; the fallback is there so that every accepted input ends
+// with a root or a plain "none", never with a made-up number.
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace roots {
+
+// g and its slope at one point.
+struct Sample {
+    double value = 0;
+    double slope = 0;
+};
+
+// What the caller's rule makes of the iterate x, where g(x) = value (always
+// a finite number): go on, take x, or stop Newton here.
+enum class Judgement { Continue, Accept, GiveUp };
+// step counts the points tested, from 0 for the start.
+using Rule = std::function<Judgement(int step, double x, double value)>;
+
+struct NewtonPlan {
+    double start = 0;
+    // Points tested at most, the start included.
+    int tests = 100;
+    // The iterates stay above floor. A step to it or below either goes
+    // halfway from the iterate to the floor instead (halveAtFloor) or ends
+    // Newton. A start that is not above it is not tried.
+    double floor = -HUGE_VAL;
+    bool halveAtFloor = true;
+};
+
+// Newton's method: each iterate x is judged by the rule before the step
+// x - g(x) / g'(x) is taken. Newton also ends, finding nothing, where g(x)
+// or the step is not a finite number, or where the step no longer moves x.
+// Returns the iterate the rule accepts.
+std::optional<double> newton(const std::function<Sample(double)>& g, const Rule& rule, const NewtonPlan& plan);
+
+struct Bracketing {
+    // Points of the domain, increasing, where g is sampled for a sign
+    // change.
+    std::vector<double> grid;
+    // Of several roots, the one nearest this point is taken.
+    double near = 0;
+    // true: the first point whose value lies in the band is the answer;
+    // false: the bisection goes on to the root itself.
+    bool firstInBand = true;
+    // The bisection stops when the bracket is no wider than this; at 0 it
+    // stops at two neighbouring doubles.
+    double width = 0;
+};
+
+// The fallback. A grid point whose value lies in the band is itself an
+// answer; so is a grid interval over which g changes sign, bisected down to
+// a point in the band (or to the root, as `firstInBand` says). A grid point
+// where g is not a number tells nothing: no interval reaches across it, and
+// such a point met while bisecting ends the search with nothing. When the
+// bracket can shrink no more, the end where |g| is smaller is the answer.
+std::optional<double> bisect(const std::function<double(double)>& g, const std::function<bool(double value)>& inBand,
+                             const Bracketing& b);
+
+// Per-period rates from just above -100% to about 10^19: -1 + 2^-j for
+// j = 53..1, then 0, then 2^j - 1 for j = 1..64.
+const std::vector<double>& rateGrid();
+
+// from, then first, then each point twice the last plus one, up to about
+// 2^200: for a value that falls from +infinity at `from` for ever.
+std::vector<double> doublingGrid(double from, double first);
+
+}  // namespace roots

@@ -1,0 +1,155 @@
+// The root finder on its own: Newton's first accepted iterate, its limits,
+// the two ways of meeting the floor, and the bracketed fallback on hard
+// functions, all against roots worked out by hand or in closed form.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "calculators/root_finder.h"
+
+namespace {
+
+using roots::Judgement;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// g(x) = x^2 - 2, with its slope.
+roots::Sample squareLessTwo(double x) { return {x * x - 2, 2 * x}; }
+
+roots::Rule within(double tol) {
+    return [tol](int, double, double v) { return std::fabs(v) <= tol ? Judgement::Accept : Judgement::Continue; };
+}
+
+TEST(Newton, ReturnsTheFirstIterateTheRuleAccepts) {
+    // From 1: 3/2, then 17/12 with g = 1/144, the first within 0.01.
+    EXPECT_EQ(roots::newton(squareLessTwo, within(0.01), {.start = 1}), 17.0 / 12.0);
+    // Run on, the iterates reach sqrt(2) itself.
+    const std::optional<double> r = roots::newton(squareLessTwo, within(1e-15), {.start = 1});
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r, std::sqrt(2.0), 1e-15);
+    // A start the rule accepts is returned as it is.
+    EXPECT_EQ(roots::newton(squareLessTwo, within(0.25), {.start = 1.5}), 1.5);
+}
+
+TEST(Newton, EndsWithNothingOnItsLimitsAndOnTheRulesWord) {
+    // Two points tested, 1 and 3/2: neither within 0.01.
+    EXPECT_FALSE(roots::newton(squareLessTwo, within(0.01), {.start = 1, .tests = 2}));
+    // The rule gives up at the third point tested.
+    int tested = 0;
+    auto giveUp = [&](int step, double, double) {
+        ++tested;
+        return step == 2 ? Judgement::GiveUp : Judgement::Continue;
+    };
+    EXPECT_FALSE(roots::newton(squareLessTwo, giveUp, {.start = 1}));
+    EXPECT_EQ(tested, 3);
+    // A flat function: the step divides by a zero slope.
+    EXPECT_FALSE(roots::newton([](double) { return roots::Sample{1, 0}; }, within(0.01), {.start = 0}));
+    // A value that is not a number, and a start that is not one.
+    EXPECT_FALSE(roots::newton([](double) { return roots::Sample{kNaN, 1}; }, within(0.01), {.start = 0}));
+    EXPECT_FALSE(roots::newton(squareLessTwo, within(0.01), {.start = kNaN}));
+}
+
+TEST(Newton, MeetsTheFloorByHalvingOrByStopping) {
+    // g(x) = 1 / (1 + x) - 10, root -0.9. From 1 the first step would land
+    // at -37; halving the way to -1 gives 0 instead.
+    auto g = [](double x) { return roots::Sample{1 / (1 + x) - 10, -1 / ((1 + x) * (1 + x))}; };
+    std::vector<double> seen;
+    auto record = [&](int, double x, double v) {
+        seen.push_back(x);
+        return std::fabs(v) <= 1e-9 ? Judgement::Accept : Judgement::Continue;
+    };
+    const std::optional<double> r = roots::newton(g, record, {.start = 1, .floor = -1});
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r, -0.9, 1e-10);
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[1], 0.0);
+    // Stopping at the floor ends the search there.
+    EXPECT_FALSE(roots::newton(g, within(1e-9), {.start = 1, .floor = -1, .halveAtFloor = false}));
+    // A start not above the floor is not tried.
+    EXPECT_FALSE(roots::newton(g, within(1e-9), {.start = -1, .floor = -1}));
+}
+
+auto band(double tol) {
+    return [tol](double v) { return std::fabs(v) <= tol; };
+}
+
+TEST(Bisect, FindsTheRootBetweenTwoNeighbouringDoubles) {
+    // No double squares to exactly 2: with no band the bracket closes on
+    // the two doubles around sqrt(2), and the closer one is the answer.
+    const std::optional<double> r =
+        roots::bisect([](double x) { return x * x - 2; }, band(0), {.grid = {0, 1, 2}, .near = 1});
+    ASSERT_TRUE(r);
+    EXPECT_LE(std::fabs(*r - std::sqrt(2.0)), std::nextafter(std::sqrt(2.0), 2.0) - std::sqrt(2.0));
+    // A sign change from one double to the next, nothing in between.
+    const double edge = 0.1;
+    const std::optional<double> step =
+        roots::bisect([edge](double x) { return x < edge ? -1.0 : 1.0; }, band(0), {.grid = {0, 1}});
+    ASSERT_TRUE(step);
+    EXPECT_TRUE(*step == edge || *step == std::nextafter(edge, 0.0)) << *step;
+}
+
+TEST(Bisect, StopsAtTheFirstPointInTheBandOrGoesOnToTheRoot) {
+    // x - 0.3 on [0, 1]: 0.5 misses by 0.2, 0.25 by 0.05, within 0.1.
+    auto g = [](double x) { return x - 0.3; };
+    EXPECT_EQ(roots::bisect(g, band(0.1), {.grid = {0, 1}}), 0.25);
+    const std::optional<double> root = roots::bisect(g, band(0.1), {.grid = {0, 1}, .firstInBand = false});
+    ASSERT_TRUE(root);
+    EXPECT_NEAR(*root, 0.3, 1e-16);
+    // Stopping at a width leaves the root within it.
+    const std::optional<double> coarse =
+        roots::bisect(g, band(0), {.grid = {0, 1}, .firstInBand = false, .width = 1e-3});
+    ASSERT_TRUE(coarse);
+    EXPECT_NEAR(*coarse, 0.3, 1e-3);
+}
+
+TEST(Bisect, TakesTheRootNearestTheGivenPoint) {
+    // (x - 1)(x - 3): one sign change on each side of 2.
+    auto g = [](double x) { return (x - 1) * (x - 3); };
+    const roots::Bracketing low{.grid = {0, 0.25, 2, 3.75, 4}, .near = 0, .firstInBand = false};
+    roots::Bracketing high = low;
+    high.near = 3.5;
+    EXPECT_NEAR(*roots::bisect(g, band(0), low), 1, 1e-15);
+    EXPECT_NEAR(*roots::bisect(g, band(0), high), 3, 1e-15);
+    // A grid point that is itself a root.
+    EXPECT_EQ(roots::bisect(g, band(0), {.grid = {0, 1, 2}, .near = 0}), 1.0);
+}
+
+TEST(Bisect, ANaNTellsNothing) {
+    // The only sign change is across a point where g is not a number, as
+    // across a pole: no root.
+    auto pole = [](double x) { return x == 1 ? kNaN : 1 / (x - 1); };
+    EXPECT_FALSE(roots::bisect(pole, band(1e-9), {.grid = {0, 1, 2}}));
+    // A NaN elsewhere does not hide a real sign change.
+    auto line = [](double x) { return x == 1 ? kNaN : x - 2.5; };
+    EXPECT_NEAR(*roots::bisect(line, band(0), {.grid = {0, 1, 2, 3}, .firstInBand = false}), 2.5, 1e-15);
+    // A NaN met inside the bracket ends the search.
+    auto hole = [](double x) { return x > 0.2 && x < 0.8 ? kNaN : x - 0.5; };
+    EXPECT_FALSE(roots::bisect(hole, band(1e-9), {.grid = {0, 1}}));
+}
+
+TEST(Bisect, FindsNothingWithoutASignChange) {
+    EXPECT_FALSE(roots::bisect([](double x) { return x * x + 1; }, band(1e-9), {.grid = {-2, 0, 2}}));
+    // A flat function: nowhere in the band, or everywhere.
+    EXPECT_FALSE(roots::bisect([](double) { return 1.0; }, band(1e-9), {.grid = {-2, 0, 2}}));
+    EXPECT_EQ(roots::bisect([](double) { return 0.0; }, band(0), {.grid = {-2, 0, 2}, .near = 1.5}), 2.0);
+}
+
+TEST(Grids, SpanTheRatesAndDoubleOutward) {
+    const std::vector<double>& rates = roots::rateGrid();
+    ASSERT_EQ(rates.size(), 118u);
+    EXPECT_EQ(rates.front(), -1 + std::ldexp(1.0, -53));
+    EXPECT_EQ(rates[53], 0.0);
+    EXPECT_EQ(rates.back(), std::ldexp(1.0, 64) - 1);
+    for (std::size_t k = 1; k < rates.size(); ++k) EXPECT_LT(rates[k - 1], rates[k]);
+
+    const std::vector<double> doubling = roots::doublingGrid(-1, 1);
+    ASSERT_EQ(doubling.size(), 202u);
+    EXPECT_EQ(doubling[0], -1);
+    EXPECT_EQ(doubling[1], 1);
+    EXPECT_EQ(doubling[2], 3);
+    EXPECT_EQ(doubling[3], 7);
+}
+
+}  // namespace
