@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculators/planning/implicit_rate.h"
+#include "calculators/level_rate.h"
 
 namespace planning::lease {
 
@@ -35,14 +35,13 @@ Result implicitRate(const Inputs& in) {
     // The residual spread evenly over the payments plus one payment, as a
     // share of the amount financed.
     const double start = (FV / N + X) / T;
-    const RateSearch s = solveRate([&](double r) { return levelValue(X, FV, N, r); },
-                                   [&](double r) { return levelValueSlope(X, FV, N, r); }, T, tol, start);
-    const double annual = in.perYear * 100 * s.rate;
-    if (!s.found || !std::isfinite(annual)) {
+    const std::optional<double> rate = calc::levelRate(X, FV, N, T, tol, start);
+    const double annual = rate ? in.perYear * 100 * *rate : NAN;
+    if (!std::isfinite(annual)) {
         res.check = {5, "No interest rate fits these lease payments; please change them."};
         return res;
     }
-    res.periodic = s.rate;
+    res.periodic = *rate;
     res.annual = annual;
     return res;
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "calculators/planning/implicit_rate.h"
+#include "calculators/level_rate.h"
 #include "calculators/planning/labelled_screens.h"
 #include "calculators/planning/loan_shopper_values.h"
 #include "charts/graph_module.h"
@@ -62,7 +62,7 @@ void loanShopResults(MainWindow& w) {
             w.gR = row.rate / (100 * t);
             const double J = row.annual / t;
             const double P = i == gm.gLastObs ? 0 : row.balance + in.penalty;
-            w.gPV = levelValue(J, P, row.date, w.gR);
+            w.gPV = calc::levelPrice(J, P, row.date, w.gR);
         }
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculators/planning/implicit_rate.h"
+#include "calculators/level_rate.h"
 #include "framework/text.h"
 
 namespace planning::loanshop {
@@ -97,13 +97,12 @@ Table table(const Inputs& in) {
             tab.check = {2, "Please choose a larger loan rate."};
             return tab;
         }
-        const RateSearch s = solveRate([&](double r) { return levelValue(J, P, k, r); },
-                                       [&](double r) { return levelValueSlope(J, P, k, r); }, target, tol, start);
-        const double annual = 100 * t * s.rate;
-        if (s.found && std::isfinite(annual)) {
+        const std::optional<double> rate = calc::levelRate(J, P, k, target, tol, start);
+        const double annual = rate ? 100 * t * *rate : NAN;
+        if (std::isfinite(annual)) {
             row.rateFound = true;
             row.rate = annual;
-            start = s.rate;
+            start = *rate;
         }
         tab.rows.push_back(row);
     }

@@ -1,5 +1,6 @@
 #include "calculators/timevalue/bond_values.h"
 
+#include "calculators/level_rate.h"
 #include "framework/text.h"
 
 namespace timevalue {
@@ -45,15 +46,17 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     double P = 0;
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
-        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * levelPrice(c, M, N, y));
+        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * calc::levelPrice(c, M, N, y));
     } else {
         P = e.price;
         if (std::fabs(P - N * c - M) >= 0.0001) {
             // Newton from a par-like first guess; the solver falls back to
             // bisection where Newton leaves the range or stalls.
             const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
-            if (!solveLevelYield(c, M, N, P, y0, y) || !std::isfinite(100 * y * K))
+            const std::optional<double> solved = calc::levelRate(c, M, N, P, 1e-6 * std::fabs(P), y0);
+            if (!solved || !std::isfinite(100 * *solved * K))
                 return {6, "No yield to maturity gives this price; please choose another."};
+            y = *solved;
         }
     }
 

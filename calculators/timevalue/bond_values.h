@@ -2,9 +2,10 @@
 // Bonds arithmetic: duration at a yield, and the reinvestment table (the
 // future value of the coupons reinvested at another rate, and the bond's
 // price then). Numbers in, numbers out. Price and yield themselves come from
-// levelPrice and solveLevelYield (level_payments.h).
+// calc::levelPrice and calc::levelRate (calculators/level_rate.h).
 #include <cmath>
 
+#include "calculators/level_rate.h"
 #include "calculators/timevalue/level_payments.h"
 #include "flow/verdict.h"
 #include "framework/checked.h"
@@ -56,7 +57,7 @@ public:
     void moveTo(Int64 i) {
         i_ = i;
         coupons_ = couponsGrown(c_, r_, i_);
-        bond_ = levelPrice(c_, M_, static_cast<double>(n_ - i_), r_);
+        bond_ = calc::levelPrice(c_, M_, static_cast<double>(n_ - i_), r_);
     }
     // Moves on to the next coupon (the first call gives coupon 1).
     void next() { moveTo(i_ + 1); }

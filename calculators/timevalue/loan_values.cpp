@@ -1,5 +1,7 @@
 #include "calculators/timevalue/loan_values.h"
 
+#include "calculators/level_rate.h"
+
 namespace timevalue {
 
 Verdict checkLoan(const LoanEntries& e, Int64 solveFor) {
@@ -77,12 +79,12 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             }
             // Newton from the perpetuity rate X / amount, which lies above the
             // answer; the solver keeps every step above -100% and ends.
-            double r = 0;
             // The solved annual rate must be one the rate box would accept:
             // above -100%, also when the rate per period is.
-            if (!solveLevelYield(X, 0, N, amount, X / amount, r) || !std::isfinite(100 * r * K) || 100 * r * K <= -100)
+            const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
+            if (!r || !std::isfinite(100 * *r * K) || 100 * *r * K <= -100)
                 return {5, "No interest rate above -100% repays this loan with these payments."};
-            t.ratePercent = 100 * r * K;
+            t.ratePercent = 100 * *r * K;
             break;
         }
         case kSolvePerYear: {
@@ -92,10 +94,9 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             }
             // The payments fix the rate per period j; then m = (R / 100) / j.
             // One payment a year is where the search starts.
-            double j = 0;
-            const bool found = solveLevelYield(X, 0, N, amount, 0.01 * R, j);
-            const double m = found ? 0.01 * R / j : 0;
-            if (!found || !(m > 0) || !(m < 1e15))
+            const std::optional<double> j = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), 0.01 * R);
+            const double m = j ? 0.01 * R / *j : 0;
+            if (!j || !(m > 0) || !(m < 1e15))
                 return {4, "No number of payments per year repays this loan at this interest rate."};
             if (m < 0.5) return {4, "Please choose more payments or smaller payments."};
             const Int64 perYear = toInt64(Round(m));

@@ -1,10 +1,11 @@
-// The level-payment value, its slope and the rate search, checked against
+// The level-payment value, its slope and its rate, checked against
 // payment-by-payment sums written out here.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
-#include "calculators/planning/implicit_rate.h"
+#include "calculators/level_rate.h"
 
 namespace {
 
@@ -32,41 +33,45 @@ const Case kCases[] = {
     {100, 1000, 36, 0.01}, {50, 0, 12, -0.2}, {10, 5, 1, 0}, {250, 12500, 48, 0.004}, {7, 3, 10, 1e-9}, {0, 100, 5, 0.5},
 };
 
-TEST(LevelValue, MatchesThePaymentByPaymentSum) {
+TEST(LevelPrice, MatchesThePaymentByPaymentSum) {
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.r);
         const double want = bruteValue(k.c, k.m, k.n, k.r);
-        EXPECT_NEAR(planning::levelValue(k.c, k.m, k.n, k.r), want, 1e-10 * std::fabs(want));
+        EXPECT_NEAR(calc::levelPrice(k.c, k.m, k.n, k.r), want, 1e-10 * std::fabs(want));
     }
 }
 
-TEST(LevelValueSlope, MatchesTheTermByTermDerivative) {
+TEST(LevelPriceSlope, MatchesTheTermByTermDerivative) {
     for (const Case& k : kCases) {
         SCOPED_TRACE(k.r);
         const double want = bruteSlope(k.c, k.m, k.n, k.r);
-        EXPECT_NEAR(planning::levelValueSlope(k.c, k.m, k.n, k.r), want, 1e-8 * std::fabs(want));
+        EXPECT_NEAR(calc::levelPriceSlope(k.c, k.m, k.n, k.r), want, 1e-8 * std::fabs(want));
     }
 }
 
-TEST(SolveRate, FindsTheRateThatPricesTheStream) {
+TEST(LevelRate, FindsTheRateThatPricesTheStream) {
     // 36 payments of 100 and 1000 at the end, priced at 1% a period.
     const double target = bruteValue(100, 1000, 36, 0.01);
     for (double start : {0.0, 0.05, -0.5, 3.0}) {
         SCOPED_TRACE(start);
-        const planning::RateSearch s = planning::solveRate(
-            [](double r) { return planning::levelValue(100, 1000, 36, r); },
-            [](double r) { return planning::levelValueSlope(100, 1000, 36, r); }, target, 1e-9 * target, start);
-        ASSERT_TRUE(s.found);
-        EXPECT_NEAR(s.rate, 0.01, 1e-9);
+        const std::optional<double> r = calc::levelRate(100, 1000, 36, target, 1e-9 * target, start);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(*r, 0.01, 1e-9);
     }
 }
 
-TEST(SolveRate, ReportsNoRateWhenNoneExists) {
+TEST(LevelRate, ReportsNoRateWhenNoneExists) {
     // Payments that are all negative are never worth a positive amount.
-    const planning::RateSearch s =
-        planning::solveRate([](double r) { return planning::levelValue(-100, -10, 12, r); },
-                            [](double r) { return planning::levelValueSlope(-100, -10, 12, r); }, 1000, 0.1, 0.01);
-    EXPECT_FALSE(s.found);
+    EXPECT_FALSE(calc::levelRate(-100, -10, 12, 1000, 0.1, 0.01));
+}
+
+TEST(LevelRate, NewtonStepsStayAboveMinusOneHundredPercent) {
+    // One payment of 100 priced at 1000: the rate is -90%. Newton from 50%
+    // would first step to -2,050%; halving the way to -100% instead, it
+    // still finds the rate.
+    const std::optional<double> r = calc::levelRate(100, 0, 1, 1000, 1e-9, 0.5);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(*r, -0.9, 1e-12);
 }
 
 }  // namespace

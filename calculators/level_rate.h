@@ -1,0 +1,29 @@
+#pragma once
+// A level stream of payments with one final sum: its value at a rate, the
+// slope of that value, and the rate at which it is worth a given amount.
+// Bonds, Amortized Loans, Buy or Lease a Car? and Loan Shopper solve their
+// rates with it.
+#include <optional>
+
+namespace calc {
+
+// Value at per-period rate r (r > -1) of n payments c, one at the end of
+// each period, and a sum m paid with the last one. Closed form, so a stream
+// of ten billion payments costs no more than one of ten; rates near zero
+// keep their digits. Near -100% the value may overflow to +-infinity, or be
+// NaN when the two parts cancel there.
+double levelPrice(double c, double m, double n, double r);
+
+// Slope of levelPrice in r.
+double levelPriceSlope(double c, double m, double n, double r);
+
+// The per-period rate r > -1 at which |levelPrice(c, m, n, r) - target| <=
+// tol: the first Newton iterate from `start` within the tolerance (a start
+// that already meets it is returned unchanged), at most 100 of them, each
+// step kept above -100% by going halfway to -1 instead of past it. When
+// Newton does not settle, bisection on the sign change nearest the start
+// among the rates of roots::rateGrid(). Nothing when no rate exists as a
+// double; the caller then shows a message instead of a number.
+std::optional<double> levelRate(double c, double m, double n, double target, double tol, double start);
+
+}  // namespace calc
