@@ -1,6 +1,9 @@
 #include "calculators/stocks/multi_stage_model.h"
 
 #include <cmath>
+#include <optional>
+
+#include "calculators/root_finder.h"
 
 namespace stocks {
 
@@ -127,58 +130,28 @@ double firstRate(const Stages& s, Int64 perYear) {
     return (0.01 * s.finalGrowth) / K;
 }
 
-constexpr int kNewtonSteps = 100;
-constexpr int kBisectionSteps = 400;
-
-// The per-period return at which the value equals P within 0.0001 P, by
-// Newton's method from the constant-growth return at the final rate.
-bool newtonReturn(const Stages& s, Int64 K, double P, double& r) {
+// The per-period return at which the value equals P within 0.0001 P: the
+// first Newton iterate that does, at most 101 tested, from the
+// constant-growth return at the final rate. When Newton does not settle on
+// a return above -100% a period, bisection above the final growth rate,
+// where the value falls from infinity towards zero as the return rises.
+std::optional<double> requiredReturn(const Stages& s, Int64 K, double P) {
     const double scale = s.dividend / (1 + firstRate(s, K));
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
-    r = s.dividend / P + qF;
-    for (int step = 0; step <= kNewtonSteps; ++step) {
-        const double V = multiStageValue(s, K, r);
-        if (!std::isfinite(V)) return false;
-        if (!(std::fabs(V - P) > 0.0001 * P)) return r > -1;
-        if (step == kNewtonSteps) return false;
-        const double slope = ((-1 / (1 + r)) * multiStageWeighted(s, K, r)) * scale;
-        const double next = (P - V) / slope + r;
-        if (!std::isfinite(next) || next == r) return false;
-        r = next;
-    }
-    return false;
-}
-
-// Bisection above the final growth rate, where the value falls from
-// infinity towards zero as the return rises.
-bool bisectReturn(const Stages& s, Int64 K, double P, double& r) {
-    const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
-    double lo = qF;
-    double hi = (qF > 0 ? qF : 0) + 1;
-    auto above = [&](double x, bool& ok) {
-        const double V = multiStageValue(s, K, x);
-        ok = !std::isnan(V);
-        return V > P;
-    };
-    bool ok = true;
-    for (int i = 0; i < 200 && above(hi, ok); ++i) {
-        lo = hi;
-        hi = 2 * hi + 1;
-    }
-    if (!ok || above(hi, ok)) return false;
-    for (int i = 0; i < kBisectionSteps; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        const double V = multiStageValue(s, K, mid);
-        if (std::isnan(V)) return false;
-        if (std::fabs(V - P) <= 0.0001 * P) {
-            r = mid;
-            return true;
-        }
-        (V > P ? lo : hi) = mid;
-    }
-    r = hi;
-    return std::isfinite(multiStageValue(s, K, hi));
+    auto within = [P](double miss) { return std::fabs(miss) <= 0.0001 * P; };
+    const std::optional<double> r = roots::newton(
+        [&](double x) {
+            const double slope = ((-1 / (1 + x)) * multiStageWeighted(s, K, x)) * scale;
+            return roots::Sample{multiStageValue(s, K, x) - P, slope};
+        },
+        [&](int, double x, double v) {
+            if (!within(v)) return roots::Judgement::Continue;
+            return x > -1 ? roots::Judgement::Accept : roots::Judgement::GiveUp;
+        },
+        {.start = s.dividend / P + qF, .tests = 101});
+    if (r) return r;
+    return roots::bisect([&](double x) { return x <= qF ? HUGE_VAL : multiStageValue(s, K, x) - P; }, within,
+                         {.grid = roots::doublingGrid(qF, (qF > 0 ? qF : 0) + 1), .near = qF});
 }
 
 }  // namespace
@@ -200,8 +173,9 @@ Verdict multiStage(const MultiStageInput& in, MultiStageResult& out) {
             return {11, "The stock's value is too large; please choose a larger required return."};
     } else {
         res.price = in.box[12];
-        if (!newtonReturn(s, K, res.price, r) && !bisectReturn(s, K, res.price, r))
-            return {12, "No required return matches this price; please check the growth rates."};
+        const std::optional<double> solved = requiredReturn(s, K, res.price);
+        if (!solved) return {12, "No required return matches this price; please check the growth rates."};
+        r = *solved;
         res.required = 100 * r * static_cast<double>(K);
     }
     res.duration = ((multiStageWeighted(s, K, r) * scale) / res.price) / static_cast<double>(K);

@@ -1,6 +1,9 @@
 #include "calculators/stocks/price_earnings_model.h"
 
 #include <cmath>
+#include <optional>
+
+#include "calculators/root_finder.h"
 
 namespace stocks {
 
@@ -56,51 +59,22 @@ double priceEarningsSlope(const PriceEarningsInput& in, double priceEnd, double 
 
 namespace {
 
-constexpr int kNewtonSteps = 100;
-constexpr int kBisectionSteps = 400;
-constexpr double kTolerance = 0.0001;
-
-bool newtonRate(const PriceEarningsInput& in, double PT, double& r) {
-    r = 0.1;
-    for (int step = 0; step <= kNewtonSteps; ++step) {
-        const double F = priceEarningsValue(in, PT, r);
-        if (!std::isfinite(F)) return false;
-        if (!(std::fabs(F - 100) > kTolerance)) return r > -1;
-        if (step == kNewtonSteps) return false;
-        const double next = r + (100 - F) / priceEarningsSlope(in, PT, r);
-        if (!std::isfinite(next) || next == r) return false;
-        r = next;
-    }
-    return false;
-}
-
-bool bisectRate(const PriceEarningsInput& in, double PT, double& r) {
-    double lo = -1;
-    double hi = 1;
-    bool ok = true;
-    auto above = [&](double x) {
-        const double F = priceEarningsValue(in, PT, x);
-        ok = !std::isnan(F);
-        return F > 100;
-    };
-    for (int i = 0; i < 200 && above(hi); ++i) {
-        lo = hi;
-        hi = 2 * hi + 1;
-    }
-    if (!ok || above(hi)) return false;
-    for (int i = 0; i < kBisectionSteps; ++i) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        const double F = priceEarningsValue(in, PT, mid);
-        if (std::isnan(F)) return false;
-        if (std::fabs(F - 100) <= kTolerance) {
-            r = mid;
-            return true;
-        }
-        (F > 100 ? lo : hi) = mid;
-    }
-    r = hi;
-    return std::isfinite(priceEarningsValue(in, PT, hi));
+// The annual return at which the present value is 100 within 0.0001: the
+// first Newton iterate from 10% that meets it, at most 101 tested. When
+// Newton does not settle on a return above -100%, bisection above -100%,
+// where the present value falls from infinity as the return rises.
+std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT) {
+    auto within = [](double miss) { return std::fabs(miss) <= 0.0001; };
+    const std::optional<double> r = roots::newton(
+        [&](double x) { return roots::Sample{priceEarningsValue(in, PT, x) - 100, priceEarningsSlope(in, PT, x)}; },
+        [&](int, double x, double v) {
+            if (!within(v)) return roots::Judgement::Continue;
+            return x > -1 ? roots::Judgement::Accept : roots::Judgement::GiveUp;
+        },
+        {.start = 0.1, .tests = 101});
+    if (r) return r;
+    return roots::bisect([&](double x) { return x <= -1 ? HUGE_VAL : priceEarningsValue(in, PT, x) - 100; }, within,
+                         {.grid = roots::doublingGrid(-1, 1), .near = -1});
 }
 
 }  // namespace
@@ -120,10 +94,9 @@ Verdict priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out) {
     if (!std::isfinite(last))
         return {3, "The dividends grow too large; please choose a smaller growth rate."};
 
-    double r = 0;
-    if (!newtonRate(in, res.priceEnd, r) && !bisectRate(in, res.priceEnd, r))
-        return {2, "No rate of return matches these inputs; please check the growth rates."};
-    res.rate = 100 * r;
+    const std::optional<double> r = impliedReturn(in, res.priceEnd);
+    if (!r) return {2, "No rate of return matches these inputs; please check the growth rates."};
+    res.rate = 100 * *r;
     if (!std::isfinite(res.rate))
         return {2, "No rate of return matches these inputs; please check the growth rates."};
     out = res;
