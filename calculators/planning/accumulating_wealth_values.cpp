@@ -1,6 +1,9 @@
 #include "calculators/planning/accumulating_wealth_values.h"
 
 #include <cmath>
+#include <optional>
+
+#include "calculators/root_finder.h"
 
 namespace planning {
 
@@ -14,6 +17,46 @@ Verdict checkHorizon(double years) {
     if (fractional(years)) return {1, "Please choose an integer (whole) number for the horizon."};
     if (years > static_cast<double>(kMaxHorizonYears)) return {1, "Please plan over a horizon of at most 1,000 years."};
     return {};
+}
+
+namespace {
+
+// Bisection range of the log of a monthly growth factor: from about -100%
+// to a factor whose twelfth power is still a double.
+constexpr double kLogRateSpan = 50;
+// Width at which the bisection stops: finer than a factor near 1 can hold.
+constexpr double kLogResolution = 1e-16;
+
+}  // namespace
+
+bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol, double start,
+                         double& a) {
+    const double tol = relTol * target;
+    auto close = [tol](double miss) { return std::fabs(miss) <= tol; };
+
+    double lastMiss = HUGE_VAL;
+    std::optional<double> x = roots::newton(
+        [&](double factor) {
+            const ValueSlope v = f(factor);
+            return roots::Sample{v.value - target, v.slope};
+        },
+        [&](int step, double, double miss) {
+            if (close(miss)) return roots::Judgement::Accept;
+            if (step >= 2 && !(std::fabs(miss) < lastMiss)) return roots::Judgement::GiveUp;
+            lastMiss = std::fabs(miss);
+            return roots::Judgement::Continue;
+        },
+        {.start = start, .tests = kNewtonSteps, .floor = 0, .halveAtFloor = false});
+    if (!x) {
+        auto missAt = [&](double u) { return f(std::exp(u)).value - target; };
+        const std::optional<double> u = roots::bisect(
+            missAt, close, {.grid = {-kLogRateSpan, kLogRateSpan}, .firstInBand = false, .width = kLogResolution});
+        // Where the sums overflow the bracket closes on a jump, not on a root.
+        if (!u || !close(missAt(*u))) return false;
+        x = std::exp(*u);
+    }
+    a = *x;
+    return true;
 }
 
 SavingFactor savingFactor(double a, double b, Int64 months) {
@@ -103,7 +146,7 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
                 const SavingFactor f = savingFactor(a, bb, N);
                 return ValueSlope{X * f.value, X * f.slopeG};
             },
-            W, 0.001, a, true, x);
+            W, 0.001, a, x);
         const double annual = found ? annualPercent(x) : NAN;
         if (!std::isfinite(annual)) return {5, "No growth rate of saving can be found that gives this wealth."};
         p.growth = annual;
@@ -116,7 +159,7 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
                 const SavingFactor f = savingFactor(aa, b, N);
                 return ValueSlope{X * f.value, X * f.slopeR};
             },
-            W, 0.001, b, true, x);
+            W, 0.001, b, x);
         const double annual = found ? annualPercent(x) : NAN;
         if (!std::isfinite(annual)) return {5, "No rate of return can be found that gives this wealth."};
         p.ret = annual;

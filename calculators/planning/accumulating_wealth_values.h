@@ -7,7 +7,7 @@
 //
 // Spending Wealth shares the horizon checks, the monthly rates and the rate
 // solver declared here.
-#include <cmath>
+#include <functional>
 #include <string>
 
 #include "flow/verdict.h"
@@ -30,19 +30,11 @@ double annualPercent(double monthlyFactor);
 // then the upper bound.
 Verdict checkHorizon(double years);
 
-// Bisection range of the log of a monthly growth factor: from about -100%
-// to a factor whose twelfth power is still a double.
-inline constexpr double kLogRateSpan = 50;
 // Once a first step has overshot the root, a Newton step on these sums of
 // powers cuts the miss by about a factor e until it nears the root, so even
 // a first step that lands near the top of the doubles settles within about
 // 750 steps. Plans of up to 60 years take from a few to about 700 steps.
 inline constexpr int kNewtonSteps = 1000;
-// The bisection halves 2 x kLogRateSpan down to kLogResolution in about 60
-// steps; the bound only guards the loop.
-inline constexpr int kBisectionSteps = 200;
-// Width at which the bisection stops: finer than a factor near 1 can hold.
-inline constexpr double kLogResolution = 1e-16;
 
 // A monotone function of a growth factor a = 1 + rate, with its slope.
 struct ValueSlope {
@@ -52,60 +44,19 @@ struct ValueSlope {
 
 // Finds a monthly growth factor a > 0 (1 + the rate, kept as a factor so
 // that rates near -100% keep their digits) at which F(a) lies within
-// relTol x target of target, F being monotone and convex in a (rising when
-// `rising`).
+// relTol x target of target, F being monotone and convex in a.
 //
 // Newton's method from `start`, as the plans describe it: the first iterate
 // inside the band is the answer. It goes on while it makes progress: its
 // first step may overshoot the root, every later one must come closer to
 // the target. If it leaves the positive factors, meets a number that is not
 // finite, stops getting closer or runs out of steps, a bisection on ln(a)
-// over +-kLogRateSpan finds the root itself, to far finer than the two
-// decimals shown, rather than the first point inside the band. Returns
-// false when no factor meets the target, and then leaves a alone.
-template <class F>
-bool solveMonotoneFactor(F f, double target, double relTol, double start, bool rising, double& a) {
-    const double tol = relTol * target;
-    auto close = [&](double v) { return std::isfinite(v) && std::fabs(v - target) <= tol; };
-
-    double x = start;
-    double lastMiss = HUGE_VAL;
-    for (int step = 0; step < kNewtonSteps && std::isfinite(x) && x > 0; ++step) {
-        const ValueSlope v = f(x);
-        if (close(v.value)) {
-            a = x;
-            return true;
-        }
-        const double miss = std::fabs(v.value - target);
-        if (step >= 2 && !(miss < lastMiss)) break;
-        lastMiss = miss;
-        const double next = x - (v.value - target) / v.slope;
-        if (!std::isfinite(next) || next == x) break;
-        x = next;
-    }
-
-    auto at = [&](double u) { return f(std::exp(u)).value; };
-    auto below = [&](double v) { return rising ? v < target : v > target; };
-    double lo = -kLogRateSpan, hi = kLogRateSpan;
-    const double fLo = at(lo), fHi = at(hi);
-    if (std::isnan(fLo) || std::isnan(fHi)) return false;
-    // A root beyond the range: only an end inside the band will do.
-    if (!below(fLo)) return close(fLo) ? (a = std::exp(lo), true) : false;
-    if (below(fHi)) return close(fHi) ? (a = std::exp(hi), true) : false;
-    for (int step = 0; step < kBisectionSteps && hi - lo > kLogResolution; ++step) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        const double v = at(mid);
-        if (std::isnan(v)) return false;
-        if (below(v)) lo = mid;
-        else hi = mid;
-    }
-    // Where the sums overflow the bracket closes on a jump, not on a root.
-    const double u = lo + (hi - lo) / 2;
-    if (!close(at(u))) return false;
-    a = std::exp(u);
-    return true;
-}
+// from about -100% to a factor whose twelfth power is still a double finds
+// the root itself, to far finer than the two decimals shown, rather than
+// the first point inside the band. Returns false when no factor meets the
+// target, and then leaves a alone.
+bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol, double start,
+                         double& a);
 
 // Quantities of a saving plan, by box.
 struct SavingPlan {

@@ -93,14 +93,14 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
                     const SpendingFactor f = spendingFactor(b / aa, N);
                     return ValueSlope{X * factor(aa, b), -X * b / (aa * aa) * f.slope};
                 },
-                W, 0.0001, b, false, x);
+                W, 0.0001, b, x);
         } else {
             found = solveMonotoneFactor(
                 [&](double bb) {
                     const SpendingFactor f = spendingFactor(bb / a, N);
                     return ValueSlope{X * factor(a, bb), X / a * f.slope};
                 },
-                W, 0.0001, a, true, x);
+                W, 0.0001, a, x);
         }
         const double annual = found ? annualPercent(x) : NAN;
         if (!std::isfinite(annual)) {
