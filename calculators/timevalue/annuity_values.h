@@ -8,13 +8,9 @@
 
 #include "flow/verdict.h"
 #include "framework/checked.h"
+#include "screens/formatting.h"
 
 namespace timevalue {
-
-// Rate per period of an annual rate of ratePercent compounded perYear times.
-inline double periodRate(double ratePercent, double perYear) {
-    return std::pow(1.0 + 0.01 * ratePercent, 1.0 / perYear) - 1.0;
-}
 
 struct AnnuityValues {
     double presentValue;
@@ -27,8 +23,8 @@ struct AnnuityValues {
 // all (n >= 1, perYear >= 1). The sums run over the n payments, so the cost
 // grows with n; callers bound it.
 inline AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
-    const double i = periodRate(ratePercent, static_cast<double>(perYear));
-    const double g = periodRate(growthPercent, static_cast<double>(perYear));
+    const double i = screens::rateFixer(ratePercent, static_cast<double>(perYear));
+    const double g = screens::rateFixer(growthPercent, static_cast<double>(perYear));
     const double v = (1 + g) / (1 + i);
     double S = 1;  // sum of v^(k-1)
     double D = 1;  // sum of k v^(k-1)

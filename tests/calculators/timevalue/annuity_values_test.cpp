@@ -9,7 +9,6 @@
 namespace {
 
 using timevalue::growingAnnuity;
-using timevalue::periodRate;
 
 // Payment k = x (1 + g)^(k - 1) at the end of period k, discounted at i.
 struct Direct {
@@ -28,11 +27,6 @@ Direct directSum(double x, double growthPercent, double ratePercent, int perYear
     }
     d.duration = weighted / d.pv;
     return d;
-}
-
-TEST(AnnuityValues, PeriodRateCompoundsBackToTheAnnualRate) {
-    EXPECT_NEAR(std::pow(1 + periodRate(12, 12), 12), 1.12, 1e-14);
-    EXPECT_NEAR(periodRate(10, 1), 0.1, 1e-15);
 }
 
 TEST(AnnuityValues, LevelThreeYearAnnuityByHand) {
