@@ -3,6 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "framework/cpu_state.h"
+
 namespace {
 Platform* current = nullptr;
 }
@@ -19,6 +21,7 @@ Platform* setPlatform(Platform* p) {
 }
 
 void guarded(const std::function<void()>& handler) {
+    clearUpperVectorState();
     try {
         handler();
     } catch (const std::exception& e) {

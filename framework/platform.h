@@ -49,6 +49,9 @@ Platform& platform();
 // Installs p (not owned) as the platform; returns the previous one.
 Platform* setPlatform(Platform* p);
 
-// Runs one event handler; an exception that escapes it is reported and the
-// program goes on.
+// Runs one event handler (every handler and paint the backend delivers goes
+// through here); an exception that escapes it is reported and the program
+// goes on. The handler starts with the upper vector state cleared
+// (framework/cpu_state.h), so its arithmetic runs at full speed whatever
+// ran before it.
 void guarded(const std::function<void()>& handler);
