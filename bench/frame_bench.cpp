@@ -15,6 +15,13 @@
 // Rows BM_Frame/<calculator>/Rows<n>/... time the same table screens at
 // 1,000 and at 100,000 rows: a paint works out only the rows it shows, so the
 // two sizes of a pair should take about the same time.
+//
+// Rows BM_Frame/<calculator>/<screen>/dirty (x86-64 with AVX) time the
+// heaviest presses again with the upper halves of the vector registers left
+// dirty just before the press, as library code can leave them. On CPUs that
+// penalise legacy SSE code in that state these rows show whether the program
+// clears it where its handlers start: with that they take as long as the
+// clean rows, without it several times longer.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,6 +38,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -233,6 +241,34 @@ const std::vector<Scenario>& scenarios() {
     return list;
 }
 
+// ---- The vector state
+
+#if defined(__x86_64__)
+bool cpuHasAvx() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx") != 0;
+}
+
+// One 256-bit load into ymm1: its upper half now holds data.
+void dirtyUpperState() {
+    alignas(32) static const double lanes[4] = {1, 2, 3, 4};
+    __asm__ volatile("vmovdqu %0, %%ymm1" : : "m"(lanes) : "xmm1");
+}
+#else
+bool cpuHasAvx() { return false; }
+void dirtyUpperState() {}
+#endif
+
+// The rows timed again with the upper state dirty: calculator, screen.
+const std::vector<std::pair<std::string, std::string>>& dirtyRows() {
+    static const std::vector<std::pair<std::string, std::string>> rows = {
+#if defined(__x86_64__)
+        {"Annuities", "Results"}, {"Bonds", "Results"}, {"AmortizedLoans", "Results"}, {"ImplicitReturn", "Chart"},
+#endif
+    };
+    return rows;
+}
+
 // ---- The program in the real Qt window
 
 // CPU time of this thread: less disturbed than the wall clock when other
@@ -343,14 +379,16 @@ public:
         return false;
     }
 
-    // The step, then one full repaint of the window's content; the seconds
+    // The step (with the upper vector state dirtied first when `dirty`),
+    // then one full repaint of the window's content; the seconds
     // taken, or a negative number when the step could not be done. Kept out
     // of line, so that a profiler can count the timed part alone (valgrind
     // --tool=callgrind --toggle-collect='*QtProgram::timed*').
-    [[gnu::noinline]] double timed(const Step& s) {
+    [[gnu::noinline]] double timed(const Step& s, bool dirty) {
         const int paintsBefore = host() ? host()->paintCount() : 0;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadSeconds();
+        if (dirty) dirtyUpperState();
         if (!perform(s)) return -1;
         WindowHost* h = host();
         if (!h) return -1;
@@ -411,6 +449,7 @@ struct Row {
     std::ptrdiff_t timed;
     Int64 window;  // gWindow afterwards (0: any)
     bool help;     // the Help screen (code 2) instead of the calculator's
+    bool dirty = false;  // the upper vector state dirtied just before the press
 };
 
 std::vector<Row> rowsOf(const Scenario& sc) {
@@ -420,6 +459,16 @@ std::vector<Row> rowsOf(const Scenario& sc) {
         const auto at = static_cast<std::ptrdiff_t>(i);
         if (sc.steps[i].act == Act::Shot) rows.push_back({sc.steps[i].name, at - 1, sc.steps[i].index, false});
         if (sc.steps[i].act == Act::Help) rows.push_back({"Help", at, 0, true});
+    }
+    for (const auto& [calculator, screen] : dirtyRows()) {
+        if (calculator != sc.calculator) continue;
+        for (std::size_t k = 0, n = rows.size(); k < n; ++k) {
+            if (rows[k].screen != screen) continue;
+            Row dirty = rows[k];
+            dirty.screen += "/dirty";
+            dirty.dirty = true;
+            rows.push_back(dirty);
+        }
     }
     return rows;
 }
@@ -441,7 +490,7 @@ double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& wh
         }
         drainEvents();
     }
-    const double s = p.timed(steps.back());
+    const double s = p.timed(steps.back(), row.dirty);
     if (s < 0) {
         why = "the timed press could not be done";
         return -1;
@@ -483,6 +532,10 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
         state.SkipWithError("needs the QApplication of bench_main.cpp");
         return;
     }
+    if (row.dirty && !cpuHasAvx()) {
+        state.SkipWithError("needs a CPU with AVX");
+        return;
+    }
     QtProgram program;
     std::string why;
     // Fonts, styles and caches warmed once, untimed.
@@ -490,7 +543,8 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
         state.SkipWithError(why.c_str());
         return;
     }
-    keepPicture(program, name);
+    // A dirty row shows the same screen as its clean one.
+    if (!row.dirty) keepPicture(program, name);
     double worst = 0, cpu = 0;
     for (auto _ : state) {
         const double s = runOnce(program, sc, row, why);
