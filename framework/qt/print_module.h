@@ -1,8 +1,9 @@
 #pragma once
 // The program's use of Qt PrintSupport, kept in a module of its own
-// (libqfp_print.so, next to the program) that the Qt platform loads the
-// first time something is printed: starting the program does not load
-// PrintSupport. The program itself only names QPrinter and hands it to
+// (libqfp_print.so, next to the program in the build tree, in a folder of
+// its own under the library folder once installed) that the Qt platform
+// loads the first time something is printed: starting the program does not
+// load PrintSupport. The program itself only names QPrinter and hands it to
 // QPainter, which takes any paint device.
 class QPrinter;
 

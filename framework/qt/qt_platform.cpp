@@ -129,7 +129,13 @@ void QtPlatform::openURL(const std::string& url) {
 }
 
 std::vector<std::string> QtPlatform::defaultPrintModuleFolders() {
-    return {QCoreApplication::applicationDirPath().toStdString()};
+    const QString program = QCoreApplication::applicationDirPath();
+    // The installed place is relative to the program, so that a prefix
+    // chosen at install time holds.
+    const QString installed = QDir::cleanPath(program + QStringLiteral("/" QFP_PRINT_MODULE_FROM_PROGRAM));
+    std::vector<std::string> folders{program.toStdString()};
+    if (installed != program) folders.push_back(installed.toStdString());
+    return folders;
 }
 
 void QtPlatform::setPrintModuleFolders(std::vector<std::string> folders) {

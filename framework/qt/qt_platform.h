@@ -51,7 +51,8 @@ public:
     std::function<void(const std::string& text)> noticeReporter;
 
     // The folders the print module is looked for in, in order: the
-    // program's own folder.
+    // program's own folder (the build tree), then the folder it is
+    // installed in, found from the program's folder.
     static std::vector<std::string> defaultPrintModuleFolders();
     // Looks for the print module in these folders (empty: the default ones)
     // from the next print on; a module already loaded is looked for again.
