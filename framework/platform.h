@@ -33,7 +33,8 @@ public:
     // Size of the main display, the first one listed.
     virtual Size displaySize() = 0;
     virtual void openURL(const std::string& url) = 0;
-    // Shows the print dialog; nullptr when the user cancels.
+    // Shows the print dialog; nullptr when the user cancels, or when nothing
+    // can be printed (the backend has told the user why).
     virtual std::unique_ptr<PrintJob> printDialog() = 0;
     // An off-screen picture of w by h pixels, for measuring text.
     virtual std::unique_ptr<Graphics> newPicture(Int64 w, Int64 h) = 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The program's use of Qt PrintSupport, kept in a module of its own
-// (libqfp_print.so, next to the program) that is loaded the first time
-// something is printed: starting the program does not load PrintSupport.
-// The program itself only names QPrinter and hands it to QPainter, which
-// takes any paint device.
+// (libqfp_print.so, next to the program in the build tree, in a folder of
+// its own under the library folder once installed) that the Qt platform
+// loads the first time something is printed: starting the program does not
+// load PrintSupport. The program itself only names QPrinter and hands it to
+// QPainter, which takes any paint device.
 class QPrinter;
 
 struct PrintModule {
@@ -15,7 +16,3 @@ struct PrintModule {
     // Drops the job being printed.
     void (*abort)(QPrinter*) = nullptr;
 };
-
-// The module, loaded on first use; throws std::runtime_error when it cannot
-// be loaded.
-const PrintModule& printModule();

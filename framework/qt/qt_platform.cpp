@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QMessageBox>
@@ -10,28 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <iostream>
-#include <stdexcept>
 
-#include "framework/qt/print_module.h"
 #include "framework/qt/qt_graphics.h"
 #include "framework/qt/window_host.h"
-
-const PrintModule& printModule() {
-    static PrintModule module;
-    if (module.dialog) return module;
-    // Kept loaded for the rest of the run: printer objects made by it may
-    // live on.
-    static QLibrary library;
-    library.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/qfp_print"));
-    PrintModule found;
-    found.dialog = reinterpret_cast<QPrinter* (*)()>(library.resolve("qfpPrintDialog"));
-    found.resolution = reinterpret_cast<int (*)(const QPrinter*)>(library.resolve("qfpPrinterResolution"));
-    found.abort = reinterpret_cast<void (*)(QPrinter*)>(library.resolve("qfpAbortPrinter"));
-    if (!found.dialog || !found.resolution || !found.abort)
-        throw std::runtime_error("cannot load the print module: " + library.errorString().toStdString());
-    module = found;
-    return module;
-}
 
 namespace {
 
@@ -40,7 +23,8 @@ namespace {
 // window's layout at its natural size.
 class QtPrintJob : public PrintJob {
 public:
-    explicit QtPrintJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
+    QtPrintJob(std::unique_ptr<QPrinter> printer, const PrintModule& module)
+        : printer_(std::move(printer)), module_(module) {}
     ~QtPrintJob() override {
         // A job the program never finished (its paint routine failed) is
         // dropped rather than printed half drawn.
@@ -49,7 +33,7 @@ public:
 
     bool begin() {
         if (!painter_.begin(printer_.get())) return false;
-        const double scale = printModule().resolution(printer_.get()) / 72.0;
+        const double scale = module_.resolution(printer_.get()) / 72.0;
         painter_.scale(scale, scale);
         const QRect page = printer_->pageLayout().paintRectPixels(72);
         graphics_ = std::make_unique<QtGraphics>(painter_, page.width(), page.height());
@@ -64,19 +48,57 @@ public:
 
     void abandon() override {
         if (!painter_.isActive()) return;
-        printModule().abort(printer_.get());
+        module_.abort(printer_.get());
         painter_.end();
     }
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    PrintModule module_;
     QPainter painter_;
     std::unique_ptr<QtGraphics> graphics_;
 };
 
+// The module's entry points from the first folder that holds a whole one;
+// false, with each folder's reason, when none does.
+bool loadPrintModule(const std::vector<std::string>& folders, PrintModule& module, std::string& reasons) {
+    auto fail = [&reasons](const QString& reason) {
+        if (!reasons.empty()) reasons += "; ";
+        reasons += reason.toStdString();
+    };
+    for (const std::string& folder : folders) {
+        // Never unloaded: printer objects made by the module may outlive
+        // the next look for it.
+        const QString file = QDir(QString::fromStdString(folder)).filePath(QStringLiteral(QFP_PRINT_MODULE_FILE));
+        // Not there: said plainly, where the loader would name the last of
+        // the other names it tried.
+        if (!QFileInfo::exists(file)) {
+            fail(file + QStringLiteral(": no such file"));
+            continue;
+        }
+        QLibrary library(file);
+        if (!library.load()) {
+            fail(library.errorString());
+            continue;
+        }
+        PrintModule found;
+        found.dialog = reinterpret_cast<QPrinter* (*)()>(library.resolve("qfpPrintDialog"));
+        found.resolution = reinterpret_cast<int (*)(const QPrinter*)>(library.resolve("qfpPrinterResolution"));
+        found.abort = reinterpret_cast<void (*)(QPrinter*)>(library.resolve("qfpAbortPrinter"));
+        if (found.dialog && found.resolution && found.abort) {
+            module = found;
+            return true;
+        }
+        fail(library.fileName() + QStringLiteral(": not a whole print module"));
+    }
+    return false;
+}
+
 }  // namespace
 
 const char* const QtPlatform::kErrorReportText = "An unexpected error occurred. The last action was not completed.";
+const char* const QtPlatform::kPrintingUnavailableText =
+    "Printing is not available: the print module " QFP_PRINT_MODULE_FILE " could not be loaded.";
 
 QtPlatform::QtPlatform() = default;
 
@@ -106,14 +128,44 @@ void QtPlatform::openURL(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
+std::vector<std::string> QtPlatform::defaultPrintModuleFolders() {
+    const QString program = QCoreApplication::applicationDirPath();
+    // The installed place is relative to the program, so that a prefix
+    // chosen at install time holds.
+    const QString installed = QDir::cleanPath(program + QStringLiteral("/" QFP_PRINT_MODULE_FROM_PROGRAM));
+    std::vector<std::string> folders{program.toStdString()};
+    if (installed != program) folders.push_back(installed.toStdString());
+    return folders;
+}
+
+void QtPlatform::setPrintModuleFolders(std::vector<std::string> folders) {
+    printModuleFolders_ = std::move(folders);
+    printModule_ = PrintModule{};
+}
+
+const PrintModule* QtPlatform::printModule() {
+    if (printModule_.dialog) return &printModule_;
+    std::string reasons;
+    if (loadPrintModule(printModuleFolders_.empty() ? defaultPrintModuleFolders() : printModuleFolders_,
+                        printModule_, reasons))
+        return &printModule_;
+    std::cerr << "error: cannot load the print module: " << reasons << std::endl;
+    notify(kPrintingUnavailableText);
+    return nullptr;
+}
+
 std::unique_ptr<PrintJob> QtPlatform::printDialog() {
+    // Without the module nothing can be printed: the user has been told,
+    // and it ends like a cancelled dialog. The next print looks again.
+    const PrintModule* module = printModule();
+    if (!module) return nullptr;
     std::unique_ptr<QPrinter> printer;
     if (printerFactory)
         printer = printerFactory();
     else
-        printer.reset(printModule().dialog());
+        printer.reset(module->dialog());
     if (!printer) return nullptr;
-    auto job = std::make_unique<QtPrintJob>(std::move(printer));
+    auto job = std::make_unique<QtPrintJob>(std::move(printer), *module);
     // A printer that cannot be opened prints nothing, like a cancelled
     // dialog.
     if (!job->begin()) return nullptr;
@@ -144,6 +196,15 @@ void QtPlatform::showErrorReport() {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QString::fromUtf8(kErrorReportText), QMessageBox::Ok);
     box.exec();
     reportOpen_ = false;
+}
+
+void QtPlatform::notify(const std::string& text) {
+    if (noticeReporter) {
+        noticeReporter(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Print"), QString::fromStdString(text), QMessageBox::Ok);
+    box.exec();
 }
 
 void QtPlatform::windowCreated(Window& w) {

@@ -1,8 +1,13 @@
 // File > Print end to end: a calculation in the real window, printed to a
 // PDF file, which holds one page with the screen's text at its window place
-// (one window pixel to one point) and size.
+// (one window pixel to one point) and size; and without the print module,
+// a plain notice that leaves the window as it was.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +16,7 @@
 
 #include "tests/support/gui_harness.h"
 #include "tests/support/pdf_text.h"
+#include "tests/support/window_state.h"
 
 namespace {
 
@@ -85,6 +91,110 @@ TEST(PrintingGui, CancelledDialogPrintsNothing) {
     EXPECT_EQ(h.window().gPrinting, 0);
     EXPECT_EQ(h.window().gWindow, 2);
     EXPECT_TRUE(h.errors.empty());
+}
+
+// Term Structure with accepted results on screen: Print is enabled.
+void termStructureResults(gui::Harness& h) {
+    ASSERT_TRUE(h.triggerMenu("TermStructure"));
+    const char* entries[4] = {"1", "4", "2", "5"};
+    for (Int64 k = 1; k <= 4; ++k) {
+        if (k > 1) clickBox(h, k);
+        h.typeIntoEditBox(entries[k - 1]);
+    }
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(h.window().gWindow, 2);
+}
+
+bool exists(const std::string& path) { return std::ifstream(path).good(); }
+
+TEST(PrintingGui, WithoutThePrintModulePrintSaysSoAndChangesNothing) {
+    auto& h = gui::Harness::start();
+    ASSERT_NO_FATAL_FAILURE(termStructureResults(h));
+    MainWindow& w = h.window();
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    h.platform().setPrintModuleFolders({empty.path().toStdString()});
+    // A printer is ready: only the missing module stands in the way.
+    const std::string pdf = pdftext::uniquePdfPath("print_module_missing");
+    std::remove(pdf.c_str());
+    h.printToPdf(pdf);
+    const windowstate::State before = windowstate::of(w);
+    const QImage shown = h.grab();
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(h.triggerMenu("Print"));
+    const std::string logged = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(h.notices, std::vector<std::string>{QtPlatform::kPrintingUnavailableText});
+    EXPECT_NE(h.notices.at(0).find("libqfp_print.so"), std::string::npos);
+    EXPECT_TRUE(h.errors.empty());
+    // The loader's own reason, naming the file it looked for, is kept.
+    EXPECT_NE(logged.find("error: cannot load the print module: "), std::string::npos) << logged;
+    EXPECT_NE(logged.find(empty.filePath("libqfp_print.so").toStdString()), std::string::npos) << logged;
+    EXPECT_FALSE(exists(pdf));
+    EXPECT_EQ(windowstate::changed(before, windowstate::of(w)), "");
+    EXPECT_TRUE(h.grab() == shown);
+
+    // Each attempt looks again and, still without the module, says the same.
+    ASSERT_TRUE(h.triggerMenu("Print"));
+    EXPECT_EQ(h.notices.size(), 2u);
+    EXPECT_EQ(h.notices.back(), QtPlatform::kPrintingUnavailableText);
+    EXPECT_FALSE(exists(pdf));
+
+    // Once the module is there again the same window prints.
+    h.platform().setPrintModuleFolders({});
+    ASSERT_TRUE(h.triggerMenu("Print"));
+    EXPECT_TRUE(exists(pdf));
+    EXPECT_EQ(h.notices.size(), 2u);
+    EXPECT_TRUE(h.errors.empty());
+    EXPECT_EQ(w.gWindow, 2);
+    std::remove(pdf.c_str());
+}
+
+TEST(PrintingGui, TheModuleIsLookedForInEachFolderInTurn) {
+    auto& h = gui::Harness::start();
+    ASSERT_NO_FATAL_FAILURE(termStructureResults(h));
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    // The tests run beside the module, as the program does in the build
+    // tree.
+    h.platform().setPrintModuleFolders(
+        {empty.path().toStdString(), QCoreApplication::applicationDirPath().toStdString()});
+    const std::string pdf = pdftext::uniquePdfPath("print_module_second_folder");
+    std::remove(pdf.c_str());
+    h.printToPdf(pdf);
+    ASSERT_TRUE(h.triggerMenu("Print"));
+    EXPECT_TRUE(exists(pdf));
+    EXPECT_TRUE(h.notices.empty());
+    EXPECT_TRUE(h.errors.empty());
+    std::remove(pdf.c_str());
+}
+
+TEST(PrintingGui, TheNoticeIsAPlainMessageBoxNotTheErrorReport) {
+    auto& h = gui::Harness::start();
+    ASSERT_NO_FATAL_FAILURE(termStructureResults(h));
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    h.platform().setPrintModuleFolders({empty.path().toStdString()});
+    h.platform().noticeReporter = nullptr;
+    std::vector<std::string> shown;
+    bool critical = false;
+    // The box is modal: read and close it from inside its own event loop.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.push_back(box->text().toStdString());
+            critical = critical || box->icon() == QMessageBox::Critical;
+            box->accept();
+        }
+    });
+    closer.start(10);
+    ASSERT_TRUE(h.triggerMenu("Print"));
+    closer.stop();
+    EXPECT_EQ(shown, std::vector<std::string>{QtPlatform::kPrintingUnavailableText});
+    EXPECT_FALSE(critical);
+    EXPECT_TRUE(h.errors.empty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(h.window().gWindow, 2);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 // back with `h.window()` (the MainWindow and its g fields), `h.grab()` (the
 // content as a QImage, window pixels), `h.widget("OkayButton")` or
 // `h.widget("choiceButton", 3)`, `h.menuBar()`, `h.errors` (error reports,
-// which never open a dialog here), `h.urls` (addresses sent to the browser)
+// which never open a dialog here), `h.notices` (notices such as printing
+// being unavailable, likewise), `h.urls` (addresses sent to the browser)
 // and, after `h.printToPdf("/tmp/x.pdf")`, File > Print writes that PDF with
 // no dialog (otherwise the print dialog answers "cancel"). Every action
 // processes pending events before it returns, so a repaint asked for by a
@@ -158,6 +159,7 @@ public:
     }
 
     std::vector<std::string> errors;
+    std::vector<std::string> notices;
     std::vector<std::string> urls;
 
 private:
@@ -178,8 +180,11 @@ private:
         resetApplication();
         processEvents();
         errors.clear();
+        notices.clear();
         urls.clear();
         platform_->errorReporter = [this](const std::string& detail) { errors.push_back(detail); };
+        platform_->noticeReporter = [this](const std::string& text) { notices.push_back(text); };
+        platform_->setPrintModuleFolders({});
         platform_->urlOpener = [this](const std::string& url) { urls.push_back(url); };
         platform_->printerFactory = [] { return std::unique_ptr<QPrinter>(); };
         _EarlyStartup();
