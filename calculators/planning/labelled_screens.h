@@ -7,7 +7,6 @@
 #include "mainwindow/main_window.h"
 #include "screens/boxes.h"
 #include "screens/page.h"
-#include "screens/columns.h"
 #include "screens/text_layout.h"
 
 namespace planning {
@@ -28,23 +27,13 @@ void paintLabelledBoxes(const MainWindow& w, Graphics& g, const screens::Page& p
 // pixels further left on paper.
 class FourColumnTable {
 public:
-    FourColumnTable(const MainWindow& w, Graphics& g, const screens::Page& page)
-        : w_(w), g_(g), left_(w.gXpixel - page.shift(kPaperShift)) {}
+    FourColumnTable(const MainWindow& w, Graphics& g, const screens::Page& page);
 
     // The two header lines at baselines y and y + 15.
-    void heads(Int64 y, const char* const (&text)[4][2]) {
-        for (int c = 0; c < 4; ++c) {
-            cell(c, text[c][0], y);
-            cell(c, text[c][1], y + 15);
-        }
-    }
+    void heads(Int64 y, const char* const (&text)[4][2]);
     // Text right-aligned at the right edge of column c (0 to 3), within the
     // column's room.
-    void cell(int c, const std::string& s, Int64 y) {
-        static constexpr Int64 kRight[4] = {99, 229, 359, 489};
-        const Int64 lo = c == 0 ? left_ : left_ + kRight[c - 1] + screens::kColumnGap;
-        screens::rightCell(w_, g_, s, lo, left_ + kRight[c], y);
-    }
+    void cell(int c, const std::string& s, Int64 y);
 
 private:
     static constexpr Int64 kPaperShift = 75;

@@ -1,8 +1,34 @@
 #include "calculators/timevalue/annuity_values.h"
 
+#include <cmath>
+
 #include "calculators/timevalue/level_payments.h"
+#include "screens/formatting.h"
 
 namespace timevalue {
+
+AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
+    const double i = screens::rateFixer(ratePercent, static_cast<double>(perYear));
+    const double g = screens::rateFixer(growthPercent, static_cast<double>(perYear));
+    const double v = (1 + g) / (1 + i);
+    double S = 1;  // sum of v^(k-1)
+    double D = 1;  // sum of k v^(k-1)
+    if (ratePercent == growthPercent) {
+        S = static_cast<double>(n);
+        D = static_cast<double>(n) * static_cast<double>(n + 1) / 2;
+    } else {
+        for (Int64 k = 2; k <= n; ++k) {
+            const double term = std::pow(v, static_cast<double>(k - 1));
+            S += term;
+            D += static_cast<double>(k) * term;
+        }
+    }
+    AnnuityValues a{};
+    a.presentValue = S * x / (1 + i);
+    a.futureValue = std::pow(1 + i, static_cast<double>(n)) * a.presentValue;
+    a.durationYears = ((D * x / (1 + i)) / a.presentValue) / static_cast<double>(perYear);
+    return a;
+}
 
 Verdict checkAnnuity(const AnnuityEntries& e) {
     if (e.payment == 0) return {1, "The present and future value of zero is zero!"};
@@ -32,6 +58,15 @@ Verdict valueAnnuity(const AnnuityEntries& e, AnnuityValues& out) {
     }
     out = a;
     return {};
+}
+
+AnnuityTableRows::State AnnuityTableRows::start() const { return {0, 0}; }
+
+std::vector<double> AnnuityTableRows::key() const { return {13, x, i, g, perYear}; }
+
+void AnnuityTableRows::next(State& s, Int64 k) const {
+    s[0] += 1.0 / perYear;
+    s[1] = (1 + i) * s[1] + x * std::pow(1 + g, static_cast<double>(k - 1));
 }
 
 }  // namespace timevalue

@@ -3,12 +3,10 @@
 // payments at the end of each period that start at x and grow at a constant
 // rate. Numbers in, numbers out.
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "flow/verdict.h"
 #include "framework/checked.h"
-#include "screens/formatting.h"
 
 namespace timevalue {
 
@@ -22,28 +20,7 @@ struct AnnuityValues {
 // year; an annual interest rate of ratePercent; perYear payments a year, n in
 // all (n >= 1, perYear >= 1). The sums run over the n payments, so the cost
 // grows with n; callers bound it.
-inline AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
-    const double i = screens::rateFixer(ratePercent, static_cast<double>(perYear));
-    const double g = screens::rateFixer(growthPercent, static_cast<double>(perYear));
-    const double v = (1 + g) / (1 + i);
-    double S = 1;  // sum of v^(k-1)
-    double D = 1;  // sum of k v^(k-1)
-    if (ratePercent == growthPercent) {
-        S = static_cast<double>(n);
-        D = static_cast<double>(n) * static_cast<double>(n + 1) / 2;
-    } else {
-        for (Int64 k = 2; k <= n; ++k) {
-            const double term = std::pow(v, static_cast<double>(k - 1));
-            S += term;
-            D += static_cast<double>(k) * term;
-        }
-    }
-    AnnuityValues a{};
-    a.presentValue = S * x / (1 + i);
-    a.futureValue = std::pow(1 + i, static_cast<double>(n)) * a.presentValue;
-    a.durationYears = ((D * x / (1 + i)) / a.presentValue) / static_cast<double>(perYear);
-    return a;
-}
+AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n);
 
 // The five boxes of the Annuities data screen, as typed.
 struct AnnuityEntries {
@@ -73,12 +50,9 @@ struct AnnuityTableRows {
     double x, i, g, perYear;
 
     using State = std::array<double, 2>;  // years, future value
-    State start() const { return {0, 0}; }
-    std::vector<double> key() const { return {13, x, i, g, perYear}; }
-    void next(State& s, Int64 k) const {
-        s[0] += 1.0 / perYear;
-        s[1] = (1 + i) * s[1] + x * std::pow(1 + g, static_cast<double>(k - 1));
-    }
+    State start() const;
+    std::vector<double> key() const;
+    void next(State& s, Int64 k) const;
 };
 
 }  // namespace timevalue

@@ -1,9 +1,56 @@
 #include "calculators/timevalue/bond_values.h"
 
+#include <cmath>
+
 #include "calculators/level_rate.h"
 #include "framework/text.h"
 
 namespace timevalue {
+
+double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
+    const double N = static_cast<double>(n);
+    double D = 0;
+    if (y != 0) {
+        D = (N / P) * M / std::pow(1 + y, N);
+        for (Int64 j = 1; j <= n; ++j) {
+            const double dj = static_cast<double>(j);
+            D += (dj / P) * c / std::pow(1 + y, dj);
+        }
+    } else {
+        D = N * M / P;
+        for (Int64 j = 1; j <= n; ++j) D += static_cast<double>(j) * c / P;
+    }
+    return D;
+}
+
+double couponsGrown(double c, double r, Int64 i) {
+    const double di = static_cast<double>(i);
+    if (r == 0) return c * di;
+    return c * std::expm1(di * std::log1p(r)) / r;
+}
+
+BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
+    : c_(c), M_(M), n_(n), r_(r), P_(P), K_(perYear) {}
+
+void BondReinvestment::moveTo(Int64 i) {
+    i_ = i;
+    coupons_ = couponsGrown(c_, r_, i_);
+    bond_ = calc::levelPrice(c_, M_, static_cast<double>(n_ - i_), r_);
+}
+
+void BondReinvestment::next() { moveTo(i_ + 1); }
+
+Int64 BondReinvestment::coupon() const { return i_; }
+
+double BondReinvestment::coupons() const { return coupons_; }
+
+double BondReinvestment::bond() const { return bond_; }
+
+double BondReinvestment::total() const { return bond_ + coupons_; }
+
+double BondReinvestment::realizedPercent() const {
+    return 100 * K_ * (std::pow(total() / P_, 1.0 / static_cast<double>(i_)) - 1);
+}
 
 Verdict checkBond(const BondEntries& e, Int64 solveFor) {
     if (e.perYear <= 0) return {1, "Please choose a positive value for the number of coupons per year."};

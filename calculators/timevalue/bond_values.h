@@ -3,9 +3,6 @@
 // future value of the coupons reinvested at another rate, and the bond's
 // price then). Numbers in, numbers out. Price and yield themselves come from
 // calc::levelPrice and calc::levelRate (calculators/level_rate.h).
-#include <cmath>
-
-#include "calculators/level_rate.h"
 #include "calculators/timevalue/level_payments.h"
 #include "flow/verdict.h"
 #include "framework/checked.h"
@@ -14,31 +11,13 @@ namespace timevalue {
 
 // Duration in periods of n coupons c and M at maturity bought for P, at the
 // per-period yield y. The sum runs over the n coupons; callers bound n.
-inline double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
-    const double N = static_cast<double>(n);
-    double D = 0;
-    if (y != 0) {
-        D = (N / P) * M / std::pow(1 + y, N);
-        for (Int64 j = 1; j <= n; ++j) {
-            const double dj = static_cast<double>(j);
-            D += (dj / P) * c / std::pow(1 + y, dj);
-        }
-    } else {
-        D = N * M / P;
-        for (Int64 j = 1; j <= n; ++j) D += static_cast<double>(j) * c / P;
-    }
-    return D;
-}
+double bondDurationPeriods(double c, double M, Int64 n, double P, double y);
 
 // Coupons c received at the end of each of the first i periods, grown at
 // the per-period rate r (> -1) to the i-th: c ((1 + r)^i - 1) / r, written
 // with expm1/log1p so that small rates keep their digits. Beyond the range
 // of numbers it is infinite.
-inline double couponsGrown(double c, double r, Int64 i) {
-    const double di = static_cast<double>(i);
-    if (r == 0) return c * di;
-    return c * std::expm1(di * std::log1p(r)) / r;
-}
+double couponsGrown(double c, double r, Int64 i);
 
 // The reinvestment table row by row: after coupon i, the coupons received so
 // far grown at the per-period rate r, the bond's price at r with the coupons
@@ -51,21 +30,16 @@ inline double couponsGrown(double c, double r, Int64 i) {
 // shows a dash for it.
 class BondReinvestment {
 public:
-    BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
-        : c_(c), M_(M), n_(n), r_(r), P_(P), K_(perYear) {}
+    BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear);
     // Moves to coupon i (1 to n): a row costs the same wherever it lies.
-    void moveTo(Int64 i) {
-        i_ = i;
-        coupons_ = couponsGrown(c_, r_, i_);
-        bond_ = calc::levelPrice(c_, M_, static_cast<double>(n_ - i_), r_);
-    }
+    void moveTo(Int64 i);
     // Moves on to the next coupon (the first call gives coupon 1).
-    void next() { moveTo(i_ + 1); }
-    Int64 coupon() const { return i_; }
-    double coupons() const { return coupons_; }
-    double bond() const { return bond_; }
-    double total() const { return bond_ + coupons_; }
-    double realizedPercent() const { return 100 * K_ * (std::pow(total() / P_, 1.0 / static_cast<double>(i_)) - 1); }
+    void next();
+    Int64 coupon() const;
+    double coupons() const;
+    double bond() const;
+    double total() const;
+    double realizedPercent() const;
 
 private:
     double c_, M_;

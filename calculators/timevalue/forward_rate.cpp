@@ -1,6 +1,26 @@
 #include "calculators/timevalue/forward_rate.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace timevalue {
+
+ForwardRate impliedForward(double t1, double r1, double t2, double r2) {
+    ForwardRate f{};
+    f.startYears = std::min(t1, t2);
+    const double l1 = t1 * std::log1p(0.01 * r1);  // ln of the growth to t1
+    const double l2 = t2 * std::log1p(0.01 * r2);
+    double perYear;  // ln of the forward growth in one year
+    if (t1 > t2) {
+        f.lengthYears = t1 - t2;
+        perYear = (l1 - l2) / f.lengthYears;
+    } else {
+        f.lengthYears = t2 - t1;
+        perYear = (l2 - l1) / f.lengthYears;
+    }
+    f.ratePercent = 100 * std::expm1(perYear);
+    return f;
+}
 
 Verdict termStructure(double t1, double r1, double t2, double r2, ForwardRate& out) {
     if (t1 == 0) return {1, "The number of years until maturity cannot be zero."};

@@ -1,9 +1,6 @@
 #pragma once
 // Term Structure arithmetic: the forward rate implied by two zero-coupon
 // bonds. Numbers in, numbers out.
-#include <algorithm>
-#include <cmath>
-
 #include "flow/verdict.h"
 
 namespace timevalue {
@@ -19,22 +16,7 @@ struct ForwardRate {
 // for long maturities at high rates (9999 years at 9999%), where the forward
 // rate itself is an ordinary number. Not finite only when the forward rate
 // is beyond the range of numbers (maturities a hair apart).
-inline ForwardRate impliedForward(double t1, double r1, double t2, double r2) {
-    ForwardRate f{};
-    f.startYears = std::min(t1, t2);
-    const double l1 = t1 * std::log1p(0.01 * r1);  // ln of the growth to t1
-    const double l2 = t2 * std::log1p(0.01 * r2);
-    double perYear;  // ln of the forward growth in one year
-    if (t1 > t2) {
-        f.lengthYears = t1 - t2;
-        perYear = (l1 - l2) / f.lengthYears;
-    } else {
-        f.lengthYears = t2 - t1;
-        perYear = (l2 - l1) / f.lengthYears;
-    }
-    f.ratePercent = 100 * std::expm1(perYear);
-    return f;
-}
+ForwardRate impliedForward(double t1, double r1, double t2, double r2);
 
 // The checks of the Term Structure data screen (boxes: first maturity, its
 // rate, second maturity, its rate), in the order the user meets them, then

@@ -1,8 +1,62 @@
 #include "calculators/timevalue/loan_values.h"
 
+#include <cmath>
+
 #include "calculators/level_rate.h"
+#include "calculators/timevalue/level_payments.h"
+#include "framework/text.h"
 
 namespace timevalue {
+
+double toCents(double v) { return 0.01 * Round(100 * v); }
+
+double annuityFactor(double i, double N) { return i == 0 ? N : -std::expm1(-N * std::log1p(i)) / i; }
+
+double loanAmount(double R, double K, double N, double X) {
+    const double i = 0.01 * R / K;
+    return R == 0 ? N * X : toCents(X * annuityFactor(i, N));
+}
+
+double loanPayment(double amount, double R, double K, double N) {
+    const double i = 0.01 * R / K;
+    return R == 0 ? 0.01 * Round(100 * amount / N) : toCents(amount / annuityFactor(i, N));
+}
+
+bool balanceLeftWithin(double amount, double R, double K, double N, double X, double limit) {
+    const double i = 0.01 * R / K;
+    const double gap = amount - X * annuityFactor(i, N);  // the balance's value today
+    if (gap == 0) return true;
+    return std::log(std::fabs(gap)) + N * std::log1p(i) <= std::log(limit);
+}
+
+double loanPaymentsNeeded(double amount, double R, double K, double X) {
+    const double i = 0.01 * R / K;
+    return R == 0 ? amount / X : -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
+}
+
+double loanDurationYears(double amount, double R, double K, double N, double X) {
+    if (R == 0) return (N + 1) / (2 * K);
+    const double ip = 0.01 * R / K;
+    if (std::fabs(ip) < 1e-6) {
+        // The closed form below subtracts terms of order N / ip that cancel
+        // almost wholly; at such rates the same value is summed payment by
+        // payment: sum t X v^t / amount + N (1 - X sum v^t / amount).
+        const double lg = std::log1p(ip);
+        double weighted = 0, plain = 0;
+        for (double t = 1; t <= N; ++t) {
+            const double v = std::exp(-t * lg);
+            weighted += t * v;
+            plain += v;
+        }
+        return (X * weighted / amount + N * (1 - X * plain / amount)) / K;
+    }
+    const double head = (X / amount) * (1 + ip);
+    const double tail = N - N * X / (ip * amount);
+    if (N * std::log(1 + ip) < overflowBound()) return (head * (1 - std::pow(1 + ip, -N)) / (ip * ip) + tail) / K;
+    return (head / (ip * ip) + tail) / K;
+}
+
+double loanInterest(double balance, double R, double K) { return 0.01 * Round(100 * balance * 0.01 * R / K); }
 
 Verdict checkLoan(const LoanEntries& e, Int64 solveFor) {
     if (solveFor != kSolveAmount && e.amount <= 0) return {1, "The amount borrowed must be a positive number."};
@@ -126,6 +180,19 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             break;
     }
     return {};
+}
+
+LoanTableRows::State LoanTableRows::start() const { return {amount, 0, 0}; }
+
+std::vector<double> LoanTableRows::key() const { return {14, amount, R, K, X}; }
+
+LoanTableRows::Row LoanTableRows::next(State& s, Int64) const {
+    const double interest = loanInterest(s[0], R, K);
+    s[2] += interest;
+    s[1] += X;
+    const double principal = X - interest;
+    s[0] -= principal;
+    return {interest, principal};
 }
 
 }  // namespace timevalue

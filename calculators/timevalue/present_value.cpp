@@ -1,6 +1,49 @@
 #include "calculators/timevalue/present_value.h"
 
+#include <cmath>
+#include <cstddef>
+
 namespace timevalue {
+
+double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {
+    const double growth = 1 + 0.01 * ratePercent;
+    double pv = 0;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
+        if (amounts[k] == 0) continue;
+        pv = pv + amounts[k] * std::pow(growth, -times[k]);
+    }
+    return pv;
+}
+
+double valueAtDate(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
+                   double date) {
+    const double growth = 1 + 0.01 * ratePercent;
+    double v = 0;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
+        if (amounts[k] == 0) continue;
+        v = v + amounts[k] * std::pow(growth, date - times[k]);
+    }
+    return v;
+}
+
+long largestFlowToday(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {
+    const double lg = std::log1p(0.01 * ratePercent);
+    long best = -1;
+    double bestSize = 0;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
+        if (amounts[k] == 0) continue;
+        const double size = std::log(std::fabs(amounts[k])) - times[k] * lg;
+        if (best < 0 || size > bestSize) {
+            best = static_cast<long>(k);
+            bestSize = size;
+        }
+    }
+    return best;
+}
+
+double valueInYears(double pv, double ratePercent, double years) {
+    return years == 0 ? pv : std::pow(1 + 0.01 * ratePercent, years) * pv;
+}
 
 Verdict checkAmounts(const std::vector<double>& amounts) {
     for (double a : amounts)

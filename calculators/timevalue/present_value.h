@@ -2,8 +2,6 @@
 // Present/Future Value arithmetic: dated cash flows valued today and at any
 // other date, at an annual rate compounded once a year. Numbers in, numbers
 // out.
-#include <cmath>
-#include <cstddef>
 #include <vector>
 
 #include "flow/verdict.h"
@@ -14,55 +12,22 @@ namespace timevalue {
 // rate of ratePercent (> -100). A zero amount adds nothing, even where its
 // time alone would make the discount factor overflow (0 x infinity is
 // undefined).
-inline double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts,
-                             double ratePercent) {
-    const double growth = 1 + 0.01 * ratePercent;
-    double pv = 0;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        pv = pv + amounts[k] * std::pow(growth, -times[k]);
-    }
-    return pv;
-}
+double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent);
 
 // Value at `date` (years from today) of amounts[k] paid at times[k]: each
 // amount grown from its own time to the date. A flow far from today valued
 // near its own time stays exact, where going through today's value would
 // underflow to 0 or overflow (and give 0 x infinity).
-inline double valueAtDate(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
-                          double date) {
-    const double growth = 1 + 0.01 * ratePercent;
-    double v = 0;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        v = v + amounts[k] * std::pow(growth, date - times[k]);
-    }
-    return v;
-}
+double valueAtDate(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
+                   double date);
 
 // Index of the flow whose value today is largest in size (by its logarithm,
 // so that it is found also where the value overflows): the one to change
 // when today's value cannot be computed. -1 when every amount is zero.
-inline long largestFlowToday(const std::vector<double>& times, const std::vector<double>& amounts,
-                             double ratePercent) {
-    const double lg = std::log1p(0.01 * ratePercent);
-    long best = -1;
-    double bestSize = 0;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        const double size = std::log(std::fabs(amounts[k])) - times[k] * lg;
-        if (best < 0 || size > bestSize) {
-            best = static_cast<long>(k);
-            bestSize = size;
-        }
-    }
-    return best;
-}
+long largestFlowToday(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent);
 
 // The value pv of today, `years` from today (before today when negative).
-inline double valueInYears(double pv, double ratePercent, double years) {
-    return years == 0 ? pv : std::pow(1 + 0.01 * ratePercent, years) * pv;
-}
+double valueInYears(double pv, double ratePercent, double years);
 
 // The checks of a grid of dated cash flows: boxes 1..n hold the times and
 // n+1..2n the amounts (n = amounts.size()). At least one amount must be

@@ -3,23 +3,21 @@
 // the rows in view, the layout of the five-column tables, and the marks that
 // let a paint start near its first row.
 #include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "calculators/timevalue/level_payments.h"
-#include "framework/graphics.h"
-#include "framework/text.h"
+#include "framework/checked.h"
 #include "mainwindow/main_window.h"
-#include "screens/columns.h"
-#include "screens/formatting.h"
-#include "screens/text_layout.h"
+
+class Graphics;
 
 namespace timevalue {
 
 // A table cell with two decimals; a dash where the row's value is not a
 // finite number (the rest of the table stays sound).
-inline std::string cell(double v) { return std::isfinite(v) ? screens::formatNumber(v, 2) : "-"; }
+std::string cell(double v);
 
 struct RowRange {
     Int64 first;
@@ -29,37 +27,20 @@ struct RowRange {
 // The rows a table screen shows: all of them when they fit, else gNumLines
 // rows from the scroll bar's value, with the scroll bar's band ruled above
 // and below. rows: the table's row count; top: the y of the band's upper rule.
-inline RowRange pagedRows(const MainWindow& w, Graphics& g, Int64 rows, Int64 top) {
-    if (w.gNumLines >= rows) return {1, rows};
-    const Int64 band = w.ResultsScrollBar().height();
-    g.drawLine(0, top, w.width(), top);
-    g.drawLine(0, top + band, w.width(), top + band);
-    Int64 first = w.ResultsScrollBar().value();
-    if (rows < first + w.gNumLines) first = rows - w.gNumLines + 1;
-    return {first, first + w.gNumLines - 1};
-}
+RowRange pagedRows(const MainWindow& w, Graphics& g, Int64 rows, Int64 top);
 
 // Left edge of a five-column table on the window: centred (the step that
 // opens the table keeps it in gXpixel; on paper the table stands further left).
-inline Int64 fiveColumnLeft(const MainWindow& w) { return toInt64(Round(static_cast<double>(w.width() - 500) / 2)); }
+Int64 fiveColumnLeft(const MainWindow& w);
 
 // The two heading lines of a five-column table, centred over their columns,
 // at baselines top and top + 15.
-inline void fiveColumnHeads(const MainWindow& w, Graphics& g, Int64 x, Int64 top, const char* const (&heads)[5][2]) {
-    static constexpr Int64 span[5][2] = {{0, 59}, {90, 179}, {210, 279}, {310, 399}, {420, 509}};
-    for (int c = 0; c < 5; ++c)
-        for (int line = 0; line < 2; ++line)
-            screens::textPrinter(w, g, heads[c][line], x + span[c][0], x + span[c][1], top + 15 * line, 1);
-}
+void fiveColumnHeads(const MainWindow& w, Graphics& g, Int64 x, Int64 top, const char* const (&heads)[5][2]);
 
 // Cell c (0 to 4) of a five-column table whose left edge is x: the number
 // of the row centred in the first column, the figures right-aligned in the
 // others.
-inline void fiveColumnCell(const MainWindow& w, Graphics& g, Int64 x, int c, const std::string& s, Int64 y) {
-    static constexpr Int64 right[5] = {59, 169, 279, 389, 499};
-    if (c == 0) return screens::centredCell(w, g, s, x, x + right[0], y, x, x + right[0]);
-    screens::rightCell(w, g, s, x + right[c - 1] + screens::kColumnGap, x + right[c], y);
-}
+void fiveColumnCell(const MainWindow& w, Graphics& g, Int64 x, int c, const std::string& s, Int64 y);
 
 // ---- Rows worked out from the row before
 // The Annuities and Amortized Loans tables show running sums: each row is
