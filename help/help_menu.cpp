@@ -9,7 +9,7 @@ bool app::_WindowHelp_Action() {
     MainWindow& w = shared::MainWindow();
     // The item is disabled on the About and Help screens: opening Help there
     // would record the overlay's own controls and lose the way back.
-    if (w.gProgram <= calc::Help) return false;
+    if (!calc::isCalculator(w.gProgram)) return false;
     w.gPrevProgram = w.gProgram;
     w.gProgram = calc::Help;
     w.gPrint = 0;
