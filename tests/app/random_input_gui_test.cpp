@@ -427,7 +427,8 @@ private:
             if (onPaper() != onPaper()) return finding("paint not pure: the page's second paint differs");
         }
         const windowstate::State after = windowstate::of(win);
-        if (after != before) return finding("paint not pure: it changed " + windowstate::changed(before, after));
+        if (!windowstate::same(before, after))
+            return finding("paint not pure: it changed " + windowstate::changed(before, after));
         pureScreens.insert(screen);
         if (prints) purePages.insert(screen);
     }
