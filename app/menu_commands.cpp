@@ -12,7 +12,7 @@ void app::Event_EnableMenuItems() {
     for (const calc::Row& r : calc::table())
         if (r.menu != calc::Menu::None) menuItem(r.menuItem).setEnabled(true);
     // Help exists only for a calculator's screens; About never covers Help.
-    WindowHelp().setEnabled(w.gProgram > calc::Help);
+    WindowHelp().setEnabled(calc::isCalculator(w.gProgram));
     AppleAboutQVL().setEnabled(w.gProgram != calc::Help);
 }
 

@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include "app/app.h"
+#include "calculators/table.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/window_host.h"
 #include "framework/text.h"
@@ -106,7 +107,7 @@ public:
             if (verbose_)
                 std::fprintf(stderr, "%s %s: screen code %lld, screen %lld\n", v.menuItem, p.c_str(),
                              static_cast<long long>(w().gProgram), static_cast<long long>(w().gWindow));
-            if (w().gProgram > 2 && w().gCheck > 0)
+            if (calc::isCalculator(w().gProgram) && w().gCheck > 0)
                 return fail(why, std::string(v.menuItem) + ": " + p + " rejected: " + w().gWarning);
         }
         return true;

@@ -215,6 +215,8 @@ const Row& row(Int64 code) {
     return table().front();
 }
 
+bool isCalculator(Int64 code) { return row(code).menu != Menu::None; }
+
 ChartOverlay screenOverlay(const MainWindow& w) {
     const auto overlay = row(w.gProgram).overlay;
     return overlay ? overlay(w) : ChartOverlay{};

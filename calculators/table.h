@@ -49,6 +49,8 @@ enum class Menu { None, Planning, Valuation };
 struct Row {
     Int64 code = None;
     // The menu command: item Name, menu and text; the window title it sets.
+    // Every calculator has one and nothing else does: Menu::None marks the
+    // empty row, About and Help (isCalculator reads it).
     const char* menuItem = "";
     Menu menu = Menu::None;
     const char* menuText = "";
@@ -97,6 +99,10 @@ struct Row {
 const std::vector<Row>& table();
 // The row of `code`; the empty row of code 0 for an unknown code.
 const Row& row(Int64 code);
+// Whether `code` is a calculator's: a screen a Planning or Valuation command
+// starts, not the empty screen, About, Help or an unknown code. Codes say
+// nothing by their order.
+bool isCalculator(Int64 code);
 // The chart overlay of the calculator on screen in w.
 ChartOverlay screenOverlay(const MainWindow& w);
 

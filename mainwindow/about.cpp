@@ -1,26 +1,7 @@
-// The About screen: opening it from the menu and drawing it.
-#include "app/app.h"
-#include "calculators/table.h"
+// Drawing the About screen (the Help menu's About command opens it).
 #include "mainwindow/main_window.h"
 #include "mainwindow/shell.h"
 #include "screens/text_layout.h"
-
-bool app::_AppleAboutQVL_Action() {
-    MainWindow& w = shared::MainWindow();
-    if (w.gProgram == calc::About) {
-        // Chosen again while showing: there is nothing to go back to.
-        w.gPrevProgram = calc::None;
-    } else {
-        w.gPrevProgram = w.gProgram;
-        recordControls();
-        mainwindow::closeControls(w);
-    }
-    w.gProgram = calc::About;
-    w.gPrint = 0;
-    w.setTitle("About Quorvel's Financial Package");
-    w.invalidate();
-    return false;
-}
 
 void mainwindow::paintAbout(const MainWindow& w, Graphics& g) {
     g.setForeColor(kBlue);

@@ -26,18 +26,18 @@ bool MainWindow::Event_MouseDown(Int64 x, Int64 y) {
         const Int64 base = gAboutY(about::kAddressLine);
         if (gURLleft < x && x < gURLright - 5 && base - 12 < y && y < base + 3)
             platform().openURL(about::kDownloadAddress);
-        else if (gPrevProgram > calc::Help)
+        else if (calc::isCalculator(gPrevProgram))
             mainwindow::restoreWindow(*this);
     } else if (const auto click = calc::row(gProgram).mouseDown) {
         click(*this, x, y);
-    } else if (gProgram > calc::Help && gBoxShow == 1 && gMinX < x && x < gMaxX && gMinY < y && y < gMaxY) {
+    } else if (calc::isCalculator(gProgram) && gBoxShow == 1 && gMinX < x && x < gMaxX && gMinY < y && y < gMaxY) {
         screens::EditBoxes(*this, x, y);
     }
     return false;
 }
 
 bool MainWindow::Event_KeyDown(const std::string&) {
-    if (gProgram == calc::About && gPrevProgram > calc::Help) mainwindow::restoreWindow(*this);
+    if (gProgram == calc::About && calc::isCalculator(gPrevProgram)) mainwindow::restoreWindow(*this);
     return false;
 }
 

@@ -1,131 +1,24 @@
 #pragma once
-// The program's one window and, at the same time, its whole state record:
-// the state, the controls and their accessors, the control and window event
-// handlers and the construction steps. The operations that work on it are
-// free functions taking the window, declared by the folder that owns them:
-// screens/ (text, boxes, numbers, first screens), flow/ (the main button's
-// shared steps, the solve-for switch), mainwindow/shell.h (About screen,
-// saved controls), and each calculator's own in calculators/<family>/,
-// listed in the calculator table (calculators/table.cpp). Codes in the
-// comments are the screen codes of calculators/table.h.
+// The program's one window: its state (the g fields, kept in WindowState in
+// mainwindow/window_state.h, which it inherits), the controls and their
+// accessors, the control and window event handlers and the construction
+// steps. The operations that work on it are free functions taking the
+// window, declared by the folder that owns them: screens/ (text, boxes,
+// numbers, first screens), flow/ (the main button's shared steps, the
+// solve-for switch), mainwindow/shell.h (About screen, saved controls), and
+// each calculator's own in calculators/<family>/, listed in the calculator
+// table (calculators/table.cpp).
 #include <string>
-#include <vector>
 
 #include "framework/checked.h"
 #include "framework/controls.h"
 #include "framework/graphics.h"
 #include "framework/window.h"
+#include "mainwindow/window_state.h"
 
-class MainWindow : public Window {
+class MainWindow : public Window, public WindowState {
 public:
     MainWindow() = default;
-
-    // ---- A. Calculator and screen selection (everyone)
-    // gProgram: the screen code (calc::Code); gWindow: the calculator's screen.
-    Int64 gProgram = 0;
-    Int64 gPrevProgram = 0;
-    Int64 gWindow = 0;
-    Int64 gPrint = 0;
-    Int64 gPrinting = 0;
-    std::string gFont;
-
-    // ---- B. Validation result (results routines and the flow steps)
-    Int64 gCheck = 0;
-    std::string gWarning;
-
-    // ---- C. Input boxes (every calculator with boxes)
-    Arr<double, 50> gBoxVal;
-    Arr<Int64, 50> gBoxEntry;
-    Arr<Int64, 50> gBoxLeft;
-    Arr<Int64, 50> gBoxTop;
-    Arr<Int64, 50> gBoxVisible;
-    Int64 gBoxNumber = 0;
-    Int64 gBoxShow = 0;
-    Int64 gWidth = 0;
-    Int64 gHeight = 0;
-    Int64 gMinX = 0;
-    Int64 gMaxX = 0;
-    Int64 gMinY = 0;
-    Int64 gMaxY = 0;
-    Int64 gXpixel = 0;
-
-    // ---- D. Message lines and blocks (every calculator; gTable1-4: table headings)
-    Arr<std::string, 50> gMsg;
-    Arr<Int64, 50> gLeft;
-    Arr<Int64, 50> gRight;
-    Arr<Int64, 50> gY;
-    Arr<Int64, 50> gJustify;
-    Arr<Int64, 5> gFirst;
-    Arr<Int64, 5> gLast;
-    Int64 gNumLines = 0;
-    Arr<std::string, 3> gTable1;
-    Arr<std::string, 3> gTable2;
-    Arr<std::string, 3> gTable3;
-    Arr<std::string, 3> gTable4;
-
-    // ---- E. About text (the About screen)
-    Arr<std::string, 14> gAboutMsg;
-    Arr<Int64, 14> gAboutLeft;
-    Arr<Int64, 14> gAboutRight;
-    Arr<Int64, 14> gAboutY;
-    Arr<Int64, 14> gAboutJustify;
-    Int64 gAboutFirst = 0;
-    Int64 gAboutLast = 0;
-    Int64 gURLleft = 0;
-    Int64 gURLright = 0;
-    Int64 gURLbottom = 0;
-
-    // ---- F. Duration note (13-15)
-    Arr<std::string, 5> gDurMsg;
-    Arr<Int64, 5> gDurLeft;
-    Arr<Int64, 5> gDurRight;
-    Arr<Int64, 5> gDurY;
-    Arr<Int64, 5> gDurJustify;
-    Int64 gDurFirst = 0;
-    Int64 gDurLast = 0;
-    // The right x the opening gave the duration note while it waits to be
-    // wrapped; 0 once wrapped (or before the opening).
-    Int64 durationNoteRight = 0;
-
-    // ---- G. Saved-controls record (About and Help cover a calculator)
-    Arr<Int64, 22> gControlStatus;
-    std::string gControlMsg;
-    std::string gControlTitle;
-
-    // ---- H. Calculator registers
-    // One set shared by every calculator: a register keeps its value when
-    // another calculator starts, unless that calculator writes it. Who uses
-    // what (time-value calculators today; the others as they arrive):
-    double gPV = 0;        // present value / price / amount borrowed (11-15); IRR's price line
-    double gFV = 0;        // future value (11, 13, Bonds' reinvested coupons)
-    double gR = 0;         // annual rate, yield, interest rate (11, 13-15); riskless return (21)
-    double gRR = 0;        // growth rate (13); reinvestment rate (15)
-    double gX = 0;         // payment, coupon, horizon in years (11, 13-15)
-    double gWealth = 0;    // maturation value (15)
-    double gDuration = 0;  // duration in years (13-15)
-    Int64 gK = 0;          // payments a year (13-15); rates found (12); choices (18, 21)
-    Int64 gM = 0;          // grid columns (12); choices (18, 20, 21)
-    Int64 gChoice = 0;     // solve-for or radio choice of the current calculator
-    Int64 gType = 0;       // screen variant (11, 19, 20)
-    Int64 gNum = 0;        // chart points (12); Technical Analysis rounds (20)
-    Int64 gMoves = 0;      // Technical Analysis (20)
-    std::string gName1;    // frequency word ("monthly ") (13-15); stage words (18)
-    std::string gName2;    // text of the table heading (15); period word (18)
-    Arr<double, 10> gAlph;  // cash-flow times (11); rates found (12)
-    Arr<double, 10> gBet;   // cash-flow amounts (11)
-    Arr<double, 10> gMean;  // maturities, rates and the forward rate (16); asset means (21)
-    Arr<double, 10> gSD;    // asset standard deviations (21)
-    Arr2<double, 10, 10> gMatrix;   // correlations (21)
-    Arr2<double, 13, 10> gResults;  // results tables of the planning calculators
-
-    // Running state of a table whose rows are each worked out from the one
-    // before (13, 14), kept every few rows by the results step so that a
-    // paint starts near the first row it shows (calculators/timevalue/tables.h).
-    struct RowMarks {
-        std::vector<double> inputs;  // what the rows are worked out from
-        std::vector<double> states;  // the state after each marked row, in order
-    };
-    RowMarks gRowMarks;
 
     // ---- Construction steps (run by the accessor that creates the window)
     void Layout();
@@ -159,12 +52,15 @@ public:
     bool Event_KeyDown(const std::string& key);
     void Event_Open();
 
-
     // ---- Framework events, forwarded to the handlers above
     void paint(Graphics& g) override { Event_Paint(g); }
     bool mouseDown(Int64 x, Int64 y) override { return Event_MouseDown(x, y); }
     bool keyDown(const std::string& key) override { return Event_KeyDown(key); }
 };
+
+// MainWindow adds no field to its two bases: all its state is in
+// WindowState, which the test of paint compares whole.
+static_assert(sizeof(MainWindow) == sizeof(Window) + sizeof(WindowState), "keep the window's state in WindowState");
 
 namespace shared {
 // The one window: returns the open window, building one (design values,

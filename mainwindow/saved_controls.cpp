@@ -1,11 +1,10 @@
 // The saved-controls record around the About and Help screens: which
 // controls showed, the main button's caption, place and width, and the title.
-#include "app/app.h"
+// Written and read here, so its slots are numbered in one place.
 #include "mainwindow/main_window.h"
 #include "mainwindow/shell.h"
 
-void app::recordControls() {
-    MainWindow& w = shared::MainWindow();
+void mainwindow::recordControls(MainWindow& w) {
     for (Int64 k = 1; k <= 21; ++k) w.gControlStatus(k) = 0;
     for (Int64 i = 0; i <= 3; ++i)
         if (w.ColorButton(i).visible()) w.gControlStatus(i + 1) = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The window's own routines beside its events: the About screen's paint,
-// the saved-controls record's hiding and restoring of the controls, and
-// the font lookup of the opening.
+// the saved-controls record (writing it, hiding the controls, restoring
+// them), and the font lookup of the opening. The Help menu's commands in
+// app/ call them.
 #include <string>
 
 #include "framework/graphics.h"
@@ -13,6 +14,12 @@ namespace mainwindow {
 // Draws the About screen: the title, the underlined download address and
 // the wrapped About lines.
 void paintAbout(const MainWindow& w, Graphics& g);
+
+// Writes the saved-controls record (gControlStatus, gControlMsg,
+// gControlTitle): which controls show, which group boxes are enabled, the
+// main button's place, width and caption, and the title.
+// app::recordControls runs it on the one window.
+void recordControls(MainWindow& w);
 
 // Hides every control and disables the group boxes.
 void closeControls(MainWindow& w);

@@ -277,7 +277,7 @@ private:
     // One user action, picked at random among those the screen offers.
     void act() {
         MainWindow& win = w();
-        if (win.gProgram == 1 && win.gPrevProgram > 2 && chance(90)) {  // About over a calculator
+        if (win.gProgram == calc::About && calc::isCalculator(win.gPrevProgram) && chance(90)) {  // About over a calculator
             log(chance(50) ? "key on About" : "click on About");
             if (trail_.back().find("key") != std::string::npos)
                 win.Event_KeyDown("a");
@@ -285,7 +285,7 @@ private:
                 win.Event_MouseDown(5, win.height() - 5);
             return;
         }
-        if (win.gProgram <= 2 || chance(3)) {
+        if (!calc::isCalculator(win.gProgram) || chance(3)) {
             const Driven& d = driven_[static_cast<std::size_t>(below(static_cast<int>(driven_.size())))];
             log("menu " + d.menuItem);
             App().invokeMenu(d.menuItem);
@@ -427,7 +427,8 @@ private:
             if (onPaper() != onPaper()) return finding("paint not pure: the page's second paint differs");
         }
         const windowstate::State after = windowstate::of(win);
-        if (after != before) return finding("paint not pure: it changed " + windowstate::changed(before, after));
+        if (!windowstate::same(before, after))
+            return finding("paint not pure: it changed " + windowstate::changed(before, after));
         pureScreens.insert(screen);
         if (prints) purePages.insert(screen);
     }

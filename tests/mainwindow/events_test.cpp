@@ -130,7 +130,8 @@ TEST_F(Events, ClicksStrictlyInsideTheBoxGridGoToTheBoxes) {
 }
 
 TEST_F(Events, ScreensWithoutEditableBoxesIgnoreGridClicks) {
-    for (Int64 code : {2, 20}) {
+    // Help, a calculator with its own clicks, and a code no screen has.
+    for (Int64 code : {2, 20, 9}) {
         twoBoxes(code);
         w().Event_MouseDown(575, 140);
         EXPECT_EQ(w().gBoxNumber, 1) << code;
@@ -195,7 +196,7 @@ TEST_F(Events, KeysMatterOnlyOnTheAboutScreenOverACalculator) {
     EXPECT_EQ(w().gProgram, 15);
     EXPECT_TRUE(tp.platform.invalidations.empty());
 
-    // On the About screen, only a calculator code above 2 is returned to.
+    // On the About screen, only a calculator is returned to.
     w().gProgram = 1;
     w().gPrevProgram = 2;
     w().Event_KeyDown("q");

@@ -1,12 +1,19 @@
 // The window's state before the open handler, its design values and its 19
-// controls.
+// controls; comparing whole states, as the test of paint does.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 
 #include "app/app.h"
+#include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "tests/support/window_state.h"
 
 namespace {
 
@@ -153,6 +160,117 @@ TEST_F(BuiltWindow, RadioClickSelectsWithinItsGroupOnly) {
     EXPECT_FALSE(w().choiceButton(0).value());
     EXPECT_TRUE(w().choiceButton(1).value());
     EXPECT_TRUE(w().choiceButton(2).value());
+}
+
+// ---- Comparing whole states (tests/support/window_state.h)
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Changes a field of any type the records hold; an array at its last
+// element, so a comparison that stops short misses it.
+void alter(Int64& v) { v += 1; }
+void alter(double& v) { v += 1; }
+void alter(std::string& v) { v += "x"; }
+template <class T, Int64 Hi>
+void alter(Arr<T, Hi>& a) {
+    alter(a(Hi));
+}
+template <class T, Int64 Hi1, Int64 Hi2>
+void alter(Arr2<T, Hi1, Hi2>& a) {
+    alter(a(Hi1, Hi2));
+}
+void alter(WindowState::RowMarks& m) { m.inputs.push_back(0); }
+
+class StateComparison : public ::testing::Test {
+protected:
+    void SetUp() override { graphModule = GraphModule{}; }
+    void TearDown() override { graphModule = GraphModule{}; }
+};
+
+// Every field of both records, found through the named lists that the
+// build checks are complete: changing it alone makes the states differ,
+// and the message names it and nothing else.
+TEST_F(StateComparison, ChangingAnyOneFieldOfTheRecordsIsSeenAndNamed) {
+    auto eachField = [](const auto& fields, auto&& record, const char* prefix) {
+        std::apply(
+            [&](const auto&... f) {
+                auto check = [&](const auto& field) {
+                    MainWindow w;
+                    graphModule = GraphModule{};
+                    const windowstate::State before = windowstate::of(w);
+                    alter(record(w).*field.member);
+                    const windowstate::State after = windowstate::of(w);
+                    EXPECT_FALSE(windowstate::same(before, after)) << field.name;
+                    EXPECT_EQ(windowstate::changed(before, after), prefix + std::string(field.name));
+                };
+                (check(f), ...);
+            },
+            fields);
+    };
+    eachField(windowstate::kWindowFields, [](MainWindow& w) -> WindowState& { return w; }, "");
+    eachField(windowstate::kChartFields, [](MainWindow&) -> GraphModule& { return graphModule; }, "graphModule.");
+}
+
+// Doubles compare bit for bit: a NaN is the same as itself wherever it is
+// kept, and 0.0 is not -0.0.
+TEST_F(StateComparison, DoublesCompareBitForBit) {
+    struct Case {
+        const char* where;
+        std::function<void(MainWindow&, double)> set;
+    };
+    const Case cases[] = {
+        {"register gFV", [](MainWindow& w, double v) { w.gFV = v; }},
+        {"register gDuration", [](MainWindow& w, double v) { w.gDuration = v; }},
+        {"box value", [](MainWindow& w, double v) { w.gBoxVal(50) = v; }},
+        {"results table", [](MainWindow& w, double v) { w.gResults(13, 10) = v; }},
+        {"row mark input", [](MainWindow& w, double v) { w.gRowMarks.inputs = {1, v}; }},
+        {"row mark state", [](MainWindow& w, double v) { w.gRowMarks.states = {v}; }},
+        {"chart point", [](MainWindow&, double v) { graphModule.gYToGraph(1000, 2) = v; }},
+        {"chart register", [](MainWindow&, double v) { graphModule.gTobinSD = v; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        MainWindow w;
+        c.set(w, kNaN);
+        EXPECT_TRUE(windowstate::same(windowstate::of(w), windowstate::of(w)));
+        c.set(w, 0.0);
+        const windowstate::State zero = windowstate::of(w);
+        c.set(w, -0.0);
+        EXPECT_FALSE(windowstate::same(zero, windowstate::of(w)));
+        c.set(w, kNaN);
+        EXPECT_FALSE(windowstate::same(zero, windowstate::of(w)));
+        graphModule = GraphModule{};
+    }
+}
+
+// The window and its controls as the user sees them.
+TEST_F(BuiltWindow, ComparingStatesSeesEachControlAsTheUserSeesIt) {
+    struct Case {
+        const char* change;
+        std::function<void(MainWindow&)> make;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"shown", [](MainWindow& m) { m.OkayButton().setVisible(true); }, "control OkayButton -1"},
+        {"moved", [](MainWindow& m) { m.ColorButton(3).setLeft(1); }, "control ColorButton 3"},
+        {"resized", [](MainWindow& m) { m.ResultsScrollBar().setHeight(1); }, "control ResultsScrollBar -1"},
+        {"disabled", [](MainWindow& m) { m.GroupBox1(2).setEnabled(false); }, "control GroupBox1 2"},
+        {"captioned", [](MainWindow& m) { m.OkayButton().setCaption("Data"); }, "control OkayButton -1"},
+        {"radio caption", [](MainWindow& m) { m.choiceButton(8).setCaption("x"); }, "control choiceButton 8"},
+        {"radio selected", [](MainWindow& m) { m.choiceButton(4).setValue(true); }, "control choiceButton 4"},
+        {"scrolled", [](MainWindow& m) { m.ResultsScrollBar().setValue(5); }, "control ResultsScrollBar -1"},
+        {"typed", [](MainWindow& m) { m.editBox().userSetText("7"); }, "control editBox -1"},
+        {"titled", [](MainWindow& m) { m.setTitle("Bonds"); }, "the window's title, place or size"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const windowstate::State before = windowstate::of(w());
+        c.make(w());
+        const windowstate::State after = windowstate::of(w());
+        EXPECT_FALSE(windowstate::same(before, after));
+        EXPECT_EQ(windowstate::changed(before, after), c.named);
+        EXPECT_TRUE(windowstate::same(after, windowstate::of(w())));
+    }
 }
 
 }  // namespace

@@ -1,104 +1,208 @@
 #pragma once
-// The window's whole state as text: its fields, its controls and the chart
-// state, so a test can tell whether something changed it (a paint must not).
+// Everything a paint must leave as it was, so a test can tell whether it
+// changed something: the window's state record (WindowState), the chart
+// state (GraphModule), and the window and its controls as the user sees
+// them.
+//
+// Two snapshots are the same when the records' own == says so, which
+// compares every field: a field added to either record is compared without
+// any change here. That == finds a NaN in a plain double field unequal to
+// itself, though, and the registers do hold NaN at times (gFV), so those
+// fields are compared bit for bit first. The named field lists below serve
+// that and the failure message only, and the build checks that they name
+// every field.
+#include <cstddef>
 #include <string>
+#include <tuple>
 #include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "charts/graph_module.h"
+#include "framework/checked.h"
+#include "framework/controls.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/window_state.h"
 
 namespace windowstate {
 
-// Each field by name, its value as bytes (compared, never read back).
-using State = std::vector<std::pair<std::string, std::string>>;
+// ---- The fields of a record, named
 
-inline void bytes(std::string& to, const std::string& v) {
-    to += std::to_string(v.size()) + ":" + v;
+// How many fields the aggregate S has: S{a, b, ...} compiles with up to one
+// initializer per field, and Any converts to any field's type. (A plain
+// array field would count once per element; the records use Arr instead.)
+namespace count {
+struct Any {
+    template <class T>
+    operator T() const;
+};
+template <class S, class... Given>
+consteval std::size_t fields() {
+    static_assert(std::is_aggregate_v<S>);
+    if constexpr (requires { S{Given{}..., Any{}}; })
+        return fields<S, Given..., Any>();
+    else
+        return sizeof...(Given);
 }
-template <class T>
-void bytes(std::string& to, const T& v) {
-    static_assert(std::is_arithmetic_v<T>);
-    to.append(reinterpret_cast<const char*>(&v), sizeof v);
+}  // namespace count
+
+template <class S, class T>
+struct Field {
+    const char* name;
+    T S::*member;
+};
+
+#define QFP_FIELD(S, f) Field<S, decltype(S::f)>{#f, &S::f}
+#define QFP_W(f) QFP_FIELD(WindowState, f)
+#define QFP_G(f) QFP_FIELD(GraphModule, f)
+
+inline constexpr std::tuple kWindowFields{
+    QFP_W(gProgram), QFP_W(gPrevProgram), QFP_W(gWindow), QFP_W(gPrint), QFP_W(gPrinting), QFP_W(gFont),
+    QFP_W(gCheck), QFP_W(gWarning),
+    QFP_W(gBoxVal), QFP_W(gBoxEntry), QFP_W(gBoxLeft), QFP_W(gBoxTop), QFP_W(gBoxVisible), QFP_W(gBoxNumber),
+    QFP_W(gBoxShow), QFP_W(gWidth), QFP_W(gHeight), QFP_W(gMinX), QFP_W(gMaxX), QFP_W(gMinY), QFP_W(gMaxY),
+    QFP_W(gXpixel),
+    QFP_W(gMsg), QFP_W(gLeft), QFP_W(gRight), QFP_W(gY), QFP_W(gJustify), QFP_W(gFirst), QFP_W(gLast),
+    QFP_W(gNumLines), QFP_W(gTable1), QFP_W(gTable2), QFP_W(gTable3), QFP_W(gTable4),
+    QFP_W(gAboutMsg), QFP_W(gAboutLeft), QFP_W(gAboutRight), QFP_W(gAboutY), QFP_W(gAboutJustify),
+    QFP_W(gAboutFirst), QFP_W(gAboutLast), QFP_W(gURLleft), QFP_W(gURLright), QFP_W(gURLbottom),
+    QFP_W(gDurMsg), QFP_W(gDurLeft), QFP_W(gDurRight), QFP_W(gDurY), QFP_W(gDurJustify), QFP_W(gDurFirst),
+    QFP_W(gDurLast), QFP_W(durationNoteRight),
+    QFP_W(gControlStatus), QFP_W(gControlMsg), QFP_W(gControlTitle),
+    QFP_W(gPV), QFP_W(gFV), QFP_W(gR), QFP_W(gRR), QFP_W(gX), QFP_W(gWealth), QFP_W(gDuration), QFP_W(gK),
+    QFP_W(gM), QFP_W(gChoice), QFP_W(gType), QFP_W(gNum), QFP_W(gMoves), QFP_W(gName1), QFP_W(gName2),
+    QFP_W(gAlph), QFP_W(gBet), QFP_W(gMean), QFP_W(gSD), QFP_W(gMatrix), QFP_W(gResults), QFP_W(gRowMarks),
+};
+static_assert(std::tuple_size_v<decltype(kWindowFields)> == count::fields<WindowState>(),
+              "name every field of WindowState in kWindowFields");
+
+inline constexpr std::tuple kChartFields{
+    QFP_G(gChartType), QFP_G(gMinPlotX), QFP_G(gMaxPlotX), QFP_G(gMinPlotY), QFP_G(gMaxPlotY),
+    QFP_G(gMajorXMarks), QFP_G(gMajorYMarks), QFP_G(gMinorXMarks), QFP_G(gMinorYMarks), QFP_G(gXDecimals),
+    QFP_G(gYDecimals), QFP_G(gXAxisLabel), QFP_G(gYAxisLabel), QFP_G(gGraphTitle), QFP_G(gGraphLeft),
+    QFP_G(gGraphTop), QFP_G(gGraphRight), QFP_G(gGraphBottom), QFP_G(gGraphTextHeight), QFP_G(gXToGraph),
+    QFP_G(gYToGraph), QFP_G(gXaxis), QFP_G(gYaxis), QFP_G(gFirstObs), QFP_G(gLastObs), QFP_G(gTobinMean),
+    QFP_G(gTobinSD), QFP_G(gN), QFP_G(gNumBoxes), QFP_G(gRightMargin),
+};
+static_assert(std::tuple_size_v<decltype(kChartFields)> == count::fields<GraphModule>(),
+              "name every field of GraphModule in kChartFields");
+
+#undef QFP_G
+#undef QFP_W
+#undef QFP_FIELD
+
+// ---- The snapshot
+
+// A control as the user sees it.
+struct ControlLook {
+    std::string name;
+    Int64 index = 0;
+    Int64 left = 0, top = 0, width = 0, height = 0;
+    bool visible = false, enabled = false;
+    std::string font;
+    Int64 size = 0;
+    std::string words;  // a caption, or the edit field's text
+    Int64 value = 0;    // a radio button's selection, the scroll bar's position
+    Int64 minimum = 0, maximum = 0;
+    bool operator==(const ControlLook&) const = default;
+};
+
+inline ControlLook lookOf(const Control& c) {
+    ControlLook l;
+    l.name = c.name();
+    l.index = c.index();
+    l.left = c.left();
+    l.top = c.top();
+    l.width = c.width();
+    l.height = c.height();
+    l.visible = c.visible();
+    l.enabled = c.enabled();
+    l.font = c.textFont();
+    l.size = c.textSize();
+    if (const auto* b = dynamic_cast<const PushButton*>(&c)) l.words = b->caption();
+    if (const auto* r = dynamic_cast<const RadioButton*>(&c)) {
+        l.words = r->caption();
+        l.value = r->value();
+    }
+    if (const auto* s = dynamic_cast<const ScrollBar*>(&c)) {
+        l.value = s->value();
+        l.minimum = s->minimum();
+        l.maximum = s->maximum();
+    }
+    if (const auto* t = dynamic_cast<const TextField*>(&c)) l.words = t->text();
+    if (const auto* g = dynamic_cast<const GroupBox*>(&c)) l.words = g->caption();
+    return l;
 }
 
-template <class T, Int64 Hi>
-void put(State& out, const char* name, const Arr<T, Hi>& a) {
-    std::string b;
-    for (Int64 i = 0; i <= Hi; ++i) bytes(b, a(i));
-    out.emplace_back(name, std::move(b));
-}
+// The window itself as the user sees it.
+struct WindowLook {
+    std::string title;
+    Int64 left = 0, top = 0, width = 0, height = 0;
+    bool operator==(const WindowLook&) const = default;
+};
 
-template <class T, Int64 Hi1, Int64 Hi2>
-void put(State& out, const char* name, const Arr2<T, Hi1, Hi2>& a) {
-    std::string b;
-    for (Int64 i = 0; i <= Hi1; ++i)
-        for (Int64 j = 0; j <= Hi2; ++j) bytes(b, a(i, j));
-    out.emplace_back(name, std::move(b));
-}
-
-template <class T>
-void put(State& out, const char* name, const T& v) {
-    std::string b;
-    bytes(b, v);
-    out.emplace_back(name, std::move(b));
-}
-
-#define QFP_PUT(x) put(out, #x, x)
+struct State {
+    WindowState fields;
+    GraphModule chart;
+    WindowLook window;
+    std::vector<ControlLook> controls;
+};
 
 inline State of(const MainWindow& w) {
-    State out;
-    const GraphModule& gm = graphModule;
-    QFP_PUT(w.gProgram); QFP_PUT(w.gPrevProgram); QFP_PUT(w.gWindow); QFP_PUT(w.gPrint); QFP_PUT(w.gPrinting);
-    QFP_PUT(w.gFont); QFP_PUT(w.gCheck); QFP_PUT(w.gWarning);
-    QFP_PUT(w.gBoxVal); QFP_PUT(w.gBoxEntry); QFP_PUT(w.gBoxLeft); QFP_PUT(w.gBoxTop); QFP_PUT(w.gBoxVisible);
-    QFP_PUT(w.gBoxNumber); QFP_PUT(w.gBoxShow); QFP_PUT(w.gWidth); QFP_PUT(w.gHeight); QFP_PUT(w.gMinX);
-    QFP_PUT(w.gMaxX); QFP_PUT(w.gMinY); QFP_PUT(w.gMaxY); QFP_PUT(w.gXpixel);
-    QFP_PUT(w.gMsg); QFP_PUT(w.gLeft); QFP_PUT(w.gRight); QFP_PUT(w.gY); QFP_PUT(w.gJustify); QFP_PUT(w.gFirst);
-    QFP_PUT(w.gLast); QFP_PUT(w.gNumLines); QFP_PUT(w.gTable1); QFP_PUT(w.gTable2); QFP_PUT(w.gTable3);
-    QFP_PUT(w.gTable4);
-    QFP_PUT(w.gAboutMsg); QFP_PUT(w.gAboutLeft); QFP_PUT(w.gAboutRight); QFP_PUT(w.gAboutY);
-    QFP_PUT(w.gAboutJustify); QFP_PUT(w.gAboutFirst); QFP_PUT(w.gAboutLast); QFP_PUT(w.gURLleft);
-    QFP_PUT(w.gURLright); QFP_PUT(w.gURLbottom);
-    QFP_PUT(w.gDurMsg); QFP_PUT(w.gDurLeft); QFP_PUT(w.gDurRight); QFP_PUT(w.gDurY); QFP_PUT(w.gDurJustify);
-    QFP_PUT(w.gDurFirst); QFP_PUT(w.gDurLast); QFP_PUT(w.durationNoteRight);
-    QFP_PUT(w.gControlStatus); QFP_PUT(w.gControlMsg); QFP_PUT(w.gControlTitle);
-    QFP_PUT(w.gPV); QFP_PUT(w.gFV); QFP_PUT(w.gR); QFP_PUT(w.gRR); QFP_PUT(w.gX); QFP_PUT(w.gWealth);
-    QFP_PUT(w.gDuration); QFP_PUT(w.gK); QFP_PUT(w.gM); QFP_PUT(w.gChoice); QFP_PUT(w.gType); QFP_PUT(w.gNum);
-    QFP_PUT(w.gMoves); QFP_PUT(w.gName1); QFP_PUT(w.gName2); QFP_PUT(w.gAlph); QFP_PUT(w.gBet); QFP_PUT(w.gMean);
-    QFP_PUT(w.gSD); QFP_PUT(w.gMatrix); QFP_PUT(w.gResults);
-    std::string marks;
-    for (double v : w.gRowMarks.inputs) bytes(marks, v);
-    marks += "|";
-    for (double v : w.gRowMarks.states) bytes(marks, v);
-    out.emplace_back("gRowMarks", std::move(marks));
-    for (const auto& c : w.controls()) {
-        std::string b;
-        for (Int64 v : {c->left(), c->top(), c->width(), c->height()}) bytes(b, v);
-        b += c->visible() ? "shown" : "hidden";
-        b += c->enabled() ? "enabled" : "disabled";
-        out.emplace_back("control " + c->name() + " " + std::to_string(c->index()), std::move(b));
-    }
-    put(out, "edit field text", w.editBox().text());
-    QFP_PUT(gm.gChartType); QFP_PUT(gm.gMinPlotX); QFP_PUT(gm.gMaxPlotX); QFP_PUT(gm.gMinPlotY);
-    QFP_PUT(gm.gMaxPlotY); QFP_PUT(gm.gMajorXMarks); QFP_PUT(gm.gMajorYMarks); QFP_PUT(gm.gMinorXMarks);
-    QFP_PUT(gm.gMinorYMarks); QFP_PUT(gm.gXDecimals); QFP_PUT(gm.gYDecimals); QFP_PUT(gm.gXAxisLabel);
-    QFP_PUT(gm.gYAxisLabel); QFP_PUT(gm.gGraphTitle); QFP_PUT(gm.gGraphLeft); QFP_PUT(gm.gGraphTop);
-    QFP_PUT(gm.gGraphRight); QFP_PUT(gm.gGraphBottom); QFP_PUT(gm.gGraphTextHeight); QFP_PUT(gm.gXToGraph);
-    QFP_PUT(gm.gYToGraph); QFP_PUT(gm.gXaxis); QFP_PUT(gm.gYaxis); QFP_PUT(gm.gFirstObs); QFP_PUT(gm.gLastObs);
-    QFP_PUT(gm.gTobinMean); QFP_PUT(gm.gTobinSD); QFP_PUT(gm.gN); QFP_PUT(gm.gNumBoxes); QFP_PUT(gm.gRightMargin);
-    return out;
+    State s{.fields = w, .chart = graphModule, .window = {w.title(), w.left(), w.top(), w.width(), w.height()},
+            .controls = {}};
+    for (const auto& c : w.controls()) s.controls.push_back(lookOf(*c));
+    return s;
 }
 
-#undef QFP_PUT
+// ---- Comparing
 
-// The names of the fields that differ between a and b.
+// A plain double field of copies a and b: whether it agrees bit for bit;
+// then it is set alike in both, for == to pass over it.
+template <class S, class T>
+bool settle(S& a, S& b, const Field<S, T>& f) {
+    if constexpr (std::is_same_v<T, double>) {
+        const bool agree = sameValue(a.*f.member, b.*f.member);
+        a.*f.member = b.*f.member = 0;
+        return agree;
+    } else {
+        return true;  // == compares it
+    }
+}
+
+// Whether records a and b hold the same fields: their == decides, once
+// their plain doubles have agreed bit for bit.
+template <class S, class Fields>
+bool sameRecord(S a, S b, const Fields& fields) {
+    const bool doublesAgree = std::apply([&](const auto&... f) { return (settle(a, b, f) & ...); }, fields);
+    return doublesAgree && a == b;
+}
+
+inline bool same(const State& a, const State& b) {
+    return sameRecord(a.fields, b.fields, kWindowFields) && sameRecord(a.chart, b.chart, kChartFields) &&
+           a.window == b.window && a.controls == b.controls;
+}
+
+// The names of what differs between a and b, for a failure message.
 inline std::string changed(const State& a, const State& b) {
     std::string names;
-    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
-        if (a[i] != b[i]) names += (names.empty() ? "" : ", ") + a[i].first;
-    if (a.size() != b.size()) names += " (and the controls)";
+    auto note = [&](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+    auto byName = [&](const auto& x, const auto& y, const auto& fields, const char* prefix) {
+        std::apply(
+            [&](const auto&... f) {
+                ((sameValue(x.*f.member, y.*f.member) ? void() : note(prefix + std::string(f.name))), ...);
+            },
+            fields);
+    };
+    byName(a.fields, b.fields, kWindowFields, "");
+    byName(a.chart, b.chart, kChartFields, "graphModule.");
+    if (a.window != b.window) note("the window's title, place or size");
+    if (a.controls.size() != b.controls.size()) {
+        note("the controls");
+    } else {
+        for (std::size_t i = 0; i < a.controls.size(); ++i)
+            if (a.controls[i] != b.controls[i])
+                note("control " + a.controls[i].name + " " + std::to_string(a.controls[i].index));
+    }
     return names;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/table.h"
 #include "tests/calculators/stocks/stocks_fixture.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
         for (int step = 0; step < steps; ++step) {
             const std::string where = "seed " + std::to_string(seed) + ", step " + std::to_string(step);
             const int action = pick(60);
-            if (action == 0 || w().gProgram < 17) {
+            if (action == 0 || !calc::isCalculator(w().gProgram)) {
                 choose(items[pick(4)]);
             } else if (action <= 35 && w().gBoxShow == 1 && graphModule.gNumBoxes > 0) {
                 const Int64 k = 1 + pick(static_cast<std::size_t>(graphModule.gNumBoxes));

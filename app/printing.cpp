@@ -1,3 +1,4 @@
+// File > Print: the current screen on one page.
 #include <exception>
 #include <memory>
 
@@ -6,8 +7,6 @@
 #include "charts/graph_module.h"
 #include "framework/platform.h"
 #include "mainwindow/main_window.h"
-
-// Printing the current screen on one page.
 
 namespace {
 
