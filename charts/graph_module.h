@@ -74,10 +74,6 @@ struct GraphModule {
     // The box kept for graph.
     ChartBox box(Int64 graph) const;
     std::string axisValue(double value, Int64 decimals) const;
-
-    // Field by field (Arr and Arr2 bit for bit). gTobinMean and gTobinSD
-    // compare by value, so a NaN in one is unequal to itself.
-    bool operator==(const GraphModule&) const = default;
 };
 
 extern GraphModule graphModule;

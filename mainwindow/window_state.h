@@ -4,10 +4,10 @@
 // so the fields are the window's own (w.gProgram). Codes in the comments are
 // the screen codes of calculators/table.h.
 //
-// Its == compares every field (Arr, Arr2 and RowMarks element by element,
-// doubles in them bit for bit): a test compares the whole record before and
-// after painting, so a field added here is checked with the others. Keep
-// state here, not in MainWindow.
+// A test compares the whole record before and after painting, field by
+// field, and the build fails when a field is added here without being named
+// in that test's list (tests/support/window_state.h). Keep state here, not
+// in MainWindow.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -127,9 +127,4 @@ struct WindowState {
     };
     static_assert(sizeof(RowMarks) == 2 * sizeof(std::vector<double>), "RowMarks' == must compare a new field too");
     RowMarks gRowMarks;
-
-    // Field by field. The plain double registers (gPV ... gDuration) compare
-    // by value, so a NaN in one is unequal to itself; the test that compares
-    // states compares them bit for bit first.
-    bool operator==(const WindowState&) const = default;
 };

@@ -4,13 +4,10 @@
 // state (GraphModule), and the window and its controls as the user sees
 // them.
 //
-// Two snapshots are the same when the records' own == says so, which
-// compares every field: a field added to either record is compared without
-// any change here. That == finds a NaN in a plain double field unequal to
-// itself, though, and the registers do hold NaN at times (gFV), so those
-// fields are compared bit for bit first. The named field lists below serve
-// that and the failure message only, and the build checks that they name
-// every field.
+// The records are compared field by field through the named lists below,
+// doubles bit for bit (sameValue: the registers do hold NaN at times, gFV),
+// and the build checks that the lists name every field, so a field added to
+// either record cannot escape the comparison.
 #include <cstddef>
 #include <string>
 #include <tuple>
@@ -156,33 +153,8 @@ inline State of(const MainWindow& w) {
 
 // ---- Comparing
 
-// A plain double field of copies a and b: whether it agrees bit for bit;
-// then it is set alike in both, for == to pass over it.
-template <class S, class T>
-bool settle(S& a, S& b, const Field<S, T>& f) {
-    if constexpr (std::is_same_v<T, double>) {
-        const bool agree = sameValue(a.*f.member, b.*f.member);
-        a.*f.member = b.*f.member = 0;
-        return agree;
-    } else {
-        return true;  // == compares it
-    }
-}
-
-// Whether records a and b hold the same fields: their == decides, once
-// their plain doubles have agreed bit for bit.
-template <class S, class Fields>
-bool sameRecord(S a, S b, const Fields& fields) {
-    const bool doublesAgree = std::apply([&](const auto&... f) { return (settle(a, b, f) & ...); }, fields);
-    return doublesAgree && a == b;
-}
-
-inline bool same(const State& a, const State& b) {
-    return sameRecord(a.fields, b.fields, kWindowFields) && sameRecord(a.chart, b.chart, kChartFields) &&
-           a.window == b.window && a.controls == b.controls;
-}
-
-// The names of what differs between a and b, for a failure message.
+// The names of what differs between a and b, in the order of the lists;
+// empty when they are the same.
 inline std::string changed(const State& a, const State& b) {
     std::string names;
     auto note = [&](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
@@ -205,5 +177,7 @@ inline std::string changed(const State& a, const State& b) {
     }
     return names;
 }
+
+inline bool same(const State& a, const State& b) { return changed(a, b).empty(); }
 
 }  // namespace windowstate
