@@ -31,6 +31,18 @@ void clickBox(gui::Harness& h, Int64 k) {
     h.clickAt(static_cast<int>(w.gBoxLeft(k) + w.gWidth / 2), static_cast<int>(w.gBoxTop(k) + w.gHeight / 2));
 }
 
+// Term Structure with accepted results on screen: Print is enabled.
+void termStructureResults(gui::Harness& h) {
+    ASSERT_TRUE(h.triggerMenu("TermStructure"));
+    const char* entries[4] = {"1", "4", "2", "5"};
+    for (Int64 k = 1; k <= 4; ++k) {
+        if (k > 1) clickBox(h, k);
+        h.typeIntoEditBox(entries[k - 1]);
+    }
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(h.window().gWindow, 2);
+}
+
 TEST(PrintingGui, TermStructureResultsPrintOnOnePage) {
     if (!havePoppler()) GTEST_SKIP() << "pdftotext and pdfinfo (poppler-utils) are needed to read the PDF";
     auto& h = gui::Harness::start();
@@ -38,13 +50,7 @@ TEST(PrintingGui, TermStructureResultsPrintOnOnePage) {
     MainWindow& w = h.window();
     // Print stays disabled until a calculation is accepted.
     EXPECT_FALSE(h.triggerMenu("Print"));
-    const char* entries[4] = {"1", "4", "2", "5"};
-    for (Int64 k = 1; k <= 4; ++k) {
-        if (k > 1) clickBox(h, k);
-        h.typeIntoEditBox(entries[k - 1]);
-    }
-    ASSERT_TRUE(h.pressOkay());
-    ASSERT_EQ(w.gWindow, 2);
+    ASSERT_NO_FATAL_FAILURE(termStructureResults(h));
 
     const std::string pdf = pdftext::uniquePdfPath("term_structure_print");
     std::remove(pdf.c_str());
@@ -79,30 +85,12 @@ TEST(PrintingGui, TermStructureResultsPrintOnOnePage) {
 
 TEST(PrintingGui, CancelledDialogPrintsNothing) {
     auto& h = gui::Harness::start();
-    ASSERT_TRUE(h.triggerMenu("TermStructure"));
-    const char* entries[4] = {"1", "4", "2", "5"};
-    for (Int64 k = 1; k <= 4; ++k) {
-        if (k > 1) clickBox(h, k);
-        h.typeIntoEditBox(entries[k - 1]);
-    }
-    ASSERT_TRUE(h.pressOkay());
+    ASSERT_NO_FATAL_FAILURE(termStructureResults(h));
     // Without a PDF hook the test platform's dialog answers "cancel".
     ASSERT_TRUE(h.triggerMenu("Print"));
     EXPECT_EQ(h.window().gPrinting, 0);
     EXPECT_EQ(h.window().gWindow, 2);
     EXPECT_TRUE(h.errors.empty());
-}
-
-// Term Structure with accepted results on screen: Print is enabled.
-void termStructureResults(gui::Harness& h) {
-    ASSERT_TRUE(h.triggerMenu("TermStructure"));
-    const char* entries[4] = {"1", "4", "2", "5"};
-    for (Int64 k = 1; k <= 4; ++k) {
-        if (k > 1) clickBox(h, k);
-        h.typeIntoEditBox(entries[k - 1]);
-    }
-    ASSERT_TRUE(h.pressOkay());
-    ASSERT_EQ(h.window().gWindow, 2);
 }
 
 bool exists(const std::string& path) { return std::ifstream(path).good(); }
