@@ -10,7 +10,7 @@ void app::Event_EnableMenuItems() {
     Print().setEnabled(w.gPrint == 1);
     // The calculator commands can always be chosen.
     for (const calc::Row& r : calc::table())
-        if (r.menu != calc::Menu::None) menuItem(r.menuItem).setEnabled(true);
+        if (calc::isCalculator(r.code)) menuItem(r.menuItem).setEnabled(true);
     // Help exists only for a calculator's screens; About never covers Help.
     WindowHelp().setEnabled(calc::isCalculator(w.gProgram));
     AppleAboutQVL().setEnabled(w.gProgram != calc::Help);
