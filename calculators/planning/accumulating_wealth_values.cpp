@@ -21,6 +21,12 @@ Verdict checkHorizon(double years) {
 
 namespace {
 
+// Once a first step has overshot the root, a Newton step on these sums of
+// powers cuts the miss by about a factor e until it nears the root, so even
+// a first step that lands near the top of the doubles settles within about
+// 750 steps. Plans of up to 60 years take from a few to about 700 steps.
+constexpr int kNewtonSteps = 1000;
+
 // Bisection range of the log of a monthly growth factor: from about -100%
 // to a factor whose twelfth power is still a double.
 constexpr double kLogRateSpan = 50;

@@ -30,12 +30,6 @@ double annualPercent(double monthlyFactor);
 // then the upper bound.
 Verdict checkHorizon(double years);
 
-// Once a first step has overshot the root, a Newton step on these sums of
-// powers cuts the miss by about a factor e until it nears the root, so even
-// a first step that lands near the top of the doubles settles within about
-// 750 steps. Plans of up to 60 years take from a few to about 700 steps.
-inline constexpr int kNewtonSteps = 1000;
-
 // A monotone function of a growth factor a = 1 + rate, with its slope.
 struct ValueSlope {
     double value = 0;
