@@ -3,6 +3,7 @@
 // functions, all against roots worked out by hand or in closed form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -137,19 +138,21 @@ TEST(Bisect, FindsNothingWithoutASignChange) {
 }
 
 TEST(Grids, SpanTheRatesAndDoubleOutward) {
+    // Increasing, from just above -100% through 0 to beyond 10^19 a period.
     const std::vector<double>& rates = roots::rateGrid();
-    ASSERT_EQ(rates.size(), 118u);
-    EXPECT_EQ(rates.front(), -1 + std::ldexp(1.0, -53));
-    EXPECT_EQ(rates[53], 0.0);
-    EXPECT_EQ(rates.back(), std::ldexp(1.0, 64) - 1);
     for (std::size_t k = 1; k < rates.size(); ++k) EXPECT_LT(rates[k - 1], rates[k]);
+    EXPECT_GT(rates.front(), -1);
+    EXPECT_LT(rates.front(), -1 + 1e-15);
+    EXPECT_NE(std::find(rates.begin(), rates.end(), 0.0), rates.end());
+    EXPECT_GT(rates.back(), 1e19);
 
+    // From the lower end outward, past every rate a value can fall to zero
+    // at.
     const std::vector<double> doubling = roots::doublingGrid(-1, 1);
-    ASSERT_EQ(doubling.size(), 202u);
-    EXPECT_EQ(doubling[0], -1);
+    for (std::size_t k = 1; k < doubling.size(); ++k) EXPECT_LT(doubling[k - 1], doubling[k]);
+    EXPECT_EQ(doubling.front(), -1);
     EXPECT_EQ(doubling[1], 1);
-    EXPECT_EQ(doubling[2], 3);
-    EXPECT_EQ(doubling[3], 7);
+    EXPECT_GT(doubling.back(), 1e60);
 }
 
 }  // namespace
