@@ -125,6 +125,10 @@ static void wrapDurationNote(MainWindow& w) {
     w.durationNoteRight = 0;
 }
 
+Int64 visibleRight(const MainWindow& w, const Graphics& g) {
+    return w.width() > 0 ? std::min(w.width(), g.width()) : g.width();
+}
+
 void textPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y,
                  Int64 justify) {
     if (s == "BLANK") return;
@@ -132,8 +136,7 @@ void textPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64 l
     // A line that would leave the window or the page (the narrower of the
     // two) is drawn smaller, down to size 9, at the same anchor, so that it
     // can be read whole.
-    const Int64 edge = w.width() > 0 ? std::min(w.width(), g.width()) : g.width();
-    const FittedText f = fitText(g, s, left, right, justify, 0, edge);
+    const FittedText f = fitText(g, s, left, right, justify, 0, visibleRight(w, g));
     const Int64 size = g.textSize();
     if (f.size != size) g.setTextSize(f.size);
     g.drawString(s, f.x, y);

@@ -21,6 +21,10 @@ void description(MainWindow& w, Int64 n);
 // duration note (block 2) instead.
 void textFixer(MainWindow& w, Int64 firstY, Int64 linePitch, Int64 indentX);
 
+// The right edge of what can be seen on g: the window's or the page's,
+// whichever is narrower.
+Int64 visibleRight(const MainWindow& w, const Graphics& g);
+
 // Draws s at baseline y in g's font, size and colour: justify 0 from left,
 // 1 centred between left and right, 2 ending at right. "BLANK" draws
 // nothing.

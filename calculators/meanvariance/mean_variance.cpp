@@ -2,6 +2,7 @@
 // call the arithmetic of mean_variance_values.h and write the window's
 // fields, and its paint routine for the four screens.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "calculators/meanvariance/mean_variance_screens.h"
@@ -172,8 +173,23 @@ void paintSetup(const MainWindow& w, Graphics& g) {
 
 void paintGrid(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 n = graphModule.gN;
-    const Int64 x0 = w.gXpixel - page.shift(100);
-    const Int64 bw = w.gWidth;
+    // On paper the grid's texts stand 100 px and its boxes 120 px further
+    // left, unless that would take it off the page.
+    Int64 x0 = w.gXpixel - page.shift(100);
+    Int64 bw = w.gWidth;
+    screens::BoxPlaces boxes = screens::boxPlaces(w);
+    Int64 boxShift = page.shift(120);
+    if (page.paper) {
+        const std::optional<GridLayout> printed =
+            printedGrid(w.gXpixel, w.gWidth, w.gHeight, n, w.gChoice == 1, screens::visibleRight(w, g));
+        if (printed) {
+            x0 = printed->left;
+            bw = printed->boxWidth;
+            boxes.width = bw;
+            for (Int64 k = 1; k <= printed->boxes; ++k) boxes.left(k) = printed->boxLeft.at(k);
+            boxShift = 0;
+        }
+    }
     const Int64 right = w.width();
     screens::textPrinter(w, g, "Please enter the data for your " + Str(n) + " risky assets:", x0, right, 25, 0);
     screens::textPrinter(w, g, "mean", x0 + bw, x0 + 2 * bw, 65, 1);
@@ -189,7 +205,7 @@ void paintGrid(const MainWindow& w, Graphics& g, const screens::Page& page) {
     for (Int64 k = 2; k <= n; ++k)
         screens::textPrinter(w, g, "Asset " + Str(k), x0 + (k + 1) * bw, x0 + (k + 2) * bw, 80, 1);
     for (Int64 i = 1; i <= n; ++i) screens::textPrinter(w, g, "Asset " + Str(i), x0, x0 + bw, 80 + i * w.gHeight, 0);
-    screens::showBoxes(w, g, page);
+    screens::showBoxes(w, g, boxes, boxShift);
     if (w.gChoice == 1) screens::textPrinter(w, g, "Return on the safe asset (e.g. 6.25):", x0, x0 + 249, w.gMaxY - 2, 0);
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 }
@@ -202,11 +218,10 @@ void paintTable(const MainWindow& w, Graphics& g, const screens::Page& page) {
                               : "Here are some portfolios on the Markowitz frontier for your " + Str(n) +
                                     " risky assets:",
                   30, right, 25, 0);
-    const double cols = static_cast<double>(n) + 2.5;
-    Int64 cw = toInt64(std::floor(static_cast<double>(w.width() - 40) / cols));
-    if (cw > 70) cw = 70;
-    Int64 t = toInt64(std::floor((static_cast<double>(w.width()) - cols * static_cast<double>(cw)) / 2));
-    t -= page.shift(50);
+    TableColumns columns = tableColumns(w.width(), n);
+    if (page.paper) columns = printedTableColumns(columns, n, screens::visibleRight(w, g));
+    const Int64 cw = columns.width;
+    const Int64 t = columns.left;
     const Int64 e = toInt64(std::trunc(static_cast<double>(t) + 2.5 * static_cast<double>(cw)));
 
     screens::textPrinter(w, g, "portfolio", t, t + 2 * cw, 59, 2);

@@ -1,6 +1,7 @@
 // Mean-Variance Analysis: the number of risky assets, the layout of the data
 // grid, and reading the grid into means, standard deviations and the
 // covariance matrix, with every check on its box.
+#include <algorithm>
 #include <cmath>
 
 #include "calculators/meanvariance/mean_variance_values.h"
@@ -23,12 +24,19 @@ Int64 gridBoxes(Int64 n, bool safeAsset) { return 2 * n + n * (n - 1) / 2 + (saf
 Int64 pairBox(Int64 n, Int64 i, Int64 j) { return 2 * n + (i - 1) * n - i * (i - 1) / 2 + (j - i); }
 
 GridLayout layoutGrid(Int64 windowWidth, Int64 editBoxHeight, Int64 n, bool safeAsset) {
+    const Int64 columns = n + 2;
+    Int64 boxWidth = toInt64(std::floor(static_cast<double>(windowWidth - 40) / static_cast<double>(columns)));
+    if (boxWidth > 70) boxWidth = 70;
+    const Int64 left = toInt64(std::floor(static_cast<double>(windowWidth - columns * boxWidth) / 2));
+    return placeGrid(left, boxWidth, editBoxHeight + 3, n, safeAsset);
+}
+
+GridLayout placeGrid(Int64 left, Int64 boxWidth, Int64 boxHeight, Int64 n, bool safeAsset) {
     GridLayout g;
     const Int64 columns = n + 2;
-    g.boxHeight = editBoxHeight + 3;
-    g.boxWidth = toInt64(std::floor(static_cast<double>(windowWidth - 40) / static_cast<double>(columns)));
-    if (g.boxWidth > 70) g.boxWidth = 70;
-    g.left = toInt64(std::floor(static_cast<double>(windowWidth - columns * g.boxWidth) / 2));
+    g.boxHeight = boxHeight;
+    g.boxWidth = boxWidth;
+    g.left = left;
     g.boxes = gridBoxes(n, false);
     g.minX = g.left + g.boxWidth;
     g.maxX = g.left + columns * g.boxWidth;
@@ -57,6 +65,36 @@ GridLayout layoutGrid(Int64 windowWidth, Int64 editBoxHeight, Int64 n, bool safe
         if (g.maxX < g.left + 250 + g.boxWidth) g.maxX = g.left + 250 + g.boxWidth;
     }
     return g;
+}
+
+std::optional<GridLayout> printedGrid(Int64 left, Int64 boxWidth, Int64 boxHeight, Int64 n, bool safeAsset,
+                                      Int64 pageWidth) {
+    // The window's grid moved left for paper: its texts 100 px, its boxes
+    // 120 px. Its right end is its last column's heading, or the safe box.
+    const Int64 textsLeft = left - 100;
+    const Int64 right = std::max(textsLeft + (n + 2) * boxWidth, left - 120 + (safeAsset ? 250 + boxWidth : 0));
+    if (textsLeft >= 0 && right <= pageWidth) return std::nullopt;
+    const Int64 pitch = std::min(boxWidth, pageWidth / (n + 2));
+    return placeGrid(0, pitch, boxHeight, n, safeAsset);
+}
+
+TableColumns tableColumns(Int64 windowWidth, Int64 n) {
+    const double columns = static_cast<double>(n) + 2.5;
+    TableColumns t;
+    t.width = toInt64(std::floor(static_cast<double>(windowWidth - 40) / columns));
+    if (t.width > 70) t.width = 70;
+    t.left = toInt64(std::floor((static_cast<double>(windowWidth) - columns * static_cast<double>(t.width)) / 2));
+    return t;
+}
+
+TableColumns printedTableColumns(const TableColumns& screen, Int64 n, Int64 pageWidth) {
+    const double columns = static_cast<double>(n) + 2.5;
+    TableColumns t{screen.width, screen.left - 50};
+    if (t.left >= 0 && static_cast<double>(t.left) + columns * static_cast<double>(t.width) <= static_cast<double>(pageWidth))
+        return t;
+    t.width = std::min(screen.width, toInt64(std::floor(static_cast<double>(pageWidth) / columns)));
+    t.left = 0;
+    return t;
 }
 
 double smallestEigenvalue(const Mat& a, Int64 n) {

@@ -9,6 +9,7 @@
 // unused. Means, standard deviations and the safe return are in percent,
 // variances and covariances in percent squared.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "flow/verdict.h"
@@ -48,6 +49,18 @@ struct GridLayout {
 
 // The data grid of n assets (2..8) centred in a window windowWidth wide.
 GridLayout layoutGrid(Int64 windowWidth, Int64 editBoxHeight, Int64 n, bool safeAsset);
+// The data grid of n assets with its label column at left and columns
+// boxWidth wide.
+GridLayout placeGrid(Int64 left, Int64 boxWidth, Int64 boxHeight, Int64 n, bool safeAsset);
+
+// The data grid on a page pageWidth wide, for the window's grid at left with
+// columns boxWidth wide. Nothing where the window's grid fits the page with
+// its texts 100 px and its boxes 120 px further left, as it is printed then.
+// Otherwise (a grid of many assets, whose row labels would leave the page and
+// meet the boxes) the grid printed from the page's left edge, texts and boxes
+// together, its columns narrowed to fit the page.
+std::optional<GridLayout> printedGrid(Int64 left, Int64 boxWidth, Int64 boxHeight, Int64 n, bool safeAsset,
+                                      Int64 pageWidth);
 
 // ---- Validation and covariance matrix ----
 
@@ -125,6 +138,19 @@ struct Optimal {
 Optimal optimalPortfolio(const Market& m, const Frontier& f, double safeReturn);
 
 // ---- Table and chart ----
+
+// The portfolio table's columns: their width and the table's left edge.
+struct TableColumns {
+    Int64 width = 0;
+    Int64 left = 0;
+};
+// n + 2.5 columns (mean, standard deviation, a half column of room, one per
+// asset), at most 70 px wide, centred in a window windowWidth wide.
+TableColumns tableColumns(Int64 windowWidth, Int64 n);
+// The table on a page pageWidth wide: 50 px further left than on the window,
+// or, where that would leave the page, from its left edge with its columns
+// narrowed to fit it.
+TableColumns printedTableColumns(const TableColumns& screen, Int64 n, Int64 pageWidth);
 
 // Frontier rows the portfolio table lists: every one up to 11, else every
 // fifth. Returns their count; rows(1..count) are frontier row numbers.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -260,6 +261,42 @@ TEST(MeanVarianceSetup, GridSizesFromTwoToEightAssets) {
         if (c.safe) {
             EXPECT_EQ(g.boxLeft.at(c.boxes), g.left + 250);
             EXPECT_EQ(g.boxTop.at(c.boxes), 85 + (c.n - 1) * 18 + 50);
+        }
+    }
+}
+
+// On paper the grid moves 100 px (texts) and 120 px (boxes) left where it
+// stays on the page so; otherwise it starts at the page's left edge with its
+// boxes in their columns, narrowed to fit the page.
+TEST(MeanVarianceSetup, PrintedGridStaysOnThePage) {
+    const struct {
+        Int64 n;
+        bool safe;
+        Int64 page;
+        bool moved;        // printed as the window's grid, moved left
+        Int64 width;       // else: the printed column width
+    } cases[] = {
+        {4, true, 575, true, 0},     // texts from x 10, boxes from 60
+        {5, false, 575, false, 70},  // texts would start at -25: 7 columns of 70 fit 575
+        {6, true, 575, false, 70},   // 8 x 70 = 560
+        {7, false, 575, false, 63},  // 575 / 9 = 63.9
+        {8, true, 575, false, 57},   // 575 / 10 = 57.5
+        {8, false, 612, false, 60},  // never wider than on the window
+    };
+    for (const auto& c : cases) {
+        const mv::GridLayout screen = mv::layoutGrid(640, 15, c.n, c.safe);
+        const std::optional<mv::GridLayout> p =
+            mv::printedGrid(screen.left, screen.boxWidth, screen.boxHeight, c.n, c.safe, c.page);
+        ASSERT_EQ(!p, c.moved) << c.n;
+        if (!p) continue;
+        EXPECT_EQ(p->left, 0) << c.n;
+        EXPECT_EQ(p->boxWidth, c.width) << c.n;
+        EXPECT_LE((c.n + 2) * p->boxWidth, c.page) << c.n;
+        EXPECT_EQ(p->boxLeft.at(1), c.width) << c.n;                               // mean of asset 1
+        EXPECT_EQ(p->boxLeft.at(mv::pairBox(c.n, 1, c.n)), (c.n + 1) * c.width) << c.n;  // last column
+        EXPECT_EQ(p->boxTop.at(mv::pairBox(c.n, 1, c.n)), 85) << c.n;
+        if (c.safe) {
+            EXPECT_EQ(p->boxLeft.at(p->boxes), 250) << c.n;
         }
     }
 }
@@ -657,6 +694,30 @@ TEST(MeanVarianceTable, RowsListed) {
     EXPECT_EQ(rows.at(10), 10);
     ASSERT_EQ(mv::tableRows(1, rows), 1);
     EXPECT_EQ(rows.at(1), 1);
+}
+
+// The portfolio table: n + 2.5 columns at most 70 px wide, centred; on paper
+// 50 px further left, or from the page's left edge, narrowed to fit it.
+TEST(MeanVarianceTable, ColumnsOnTheWindowAndOnPaper) {
+    const struct {
+        Int64 n, page;
+        Int64 width, left, paperWidth, paperLeft;
+    } cases[] = {
+        {3, 575, 70, 127, 70, 77},  // as the window's table, 50 px left
+        {5, 575, 70, 57, 70, 7},
+        {6, 575, 70, 22, 67, 0},    // 575 / 8.5 = 67.6
+        {7, 575, 63, 20, 60, 0},    // 575 / 9.5 = 60.5
+        {8, 575, 57, 20, 54, 0},    // 575 / 10.5 = 54.8
+        {8, 612, 57, 20, 57, 0},    // never wider than on the window
+    };
+    for (const auto& c : cases) {
+        const mv::TableColumns screen = mv::tableColumns(640, c.n);
+        EXPECT_EQ(screen.width, c.width) << c.n;
+        EXPECT_EQ(screen.left, c.left) << c.n;
+        const mv::TableColumns paper = mv::printedTableColumns(screen, c.n, c.page);
+        EXPECT_EQ(paper.width, c.paperWidth) << c.n;
+        EXPECT_EQ(paper.left, c.paperLeft) << c.n;
+    }
 }
 
 TEST(MeanVarianceTable, MeanAxis) {
