@@ -132,9 +132,11 @@ double firstRate(const Stages& s, Int64 perYear) {
 
 // The per-period return at which the value equals P within 0.0001 P: the
 // first Newton iterate that does, at most 101 tested, from the
-// constant-growth return at the final rate. When Newton does not settle on
-// a return above -100% a period, bisection above the final growth rate,
-// where the value falls from infinity towards zero as the return rises.
+// constant-growth return at the final rate. Only returns above the final
+// growth rate give the dividends a finite value, so the iterates stay there:
+// a step to it or below goes halfway to it instead. When Newton does not
+// settle, bisection above the final growth rate, where the value falls from
+// infinity towards zero as the return rises.
 std::optional<double> requiredReturn(const Stages& s, Int64 K, double P) {
     const double scale = s.dividend / (1 + firstRate(s, K));
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
@@ -144,11 +146,8 @@ std::optional<double> requiredReturn(const Stages& s, Int64 K, double P) {
             const double slope = ((-1 / (1 + x)) * multiStageWeighted(s, K, x)) * scale;
             return roots::Sample{multiStageValue(s, K, x) - P, slope};
         },
-        [&](int, double x, double v) {
-            if (!within(v)) return roots::Judgement::Continue;
-            return x > -1 ? roots::Judgement::Accept : roots::Judgement::GiveUp;
-        },
-        {.start = s.dividend / P + qF, .tests = 101});
+        [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
+        {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
     if (r) return r;
     return roots::bisect([&](double x) { return x <= qF ? HUGE_VAL : multiStageValue(s, K, x) - P; }, within,
                          {.grid = roots::doublingGrid(qF, (qF > 0 ? qF : 0) + 1), .near = qF});

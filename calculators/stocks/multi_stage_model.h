@@ -60,9 +60,10 @@ struct MultiStageResult {
     double duration = 0;  // years
 };
 
-// Checks, then solves. Newton's method for the required return (bounded);
-// when it does not settle on a return above -100% a period, bisection on the
-// value, which falls steadily with the return above the final growth rate.
+// Checks, then solves. Newton's method for the required return (bounded),
+// its iterates kept above the final growth rate, below which the value has
+// no meaning; when it does not settle, bisection on the value, which falls
+// steadily with the return above the final growth rate.
 Verdict multiStage(const MultiStageInput& in, MultiStageResult& out);
 
 }  // namespace stocks

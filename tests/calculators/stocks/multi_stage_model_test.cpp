@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 #include "calculators/stocks/multi_stage_model.h"
@@ -169,15 +170,51 @@ TEST(MultiStage, RequiredReturnOfAPrice) {
     EXPECT_NEAR(ex.required, 9.88, 0.005);
 }
 
-TEST(MultiStage, NewtonThatStallsFallsBackToBisection) {
-    // Fifteen years at -50% then 10% for ever, next dividend 4, price 10:
-    // Newton's first step lands just above -100% a year and stays there.
-    const Plan p{4, {{15, -50}}, 10, 1};
-    const MultiStageResult res = solve(input(p, stocks::kSolveRequiredReturn, 10));
-    const double r = returnByBisection(p, 10);
-    EXPECT_NEAR(res.required, r, 0.001);
-    EXPECT_GT(res.required, 10);
-    EXPECT_TRUE(std::isfinite(res.duration));
+// Early stages that shrink the dividends steeply send a plain Newton step
+// below the final growth rate, where no finite value exists: from there it
+// settled on -81.77% for the first case and stalled just above -100% for the
+// second. The answers lie above the final rate. Worked out apart from the
+// model's sums and closed forms: bisection on the value summed dividend by
+// dividend over three million periods, and the duration from the same sums.
+TEST(MultiStage, RequiredReturnStaysAboveTheFinalGrowthRate) {
+    struct Case {
+        Plan plan;
+        double price, required, duration;
+    };
+    const Case cases[] = {
+        {{0.06, {{40, -4.77}}, 5.25, 4}, 167.65, 5.3041216, 1865.2587},
+        {{4, {{15, -50}}, 10, 1}, 10, 10.0019280, 19025.675},
+    };
+    for (const Case& c : cases) {
+        const MultiStageResult res = solve(input(c.plan, stocks::kSolveRequiredReturn, c.price));
+        // Newton stops within 0.0001 of the price: near the final rate the
+        // value is steep in the return and the duration in turn steep in it.
+        EXPECT_GT(res.required, c.plan.finalGrowth);
+        EXPECT_NEAR(res.required, c.required, 1e-5);
+        EXPECT_NEAR(res.duration, c.duration, 5e-4 * c.duration);
+        EXPECT_NEAR(bySum(c.plan, res.required).value, c.price, 1e-4 * c.price);
+    }
+    EXPECT_NEAR(solve(input(cases[0].plan, stocks::kSolveRequiredReturn, 167.65)).required, 5.30, 0.005);
+}
+
+// Above the final growth rate the value falls from infinity to 0 as the
+// return rises, so every positive price has one required return there. On
+// random plans priced at a return from 0.01 to 30 points above the final
+// rate, the return shown is that one: above the final rate, and worth the
+// price within Newton's band.
+TEST(MultiStage, RandomPricesGiveTheReturnAboveTheFinalRate) {
+    std::mt19937 rng(20261214);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    const int perYear[] = {1, 2, 4, 12};
+    for (int k = 0; k < 400; ++k) {
+        Plan p{uniform(0.01, 5), {}, uniform(-20, 12), perYear[k % 4]};
+        for (int s = 0; s < k % 5; ++s) p.stages.push_back({static_cast<int>(uniform(0, 60)), uniform(-60, 40)});
+        const double priced = p.finalGrowth + std::exp(uniform(std::log(0.01), std::log(30)));
+        const double price = bySum(p, priced).value;
+        const MultiStageResult res = solve(input(p, stocks::kSolveRequiredReturn, price));
+        ASSERT_GT(res.required, p.finalGrowth) << k;
+        EXPECT_NEAR(bySum(p, res.required).value, price, 1.0001e-4 * price) << k;
+    }
 }
 
 TEST(MultiStage, ChecksInOrder) {

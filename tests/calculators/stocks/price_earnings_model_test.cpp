@@ -3,7 +3,9 @@
 // and the end price, written out here year by year.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "calculators/stocks/price_earnings_model.h"
 
@@ -76,6 +78,22 @@ TEST(PriceEarnings, InputsWhereNewtonRunsOffStillFindTheRate) {
         EXPECT_NEAR(res.rate, rateByBisection(in), 1e-3);
     }
     EXPECT_NEAR(solve(inputs[1]).rate, -83.25, 0.005);
+}
+
+// The present value falls from infinity at -100% to 0 as the return rises,
+// so one return above -100% gives 100 and no other; no growth rate bounds it,
+// as the horizon is finite. On random inputs the return shown is that one.
+TEST(PriceEarnings, RandomInputsGiveTheOneRateAboveMinusHundred) {
+    std::mt19937 rng(20261214);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int k = 0; k < 2000; ++k) {
+        const PriceEarningsInput in{k % 2 ? uniform(0.05, 60) : std::floor(uniform(1, 60)), uniform(0.01, 20),
+                                    uniform(-95, 40), uniform(-95, 40), uniform(0.5, 100), uniform(0, 100)};
+        const PriceEarningsResult res = solve(in);
+        ASSERT_GT(res.rate, -100) << k;
+        EXPECT_NEAR(presentValue(in, res.rate), 100, 1e-4 * 1.0001) << k;
+        EXPECT_NEAR(res.rate, rateByBisection(in), 1e-3 * std::max(1.0, std::fabs(res.rate))) << k;
+    }
 }
 
 TEST(PriceEarnings, ChecksInOrder) {
