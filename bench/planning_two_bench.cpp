@@ -26,17 +26,19 @@ void BM_retirementResults(benchmark::State& state) {
 BENCHMARK(BM_retirementResults);
 
 // A lease of 36 payments, and one of ten billion whose worth is a closed
-// form all the same; and one with no rate, which searches the whole grid.
+// form all the same; and one with no rate, which searches the whole grid: a
+// residual of -30,000 keeps the payments' worth below $3,983 at every rate.
 void BM_buyLeaseResults(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
     const double count = static_cast<double>(state.range(0));
-    const double payment = state.range(1) == 0 ? 500 : -500;
+    const double residual = state.range(1) == 0 ? 12500 : -30000;
     for (auto _ : state) {
-        setBoxes(w, {25000, 1000, 12, count, payment, 12500});
+        setBoxes(w, {25000, 1000, 12, count, 500, residual});
         planning::buyLeaseResults(w);
         benchmark::DoNotOptimize(w.gR);
     }
+    if ((w.gCheck >= 0) != (state.range(1) == 1)) state.SkipWithError("not the case described");
 }
 BENCHMARK(BM_buyLeaseResults)->Args({36, 0})->Args({9999999999, 0})->Args({36, 1});
 

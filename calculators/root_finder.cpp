@@ -1,6 +1,8 @@
 #include "calculators/root_finder.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 namespace roots {
 
@@ -51,31 +53,58 @@ std::optional<double> newton(const std::function<Sample(double)>& g, const Rule&
 std::optional<double> bisect(const std::function<double(double)>& g, const std::function<bool(double value)>& inBand,
                              const Bracketing& b) {
     // The candidate nearest b.near: a grid point in the band (lo == hi) or
-    // an interval with a sign change, whose distance is 0 when it holds
-    // b.near. Ties go to the first found.
+    // a grid interval over which g changes sign, whose distance is 0 when it
+    // holds b.near. The grid is searched outward from b.near, nearest points
+    // first, and no further than the best candidate found: the work grows
+    // with the distance to the answer, not with the grid. Of candidates as
+    // near, the one lowest on the grid is taken (the interval [k - 1, k]
+    // counts at k, as does the point k, which excludes it when in the band).
+    const std::vector<double>& x = b.grid;
+    const std::size_t n = x.size();
     bool found = false;
     double best = 0, lo = 0, hi = 0, vlo = 0;
-    bool havePrev = false;
-    double prevX = 0, prevV = 0;
-    for (std::size_t k = 0; k < b.grid.size(); ++k) {
-        // Nothing further right can be nearer than what is found.
-        if (found && k > 0 && b.grid[k - 1] - b.near >= best) break;
-        const double x = b.grid[k];
-        const double v = g(x);
-        if (std::isnan(v)) {
-            havePrev = false;
-            continue;
+    std::size_t bestAt = 0;
+    auto offer = [&](double dist, std::size_t order, double from, double to, double vfrom) {
+        if (found && (dist > best || (dist == best && order >= bestAt))) return;
+        found = true, best = dist, bestAt = order, lo = from, hi = to, vlo = vfrom;
+    };
+    auto point = [&](std::size_t k, double v) {
+        if (!std::isnan(v) && inBand(v)) offer(std::fabs(x[k] - b.near), k, x[k], x[k], v);
+    };
+    // The interval [k - 1, k], at the distance given.
+    auto interval = [&](std::size_t k, double v0, double v1, double dist) {
+        if (std::isnan(v0) || std::isnan(v1) || inBand(v1)) return;
+        if ((v0 < 0) != (v1 < 0)) offer(dist, k, x[k - 1], x[k], v0);
+    };
+
+    // Points from `up` upward lie at or above b.near, those from `down`
+    // downward below it. Each side keeps the value of its next point, met
+    // already as the end of the interval before it.
+    std::size_t up = static_cast<std::size_t>(std::lower_bound(x.begin(), x.end(), b.near) - x.begin());
+    std::ptrdiff_t down = static_cast<std::ptrdiff_t>(up) - 1;
+    double vUp = up < n ? g(x[up]) : 0;
+    double vDown = down >= 0 ? g(x[static_cast<std::size_t>(down)]) : 0;
+    if (down >= 0 && up < n) interval(up, vDown, vUp, 0);
+    while (down >= 0 || up < n) {
+        const double dUp = up < n ? x[up] - b.near : HUGE_VAL;
+        const double dDown = down >= 0 ? b.near - x[static_cast<std::size_t>(down)] : HUGE_VAL;
+        // Nothing further out can be nearer than what is found.
+        if (found && std::min(dUp, dDown) > best) break;
+        if (dDown <= dUp) {
+            const std::size_t k = static_cast<std::size_t>(down--);
+            point(k, vDown);
+            if (k == 0) continue;
+            const double below = g(x[k - 1]);
+            interval(k, below, vDown, dDown);
+            vDown = below;
+        } else {
+            const std::size_t k = up++;
+            point(k, vUp);
+            if (k + 1 == n) continue;
+            const double above = g(x[k + 1]);
+            interval(k + 1, vUp, above, dUp);
+            vUp = above;
         }
-        if (inBand(v)) {
-            const double dist = std::fabs(x - b.near);
-            if (!found || dist < best) best = dist, lo = hi = x, vlo = v, found = true;
-        } else if (havePrev && (prevV < 0) != (v < 0)) {
-            const double dist = b.near < prevX ? prevX - b.near : (b.near > x ? b.near - x : 0);
-            if (!found || dist < best) best = dist, lo = prevX, hi = x, vlo = prevV, found = true;
-        }
-        prevX = x;
-        prevV = v;
-        havePrev = true;
     }
     if (!found) return std::nullopt;
     if (lo == hi) return lo;
@@ -94,10 +123,21 @@ std::optional<double> bisect(const std::function<double(double)>& g, const std::
 
 const std::vector<double>& rateGrid() {
     static const std::vector<double> grid = [] {
+        // 2^(j/16) for j = 0..15, each the double nearest to it: written out
+        // so that the grid is the same whatever the maths library.
+        static constexpr double kStep[kRateGridSteps] = {
+            0x1.0000000000000p+0, 0x1.0b5586cf9890fp+0, 0x1.172b83c7d517bp+0, 0x1.2387a6e756238p+0,
+            0x1.306fe0a31b715p+0, 0x1.3dea64c123422p+0, 0x1.4bfdad5362a27p+0, 0x1.5ab07dd485429p+0,
+            0x1.6a09e667f3bcdp+0, 0x1.7a11473eb0187p+0, 0x1.8ace5422aa0dbp+0, 0x1.9c49182a3f090p+0,
+            0x1.ae89f995ad3adp+0, 0x1.c199bdd85529cp+0, 0x1.d5818dcfba487p+0, 0x1.ea4afa2a490dap+0,
+        };
         std::vector<double> r;
-        for (int j = 53; j >= 1; --j) r.push_back(-1 + std::ldexp(1.0, -j));
-        r.push_back(0);
-        for (int j = 1; j <= 64; ++j) r.push_back(std::ldexp(1.0, j) - 1);
+        for (int e = -53; e <= 64; ++e)
+            for (int j = 0; j < kRateGridSteps && (e < 64 || j == 0); ++j) {
+                // Just above -100% the doubles are too sparse for every step.
+                const double x = std::ldexp(kStep[j], e) - 1;
+                if (r.empty() || x > r.back()) r.push_back(x);
+            }
         return r;
     }();
     return grid;

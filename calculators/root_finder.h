@@ -65,11 +65,16 @@ struct Bracketing {
 // where g is not a number tells nothing: no interval reaches across it, and
 // such a point met while bisecting ends the search with nothing. When the
 // bracket can shrink no more, the end where |g| is smaller is the answer.
+// The grid is sampled outward from `near` and no further than the nearest
+// candidate, so a fine grid costs little unless there is no root at all.
 std::optional<double> bisect(const std::function<double(double)>& g, const std::function<bool(double value)>& inBand,
                              const Bracketing& b);
 
-// Per-period rates from just above -100% to about 10^19: -1 + 2^-j for
-// j = 53..1, then 0, then 2^j - 1 for j = 1..64.
+// Per-period rates from just above -100% to about 10^19, evenly spaced in
+// ln(1 + r): 1 + r runs from 2^-53 to 2^64 in steps of 2^(1/16), 4.4% apart,
+// through r = 0. Two roots share a step only when their 1 + r are closer
+// than that, so the fallback sees both of any two roots further apart.
+inline constexpr int kRateGridSteps = 16;  // to a doubling of 1 + r
 const std::vector<double>& rateGrid();
 
 // from, then first, then each point twice the last plus one, up to about

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "calculators/level_rate.h"
+#include "calculators/planning/buy_or_lease_values.h"
+#include "calculators/planning/loan_shopper_values.h"
+#include "calculators/timevalue/bond_values.h"
 
 namespace {
 
@@ -72,6 +76,63 @@ TEST(LevelRate, NewtonStepsStayAboveMinusOneHundredPercent) {
     const std::optional<double> r = calc::levelRate(100, 0, 1, 1000, 1e-9, 0.5);
     ASSERT_TRUE(r);
     EXPECT_NEAR(*r, -0.9, 1e-12);
+}
+
+// Payments of one sign and a final sum of the other are worth the same at
+// two rates. Each case below has both of its rates in one step of the old
+// grid of rates (0 to 100% a period), so the fallback saw neither and the
+// calculator said there was no rate; now it finds one of them. The rates
+// were worked out apart, by bisection at 40 digits on each payment-by-payment
+// sum. Amortized Loans has no final sum, so its payments are worth a given
+// amount at one rate only.
+TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
+    struct Case {
+        const char* name;
+        double c, m;
+        int n;
+        double target, tol;
+        double low, high;  // the two rates a period
+        std::function<std::optional<double>()> solve;  // the calculator's rate a period
+    };
+    const Case cases[] = {
+        {"Bonds: monthly, 2 coupons of 1,476.65, -2,462.44 at maturity, price 529.10", 1476.65, -2462.44, 2, 529.10,
+         529.10e-6, 0.10544309827721685, 0.6854281925940742,
+         [] {
+             timevalue::BondSolution out{};
+             const timevalue::BondEntries e{12, 2, 1476.65, -2462.44, 0, 529.10};
+             if (!timevalue::solveBond(e, timevalue::kSolveYield, out).accepted()) return std::optional<double>();
+             return std::optional<double>(out.yieldPercent / 1200);
+         }},
+        {"Buy or Lease: $5,643, $4,784 down, 33 quarterly payments of $589, residual -$51,295", 589, -51295, 33,
+         5643 - 4784, 0.0001 * (5643 - 4784), 0.0598273720457997, 0.6856796572244357,
+         [] {
+             const planning::lease::Result r = planning::lease::implicitRate({5643, 4784, 4, 33, 589, -51295});
+             return r.check.accepted() ? std::optional<double>(r.periodic) : std::nullopt;
+         }},
+        {"Loan Shopper: $20,897 at 19.8% for 37 years, $6,782 fees, penalty -$397,515, repaid after 30 years", 4142.79,
+         -397515 + 15015.324437536265 /* the 7 payments still due, at 19.8% */, 30, 20897 - 6782,
+         0.001 * (20897 - 6782),
+         0.09093785956381897, 0.2895441887016805,
+         [] {
+             const planning::loanshop::Table t = planning::loanshop::table({20897, 19.8, 37, 1, 6782, -397515});
+             for (const planning::loanshop::Row& row : t.rows)
+                 if (row.date == 30) return row.rateFound ? std::optional<double>(row.rate / 100) : std::nullopt;
+             return std::optional<double>();
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // Both rates are the stream's, and no grid point of old lay between them.
+        EXPECT_NEAR(bruteValue(k.c, k.m, k.n, k.low), k.target, k.tol);
+        EXPECT_NEAR(bruteValue(k.c, k.m, k.n, k.high), k.target, k.tol);
+        const std::optional<double> r = k.solve();
+        if (!r) {
+            ADD_FAILURE() << "no rate found";
+            continue;
+        }
+        EXPECT_TRUE(std::fabs(*r - k.low) < 1e-4 || std::fabs(*r - k.high) < 1e-4) << *r;
+        EXPECT_NEAR(bruteValue(k.c, k.m, k.n, *r), k.target, k.tol);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <random>
+#include <vector>
 
 #include "calculators/root_finder.h"
 
@@ -117,6 +119,49 @@ TEST(Bisect, TakesTheRootNearestTheGivenPoint) {
     EXPECT_EQ(roots::bisect(g, band(0), {.grid = {0, 1, 2}, .near = 0}), 1.0);
 }
 
+// The grid is searched outward from the given point and stops early; the
+// candidate it takes is the one a scan of the whole grid finds nearest, the
+// lowest of those as near. Polynomials with random roots on random grids,
+// some points not a number, against that whole scan written out here.
+TEST(Bisect, TakesTheCandidateAScanOfTheWholeGridFindsNearest) {
+    std::mt19937 rng(11);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::vector<double> rootsAt(1 + trial % 5);
+        for (double& r : rootsAt) r = uniform(-3, 3);
+        std::vector<double> grid(2 + trial % 40);
+        for (double& x : grid) x = uniform(-4, 4);
+        std::sort(grid.begin(), grid.end());
+        grid.erase(std::unique(grid.begin(), grid.end()), grid.end());
+        std::vector<double> holes;
+        for (double x : grid)
+            if (uniform(0, 1) < 0.1) holes.push_back(x);
+        auto g = [&](double x) {
+            if (std::find(holes.begin(), holes.end(), x) != holes.end()) return kNaN;
+            double p = 1;
+            for (double r : rootsAt) p *= x - r;
+            return p;
+        };
+        const double near = uniform(-5, 5);
+
+        // The whole scan: every sign change between neighbouring points that
+        // are numbers, at its distance from `near`; the first of the nearest.
+        bool found = false;
+        double best = 0, lo = 0, hi = 0;
+        for (std::size_t k = 1; k < grid.size(); ++k) {
+            const double a = g(grid[k - 1]), b = g(grid[k]);
+            if (std::isnan(a) || std::isnan(b) || (a < 0) == (b < 0)) continue;
+            const double dist = near < grid[k - 1] ? grid[k - 1] - near : (near > grid[k] ? near - grid[k] : 0);
+            if (!found || dist < best) found = true, best = dist, lo = grid[k - 1], hi = grid[k];
+        }
+        const std::optional<double> r = roots::bisect(g, band(0), {.grid = grid, .near = near, .firstInBand = false});
+        ASSERT_EQ(r.has_value(), found) << trial;
+        if (!found) continue;
+        EXPECT_GE(*r, lo) << trial;
+        EXPECT_LE(*r, hi) << trial;
+    }
+}
+
 TEST(Bisect, ANaNTellsNothing) {
     // The only sign change is across a point where g is not a number, as
     // across a pole: no root.
@@ -145,6 +190,13 @@ TEST(Grids, SpanTheRatesAndDoubleOutward) {
     EXPECT_LT(rates.front(), -1 + 1e-15);
     EXPECT_NE(std::find(rates.begin(), rates.end(), 0.0), rates.end());
     EXPECT_GT(rates.back(), 1e19);
+    // Neighbours no more than 2^(1/16) apart in 1 + r (to the rounding of
+    // r, which is coarse next to -100%): two roots further apart are both
+    // seen.
+    for (std::size_t k = 1; k < rates.size(); ++k) {
+        if (1 + rates[k - 1] < 1e-9) continue;
+        EXPECT_LE((1 + rates[k]) / (1 + rates[k - 1]), std::exp2(1.0 / 16) * (1 + 1e-6)) << k;
+    }
 
     // From the lower end outward, past every rate a value can fall to zero
     // at.

@@ -179,6 +179,23 @@ TEST_F(BondResults, NoYieldIsAMessageNotAnAnswer) {
     EXPECT_NEAR(priceBySum(50, -1000, 10, w->gR / 100), 80, 80e-6);
 }
 
+TEST_F(BondResults, ABondWithTwoYieldsShowsOne) {
+    // Two monthly coupons of 1,476.65 and -2,462.44 at maturity cost 529.10
+    // at two yields: with v = 1 / (1 + y), -985.79 v^2 + 1,476.65 v = 529.10,
+    // whose roots give 10.5443% and 68.5428% a month. Newton does not settle
+    // from its start, and both lie between two rates of the fallback's old
+    // grid, 0% and 100% a month: it said there was no yield.
+    solve(kYield, 12, 2, 1476.65, -2462.44, 529.10);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    const double a = 1476.65 - 2462.44, b = 1476.65, d = std::sqrt(b * b - 4 * a * -529.10);
+    const double low = 1 / ((-b - d) / (2 * a)) - 1, high = 1 / ((-b + d) / (2 * a)) - 1;
+    EXPECT_NEAR(1200 * low, 126.53, 0.005);
+    EXPECT_NEAR(1200 * high, 822.51, 0.005);
+    const double y = w->gR / 1200;
+    EXPECT_TRUE(std::fabs(y - low) < 1e-6 || std::fabs(y - high) < 1e-6) << w->gR;
+    EXPECT_EQ(cents(priceBySum(1476.65, -2462.44, 2, y)), 529.10);
+}
+
 TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
     struct Case {
         Int64 choice;
