@@ -181,6 +181,20 @@ TEST_F(MultiStage, RequiredReturnFromAPriceInBlue) {
     EXPECT_DOUBLE_EQ(w().gBoxVal(11), w().gR);
 }
 
+TEST_F(MultiStage, RequiredReturnAboveTheFinalGrowthRate) {
+    // Quarterly, 40 quarters at -4.77%, then 5.25% for ever, next dividend
+    // 0.06, price 167.65: the return lies just above 5.25% (5.30412%, from
+    // the dividends summed one by one), not at the -81.77% below it where
+    // the formula has a root of its own; the duration is long to match.
+    setUp(2, 7);
+    w().choiceButton(0).userClick();
+    enter({{1, "0.06"}, {2, "40"}, {3, "-4.77"}, {5, "5.25"}, {12, "167.65"}});
+    press();
+    ASSERT_EQ(w().gWindow, 3) << w().gWarning;
+    expectAt(paint(), "Shareholders' annual required return:  5.30%", 30, 175, kBlue);
+    EXPECT_NEAR(w().gDuration, 1865.26, 0.5);
+}
+
 TEST_F(MultiStage, StageWithoutALengthShowsItsTitleOnly) {
     setUp(3);
     enter({{1, "1"}, {2, "0"}, {3, "20"}, {4, "0.5"}, {5, "10"}, {7, "5"}, {11, "12"}});
