@@ -10,6 +10,8 @@
 //   - no text is drawn over another text, on the window or the page, nor
 //     under a visible control (button, radio button, scroll bar, or the
 //     edit field off its own box);
+//   - on the page, no input box leaves it and no text crosses a box's
+//     frame (a box's value stands inside it);
 //   - after the repaints a step asked for, what is left on screen is what a
 //     whole repaint would draw: a partial repaint leaves no stale text.
 // A failure names the seed and the step, with the steps that led to it.
@@ -372,6 +374,7 @@ private:
         if (tp_.platform.printJobs.size() == jobs) return;
         const RecordingPrintJob& job = *tp_.platform.printJobs.back();
         checkTexts(job.graphics, "printed page");
+        checkBoxes(job.graphics);
         tp_.platform.printJobs.clear();
     }
 
@@ -463,6 +466,25 @@ private:
             placed.push_back(Placed{op, b});
         }
         checkOverlaps(placed, where);
+    }
+
+    // On paper every input box lies on the page, and a text either stands in
+    // a box (its value) or keeps clear of its frame.
+    void checkBoxes(const RecordingGraphics& g) {
+        for (const DrawOp& box : g.ops) {
+            if (box.kind != DrawOp::Kind::Rect) continue;
+            const Area r = area(Rect{box.x, box.y, box.x2, box.y2});
+            const std::string at = "box at x " + std::to_string(box.x) + ", y " + std::to_string(box.y);
+            if (r.left < 0 || r.right > static_cast<double>(g.width()) || r.top < 0 ||
+                r.bottom > static_cast<double>(g.height()))
+                return finding("box outside the printed page: " + at);
+            for (const DrawOp* op : g.texts()) {
+                if (trimmedRight(op->text).empty()) continue;
+                const Area b = extent(*op);
+                if (sharePixels(b, r) && !inside(b, r))
+                    return finding("text over a box on the printed page: " + described(Placed{op, b}) + " and the " + at);
+            }
+        }
     }
 
     // No text over another: the same text drawn again at the same spot is

@@ -1,7 +1,8 @@
 // Mean-Variance Analysis under random use: random setup choices and counts,
 // random entries (ten-digit, tiny, negative, impossible) in random boxes, and
 // every button in random order. Nothing drawn on the screen or the page is
-// ever a number that is not finite, and no line leaves the window.
+// ever a number that is not finite, no line leaves the window, and no text
+// starts, and no box lies, off the page.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -23,6 +24,17 @@ protected:
             } else if (op.kind == DrawOp::Kind::Line) {
                 for (Int64 x : {op.x, op.x2}) EXPECT_TRUE(0 <= x && x <= width) << where << " x " << x;
                 for (Int64 y : {op.y, op.y2}) EXPECT_TRUE(0 <= y && y <= height) << where << " y " << y;
+            }
+        }
+    }
+    // A page also keeps every text's start and every box on it.
+    void checkPage(const RecordingGraphics& g, Int64 width, Int64 height, const std::string& where) {
+        check(g, width, height, where);
+        for (const DrawOp& op : g.ops) {
+            if (op.kind == DrawOp::Kind::Text && !op.text.empty()) {
+                EXPECT_GE(op.x, 0) << where << ": " << op.text;
+            } else if (op.kind == DrawOp::Kind::Rect || op.kind == DrawOp::Kind::FillRect) {
+                EXPECT_TRUE(op.x >= 0 && op.x + op.x2 <= g.width()) << where << ": a box at x " << op.x;
             }
         }
     }
@@ -49,6 +61,11 @@ TEST_F(MeanVarianceRandom, AnySequenceOfEntriesAndButtons) {
             press();
         }
         if (w().gWindow == 1) continue;
+        // Half the runs start from a grid a user could have accepted, so that
+        // wide grids too reach the table and print after "Data".
+        if (pick(2) == 1)
+            for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k)
+                enterBox(k, k <= graphModule.gN ? "8" : k <= 2 * graphModule.gN ? "20" : "0.1");
         for (int step = 0; step < 60; ++step) {
             const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(step);
             switch (pick(7)) {
@@ -73,7 +90,7 @@ TEST_F(MeanVarianceRandom, AnySequenceOfEntriesAndButtons) {
                 if (w().ColorButton(0).visible()) w().ColorButton(0).userPush();
                 break;
             default:
-                if (w().gPrint == 1) check(print(), w().width(), w().height(), where + " printed");
+                if (w().gPrint == 1) checkPage(print(), w().width(), w().height(), where + " printed");
                 break;
             }
             check(paint(), w().width(), w().height(), where);
