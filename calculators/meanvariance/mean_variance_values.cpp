@@ -90,8 +90,8 @@ TableColumns tableColumns(Int64 windowWidth, Int64 n) {
 TableColumns printedTableColumns(const TableColumns& screen, Int64 n, Int64 pageWidth) {
     const double columns = static_cast<double>(n) + 2.5;
     TableColumns t{screen.width, screen.left - 50};
-    if (t.left >= 0 && static_cast<double>(t.left) + columns * static_cast<double>(t.width) <= static_cast<double>(pageWidth))
-        return t;
+    const double right = static_cast<double>(t.left) + columns * static_cast<double>(t.width);
+    if (t.left >= 0 && right <= static_cast<double>(pageWidth)) return t;
     t.width = std::min(screen.width, toInt64(std::floor(static_cast<double>(pageWidth) / columns)));
     t.left = 0;
     return t;
