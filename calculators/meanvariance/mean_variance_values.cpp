@@ -72,7 +72,8 @@ std::optional<GridLayout> printedGrid(Int64 left, Int64 boxWidth, Int64 boxHeigh
     // The window's grid moved left for paper: its texts 100 px, its boxes
     // 120 px. Its right end is its last column's heading, or the safe box.
     const Int64 textsLeft = left - 100;
-    const Int64 right = std::max(textsLeft + (n + 2) * boxWidth, left - 120 + (safeAsset ? 250 + boxWidth : 0));
+    Int64 right = textsLeft + (n + 2) * boxWidth;
+    if (safeAsset) right = std::max(right, left - 120 + 250 + boxWidth);
     if (textsLeft >= 0 && right <= pageWidth) return std::nullopt;
     const Int64 pitch = std::min(boxWidth, pageWidth / (n + 2));
     return placeGrid(0, pitch, boxHeight, n, safeAsset);

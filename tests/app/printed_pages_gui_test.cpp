@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,22 +24,6 @@
 namespace {
 
 using namespace tvgui;
-
-struct Box {
-    double left, top, right, bottom;
-};
-
-// The measuring Qt surface that also notes the boxes' frames.
-class PageSurface : public measured::MeasuringGraphics {
-public:
-    using measured::MeasuringGraphics::MeasuringGraphics;
-    std::vector<Box> boxes;
-    void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override {
-        boxes.push_back(Box{static_cast<double>(x), static_cast<double>(y), static_cast<double>(x + w),
-                            static_cast<double>(y + h)});
-        measured::MeasuringGraphics::drawRect(x, y, w, h);
-    }
-};
 
 // What the print dialog gives at its defaults for A4 and for Letter paper,
 // in window pixels (points): the narrower width and the shorter height.
@@ -67,7 +52,7 @@ std::string printedFaults(gui::Harness& h, const std::string& what) {
     image.fill(Qt::white);
     QPainter painter(&image);
     QtGraphics qt(painter, size.width(), size.height());
-    PageSurface page(qt);
+    measured::MeasuringGraphics page(qt);
     const screens::Page paper = screens::Page::printed();
     page.setForeColor(kBlack);
     page.setTextFont(w.gFont);
@@ -85,19 +70,19 @@ std::string printedFaults(gui::Harness& h, const std::string& what) {
         // Positions are whole pixels from truncated widths: a text may end
         // within a pixel past the edge it was fitted to.
         if (t.left() < 0 || t.right() > width + 1 || t.top() < 0 || t.bottom() > height) fault(text + " off the page");
-        for (const Box& b : page.boxes) {
+        for (const measured::Box& b : page.boxes) {
             const bool within = b.left <= t.left() && t.right() <= b.right && b.top <= t.top() && t.bottom() <= b.bottom;
             if (!within && shared(t.left(), t.right(), b.left, b.right) >= 1 && shared(t.top(), t.bottom(), b.top, b.bottom) >= 1)
                 fault(text + " over the box at x " + std::to_string(b.left) + ", y " + std::to_string(b.top));
         }
     }
     for (std::size_t i = 0; i < page.boxes.size(); ++i) {
-        const Box& a = page.boxes[i];
+        const measured::Box& a = page.boxes[i];
         if (a.left < 0 || a.right > width || a.top < 0 || a.bottom > height)
             fault("box at x " + std::to_string(a.left) + ", y " + std::to_string(a.top) + " off the page");
         // Neighbouring boxes share their frame line, no more.
         for (std::size_t j = i + 1; j < page.boxes.size(); ++j) {
-            const Box& b = page.boxes[j];
+            const measured::Box& b = page.boxes[j];
             if (shared(a.left, a.right, b.left, b.right) > 1 && shared(a.top, a.bottom, b.top, b.bottom) > 1)
                 fault("boxes over each other at x " + std::to_string(a.left) + " and " + std::to_string(b.left));
         }
@@ -232,6 +217,9 @@ const PrintedScreen kScreens[] = {
     {"PresentFutureValue", presentFutureValue}, {"ImplicitReturnGrid", implicitReturnGrid},
     {"LoanShopperTable", loanShopperTable},     {"MultiStageData", multiStageData},
 };
+
+// A failing row is named by its screen.
+void PrintTo(const PrintedScreen& s, std::ostream* out) { *out << s.name; }
 
 class PrintedPages : public ::testing::TestWithParam<PrintedScreen> {};
 

@@ -1,9 +1,9 @@
 #pragma once
 // The window's current screen painted through the real Qt surface, with
 // every text noted where it is drawn and with the extent Qt measures for it
-// (advance width, the font's ascent and descent): how GUI tests check what
-// the recording surface's half-size characters cannot, that texts keep off
-// one another and off the window's edges.
+// (advance width, the font's ascent and descent), and every box's frame:
+// how GUI tests check what the recording surface's half-size characters
+// cannot, that texts keep off one another, off the boxes and off the edges.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -28,6 +28,11 @@ struct Text {
     double bottom() const { return static_cast<double>(y) + descent; }
 };
 
+// A frame drawn with drawRect: an input box.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
 // Two texts share ink when their extents share a whole pixel each way
 // (positions are whole pixels, a font's ascent and descent are not).
 inline bool overlap(const Text& a, const Text& b) {
@@ -41,6 +46,7 @@ public:
     explicit MeasuringGraphics(QtGraphics& qt) : qt_(qt) {}
 
     std::vector<Text> texts;
+    std::vector<Box> boxes;
     const Text* find(const std::string& s) const {
         for (const Text& t : texts)
             if (t.s == s) return &t;
@@ -66,7 +72,11 @@ public:
         qt_.drawString(s, x, y);
     }
     void drawLine(Int64 x1, Int64 y1, Int64 x2, Int64 y2) override { qt_.drawLine(x1, y1, x2, y2); }
-    void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.drawRect(x, y, w, h); }
+    void drawRect(Int64 x, Int64 y, Int64 w, Int64 h) override {
+        boxes.push_back(Box{static_cast<double>(x), static_cast<double>(y), static_cast<double>(x + w),
+                            static_cast<double>(y + h)});
+        qt_.drawRect(x, y, w, h);
+    }
     void fillRect(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.fillRect(x, y, w, h); }
     void fillOval(Int64 x, Int64 y, Int64 w, Int64 h) override { qt_.fillOval(x, y, w, h); }
     Int64 width() const override { return qt_.width(); }
