@@ -51,6 +51,11 @@ CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
     return v;
 }
 
+double callFloor(double S, double X, Int64 days, double r) {
+    const double floor = S - X / std::exp(((0.01 * r) * static_cast<double>(days)) / 365);
+    return floor < 0 ? 0 : floor;
+}
+
 Verdict checkOption(const OptionInput& in) {
     const Int64 days = truncBox(in.days);
     if (in.stock <= 0) return {1, "The stock's price must be a positive number."};
@@ -64,11 +69,14 @@ Verdict checkOption(const OptionInput& in) {
     if (in.solve == kSolveVolatility) {
         const double p = in.callPrice;
         if (p <= 0) return {6, "Please choose a positive value for the price of the option."};
-        // No volatility gives a call worth the stock itself or more, nor
-        // less than the stock price less the exercise price.
+        // No volatility gives a call worth the stock itself or more. At a
+        // rate of 0 or more the walk starts from the stock price less the
+        // exercise price and reaches no lower; at a negative rate every price
+        // above the floor has its volatility.
         if (p >= in.stock) return {6, "The price of a call option must be less than the stock's price."};
-        if (p < in.stock - in.exercise)
-            return {6, "Please choose a larger price of the call option."};
+        const bool belowWalk = in.rate < 0 ? p <= callFloor(in.stock, in.exercise, days, in.rate)
+                                           : p < in.stock - in.exercise;
+        if (belowWalk) return {6, "Please choose a larger price of the call option."};
     }
     return {};
 }
@@ -83,11 +91,16 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
     double step = 32;
     s = 0;
     bool hedged = false;
+    // A negative rate puts the floor below S - X, the value at volatility 0:
+    // walking from there, a price between the two would send the walk below
+    // 0 for ever. The floor, the limit of the values above 0, continues them.
+    const double atZero = r < 0 ? callFloor(S, X, days, r) : optionPrice(S, X, days, r, 0).value;
     // Each walk ends within a few steps of the answer, the first within
     // kMaxVolatility / 32 steps; the count only bounds what rounding might do.
     int evaluations = 0;
     auto price = [&]() {
         ++evaluations;
+        if (s <= 0) return atZero;
         const CallValue v = optionPrice(S, X, days, r, s);
         if (v.hasHedge) {
             hedge = v.hedge;
@@ -106,8 +119,8 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
                 value = price();
             } while (p > value);
         } else {
-            // Below 0 the value is the intrinsic value, at most p: the walk
-            // down ends there at the latest.
+            // Below 0 the value is that at 0, at most p: the walk down ends
+            // there at the latest.
             do {
                 s -= step;
                 if (evaluations > 20000) return false;

@@ -25,6 +25,10 @@ struct CallValue {
 // of 0 or less: the undiscounted intrinsic value, and no hedge ratio.
 CallValue optionPrice(double S, double X, Int64 days, double r, double s);
 
+// The call value as the volatility falls to 0: S less the discounted
+// exercise price, or 0. Every positive volatility is worth more.
+double callFloor(double S, double X, Int64 days, double r);
+
 enum OptionSolve : Int64 { kSolveVolatility = 1, kSolveCall = 2 };
 
 struct OptionInput {
@@ -54,10 +58,12 @@ double putValue(double S, double X, Int64 days, double r, double call);
 
 // The volatility whose call value meets the typed price p: a walk up and
 // down from 0 in steps of 32 percentage points, halving the step after each
-// walk while it is above 0.01. Fails only when the walk would need a
-// volatility above kMaxVolatility. hedge is that of the last value computed
-// at a positive volatility, or its limit at volatility 0 when the walk never
-// left 0.
+// walk while it is above 0.01. At a rate of 0 or more the walk's value at 0
+// is the undiscounted intrinsic value; at a negative rate it is the floor,
+// which then lies below it, so that prices between the two are reached too.
+// Fails only when the walk would need a volatility above kMaxVolatility.
+// hedge is that of the last value computed at a positive volatility, or its
+// limit at volatility 0 when the walk never left 0.
 inline constexpr double kMaxVolatility = 100000;
 bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge);
 

@@ -4,7 +4,9 @@
 // simple-interest parity, and the checks in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "calculators/stocks/black_scholes.h"
 
@@ -97,7 +99,7 @@ TEST(PutValue, ParityWithSimpleInterestDiscount) {
 
 // Volatility whose call value is p, by bisection on the closed form.
 double volatilityByBisection(double S, double X, double days, double r, double p) {
-    double lo = 1e-9, hi = 5000;
+    double lo = 1e-9, hi = 100000;
     for (int k = 0; k < 200; ++k) {
         const double mid = (lo + hi) / 2;
         (blackScholes(S, X, days, r, mid).call < p ? lo : hi) = mid;
@@ -144,6 +146,70 @@ TEST(ImpliedVolatility, PricesAtTheIntrinsicFloor) {
     EXPECT_EQ(floor.volatility, 0);
     EXPECT_NEAR(floor.hedge, 1, 1e-12);
     EXPECT_EQ(floor.put, 0);
+}
+
+// At a negative rate the floor S - X e^(-rT), which the values approach as
+// the volatility falls to 0, lies below S - X. Every price above the floor
+// has one volatility; the expected ones are bisected on the closed form.
+TEST(ImpliedVolatility, BetweenTheFloorAndTheStockAtANegativeRate) {
+    struct Case {
+        const char* name;
+        double S, X, days, r, p;
+        double volatility;  // -1: refused; else the walk's answer, within 1/64 of a point
+    };
+    // S 100, X 80, a year at -0.5%: the floor is 100 - 80 e^0.005 = 19.598998.
+    const Case cases[] = {
+        {"under S - X", 100, 80, 365, -0.5, 19.80, 12.722584},
+        {"just above the floor", 100, 80, 365, -0.5, 19.60, 6.753102},
+        {"exactly S - X", 100, 80, 365, -0.5, 20, 14.709697},
+        {"under the floor", 100, 80, 365, -0.5, 19.5989, -1},
+        {"a floor of 0 under S - X = 1", 100, 99, 365, -5, 0.5, 4.603281},
+        {"a positive rate, between S - X and the floor", 20.75, 20, 47, 7.25, 0.9, 0},
+        {"a positive rate, under S - X", 20.75, 20, 47, 7.25, 0.74, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OptionResult out;
+        const Verdict v = stocks::optionValuation({1, c.S, c.X, c.days, c.r, 0, c.p}, out);
+        if (c.volatility < 0) {
+            EXPECT_EQ(v.box, 6);
+            EXPECT_EQ(v.message, "Please choose a larger price of the call option.");
+            continue;
+        }
+        ASSERT_TRUE(v.accepted()) << v.message;
+        EXPECT_NEAR(out.volatility, c.volatility, 0.015625);
+        EXPECT_EQ(out.call, c.p);
+        if (c.volatility == 0) continue;
+        EXPECT_NEAR(out.volatility, volatilityByBisection(c.S, c.X, c.days, c.r, c.p), 0.015625);
+        // Priced back at the volatility found, and its hedge ratio and put.
+        const Closed back = blackScholes(c.S, c.X, c.days, c.r, out.volatility);
+        EXPECT_NEAR(back.hedge, out.hedge, 0.002);
+        EXPECT_NEAR(out.put, c.X / (1 + 0.01 * c.r * c.days / 365) + c.p - c.S, 1e-12);
+    }
+    // The case shows 12.72%, and that volatility prices the call at
+    // 19.80 to the cent.
+    OptionResult out;
+    ASSERT_TRUE(stocks::optionValuation({1, 100, 80, 365, -0.5, 0, 19.80}, out).accepted());
+    EXPECT_NEAR(out.volatility, 12.72, 0.005);
+    EXPECT_NEAR(stocks::optionPrice(100, 80, 365, -0.5, out.volatility).value, 19.80, 0.005);
+}
+
+// Random calls at negative rates, priced anywhere between the floor and the
+// stock: each gets its volatility within the walk's resolution.
+TEST(ImpliedVolatility, EveryPriceAboveTheFloorAtNegativeRates) {
+    std::mt19937 rng(33);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 400; ++i) {
+        const double S = 10 + 190 * unit(rng), X = S * (0.3 + 1.2 * unit(rng));
+        const double days = std::floor(1 + 1500 * unit(rng)), r = -20 * unit(rng);
+        const double floor = std::max(S - X * std::exp(-0.01 * r * days / 365), 0.0);
+        const double p = floor + (S - floor) * (0.001 + 0.99 * unit(rng));
+        SCOPED_TRACE(testing::Message() << S << " " << X << " " << days << " " << r << " " << p);
+        OptionResult out;
+        const Verdict v = stocks::optionValuation({1, S, X, days, r, 0, p}, out);
+        ASSERT_TRUE(v.accepted()) << v.message;
+        EXPECT_NEAR(out.volatility, volatilityByBisection(S, X, days, r, p), 0.015625 * 1.001);
+    }
 }
 
 TEST(OptionChecks, InOrder) {
