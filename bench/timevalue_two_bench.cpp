@@ -57,6 +57,22 @@ void BM_bondResults(benchmark::State& state) {
 }
 BENCHMARK(BM_bondResults)->ArgsProduct({{1, 2}, {20, 2000}});
 
+// The yield of a bond worth the same at two yields 0.45% apart in 1 + y a
+// month (3.19% and 8.65% a year): Newton does not settle, and the fallback
+// parts the two at the value's turning point.
+void BM_bondYieldOfTwo(benchmark::State& state) {
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    for (auto _ : state) {
+        setBoxes(w, {12, 8, 500, -2276.02, 0, 1724.38});
+        w.gChoice = 1;
+        bondResults(w);
+        benchmark::DoNotOptimize(w.gDuration);
+    }
+    if (w.gCheck >= 0) state.SkipWithError(("rejected: " + w.gWarning).c_str());
+}
+BENCHMARK(BM_bondYieldOfTwo);
+
 // A repaint of each table, 20 rows halfway down a table of 1,000 or of
 // 100,000 rows, after the results step: a paint works out only the rows it
 // shows, so both lengths cost about the same.

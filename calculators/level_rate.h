@@ -22,7 +22,8 @@ double levelPriceSlope(double c, double m, double n, double r);
 // that already meets it is returned unchanged), at most 100 of them, each
 // step kept above -100% by going halfway to -1 instead of past it. When
 // Newton does not settle, bisection on the sign change nearest the start
-// among the rates of roots::rateGrid(). Nothing when no rate exists as a
+// among the rates of roots::rateGrid(), with the value's one turning point
+// added where two rates share a step of it. Nothing when no rate exists as a
 // double; the caller then shows a message instead of a number.
 std::optional<double> levelRate(double c, double m, double n, double target, double tol, double start);
 

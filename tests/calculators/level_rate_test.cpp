@@ -2,9 +2,11 @@
 // payment-by-payment sums written out here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 
 #include "calculators/level_rate.h"
 #include "calculators/planning/buy_or_lease_values.h"
@@ -32,6 +34,13 @@ struct Case {
     int n;
     double r;
 };
+
+// The Bonds calculator's yield a period, or nothing when it finds none.
+std::optional<double> bondRate(const timevalue::BondEntries& e) {
+    timevalue::BondSolution out{};
+    if (!timevalue::solveBond(e, timevalue::kSolveYield, out).accepted()) return std::nullopt;
+    return out.yieldPercent / (100 * e.perYear);
+}
 
 const Case kCases[] = {
     {100, 1000, 36, 0.01}, {50, 0, 12, -0.2}, {10, 5, 1, 0}, {250, 12500, 48, 0.004}, {7, 3, 10, 1e-9}, {0, 100, 5, 0.5},
@@ -79,12 +88,14 @@ TEST(LevelRate, NewtonStepsStayAboveMinusOneHundredPercent) {
 }
 
 // Payments of one sign and a final sum of the other are worth the same at
-// two rates. Each case below has both of its rates in one step of the old
-// grid of rates (0 to 100% a period), so the fallback saw neither and the
-// calculator said there was no rate; now it finds one of them. The rates
-// were worked out apart, by bisection at 40 digits on each payment-by-payment
-// sum. Amortized Loans has no final sum, so its payments are worth a given
-// amount at one rate only.
+// two rates. In the first three cases both rates lie in one step of a coarse
+// grid of rates; in the last four their 1 + r lie within 1.2% of each other,
+// inside one step of any grid the fallback could afford, where only the
+// value's turning point parts them. Each calculator that solves with the
+// fallback said there was no rate for all but the Loan Shopper's close pair;
+// now each finds one of them. The rates were worked out apart, by bisection
+// at 40 digits on each payment-by-payment sum. Amortized Loans has no final
+// sum, so its payments are worth a given amount at one rate only.
 TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
     struct Case {
         const char* name;
@@ -97,12 +108,7 @@ TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
     const Case cases[] = {
         {"Bonds: monthly, 2 coupons of 1,476.65, -2,462.44 at maturity, price 529.10", 1476.65, -2462.44, 2, 529.10,
          529.10e-6, 0.10544309827721685, 0.6854281925940742,
-         [] {
-             timevalue::BondSolution out{};
-             const timevalue::BondEntries e{12, 2, 1476.65, -2462.44, 0, 529.10};
-             if (!timevalue::solveBond(e, timevalue::kSolveYield, out).accepted()) return std::optional<double>();
-             return std::optional<double>(out.yieldPercent / 1200);
-         }},
+         [] { return bondRate({12, 2, 1476.65, -2462.44, 0, 529.10}); }},
         {"Buy or Lease: $5,643, $4,784 down, 33 quarterly payments of $589, residual -$51,295", 589, -51295, 33,
          5643 - 4784, 0.0001 * (5643 - 4784), 0.0598273720457997, 0.6856796572244357,
          [] {
@@ -119,10 +125,29 @@ TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
                  if (row.date == 30) return row.rateFound ? std::optional<double>(row.rate / 100) : std::nullopt;
              return std::optional<double>();
          }},
+        {"Bonds: monthly, 2 coupons of 1,000, -1,526.32 at maturity, price 474.98", 1000, -1526.32, 2, 474.98,
+         474.98e-6, 0.046528274874731568, 1.0 / 17, [] { return bondRate({12, 2, 1000, -1526.32, 0, 474.98}); }},
+        {"Bonds: monthly, 8 coupons of 500, -2,276.02 at maturity, price 1,724.38", 500, -2276.02, 8, 1724.38, 1724.38e-6,
+         0.0026545920952267362, 0.0072106135138783093, [] { return bondRate({12, 8, 500, -2276.02, 0, 1724.38}); }},
+        {"Buy or Lease: $18,660.69, $1,000 down, 22 monthly payments of $100, residual -$378", 100, -378, 22,
+         17660.69, 0.0001 * 17660.69, -0.22503605656038314, -0.22038189451965967,
+         [] {
+             const planning::lease::Result r = planning::lease::implicitRate({18660.69, 1000, 12, 22, 100, -378});
+             return r.check.accepted() ? std::optional<double>(r.periodic) : std::nullopt;
+         }},
+        {"Loan Shopper: $5,000 at 38.89% for 20 years monthly, $67.10 fees, penalty -$166,266, repaid after 16 years",
+         162.12, -166266 + 3920.2163231771328 /* the 48 payments still due, at 38.89% */, 192, 5000 - 67.10,
+         0.001 * (5000 - 67.10), 0.023392233871431092, 0.028376479629125354,
+         [] {
+             const planning::loanshop::Table t = planning::loanshop::table({5000, 38.89, 20, 12, 67.10, -166266});
+             for (const planning::loanshop::Row& row : t.rows)
+                 if (row.date == 192) return row.rateFound ? std::optional<double>(row.rate / 1200) : std::nullopt;
+             return std::optional<double>();
+         }},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        // Both rates are the stream's, and no grid point of old lay between them.
+        // Both rates are the stream's.
         EXPECT_NEAR(bruteValue(k.c, k.m, k.n, k.low), k.target, k.tol);
         EXPECT_NEAR(bruteValue(k.c, k.m, k.n, k.high), k.target, k.tol);
         const std::optional<double> r = k.solve();
@@ -130,9 +155,60 @@ TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
             ADD_FAILURE() << "no rate found";
             continue;
         }
-        EXPECT_TRUE(std::fabs(*r - k.low) < 1e-4 || std::fabs(*r - k.high) < 1e-4) << *r;
+        // Nearer one of the two than a tenth of their distance.
+        const double near = std::min(std::fabs(*r - k.low), std::fabs(*r - k.high));
+        EXPECT_LT(near, std::min(1e-4, 0.1 * (k.high - k.low))) << *r;
         EXPECT_NEAR(bruteValue(k.c, k.m, k.n, *r), k.target, k.tol);
     }
+    // The first bond: its yield a year, priced back to the cent.
+    const std::optional<double> y = bondRate({12, 2, 1000, -1526.32, 0, 474.98});
+    ASSERT_TRUE(y);
+    EXPECT_NEAR(bruteValue(1000, -1526.32, 2, *y), 474.98, 0.005);
+}
+
+// The highest value of a stream whose payments and final sum differ in sign,
+// where its term-by-term slope changes sign (bisected), and that rate.
+struct Peak {
+    double rate, value;
+};
+Peak peak(double c, double m, int n) {
+    double lo = -0.9, hi = 1000;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (bruteSlope(c, m, n, mid) > 0 ? lo : hi) = mid;
+    }
+    return {lo, bruteValue(c, m, n, lo)};
+}
+
+// A few cents under its highest value a stream is worth the same at two
+// rates close together. The fallback finds one from any start, and so does
+// the Bonds calculator for such a price.
+TEST(LevelRate, FindsARateJustUnderTheHighestValue) {
+    std::mt19937 rng(33);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int bonds = 0;
+    for (int i = 0; bonds < 200 && i < 5000; ++i) {
+        const int n = 2 + static_cast<int>(unit(rng) * 59);
+        const double c = std::round(100 * (10 + 2000 * unit(rng))) / 100;
+        const double m = -std::round(100 * c * (1.05 + (n - 1.05) * unit(rng))) / 100;
+        const Peak top = peak(c, m, n);
+        if (top.rate < -0.5 || top.rate > 5 || top.value < 1) continue;
+        const double price = std::floor(100 * top.value) / 100 - std::floor(1 + 5 * unit(rng)) / 100;
+        if (price <= 0) continue;
+        SCOPED_TRACE(testing::Message() << n << " payments of " << c << ", " << m << " at the end, price " << price);
+        const double tol = 1e-6 * price;
+        for (double start : {-0.99, -0.5, 0.0, 0.05, 1.0, 30.0, 1e6}) {
+            const std::optional<double> r = calc::levelRate(c, m, n, price, tol, start);
+            ASSERT_TRUE(r) << "from " << start;
+            EXPECT_NEAR(bruteValue(c, m, n, *r), price, 1.01 * tol) << "from " << start;
+        }
+        if (top.rate > 10 / 12.0) continue;  // Bonds takes yields up to 10,000% a year
+        ++bonds;
+        const std::optional<double> y = bondRate({12, static_cast<double>(n), c, m, 0, price});
+        ASSERT_TRUE(y);
+        EXPECT_NEAR(bruteValue(c, m, n, *y), price, 1.01 * tol);
+    }
+    EXPECT_EQ(bonds, 200);
 }
 
 }  // namespace
