@@ -60,7 +60,8 @@ void BM_IRRResults(benchmark::State& state) {
 }
 BENCHMARK(BM_IRRResults)->Arg(1)->Arg(2)->Arg(5)->Arg(20);
 
-// The case with no unique rate: every scan interval is recorded.
+// The case with no unique rate: 100 today for a price of 100, told from the
+// amounts before any scan.
 void BM_IRRResultsFlat(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;

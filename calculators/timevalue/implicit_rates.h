@@ -19,8 +19,9 @@ double presentValue(const std::vector<CashFlow>& flows, double r);
 double presentValueSlope(const std::vector<CashFlow>& flows, double r);
 
 struct ImplicitRates {
-    // The present value equals the price over a stretch of rates: no rate is
-    // unique, and `rates` is empty.
+    // The present value equals the price at every rate (the amounts at each
+    // time cancel, the price counted today): no rate is unique, and `rates`
+    // is empty.
     bool notUnique = false;
     // Rates found, in percent, in increasing order of their scan interval.
     std::vector<double> ratesPercent;
@@ -30,7 +31,10 @@ struct ImplicitRates {
 // `price`: a scan in steps of half a percent brackets each crossing, and
 // Newton's method (at most 100 steps) from each bracket's midpoint polishes
 // it to within 0.0001 x the price (or x the largest amount when the price is
-// 0). At most 20 flows are expected; the scan and the steps are bounded.
+// 0); where Newton does not settle on the bracket's own rate, bisection
+// does. Two rates in one bracket are parted at the value's turning points
+// between them, all of which are found. At most 20 flows are expected; the
+// scan and the steps are bounded.
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
 }  // namespace timevalue

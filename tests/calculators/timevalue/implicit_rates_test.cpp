@@ -1,8 +1,12 @@
 // Implicit rates of dated cash flows, against rates worked out by hand from
-// the quadratic formula.
+// the quadratic formula, by bisection at 40 digits, and by counting the
+// roots of random cash flows in long double.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <random>
 #include <vector>
 
 #include "calculators/timevalue/implicit_rates.h"
@@ -55,6 +59,160 @@ TEST(ImplicitRates, NoRateAndNoUniqueRate) {
     const timevalue::ImplicitRates flat = findImplicitRates({{100, 0}}, 100);
     EXPECT_TRUE(flat.notUnique);
     EXPECT_TRUE(flat.ratesPercent.empty());
+    // So are flows at one time whose amounts cancel, up to rounding.
+    EXPECT_TRUE(findImplicitRates({{0.1, 5}, {0.2, 5}, {-0.3, 5}}, 0).notUnique);
+}
+
+// Cash flows whose rates the scan alone does not show: three rates in three
+// neighbouring intervals, two rates in one interval, a rate so near -100%
+// that Newton's method does not settle, and a rate of flows whose value is
+// the price to within rounding over a stretch. The rates were bisected at 40
+// digits. Newton stops within 0.0001 x the price (or the largest amount when
+// the price is 0), which the interval midpoints of the first and last cases
+// already meet.
+TEST(ImplicitRates, EveryRateTheValueOrItsSlopeReveals) {
+    struct Case {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<double> rates;  // percent
+        double within;              // percentage points
+    };
+    const Case cases[] = {
+        {"three rates close together",
+         {{-13174.90, 0}, {16756.26, 10}, {-7094.47, 20}, {1000, 30}},
+         0,
+         {-8.71723534894477, -8.37729700504876, -7.60820974982502},
+         0.25},
+        {"two rates in one interval", {{-344.56, 5}, {427.65, 23}, {14.47, 30}}, -165.41,
+         {10.1485220143949, 10.447048674542}, 1e-9},
+        {"a rate Newton cannot polish", {{159.04, 1.5}, {822.02, 8.75}, {-320.42, 9}}, -100.84,
+         {-97.691398744073}, 1e-9},
+        // The later flows' value falls below the price's rounding at high
+        // rates, but it is not the price there.
+        {"an amount paid today that equals the price",
+         {{-4411.95, 0}, {-2461.67, 30.49}, {15515.13, 39}, {12.26, 29}},
+         -4411.95,
+         {24.2521111649589},
+         0.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
+        EXPECT_FALSE(r.notUnique);
+        EXPECT_EQ(r.ratesPercent.size(), c.rates.size());
+        if (r.ratesPercent.size() != c.rates.size()) continue;
+        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], c.within);
+    }
+}
+
+// An independent count of the rates of a cash flow on an interval, in long
+// double: the interval is halved until, on each piece, the value (each term
+// is monotone in r, so its range lies between its ends' values) keeps one
+// sign, or its slope does and the ends' signs tell whether the one root is
+// there (then bisected). A piece too small to decide is counted as unsure.
+// The amounts paid today are taken off the price first, so that where they
+// cancel it the later flows alone are weighed.
+class RootCount {
+public:
+    RootCount(const std::vector<CashFlow>& flows, double price) : price_(price) {
+        for (const CashFlow& f : flows) {
+            if (f.time == 0) price_ -= f.amount;
+            else flows_.push_back(f);
+        }
+    }
+    std::vector<long double> certain;
+    int unsure = 0;
+
+    void count(long double a, long double b) { walk(a, b, value(a), value(b), 0); }
+
+private:
+    std::vector<CashFlow> flows_;
+    long double price_;
+
+    long double value(long double r) const {
+        long double s = -price_;
+        for (const CashFlow& f : flows_) s += f.amount * std::pow(1 + r, -static_cast<long double>(f.time));
+        return s;
+    }
+    long double root(long double a, long double b, long double va) const {
+        for (int k = 0; k < 100; ++k) {
+            const long double m = (a + b) / 2, vm = value(m);
+            if ((vm < 0) == (va < 0)) a = m, va = vm;
+            else b = m;
+        }
+        return (a + b) / 2;
+    }
+    void walk(long double a, long double b, long double va, long double vb, int depth) {
+        long double lo = -price_, hi = -price_, dlo = 0, dhi = 0;
+        for (const CashFlow& f : flows_) {
+            const long double t = f.time;
+            const long double x = f.amount * std::pow(1 + a, -t), y = f.amount * std::pow(1 + b, -t);
+            lo += std::min(x, y);
+            hi += std::max(x, y);
+            const long double dx = -f.amount * t * std::pow(1 + a, -t - 1), dy = -f.amount * t * std::pow(1 + b, -t - 1);
+            dlo += std::min(dx, dy);
+            dhi += std::max(dx, dy);
+        }
+        const long double slack = 1e-15L * (std::fabs(lo) + std::fabs(hi));
+        if (lo - slack > 0 || hi + slack < 0) return;
+        const bool change = (va < 0) != (vb < 0) || vb == 0;
+        if (dlo > 0 || dhi < 0 || b - a < 1e-13L || depth > 80) {
+            if (change) certain.push_back(root(a, b, va));
+            else if (!(dlo > 0 || dhi < 0)) ++unsure;
+            return;
+        }
+        const long double m = (a + b) / 2, vm = value(m);
+        walk(a, m, va, vm, depth + 1);
+        walk(m, b, vm, vb, depth + 1);
+    }
+};
+
+// Random cash flows of 2 to 20 dated amounts of mixed sign, at whole,
+// quarter and hundredth years, priced at 0, at their value at some rate, at
+// random, or at an amount paid today: the rates listed, without repeats,
+// are as many as the roots counted on the scanned range, and each lies within
+// half an interval of the scan (where Newton may stop) of its root.
+TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
+    double end = -0.99;
+    while (end < 5) end += 0.005;  // the scan's last interval ends here
+    std::mt19937 rng(33);
+    std::uniform_real_distribution<double> unit(0, 1);
+    int decided = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int n = 2 + static_cast<int>(rng() % 19);
+        std::vector<CashFlow> flows;
+        for (int j = 0; j < n; ++j) {
+            const int kind = static_cast<int>(rng() % 3);
+            const double time = kind == 0   ? static_cast<double>(rng() % 41)
+                                : kind == 1 ? static_cast<double>(rng() % 161) / 4
+                                            : std::round(4000 * unit(rng)) / 100;
+            const double size = std::round(100 * (10 + 20000 * unit(rng) * unit(rng))) / 100;
+            flows.push_back({rng() % 2 ? size : -size, time});
+        }
+        const int kind = static_cast<int>(rng() % 4);
+        if (kind == 3) flows[0].time = 0;
+        const double price = kind == 0   ? 0
+                             : kind == 1 ? std::round(100 * timevalue::presentValue(flows, -0.5 + 1.5 * unit(rng))) / 100
+                             : kind == 2 ? std::round(20000 * (unit(rng) - 0.5)) / 100
+                                         : flows[0].amount;
+        SCOPED_TRACE(testing::Message() << "case " << i);
+        const timevalue::ImplicitRates r = findImplicitRates(flows, price);
+        RootCount roots(flows, price);
+        roots.count(-0.99L, end);
+        EXPECT_FALSE(r.notUnique);
+        std::vector<double> rates = r.ratesPercent;
+        std::sort(rates.begin(), rates.end());
+        rates.erase(std::unique(rates.begin(), rates.end(), [](double x, double y) { return y - x < 1e-7; }),
+                    rates.end());
+        if (roots.unsure > 0) continue;
+        ++decided;
+        EXPECT_EQ(rates.size(), roots.certain.size());
+        if (rates.size() != roots.certain.size()) continue;
+        for (std::size_t k = 0; k < rates.size(); ++k)
+            EXPECT_NEAR(rates[k], 100 * static_cast<double>(roots.certain[k]), 0.25);
+    }
+    EXPECT_GT(decided, 270);
 }
 
 }  // namespace
