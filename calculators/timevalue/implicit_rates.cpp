@@ -59,7 +59,7 @@ ExpSum derived(const ExpSum& f, double pivot) {
     return g;
 }
 
-// Every zero of f strictly between lo and hi, increasing. Between two
+// Every zero of f between lo and hi, increasing. Between two
 // neighbouring zeros of the derived sum f is (up to a positive factor)
 // monotone, so a change of sign over such a piece is exactly one zero; each
 // derivation drops a term, and a single term has no zero.

@@ -91,11 +91,11 @@ TEST(LevelRate, NewtonStepsStayAboveMinusOneHundredPercent) {
 // two rates. In the first three cases both rates lie in one step of a coarse
 // grid of rates; in the last four their 1 + r lie within 1.2% of each other,
 // inside one step of any grid the fallback could afford, where only the
-// value's turning point parts them. Each calculator that solves with the
-// fallback said there was no rate for all but the Loan Shopper's close pair;
-// now each finds one of them. The rates were worked out apart, by bisection
-// at 40 digits on each payment-by-payment sum. Amortized Loans has no final
-// sum, so its payments are worth a given amount at one rate only.
+// value's turning point parts them (the Loan Shopper's pair is also found by
+// Newton from its start). Each calculator finds one of the two. The rates
+// were worked out apart, by bisection at 40 digits on each payment-by-payment
+// sum. Amortized Loans has no final sum, so its payments are worth a given
+// amount at one rate only.
 TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
     struct Case {
         const char* name;
@@ -160,7 +160,7 @@ TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
         EXPECT_LT(near, std::min(1e-4, 0.1 * (k.high - k.low))) << *r;
         EXPECT_NEAR(bruteValue(k.c, k.m, k.n, *r), k.target, k.tol);
     }
-    // The first bond: its yield a year, priced back to the cent.
+    // The first bond of the close pairs: its yield priced back to the cent.
     const std::optional<double> y = bondRate({12, 2, 1000, -1526.32, 0, 474.98});
     ASSERT_TRUE(y);
     EXPECT_NEAR(bruteValue(1000, -1526.32, 2, *y), 474.98, 0.005);

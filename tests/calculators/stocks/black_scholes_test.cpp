@@ -186,7 +186,7 @@ TEST(ImpliedVolatility, BetweenTheFloorAndTheStockAtANegativeRate) {
         EXPECT_NEAR(back.hedge, out.hedge, 0.002);
         EXPECT_NEAR(out.put, c.X / (1 + 0.01 * c.r * c.days / 365) + c.p - c.S, 1e-12);
     }
-    // The case shows 12.72%, and that volatility prices the call at
+    // The first case shows 12.72%, and that volatility prices the call at
     // 19.80 to the cent.
     OptionResult out;
     ASSERT_TRUE(stocks::optionValuation({1, 100, 80, 365, -0.5, 0, 19.80}, out).accepted());
