@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <map>
 #include <optional>
@@ -59,30 +60,39 @@ ExpSum derived(const ExpSum& f, double pivot) {
     return g;
 }
 
-// Every zero of f between lo and hi, increasing. Between two
-// neighbouring zeros of the derived sum f is (up to a positive factor)
-// monotone, so a change of sign over such a piece is exactly one zero; each
-// derivation drops a term, and a single term has no zero.
+// The zeros of f between neighbouring points of `at`, increasing, where f is
+// monotone from each point to the next: a change of sign there is one zero,
+// bisected to the nearest double. A point where f is 0 is one too, the
+// first never (it ends the piece before) and the last only when `withEnd`.
+std::vector<double> zerosOnPieces(const std::function<double(double)>& f, const std::vector<double>& at, bool withEnd) {
+    std::vector<double> found;
+    auto add = [&found](double z) {
+        if (found.empty() || z > found.back()) found.push_back(z);
+    };
+    double va = f(at.front());
+    for (std::size_t k = 0; k + 1 < at.size(); ++k) {
+        const double vb = f(at[k + 1]);
+        if (va != 0 && vb != 0 && (va < 0) != (vb < 0)) {
+            const std::optional<double> z = roots::bisect(f, [](double v) { return v == 0; },
+                                                          {.grid = {at[k], at[k + 1]}, .near = at[k], .firstInBand = false});
+            if (z) add(*z);
+        }
+        if (vb == 0 && (k + 2 < at.size() || withEnd)) add(at[k + 1]);
+        va = vb;
+    }
+    return found;
+}
+
+// Every zero of f between lo and hi, increasing. Between two neighbouring
+// zeros of the derived sum f is (up to a positive factor) monotone, so a
+// change of sign over such a piece is exactly one zero; each derivation
+// drops a term, and a single term has no zero.
 std::vector<double> zeros(const ExpSum& f, double lo, double hi) {
     if (f.coef.size() <= 1) return {};
     std::vector<double> cuts = zeros(derived(f, f.time.front()), lo, hi);
     cuts.insert(cuts.begin(), lo);
     cuts.push_back(hi);
-    auto value = [&f](double u) { return scaledValue(f, u); };
-    std::vector<double> found;
-    double va = value(lo);
-    for (std::size_t k = 0; k + 1 < cuts.size(); ++k) {
-        const double a = cuts[k], b = cuts[k + 1];
-        const double vb = value(b);
-        if (va != 0 && vb != 0 && (va < 0) != (vb < 0)) {
-            const std::optional<double> z = roots::bisect(value, [](double v) { return v == 0; },
-                                                          {.grid = {a, b}, .near = a, .firstInBand = false});
-            if (z && (found.empty() || *z > found.back())) found.push_back(*z);
-        }
-        if (vb == 0 && k + 2 < cuts.size() && (found.empty() || b > found.back())) found.push_back(b);
-        va = vb;
-    }
-    return found;
+    return zerosOnPieces([&f](double u) { return scaledValue(f, u); }, cuts, false);
 }
 
 // The rates in (from, to) where the present value turns (its slope changes
@@ -138,25 +148,12 @@ struct Miss {
 // The rates in (a, b) where the present value crosses the price, with b too
 // when the value meets the price there and `withEnd`, increasing. `inner`
 // holds the rates between a and b where the value turns, so that it is
-// monotone between neighbouring points: a change of sign between two is one
-// rate, bisected to the nearest double.
+// monotone between neighbouring points.
 std::vector<double> crossings(const Miss& miss, double a, double b, const std::vector<double>& inner, bool withEnd) {
     std::vector<double> at{a};
     at.insert(at.end(), inner.begin(), inner.end());
     at.push_back(b);
-    std::vector<double> found;
-    double ma = miss(a);
-    for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-        const double mb = miss(at[k + 1]);
-        if (ma != 0 && mb != 0 && (ma < 0) != (mb < 0)) {
-            const std::optional<double> r = roots::bisect(miss, [](double v) { return v == 0; },
-                                                          {.grid = {at[k], at[k + 1]}, .near = at[k], .firstInBand = false});
-            if (r) found.push_back(*r);
-        }
-        if (mb == 0 && (k + 2 < at.size() || withEnd)) found.push_back(at[k + 1]);
-        ma = mb;
-    }
-    return found;
+    return zerosOnPieces(miss, at, withEnd);
 }
 
 }  // namespace
