@@ -35,32 +35,73 @@ struct Pixel {
     double x = 0, y = 0;
 };
 
+// The ends of an axis may each be finite and still lie further apart than
+// the largest double (a plan from -1e308 to 1e308 dollars). The plain forms
+// below give the marks and pixels every chart has always drawn; only where
+// one of them overflows are both ends halved first, which is exact at that
+// size, so that finite values always give finite marks and pixels.
+
+// The value at the fraction i / n of the way from lo to hi.
+double markValue(double lo, double hi, Int64 i, Int64 n) {
+    const double v = (hi - lo) * static_cast<double>(i) / static_cast<double>(n) + lo;
+    if (std::isfinite(v) || !std::isfinite(lo) || !std::isfinite(hi)) return v;
+    const double t = static_cast<double>(i) / static_cast<double>(n);
+    const double half = lo / 2 + (hi / 2 - lo / 2) * t;
+    // Doubling is exact, but the sum can round a little past an end.
+    return std::clamp(2 * half, std::fmin(lo, hi), std::fmax(lo, hi));
+}
+
+// One axis scaled into its pixels.
+class AxisScale {
+public:
+    AxisScale() = default;
+    // An empty or undefined range has no scale: its points sit on the axis
+    // instead of dividing by zero.
+    AxisScale(Int64 pixels, double lo, double hi) : lo_(lo) {
+        double span = hi - lo;
+        if (!std::isfinite(span) && std::isfinite(lo) && std::isfinite(hi)) {
+            halved_ = true;
+            span = hi / 2 - lo / 2;
+        }
+        if (span == 0 || !std::isfinite(span)) return;
+        const double s = static_cast<double>(pixels) / span;
+        perUnit_ = std::isfinite(s) ? s : 0.0;
+    }
+
+    // Whole pixels from lo to v; not a finite number when v is out of reach.
+    double offset(double v) const {
+        if (!halved_) {
+            const double d = Round((v - lo_) * perUnit_);
+            if (std::isfinite(d) || !std::isfinite(v)) return d;
+            // A value further from lo than the largest double.
+            return Round((v / 2 - lo_ / 2) * perUnit_ * 2);
+        }
+        return Round((v / 2 - lo_ / 2) * perUnit_);
+    }
+
+private:
+    double lo_ = 0;
+    double perUnit_ = 0;  // pixels per unit, or per half unit when halved
+    bool halved_ = false;
+};
+
 // Scaling of one graph into its plot area.
 struct PlotScale {
     Int64 x0 = 0, y0 = 0;
-    double minX = 0, minY = 0, sx = 0, sy = 0;
-
-    // An empty or undefined range has no scale: its points sit on the axis
-    // instead of dividing by zero.
-    static double scale(Int64 pixels, double lo, double hi) {
-        const double span = hi - lo;
-        if (span == 0 || !std::isfinite(span)) return 0.0;
-        const double s = static_cast<double>(pixels) / span;
-        return std::isfinite(s) ? s : 0.0;
-    }
+    AxisScale x, y;
 
     // The pixel of (X, Y) as whole numbers held in doubles; none when it is
     // not a finite position.
     std::optional<Pixel> pixel(double X, double Y) const {
-        double x = static_cast<double>(x0) + Round((X - minX) * sx);
-        double y = static_cast<double>(y0) - Round((Y - minY) * sy);
-        if (!std::isfinite(x) || !std::isfinite(y)) return std::nullopt;
-        return Pixel{x, y};
+        const double px = static_cast<double>(x0) + x.offset(X);
+        const double py = static_cast<double>(y0) - y.offset(Y);
+        if (!std::isfinite(px) || !std::isfinite(py)) return std::nullopt;
+        return Pixel{px, py};
     }
     std::optional<double> pixelY(double Y) const {
-        double y = static_cast<double>(y0) - Round((Y - minY) * sy);
-        if (!std::isfinite(y)) return std::nullopt;
-        return y;
+        const double py = static_cast<double>(y0) - y.offset(Y);
+        if (!std::isfinite(py)) return std::nullopt;
+        return py;
     }
 };
 
@@ -155,10 +196,8 @@ void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64
     PlotScale ps;
     ps.x0 = box.left + gXaxis;
     ps.y0 = box.bottom - gYaxis;
-    ps.minX = gMinPlotX(graph);
-    ps.minY = gMinPlotY(graph);
-    ps.sx = PlotScale::scale(W, gMinPlotX(graph), gMaxPlotX(graph));
-    ps.sy = PlotScale::scale(H, gMinPlotY(graph), gMaxPlotY(graph));
+    ps.x = AxisScale(W, gMinPlotX(graph), gMaxPlotX(graph));
+    ps.y = AxisScale(H, gMinPlotY(graph), gMaxPlotY(graph));
 
     const Int64 type = gChartType(graph);
     std::optional<Pixel> prev;
@@ -216,7 +255,7 @@ void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64
     } else if (overlay.kind == ChartOverlay::Kind::PriceLine) {
         g.setForeColor(kOverlayRed);
         const std::optional<double> yv = ps.pixelY(overlay.level);
-        const double xEnd = static_cast<double>(ps.x0) + Round((gMaxPlotX(graph) - gMinPlotX(graph)) * ps.sx);
+        const double xEnd = static_cast<double>(ps.x0) + ps.x.offset(gMaxPlotX(graph));
         if (yv && std::isfinite(xEnd)) drawSegment(g, Pixel{static_cast<double>(ps.x0), *yv}, Pixel{xEnd, *yv});
     } else if (overlay.kind == ChartOverlay::Kind::MarketLine) {
         if (graph == 1) {
@@ -269,16 +308,19 @@ void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 
         const Int64 m = gMinorYMarks(graph);
         const double interval = static_cast<double>(H) / static_cast<double>(nY);
         for (Int64 i = 0; i <= nY; ++i) {
-            const double v = (gMaxPlotY(graph) - gMinPlotY(graph)) * static_cast<double>(i) / static_cast<double>(nY) +
-                             gMinPlotY(graph);
+            const double v = markValue(gMinPlotY(graph), gMaxPlotY(graph), i, nY);
             const double tick = static_cast<double>(axisY) - static_cast<double>(i * H) / static_cast<double>(nY);
             const Int64 y = trunc64(tick);
             g.drawLine(axisX - 5, y, axisX, y);
-            std::string s = axisValue(v, gYDecimals(graph));
-            // A label too long for the room left of the axis (a range in the
-            // trillions) is written in the short exponent form instead of
-            // running off the window.
-            if (axisX - 6 - textWidth(g, s) < 0) s = Format(v, "-#.##e+");
+            // An end that is not a number leaves its marks unlabelled.
+            std::string s;
+            if (std::isfinite(v)) {
+                s = axisValue(v, gYDecimals(graph));
+                // A label too long for the room left of the axis (a range in
+                // the trillions) is written in the short exponent form
+                // instead of running off the window.
+                if (axisX - 6 - textWidth(g, s) < 0) s = Format(v, "-#.##e+");
+            }
             drawText(g, s, axisX - 6 - textWidth(g, s), y + 4);
             if (m > 0 && i != 0) {
                 for (Int64 j = 1; j <= m; ++j) {
@@ -296,14 +338,13 @@ void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 
         const double interval = static_cast<double>(W) / static_cast<double>(nX);
         const double half = 0.5 * static_cast<double>(W) / static_cast<double>(nX);
         for (Int64 i = 0; i <= nX; ++i) {
-            const double v = (gMaxPlotX(graph) - gMinPlotX(graph)) * static_cast<double>(i) / static_cast<double>(nX) +
-                             gMinPlotX(graph);
+            const double v = markValue(gMinPlotX(graph), gMaxPlotX(graph), i, nX);
             const double tick = static_cast<double>(axisX) + static_cast<double>(i * W) / static_cast<double>(nX);
             const Int64 x = trunc64(tick);
             g.drawLine(x, axisY, x, axisY + 5);
             const Int64 a = trunc64(static_cast<double>(x) - half);
             const Int64 b = trunc64(static_cast<double>(x) + half);
-            std::string s = axisValue(v, decimals);
+            std::string s = std::isfinite(v) ? axisValue(v, decimals) : std::string();
             // Four-digit years and percentages read better without the
             // separator; larger values keep it.
             if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");

@@ -32,10 +32,13 @@ void GraphModule::setMajorMarks(double min, double max, double step, Int64 axis,
             if (count <= kMostIntervals || !std::isfinite(s * 2)) break;
             s *= 2;
         }
-        // Ranges near the limits of double can run past them.
-        if (count > kMostIntervals || !std::isfinite(top)) {
+        if (count > kMostIntervals) {
             count = 0;
             top = start;
+        } else if (!std::isfinite(top)) {
+            // The last step ran past the largest double, and so past max:
+            // the axis ends at max, its marks still equal divisions.
+            top = max;
         }
     }
 

@@ -25,6 +25,7 @@
 #include <iostream>
 #include <memory>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -170,10 +171,12 @@ class RandomWalk {
 public:
     explicit RandomWalk(unsigned seed) : seed_(seed), rng_(seed) { tp_.platform.measure = metrics().measure(); }
     // A walk whose menu commands start only these calculators and whose
-    // typing also picks the texts given.
-    RandomWalk(unsigned seed, std::vector<Driven> only, const std::vector<std::string>& moreTexts)
+    // typing also picks the texts given, or with onlyThese, picks only them.
+    RandomWalk(unsigned seed, std::vector<Driven> only, const std::vector<std::string>& moreTexts,
+               bool onlyThese = false)
         : seed_(seed), rng_(seed), driven_(std::move(only)) {
         tp_.platform.measure = metrics().measure();
+        if (onlyThese) texts_.clear();
         texts_.insert(texts_.end(), moreTexts.begin(), moreTexts.end());
     }
 
@@ -679,6 +682,29 @@ TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
         empty += walk.reached;
     }
     EXPECT_GT(empty, 0);
+}
+
+// Retirement Planner alone, typing only 0, 100 and 100000: spending of
+// 100,000 that grows 1001-fold a year to age 100 ends at 1.1e308, and
+// wealth at -1.1e308. Among its charts are those whose y range, times its
+// count of intervals, is more than the largest double; they draw numbers
+// on their axes like any other.
+TEST(RandomInputRetirement, ReachesChartsNearTheLargestDouble) {
+    int wide = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        RandomWalk walk(seed, {Driven{"Retirement", calc::Retirement}}, {"0", "100000", "100"}, true);
+        walk.traced = false;
+        walk.goal = [](const MainWindow& w) {
+            const GraphModule& gm = graphModule;
+            const double span = gm.gMaxPlotY(1) - gm.gMinPlotY(1);
+            return w.gProgram == calc::Retirement && w.gWindow == 3 &&
+                   !std::isfinite(span * static_cast<double>(gm.gMajorYMarks(1)));
+        };
+        const std::vector<std::string> findings = walk.run(3000);
+        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+        wide += walk.reached;
+    }
+    EXPECT_GT(wide, 0);
 }
 
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for

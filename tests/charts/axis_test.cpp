@@ -1,6 +1,9 @@
 // Axes, ticks, tick labels, axis labels and title of one graph, at exact
 // pixels on the recording surface (each character half the text size wide,
 // so 4.5 px at size 9).
+#include <cmath>
+#include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -325,6 +328,84 @@ TEST_F(AxisTest, PrinterPageKeepsTheChartTextSize) {
         EXPECT_EQ(page.texts()[k]->size, 9);
         EXPECT_EQ(page.texts()[k]->font, "Geneva");
         EXPECT_EQ(page.texts()[k]->x, g.texts()[k]->x);
+    }
+}
+
+// The number a tick label shows, separators dropped, read in long double
+// (DBL_MAX shows as 1.8e+308); NaN when the label is not a number's text.
+long double labelNumber(const std::string& label) {
+    std::string digits;
+    for (char c : label)
+        if (c != ',') digits += c;
+    char* end = nullptr;
+    const long double v = std::strtold(digits.c_str(), &end);
+    return !digits.empty() && *end == '\0' ? v : std::numeric_limits<long double>::quiet_NaN();
+}
+
+// Ends from everyday values to the largest doubles, of one sign and of
+// both, so that some lie further apart than the largest double: every
+// label is a finite number near its mark (worked out in long double),
+// the labels rise along each axis, and every point is drawn at its own
+// pixel inside the plot.
+TEST_F(AxisTest, AnyFiniteEndsGiveFiniteOrderedLabelsAndPixels) {
+    const double big = std::numeric_limits<double>::max();
+    struct Ends {
+        double lo, hi;
+    };
+    const Ends cases[] = {
+        {0, 10},           {-1500, 2500},       {3.7, 1e15},        {-1e300, 1e300},
+        {0, big},          {-big, 0},           {1e308, 1.7e308},   {-1.7e308, -1e308},
+        {-1e308, 1e308},   {-1.7e308, 1.7e308}, {-big, big},        {-1.19542597e308, 1.20457403e308},
+    };
+    GraphModule& gm = graphModule;
+    gm.gChartType(1) = 0;
+    for (const Ends& e : cases) {
+        for (Int64 n : {1, 2, 6, 8}) {
+            SCOPED_TRACE(::testing::Message() << e.lo << " .. " << e.hi << " in " << n);
+            gm.gMinPlotX(1) = gm.gMinPlotY(1) = e.lo;
+            gm.gMaxPlotX(1) = gm.gMaxPlotY(1) = e.hi;
+            gm.gMajorXMarks(1) = gm.gMajorYMarks(1) = n;
+            // Points at the ends and at sixths between, on the diagonal.
+            const long double lo = e.lo, span = static_cast<long double>(e.hi) - lo;
+            for (Int64 k = 0; k <= 6; ++k) {
+                const double v = k == 6 ? e.hi : static_cast<double>(lo + span * k / 6);
+                gm.gXToGraph(k + 1, 1) = v;
+                gm.gYToGraph(k + 1, 1) = v;
+            }
+            g.clear();
+            gm.drawGraph(g, 1, 1, 7, win->gFont);
+
+            // Labels: the y axis's bottom to top, then the x axis's.
+            const std::vector<const DrawOp*> texts = g.texts();
+            ASSERT_EQ(texts.size(), static_cast<std::size_t>(2 * (n + 1)));
+            for (Int64 axis = 0; axis < 2; ++axis) {
+                long double previous = -std::numeric_limits<long double>::infinity();
+                for (Int64 i = 0; i <= n; ++i) {
+                    const DrawOp* t = texts[static_cast<std::size_t>(axis * (n + 1) + i)];
+                    const long double v = labelNumber(t->text);
+                    EXPECT_TRUE(std::isfinite(v)) << t->text;
+                    // Whole numbers, or three digits in the exponent form.
+                    const long double mark = lo + span * i / n;
+                    EXPECT_LE(std::fabs(v - mark), 0.5L + 0.005L * std::fabs(mark)) << t->text;
+                    EXPECT_GE(v, previous) << t->text;
+                    previous = v;
+                    // The exponent form keeps a y label inside the window.
+                    if (axis == 0) {
+                        EXPECT_GE(t->x, 0) << t->text;
+                    }
+                }
+            }
+
+            // Dots in a 4 px square round each pixel, 480 px across x 80..560
+            // and 360 px up from y 420.
+            const std::vector<DrawOp> dots = opsOf(g, DrawOp::Kind::FillOval, RGB(23, 33, 204));
+            ASSERT_EQ(dots.size(), 7u);
+            for (Int64 k = 0; k <= 6; ++k) {
+                const DrawOp& d = dots[static_cast<std::size_t>(k)];
+                EXPECT_NEAR(static_cast<double>(d.x + 2), 80 + 480.0 * static_cast<double>(k) / 6, 1.0) << k;
+                EXPECT_NEAR(static_cast<double>(d.y + 2), 420 - 360.0 * static_cast<double>(k) / 6, 1.0) << k;
+            }
+        }
     }
 }
 

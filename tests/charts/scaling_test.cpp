@@ -80,17 +80,28 @@ TEST_F(ScalingTest, NonFiniteEndsGiveAnAxisWithoutTicks) {
 
 TEST_F(ScalingTest, WidestRangesStayFiniteWithAtMostEightIntervals) {
     const double big = std::numeric_limits<double>::max();
-    for (auto [lo, hi] : {std::pair{-1e308, 1e308}, std::pair{-big, big}, std::pair{0.0, big}}) {
-        graphModule.setMajorMarks(lo, hi, 1, 0, 1);
+    struct Wide {
+        double lo, hi, step;
+    };
+    const Wide cases[] = {{-1e308, 1e308, 1},   {-big, big, 1},        {0, big, 1},          {-big, 0, 1},
+                          {1e308, 1.7e308, 1e307}, {-1.7e308, 1.7e308, 1e307}, {-1.19542597e308, 1.19423174e308, 1e307}};
+    for (const Wide& c : cases) {
+        graphModule.setMajorMarks(c.lo, c.hi, c.step, 0, 1);
         const Int64 n = graphModule.gMajorYMarks(1);
         const double top = graphModule.gMaxPlotY(1);
-        EXPECT_TRUE(std::isfinite(top)) << lo << ".." << hi;
-        EXPECT_LE(n, 8);
-        EXPECT_TRUE(n == 0 || top >= hi) << lo << ".." << hi;
+        EXPECT_TRUE(std::isfinite(top)) << c.lo << ".." << c.hi;
+        EXPECT_GE(n, 1) << c.lo << ".." << c.hi;
+        EXPECT_LE(n, 8) << c.lo << ".." << c.hi;
+        EXPECT_GE(top, c.hi) << c.lo << ".." << c.hi;
     }
-    // The first two fit in 8 intervals of a power of two.
-    graphModule.setMajorMarks(-1e308, 1e308, 1, 0, 1);
-    EXPECT_GT(graphModule.gMajorYMarks(1), 0);
+    // Up to the largest double from 0 or from its negative, the step that
+    // first needs at most 8 intervals is 2^1021 or 2^1022, and its eighth
+    // step passes the largest double: the axis then ends at max itself.
+    for (double lo : {0.0, -big}) {
+        graphModule.setMajorMarks(lo, big, 1, 0, 1);
+        EXPECT_EQ(graphModule.gMajorYMarks(1), 8) << lo;
+        EXPECT_EQ(graphModule.gMaxPlotY(1), big) << lo;
+    }
 }
 
 TEST_F(ScalingTest, WritesOnlyThePairOfItsAxisAndGraph) {
