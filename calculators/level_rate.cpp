@@ -36,8 +36,13 @@ double levelPrice(double c, double m, double n, double r) {
     if (r == 0) return n * c + m;
     const double lg = -n * std::log1p(r);
     const double disc = std::exp(lg);  // (1 + r)^-n
-    if (std::isinf(disc)) return disc * (m - c / r) + c / r;
-    return c * (-std::expm1(lg)) / r + m * disc;
+    if (!std::isinf(disc)) {
+        const double v = c * (-std::expm1(lg)) / r + m * disc;
+        if (std::isfinite(v)) return v;
+    }
+    // Past the largest double the payments' part and the final sum's can
+    // cancel to a value within it; grouped by the power they cancel inside.
+    return disc * (m - c / r) + c / r;
 }
 
 double levelPriceSlope(double c, double m, double n, double r) {

@@ -71,7 +71,10 @@ TEST(BondValues, CouponsGrownAgreeWithTheDirectSum) {
         double c, r;
         Int64 i;
     };
-    const Case cases[] = {{20, 0.015, 30}, {50, 0, 7}, {3, 1e-13, 1000}, {1, -0.5, 40}, {50, 499999.995, 20}};
+    // The last: 99,999,999 x 10001^76 passes the largest double before the
+    // division by 10,000 brings the coupons back to 1.0076e308.
+    const Case cases[] = {{20, 0.015, 30},          {50, 0, 7}, {3, 1e-13, 1000}, {1, -0.5, 40}, {50, 499999.995, 20},
+                          {99999999, 10000, 76}};
     for (const Case& k : cases) {
         const long double want = grownBySum(k.c, k.r, k.i);
         EXPECT_NEAR(couponsGrown(k.c, k.r, k.i) / static_cast<double>(want), 1, 1e-12) << k.r << " " << k.i;
@@ -108,6 +111,25 @@ TEST(BondValues, RowsBeyondTheRangeOfNumbersAreNotFinite) {
     EXPECT_FALSE(std::isfinite(t.total()));
     EXPECT_FALSE(std::isfinite(t.realizedPercent()));
     EXPECT_NEAR(t.bond(), static_cast<double>(priceBySum(50, 1000, 100, 999999.99, 60)), 1e-15);
+}
+
+TEST(BondValues, PriceOfTermsThatCancelPastTheLargestDouble) {
+    // Coupons of 4,999,999 and a maturation value of -9,999,997 at -50% a
+    // period: with k coupons left the price is 2^k (2c + M) - 2c =
+    // 2^k - 9,999,998, while its two parts, near 1e7 x 2^k each, pass the
+    // largest double for k above about 1000. Up to k = 1023 it is a number.
+    BondReinvestment t(4999999, -9999997, 2000, -0.5, 1000, 1);
+    for (Int64 i = 2000 - 1023; i <= 2000 - 995; ++i) {
+        t.moveTo(i);
+        const long double price = priceBySum(4999999, -9999997, 2000, -0.5, i);
+        EXPECT_TRUE(std::isfinite(t.bond())) << i;
+        EXPECT_NEAR(t.bond() / static_cast<double>(price), 1, 1e-9) << i;
+    }
+    t.moveTo(2000 - 1020);
+    EXPECT_NEAR(t.bond() / (std::ldexp(1.0, 1020) - 9999998), 1, 1e-12);
+    // With 1030 left the price itself is past the largest double.
+    t.moveTo(2000 - 1030);
+    EXPECT_FALSE(std::isfinite(t.bond()));
 }
 
 TEST(BondValues, NegativeTotalHasNoRealizedRate) {
