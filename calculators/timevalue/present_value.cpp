@@ -1,29 +1,51 @@
 #include "calculators/timevalue/present_value.h"
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 
 namespace timevalue {
 
-double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {
+namespace {
+
+// The terms added in their order. Where a partial sum passes the largest
+// double though the whole does not (9.9e307 + 9.9e307 - 9.9e307), the terms
+// are added again scaled down by a power of two, which is exact, so that
+// the answer does not hang on the order the flows were typed in.
+double sumInRange(const std::vector<double>& terms) {
+    double sum = 0;
+    for (double t : terms) sum = sum + t;
+    if (std::isfinite(sum)) return sum;
+    for (double t : terms)
+        if (!std::isfinite(t)) return sum;
+    // 2^shift > the number of terms: no scaled partial sum can overflow.
+    const int shift = static_cast<int>(std::bit_width(terms.size()));
+    double scaled = 0;
+    for (double t : terms) scaled = scaled + std::ldexp(t, -shift);
+    return std::ldexp(scaled, shift);
+}
+
+// Each nonzero amount grown at the rate from its time to `date`.
+std::vector<double> grownTo(const std::vector<double>& times, const std::vector<double>& amounts,
+                            double ratePercent, double date) {
     const double growth = 1 + 0.01 * ratePercent;
-    double pv = 0;
+    std::vector<double> terms;
     for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
         if (amounts[k] == 0) continue;
-        pv = pv + amounts[k] * std::pow(growth, -times[k]);
+        terms.push_back(amounts[k] * std::pow(growth, date - times[k]));
     }
-    return pv;
+    return terms;
+}
+
+}  // namespace
+
+double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {
+    return sumInRange(grownTo(times, amounts, ratePercent, 0));
 }
 
 double valueAtDate(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                    double date) {
-    const double growth = 1 + 0.01 * ratePercent;
-    double v = 0;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        v = v + amounts[k] * std::pow(growth, date - times[k]);
-    }
-    return v;
+    return sumInRange(grownTo(times, amounts, ratePercent, date));
 }
 
 long largestFlowToday(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {

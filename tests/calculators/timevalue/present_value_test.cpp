@@ -1,6 +1,7 @@
 // Present and future values of dated cash flows, against hand-worked values.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "calculators/timevalue/present_value.h"
@@ -54,6 +55,29 @@ TEST(ValueAtDate, FarFlowValuedAtItsOwnTimeIsItself) {
     EXPECT_EQ(presentValueOf({10000}, {1000}, 10), 0);
     EXPECT_DOUBLE_EQ(valueAtDate({10000}, {1000}, 10, 10000), 1000);
     EXPECT_DOUBLE_EQ(valueAtDate({-2000, 5}, {1000, 0}, 50, -2000), 1000);
+}
+
+TEST(PresentValue, SameInAnyOrderWhereTwoFlowsPassTheLargestDouble) {
+    // At 99,999,999% each 99 paid 51 years ago is worth 99 x 1,000,000.99^51
+    // = 9.9005e307 today: the first two together pass the largest double,
+    // the third brings the sum back. The value at the date 1 year ago is a
+    // millionth of it, 9.9005e301.
+    const double today = 9.900499863371513e307, yearAgo = 9.900490061886351e301;
+    const std::vector<double> times = {-51, -51, -51};
+    for (const std::vector<double>& amounts :
+         {std::vector<double>{99, 99, -99}, std::vector<double>{99, -99, 99}, std::vector<double>{-99, 99, 99}}) {
+        SCOPED_TRACE(amounts[0]);
+        EXPECT_NEAR(presentValueOf(times, amounts, 99999999) / today, 1, 1e-12);
+        timevalue::CashFlowValues v{};
+        ASSERT_TRUE(timevalue::valueCashFlow(times, amounts, 99999999, -1, v).accepted());
+        EXPECT_NEAR(v.today / today, 1, 1e-12);
+        EXPECT_NEAR(v.atDate / yearAgo, 1, 1e-12);
+        EXPECT_NEAR(valueAtDate(times, {amounts[0] * 1e6, amounts[1] * 1e6, amounts[2] * 1e6}, 99999999, -1) /
+                        (1e6 * yearAgo),
+                    1, 1e-12);
+    }
+    // Where the flows truly pass it, the value does too.
+    EXPECT_FALSE(std::isfinite(presentValueOf(times, {99, 99, 99}, 99999999)));
 }
 
 TEST(LargestFlowToday, FoundAlsoWhereTodaysValueOverflows) {
