@@ -27,6 +27,9 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     a.presentValue = S * x / (1 + i);
     a.futureValue = std::pow(1 + i, static_cast<double>(n)) * a.presentValue;
     a.durationYears = ((D * x / (1 + i)) / a.presentValue) / static_cast<double>(perYear);
+    // D x can pass the largest double where the present value does not; the
+    // payment and the discount cancel from the ratio.
+    if (!std::isfinite(a.durationYears)) a.durationYears = (D / S) / static_cast<double>(perYear);
     return a;
 }
 
@@ -66,7 +69,14 @@ std::vector<double> AnnuityTableRows::key() const { return {13, x, i, g, perYear
 
 void AnnuityTableRows::next(State& s, Int64 k) const {
     s[0] += 1.0 / perYear;
-    s[1] = (1 + i) * s[1] + x * std::pow(1 + g, static_cast<double>(k - 1));
+    double payment = x * std::pow(1 + g, static_cast<double>(k - 1));
+    // The growth alone can pass the largest double where the payment does
+    // not: a payment of 0.00001 that grows a millionfold a period.
+    if (!std::isfinite(payment)) {
+        const double half = std::pow(1 + g, static_cast<double>(k - 1) / 2);
+        payment = x * half * half;
+    }
+    s[1] = (1 + i) * s[1] + payment;
 }
 
 }  // namespace timevalue

@@ -63,4 +63,30 @@ TEST(AnnuityValues, GrowthEqualToTheRate) {
     EXPECT_NEAR(a.durationYears, 2.5, 1e-12);
 }
 
+// Figures within the range of numbers whose products on the way pass the
+// largest double.
+TEST(AnnuityValues, FiguresWhoseProductsPassTheLargestDouble) {
+    // 1000 payments of 100,000 at -50%: v = 2, so S = 2^1000 - 1 and
+    // D = 999 x 2^1000 + 1; D x passes the largest double, the duration
+    // D / S is 999 years. Present value 200,000 S, future value 200,000 S /
+    // 2^1000.
+    timevalue::AnnuityValues a{};
+    ASSERT_TRUE(timevalue::valueAnnuity({100000, 0, 1, 1000, -50}, a).accepted());
+    EXPECT_NEAR(a.durationYears, 999, 1e-9);
+    EXPECT_NEAR(a.presentValue / std::ldexp(200000.0, 1000), 1, 1e-12);
+    EXPECT_NEAR(a.futureValue, 200000, 1e-6);
+
+    // Payments of 0.00001 that grow a millionfold a period, at 499,999 a
+    // period: the table's future value after 53 payments is
+    // x (a^53 - b^53) / (a - b) with a = 10^6, b = 5 x 10^5, or 2e307 (less
+    // 2^-53 of it), though (10^6)^52 alone is past the largest double.
+    const timevalue::AnnuityTableRows rows{0.00001, 499999, 999999, 1};
+    timevalue::AnnuityTableRows::State s = rows.start();
+    for (Int64 k = 1; k <= 53; ++k) rows.next(s, k);
+    EXPECT_NEAR(s[1] / 2e307, 1, 1e-12);
+    EXPECT_DOUBLE_EQ(s[0], 53);
+    rows.next(s, 54);
+    EXPECT_FALSE(std::isfinite(s[1]));
+}
+
 }  // namespace
