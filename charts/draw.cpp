@@ -107,25 +107,46 @@ struct PlotScale {
 
 // Draws the segment a-b, clipped to the square of half-side kFar.
 void drawSegment(Graphics& g, Pixel a, Pixel b) {
+    // Ends further apart than the largest double are clipped at half scale:
+    // halving every coordinate is exact and leaves the cuts where they were.
+    const double scale = std::isfinite(b.x - a.x) && std::isfinite(b.y - a.y) ? 1.0 : 0.5;
+    a = Pixel{a.x * scale, a.y * scale};
+    b = Pixel{b.x * scale, b.y * scale};
+    const double far = kFar * scale;
     double t0 = 0, t1 = 1;
+    int edge0 = -1, edge1 = -1;
     const double dx = b.x - a.x, dy = b.y - a.y;
     // Liang-Barsky: each edge of the square cuts the parameter range.
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x + kFar, kFar - a.x, a.y + kFar, kFar - a.y};
+    const double q[4] = {a.x + far, far - a.x, a.y + far, far - a.y};
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0) return;
             continue;
         }
         double r = q[k] / p[k];
-        if (p[k] < 0) t0 = std::max(t0, r);
-        else t1 = std::min(t1, r);
+        if (p[k] < 0 && r > t0) {
+            t0 = r;
+            edge0 = k;
+        } else if (p[k] > 0 && r < t1) {
+            t1 = r;
+            edge1 = k;
+        }
         if (t0 > t1) return;
     }
+    // A cut lies on its edge. Where both ends are far beyond it (a bar from
+    // 1e308 above the chart to 1e308 below), t cannot place the cut to the
+    // pixel; the edge can, and the other coordinate stays in the square.
+    auto cut = [&](double t, int edge) {
+        Pixel c{a.x + t * dx, a.y + t * dy};
+        if (edge == 0 || edge == 1) c.x = edge == 0 ? -far : far;
+        if (edge == 2 || edge == 3) c.y = edge == 2 ? -far : far;
+        return Pixel{std::clamp(c.x, -far, far), std::clamp(c.y, -far, far)};
+    };
     Pixel c = a, d = b;
-    if (t0 > 0) c = Pixel{a.x + t0 * dx, a.y + t0 * dy};
-    if (t1 < 1) d = Pixel{a.x + t1 * dx, a.y + t1 * dy};
-    g.drawLine(round64(c.x), round64(c.y), round64(d.x), round64(d.y));
+    if (t0 > 0) c = cut(t0, edge0);
+    if (t1 < 1) d = cut(t1, edge1);
+    g.drawLine(round64(c.x / scale), round64(c.y / scale), round64(d.x / scale), round64(d.y / scale));
 }
 
 bool inside(double v, double lo, double hi) { return lo <= v && v <= hi; }

@@ -145,6 +145,22 @@ TEST_F(PlotTest, SegmentToAPointFarOffTheChartIsClippedNotLost) {
     EXPECT_TRUE(sameLine(lines[0], 272, 276, 272, -1000000));
 }
 
+TEST_F(PlotTest, BarBetweenEndsFarOffOnBothSidesIsClippedNotLost) {
+    // At 3.6 px a unit, a high of 4e307 and a low of -4e307 lie 1.44e308 px
+    // above and below the plot: the bar between them spans more than the
+    // largest double, and its part inside the square of clipping runs from
+    // y -1,000,000 to 1,000,000 at x 80 + 2 x 48.
+    graphModule.gChartType(1) = 5;
+    point(1, 2, 50);
+    point(101, 0, -4e307);
+    point(201, 0, 4e307);
+    graphModule.drawGraph(g, 1, 1, 1, win->gFont, calc::screenOverlay(*win));
+    const std::vector<DrawOp> lines = blueLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(sameLine(lines[0], 176, -1000000, 176, 1000000));
+    EXPECT_TRUE(sameLine(lines[1], 176, 240, 177, 240));  // close tick
+}
+
 TEST_F(PlotTest, EmptyRangesPutPointsOnTheAxes) {
     GraphModule& gm = graphModule;
     gm.gChartType(1) = 0;
