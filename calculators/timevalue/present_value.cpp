@@ -8,44 +8,38 @@ namespace timevalue {
 
 namespace {
 
-// The terms added in their order. Where a partial sum passes the largest
-// double though the whole does not (9.9e307 + 9.9e307 - 9.9e307), the terms
-// are added again scaled down by a power of two, which is exact, so that
-// the answer does not hang on the order the flows were typed in.
-double sumInRange(const std::vector<double>& terms) {
-    double sum = 0;
-    for (double t : terms) sum = sum + t;
-    if (std::isfinite(sum)) return sum;
-    for (double t : terms)
-        if (!std::isfinite(t)) return sum;
-    // 2^shift > the number of terms: no scaled partial sum can overflow.
-    const int shift = static_cast<int>(std::bit_width(terms.size()));
-    double scaled = 0;
-    for (double t : terms) scaled = scaled + std::ldexp(t, -shift);
-    return std::ldexp(scaled, shift);
-}
-
-// Each nonzero amount grown at the rate from its time to `date`.
-std::vector<double> grownTo(const std::vector<double>& times, const std::vector<double>& amounts,
-                            double ratePercent, double date) {
+// Each nonzero amount grown at the rate from its time to `date`, added in
+// their order. Where a partial sum passes the largest double though the
+// whole does not (9.9e307 + 9.9e307 - 9.9e307), the amounts are added again
+// scaled down by a power of two, which is exact, so that the answer does
+// not hang on the order the flows were typed in.
+double sumGrownTo(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
+                  double date) {
     const double growth = 1 + 0.01 * ratePercent;
-    std::vector<double> terms;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        terms.push_back(amounts[k] * std::pow(growth, date - times[k]));
-    }
-    return terms;
+    auto eachTerm = [&](auto&& add) {
+        for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k)
+            if (amounts[k] != 0) add(amounts[k] * std::pow(growth, date - times[k]));
+    };
+    double sum = 0;
+    eachTerm([&](double t) { sum = sum + t; });
+    if (std::isfinite(sum)) return sum;
+    // 2^shift > the number of terms: no scaled partial sum can overflow. A
+    // term that is itself past the largest double stays so when scaled.
+    const int shift = static_cast<int>(std::bit_width(amounts.size()));
+    double scaled = 0;
+    eachTerm([&](double t) { scaled = scaled + std::ldexp(t, -shift); });
+    return std::ldexp(scaled, shift);
 }
 
 }  // namespace
 
 double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {
-    return sumInRange(grownTo(times, amounts, ratePercent, 0));
+    return sumGrownTo(times, amounts, ratePercent, 0);
 }
 
 double valueAtDate(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                    double date) {
-    return sumInRange(grownTo(times, amounts, ratePercent, date));
+    return sumGrownTo(times, amounts, ratePercent, date);
 }
 
 long largestFlowToday(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent) {
