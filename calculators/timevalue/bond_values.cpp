@@ -26,11 +26,12 @@ double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
 double couponsGrown(double c, double r, Int64 i) {
     const double di = static_cast<double>(i);
     if (r == 0) return c * di;
-    const double grown = c * std::expm1(di * std::log1p(r)) / r;
+    const double growth = std::expm1(di * std::log1p(r));
+    const double grown = c * growth / r;
     if (std::isfinite(grown)) return grown;
     // A rate of thousands a period can take the product past the largest
     // double before the division brings it back.
-    return c / r * std::expm1(di * std::log1p(r));
+    return c / r * growth;
 }
 
 BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)

@@ -398,7 +398,7 @@ TEST_F(AxisTest, AnyFiniteEndsGiveFiniteOrderedLabelsAndPixels) {
 
             // Dots in a 4 px square round each pixel, 480 px across x 80..560
             // and 360 px up from y 420.
-            const std::vector<DrawOp> dots = opsOf(g, DrawOp::Kind::FillOval, RGB(23, 33, 204));
+            const std::vector<DrawOp> dots = opsOf(g, DrawOp::Kind::FillOval, kBlue);
             ASSERT_EQ(dots.size(), 7u);
             for (Int64 k = 0; k <= 6; ++k) {
                 const DrawOp& d = dots[static_cast<std::size_t>(k)];

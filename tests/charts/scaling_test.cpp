@@ -83,8 +83,11 @@ TEST_F(ScalingTest, WidestRangesStayFiniteWithAtMostEightIntervals) {
     struct Wide {
         double lo, hi, step;
     };
-    const Wide cases[] = {{-1e308, 1e308, 1},   {-big, big, 1},        {0, big, 1},          {-big, 0, 1},
-                          {1e308, 1.7e308, 1e307}, {-1.7e308, 1.7e308, 1e307}, {-1.19542597e308, 1.19423174e308, 1e307}};
+    const Wide cases[] = {
+        {-1e308, 1e308, 1},       {-big, big, 1},           {0, big, 1},
+        {-big, 0, 1},             {1e308, 1.7e308, 1e307},  {-1.7e308, 1.7e308, 1e307},
+        {-1.19542597e308, 1.19423174e308, 1e307},
+    };
     for (const Wide& c : cases) {
         graphModule.setMajorMarks(c.lo, c.hi, c.step, 0, 1);
         const Int64 n = graphModule.gMajorYMarks(1);

@@ -56,6 +56,15 @@ TEST(RetirementGui, TableAndChartScreenshots) {
     EXPECT_TRUE(h.errors.empty());
 }
 
+// From the data screen as typed: Okay to the table, then Graph.
+void pressToChart(gui::Harness& h) {
+    MainWindow& w = h.window();
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(w.gWindow, 2) << w.gWarning;
+    ASSERT_TRUE(h.pressOkay());  // "Graph"
+    ASSERT_EQ(w.gWindow, 3);
+}
+
 // Lines that end close together: income at 0 and spending 2 pixels above
 // it; income and wealth both spent down to 0.
 struct CloseEnds {
@@ -75,10 +84,7 @@ TEST(RetirementGui, SeriesNamesKeepApartOnScreenAndPaper) {
         ASSERT_TRUE(h.triggerMenu("Retirement"));
         MainWindow& w = h.window();
         for (Int64 k = 1; k <= 10; ++k) enterBox(h, k, c.boxes[k - 1]);
-        ASSERT_TRUE(h.pressOkay());
-        ASSERT_EQ(w.gWindow, 2) << w.gWarning;
-        ASSERT_TRUE(h.pressOkay());  // "Graph"
-        ASSERT_EQ(w.gWindow, 3);
+        ASSERT_NO_FATAL_FAILURE(pressToChart(h));
 
         // On screen: each name beside its line's end (5 to the right, at
         // most a line's pitch from where the end wants it), over no text.
@@ -157,10 +163,7 @@ TEST(RetirementGui, ChartsNearTheLargestDoubleKeepNumbersOnTheirAxis) {
         ASSERT_TRUE(h.triggerMenu("Retirement"));
         MainWindow& w = h.window();
         for (const auto& [box, text] : c.boxes) enterBox(h, box, text);
-        ASSERT_TRUE(h.pressOkay());
-        ASSERT_EQ(w.gWindow, 2) << w.gWarning;
-        ASSERT_TRUE(h.pressOkay());  // "Graph"
-        ASSERT_EQ(w.gWindow, 3);
+        ASSERT_NO_FATAL_FAILURE(pressToChart(h));
 
         const std::vector<measured::Text> texts = measured::paintWindow(w);
         for (const measured::Text& t : texts) {
