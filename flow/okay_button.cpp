@@ -4,34 +4,28 @@
 #include "charts/graph_module.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
-#include "screens/formatting.h"
+#include "screens/boxes.h"
 
 // The main button's shared steps: the commit and rejection of typed entries,
 // the way back to the data screen and a table's scroll bar.
 
 namespace flow {
 
-void getValue(MainWindow& w) {
+bool getValue(MainWindow& w) {
     const Int64 k = w.gBoxNumber;
-    TextField& field = w.editBox();
-    const std::string text = field.text();
-    w.gBoxEntry(k) = (text.empty() || text == " ") ? 0 : 1;
-    w.gBoxVal(k) = Val(screens::textCheck(text));
+    const bool taken = screens::commitField(w);
     w.invalidate(w.gBoxLeft(k) - 1, w.gBoxTop(k) - 1, w.gWidth + 2, w.gHeight + 2);
-    field.setVisible(false);
+    w.editBox().setVisible(false);
+    return taken;
 }
 
 void badEntry(MainWindow& w) {
     TextField& field = w.editBox();
     // A rejected entry that is no input box (gCheck 0: the number of risky
-    // assets typed into the field itself) keeps the field where it is.
-    if (w.gCheck >= 1 && w.gCheck <= graphModule.gNumBoxes) {
-        const Int64 k = w.gCheck;
-        field.setLeft(w.gBoxLeft(k) + 2);
-        field.setTop(w.gBoxTop(k) + 2);
-        field.setText(w.gBoxEntry(k) == 0 ? " " : screens::formatBox(w, w.gBoxVal(k)));
-        w.gBoxNumber = k;
-    }
+    // assets typed into the field itself) keeps the field where it is, and
+    // so does a refused text, left for the user to correct.
+    const bool refusedText = w.gCheck == w.gBoxNumber && field.modified();
+    if (w.gCheck >= 1 && w.gCheck <= graphModule.gNumBoxes && !refusedText) screens::placeField(w, w.gCheck);
     field.setVisible(true);
     field.setFocus();
 }
@@ -46,7 +40,7 @@ void doAgain(MainWindow& w) {
 }
 
 bool validationStep(MainWindow& w, void (*resultsRoutine)(MainWindow&), bool commitFirst) {
-    if (commitFirst) getValue(w);
+    if (commitFirst && !getValue(w)) return false;
     resultsRoutine(w);
     return w.gCheck < 0;
 }

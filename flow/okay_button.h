@@ -8,12 +8,14 @@ class MainWindow;
 
 namespace flow {
 
-// Commits the text typed into editBox into the current box gBoxNumber and
-// hides the field.
-void getValue(MainWindow& w);
+// Commits the edit field into the current box gBoxNumber (see
+// screens::commitField) and hides the field; false when the entry was
+// refused, with gCheck and gWarning set.
+bool getValue(MainWindow& w);
 
 // Puts editBox, shown and focused, on the rejected box gCheck with that
-// box's value as text; a rejection in no box keeps the field where it is.
+// box's value as text; a rejection in no box keeps the field where it is,
+// and a refused entry keeps its text.
 void badEntry(MainWindow& w);
 
 // Back to the data screen with the boxes shown, the main button captioned

@@ -3,21 +3,26 @@
 #include "charts/graph_module.h"
 #include "flow/okay_button.h"
 #include "mainwindow/main_window.h"
-#include "screens/formatting.h"
+#include "screens/boxes.h"
 
 // The solve-for switches that the calculators' radio buttons run.
 
 namespace solvefor {
 
-void leaveSolvedBox(MainWindow& w, const Switch& s) {
-    if (s.newSolved != w.gBoxNumber) return;
-    flow::getValue(w);
-    w.gBoxNumber = s.oldSolved;
-    TextField& field = w.editBox();
-    field.setLeft(w.gBoxLeft(w.gBoxNumber) + 2);
-    field.setTop(w.gBoxTop(w.gBoxNumber) + 2);
-    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : screens::formatBox(w, w.gBoxVal(w.gBoxNumber)));
-    field.setVisible(true);
+bool leaveSolvedBox(MainWindow& w, const Switch& s) {
+    if (s.newSolved != w.gBoxNumber) return true;
+    if (!flow::getValue(w)) {
+        // A refused entry stays for correction, and the choice stays as it
+        // was: radio i stands for candidate box firstCandidate + i.
+        w.choiceButton(s.newSolved - s.firstCandidate).setValue(false);
+        w.choiceButton(s.oldSolved - s.firstCandidate).setValue(true);
+        flow::badEntry(w);
+        w.invalidate();
+        return false;
+    }
+    screens::placeField(w, s.oldSolved);
+    w.editBox().setVisible(true);
+    return true;
 }
 
 void showCandidates(MainWindow& w, const Switch& s) {
@@ -30,7 +35,7 @@ void switchFiveSix(MainWindow& w, Int64 index) {
     if (w.gWindow != 1 || index > 1) return;
     const Switch s{index + 5, w.gChoice + 4, 5, 6,
                    Rect{w.gMinX - 1, w.gBoxTop(5) - 1, w.gWidth + 2, 2 * w.gHeight + 32}};
-    leaveSolvedBox(w, s);
+    if (!leaveSolvedBox(w, s)) return;
     w.gChoice = index + 1;
     showCandidates(w, s);
 }
@@ -42,7 +47,7 @@ void chooseOfFive(MainWindow& w, Int64 index) {
 void chooseVariable(MainWindow& w, Int64 choice) {
     const Switch s{choice + 1, w.gChoice + 1, 1, graphModule.gNumBoxes,
                    Rect{w.gMinX - 1, w.gBoxTop(1) - 1, w.gWidth + 2, 5 * w.gHeight + 122}};
-    leaveSolvedBox(w, s);
+    if (!leaveSolvedBox(w, s)) return;
     w.gChoice = choice;
     showCandidates(w, s);
 }

@@ -19,8 +19,10 @@ struct Switch {
 };
 
 // Moves the field off the box about to be hidden (committing what was typed
-// there first) and onto the box solved until now.
-void leaveSolvedBox(MainWindow& w, const Switch& s);
+// there first) and onto the box solved until now. When the entry is refused
+// the field stays with its text and the warning, the radio buttons go back
+// to the old choice, and the result is false: the switch is not made.
+bool leaveSolvedBox(MainWindow& w, const Switch& s);
 
 // Shows every candidate but the solved one and repaints them.
 void showCandidates(MainWindow& w, const Switch& s);

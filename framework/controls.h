@@ -160,20 +160,35 @@ class TextField : public Control {
 public:
     explicit TextField(std::string name) : Control(Kind::TextField, std::move(name)) {}
     const std::string& text() const { return text_; }
-    // Text set by the program is kept whole, whatever the limit.
-    void setText(const std::string& t) { set(text_, t); }
+    // Text set by the program is kept whole, whatever the limit, and counts
+    // as not edited.
+    void setText(const std::string& t) {
+        modified_ = false;
+        set(text_, t);
+    }
     // Longest text the user may type; 0 means no limit.
     Int64 limitText() const { return limitText_; }
     void setLimitText(Int64 n) { set(limitText_, n); }
+    // Whether the user has edited the text since the program last set it or
+    // marked it as taken.
+    bool modified() const { return modified_; }
+    void setModified(bool m) { modified_ = m; }
     // What the user typed, cut to the limit. The backend calls this and has
     // already shown the text, so no change is reported back.
     void userSetText(const std::string& t) {
         text_ = (limitText_ > 0 && static_cast<Int64>(t.size()) > limitText_) ? t.substr(0, static_cast<std::size_t>(limitText_)) : t;
+        modified_ = true;
+    }
+    // What the user left of a longer text the program put there: kept whole.
+    void userShortenText(const std::string& t) {
+        text_ = t;
+        modified_ = true;
     }
 
 private:
     std::string text_;
     Int64 limitText_ = 0;
+    bool modified_ = false;
 };
 
 class GroupBox : public Control {

@@ -1,5 +1,8 @@
 #include "calculators/table.h"
+#include <cmath>
+
 #include "charts/graph_module.h"
+#include "flow/verdict.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "screens/boxes.h"
@@ -45,21 +48,44 @@ void EditBoxes(MainWindow& w, Int64 x, Int64 y) {
                          w.gBoxTop(i) < y && y < w.gBoxTop(i) + w.gHeight;
         if (!hit || i == w.gBoxNumber) continue;
         const Int64 c = w.gBoxNumber;
-        TextField& field = w.editBox();
-        const std::string text = field.text();
-        if (text.empty() || text == " ") {
-            w.gBoxEntry(c) = 0;
-            w.gBoxVal(c) = 0;
-        } else {
-            w.gBoxEntry(c) = 1;
-            w.gBoxVal(c) = Val(textCheck(text));
+        if (!commitField(w)) {
+            // Each screen draws its warning strip in a place of its own.
+            w.invalidate();
+            return;
         }
-        field.setLeft(w.gBoxLeft(i) + 2);
-        field.setTop(w.gBoxTop(i) + 2);
-        field.setText(w.gBoxEntry(i) == 1 ? formatBox(w, w.gBoxVal(i)) : " ");
+        placeField(w, i);
         w.invalidate(w.gBoxLeft(c) - 1, w.gBoxTop(c) - 1, w.gWidth + 2, w.gHeight + 2);
-        w.gBoxNumber = i;
     }
+}
+
+bool commitField(MainWindow& w) {
+    const Int64 c = w.gBoxNumber;
+    TextField& field = w.editBox();
+    if (!field.modified()) return true;
+    const std::string& text = field.text();
+    if (text.empty() || text == " ") {
+        w.gBoxEntry(c) = 0;
+        w.gBoxVal(c) = 0;
+    } else {
+        const double v = Val(textCheck(text));
+        if (!std::isfinite(v)) {
+            applyVerdict(w, {c, "That number is too large to work with; please enter a smaller one."});
+            return false;
+        }
+        w.gBoxEntry(c) = 1;
+        w.gBoxVal(c) = v;
+    }
+    // The box now holds what the text says.
+    field.setModified(false);
+    return true;
+}
+
+void placeField(MainWindow& w, Int64 k) {
+    TextField& field = w.editBox();
+    field.setLeft(w.gBoxLeft(k) + 2);
+    field.setTop(w.gBoxTop(k) + 2);
+    field.setText(w.gBoxEntry(k) == 1 ? formatBox(w, w.gBoxVal(k)) : " ");
+    w.gBoxNumber = k;
 }
 
 BoxPlaces boxPlaces(const MainWindow& w) { return {w.gWidth, w.gBoxLeft}; }

@@ -14,8 +14,22 @@ namespace screens {
 void setUpBoxes(MainWindow& w);
 
 // A click at (x, y) on a visible box other than the current one commits
-// what was typed and moves the edit field onto that box.
+// what was typed and moves the edit field onto that box. A refused entry
+// keeps the field where it is, with its text and the warning.
 void EditBoxes(MainWindow& w, Int64 x, Int64 y);
+
+// The one commit of the edit field into the current box gBoxNumber. Text
+// the user edited since the program put it there is read as written: empty
+// or the single blank empties the box, any other text enters Val(textCheck)
+// of it. Text the program put there leaves the box exactly as it is, places
+// the box does not show included. A number past the largest double is
+// refused: the box keeps its value, gCheck names it with the warning, the
+// field keeps the text, and the result is false.
+bool commitField(MainWindow& w);
+
+// Puts the edit field on box k, showing its value (the single blank when it
+// is empty), and makes k the current box.
+void placeField(MainWindow& w, Int64 k);
 
 // Where the boxes stand: their width and left edges (boxes 1 to 50).
 struct BoxPlaces {

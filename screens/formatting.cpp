@@ -43,10 +43,53 @@ std::string formatBox(const MainWindow& w, double x) {
     return s;
 }
 
-std::string textCheck(const std::string& s) {
+namespace {
+
+bool isDigit(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+// The minus sign U+2212, as typeset text writes it, becomes "-".
+std::string plainMinus(const std::string& s) {
+    static const std::string kMinusSign = "\xE2\x88\x92";
     std::string out;
-    for (char c : s)
-        if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') out += c;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, kMinusSign.size(), kMinusSign) == 0) {
+            out += '-';
+            i += kMinusSign.size() - 1;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+// An accounting negative: the number stands between "(" and ")".
+bool inParentheses(const std::string& s) {
+    const std::size_t first = s.find_first_of("0123456789"), last = s.find_last_of("0123456789");
+    if (first == std::string::npos) return false;
+    const std::size_t open = s.find('('), close = s.rfind(')');
+    return open < first && close != std::string::npos && close > last;
+}
+
+}  // namespace
+
+std::string textCheck(const std::string& typed) {
+    const std::string s = plainMinus(typed);
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if ((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-') {
+            out += c;
+        } else if (c == 'e' || c == 'E') {
+            // An exponent letter only between a number and its digits.
+            const bool afterNumber = i > 0 && (isDigit(s, i - 1) || s[i - 1] == '.');
+            const std::size_t digit = (i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) ? i + 2 : i + 1;
+            if (afterNumber && isDigit(s, digit)) out += 'e';
+        }
+    }
+    if (inParentheses(s)) {
+        if (out.empty() || (out[0] != '-' && out[0] != '+')) out.insert(out.begin(), '-');
+        else if (out[0] == '+') out[0] = '-';
+    }
     return out;
 }
 

@@ -16,7 +16,10 @@ std::string formatNumber(double x, Int64 decimals);
 // on screen, no trailing ".", the exponent form beyond 10^12.
 std::string formatBox(const MainWindow& w, double x);
 
-// s with every character removed but the digits, ".", "+" and "-".
+// s with every character removed but the digits, ".", "+", "-" and an
+// exponent's "e" (one that stands between a number and its digits): "$1,000"
+// gives "1000" and "2.5e3" stays. A number in parentheses, "(1.5)", and one
+// signed with the minus sign U+2212 read as negative.
 std::string textCheck(const std::string& s);
 
 // The rate per period of an annual rate of a percent compounded b times a

@@ -90,9 +90,7 @@ void flowMeanVariance(MainWindow& w) {
         w.invalidate();
         break;
     case 2:
-        flow::getValue(w);
-        meanVarCalculation(w);
-        if (w.gCheck >= 0) {
+        if (!flow::validationStep(w, meanVarCalculation)) {
             flow::rejectionStep(w, w.gMaxY + 20);
             return;
         }

@@ -8,9 +8,7 @@ namespace planning {
 
 void twoScreenOkay(MainWindow& w, const TwoScreens& s) {
     if (w.gWindow == 1) {
-        flow::getValue(w);
-        s.results(w);
-        if (w.gCheck >= 0) {
+        if (!flow::validationStep(w, s.results)) {
             flow::rejectionStep(w, w.gMaxY + 10);
             return;
         }

@@ -15,7 +15,7 @@ namespace {
 void stocksDividendSwitch(MainWindow& w, Int64 index) {
     const Switch s{index + 3, w.gChoice + 3, 3, 5,
                    Rect{w.gMinX - 1, w.gBoxTop(3) - 1, w.gWidth + 2, 3 * w.gHeight + 32}};
-    solvefor::leaveSolvedBox(w, s);
+    if (!solvefor::leaveSolvedBox(w, s)) return;
     w.gChoice = index;
     solvefor::showCandidates(w, s);
 }
@@ -23,7 +23,7 @@ void stocksDividendSwitch(MainWindow& w, Int64 index) {
 void stocksMultiSwitch(MainWindow& w, Int64 index) {
     const Switch s{index + 11, w.gM + 10, 11, 12,
                    Rect{w.gBoxLeft(11) - 1, w.gBoxTop(11) - 1, w.gWidth + 2, 2 * w.gHeight + 32}};
-    solvefor::leaveSolvedBox(w, s);
+    if (!solvefor::leaveSolvedBox(w, s)) return;
     w.gM = index + 1;
     solvefor::showCandidates(w, s);
 }

@@ -10,6 +10,7 @@
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/timevalue.h"
+#include "screens/boxes.h"
 #include "screens/formatting.h"
 
 // What the main button does on each screen of Bonds: data (1) to results (2),
@@ -91,10 +92,7 @@ void bondsData(MainWindow& w, Int64) {
     w.choiceButton(1).setVisible(true);
     w.ResultsScrollBar().setVisible(false);
     w.ColorButton(0).setVisible(false);
-    TextField& field = w.editBox();
-    field.setLeft(w.gBoxLeft(w.gBoxNumber) + 2);
-    field.setTop(w.gBoxTop(w.gBoxNumber) + 2);
-    field.setText(w.gBoxEntry(w.gBoxNumber) == 0 ? " " : screens::formatBox(w, w.gBoxVal(w.gBoxNumber)));
+    screens::placeField(w, w.gBoxNumber);
     flow::doAgain(w);
 }
 

@@ -76,7 +76,9 @@ void paintFutureValue(const MainWindow& w, Graphics& g, const screens::Page& pag
 
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 
-    if (w.gType == 2) {
+    // No answers under a warning: an entry refused since the press stands
+    // where they would.
+    if (w.gType == 2 && w.gCheck < 0) {
         const Int64 right = w.gBoxLeft(2 * n + 2) + w.gWidth + 30 - page.rightMargin;
         if (w.gX == 0) g.setForeColor(kBlue);
         screens::textPrinter(w, g, "Present value of this cash flow:", 20, windowWidth, w.gMaxY + 30, 0);

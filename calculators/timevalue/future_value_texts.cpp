@@ -50,7 +50,7 @@ const calc::HelpTexts& futureValueHelp() {
 }
 
 Int64 futureValueHelpScreen(const MainWindow& w) {
-    if (w.gType != 2) return kInputsOnly;
+    if (w.gType != 2 || w.gCheck >= 0) return kInputsOnly;
     // A negative date is a date too: only 0 is the present value alone.
     return w.gX == 0 ? kPresentValueShown : kDatedValueShown;
 }

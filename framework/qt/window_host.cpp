@@ -335,7 +335,7 @@ QWidget* WindowHost::makeWidget(Control& c) {
                 // Shortening a longer text the program put there keeps the
                 // rest of it rather than cutting it to the limit.
                 if (model->limitText() > 0 && static_cast<Int64>(text.size()) > model->limitText())
-                    model->setText(text);
+                    model->userShortenText(text);
                 else
                     model->userSetText(text);
             });

@@ -60,7 +60,7 @@ TEST_F(MenuCommandTest, EachCommandSelectsItsCalculatorAndBuildsScreenOne) {
 
 TEST_F(MenuCommandTest, ChoosingTheOpenCalculatorStartsItAfresh) {
     choose("Bonds");
-    w().editBox().setText("7");
+    w().editBox().userSetText("7");
     clickBox(2);
     ASSERT_EQ(w().gBoxEntry(1), 1);
     w().gPrint = 1;

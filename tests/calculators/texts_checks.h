@@ -110,6 +110,7 @@ inline void expectHelpScreens(Int64 program, const std::vector<ScreenPick>& pick
     MainWindow w;
     w.gPrevProgram = program;
     w.gWindow = 1;
+    w.gCheck = -1;  // no warning on the screen
     for (const ScreenPick& c : picks) {
         w.gType = c.type;
         w.gX = c.x;

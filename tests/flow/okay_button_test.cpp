@@ -23,7 +23,7 @@ struct Commit {
 TEST_F(OkayButtonTest, GetValueCommitsTheFieldIntoTheCurrentBox) {
     const Commit cases[] = {
         {"", 0, 0},     {" ", 0, 0},      {"abc", 1, 0},  {"$1,000", 1, 1000}, {"1.2.3", 1, 1.2},
-        {"12.5", 1, 12.5}, {"-3", 1, -3}, {"1e5", 1, 15},  // the exponent letter is dropped
+        {"12.5", 1, 12.5}, {"-3", 1, -3}, {"1e5", 1, 1e5}, {"(4)", 1, -4},
     };
     for (const Commit& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.text + "\"");
@@ -31,7 +31,7 @@ TEST_F(OkayButtonTest, GetValueCommitsTheFieldIntoTheCurrentBox) {
         clickBox(3);
         w().gBoxVal(3) = 99;
         w().gBoxEntry(3) = 1;
-        w().editBox().setText(c.text);
+        w().editBox().userSetText(c.text);
         tp.platform.invalidations.clear();
         flow::getValue(w());
         EXPECT_EQ(w().gBoxEntry(3), c.entry);
@@ -106,13 +106,13 @@ TEST_F(OkayButtonTest, ValidationCommitsThenJudges) {
     w().gBoxVal(21) = 10;
     w().gBoxEntry(21) = 1;
     w().gBoxNumber = 22;
-    w().editBox().setText("0");
+    w().editBox().userSetText("0");
     EXPECT_TRUE(flow::validationStep(w(), FVresults));
     EXPECT_NEAR(w().gPV, 100, 1e-9);
 
     // Without the commit, the field's text stays out of the box.
     w().gBoxNumber = 21;
-    w().editBox().setText("-200");
+    w().editBox().userSetText("-200");
     EXPECT_TRUE(flow::validationStep(w(), FVresults, false));
     EXPECT_EQ(w().gBoxVal(21), 10);
 }

@@ -178,7 +178,7 @@ TEST_F(SolveForTest, StocksMultiStageDataScreenSwitch) {
     w().gBoxVisible(12) = 0;
     w().gM = 2;
     w().gBoxNumber = 11;
-    w().editBox().setText("8");
+    w().editBox().userSetText("8");
     click(w(), 0);  // solve for the required return, where the field stands
     EXPECT_EQ(w().gM, 1);
     EXPECT_EQ(w().gBoxVal(11), 8);

@@ -44,7 +44,7 @@ protected:
         m.gMaxY = 148;
         m.gBoxShow = 1;
         m.gBoxNumber = 1;
-        m.editBox().setText("12");
+        m.editBox().userSetText("12");
     }
     ScopedTestPlatform tp;
 };

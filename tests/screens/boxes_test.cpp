@@ -2,8 +2,13 @@
 // drawing of the boxes and of the warning strip.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
+#include "calculators/table.h"
+#include "flow/okay_button.h"
+#include "framework/text.h"
 #include "screens/boxes.h"
 #include "screens/formatting.h"
 #include "tests/screens/calculator_fixture.h"
@@ -136,6 +141,107 @@ TEST_F(BoxesTest, LongTextPlacedByTheProgramIsKeptWhole) {
     // What the user types is cut to the limit.
     type("123456789012.5");
     EXPECT_EQ(w().editBox().text(), "1234567890");
+}
+
+// Passing the field over a box, or moving it there by the program, leaves
+// the box's value exactly as it was, whatever the box shows of it; and what
+// the box shows, typed back in, gives the value to the places shown.
+TEST_F(BoxesTest, AnUntouchedFieldKeepsTheValueItsBoxShowsRounded) {
+    const double kMax = std::numeric_limits<double>::max();
+    const double values[] = {
+        1e-4, -1e-4, 0.005, 6.875, 1.0 / 3, -2.675, 123456.789,
+        // either side of 10^12, where the box turns to the exponent form
+        999999999999.995, 1e12, std::nextafter(1e12, 2e12), 1e12 + 0.01, -std::nextafter(1e12, 2e12),
+        1.2e12, 123456789012345.6, 1.7e308, -1.7e308, kMax, -kMax,
+        4.9406564584124654e-324, 1e-300,
+    };
+    struct Setting {
+        const char* menu;
+        double place;  // the last place the box shows
+    };
+    for (const Setting& setting : {Setting{"Accumulating", 0.01}, Setting{"MeanVariance", 0.0001}}) {
+        choose(setting.menu);
+        if (w().gWindow == 1 && w().gProgram == calc::MeanVariance) {
+            type("3");
+            press();
+            ASSERT_EQ(w().gWindow, 2);
+        }
+        for (double x : values) {
+            SCOPED_TRACE(std::string(setting.menu) + " " + std::to_string(x));
+            w().gBoxVal(3) = x;
+            w().gBoxEntry(3) = 1;
+            clickBox(1);
+            clickBox(3);
+            clickBox(2);  // over box 3 and off again
+            EXPECT_EQ(w().gBoxVal(3), x);
+            EXPECT_EQ(w().gBoxEntry(3), 1);
+            screens::placeField(w(), 3);  // the field put there by the program
+            EXPECT_TRUE(flow::getValue(w()));
+            EXPECT_EQ(w().gBoxVal(3), x);
+            w().editBox().setVisible(true);
+
+            const std::string shown = screens::formatBox(w(), x);
+            const double read = Val(screens::textCheck(shown));
+            if (std::fabs(x) <= 1e12) {
+                EXPECT_LE(std::fabs(read - x), setting.place / 2 * (1 + 1e-9) + std::fabs(x) * 1e-15) << shown;
+            } else {
+                // one digit and eight decimals: within half a unit of the last
+                EXPECT_LE(std::fabs(read - x), 5e-9 * std::fabs(x)) << shown;
+                EXPECT_NE(shown.find('e'), std::string::npos) << shown;
+            }
+        }
+    }
+}
+
+// Text the user edits is read as written; a number past the largest double
+// is refused where it stands, and the box keeps its value.
+TEST_F(BoxesTest, EditedTextIsReadAsWrittenAndTooLargeANumberIsRefused) {
+    const struct {
+        const char* typed;
+        double value;
+    } read[] = {
+        {"2.5e3", 2500}, {"1E+03", 1000}, {"1.5e-2", 0.015}, {"1.25e+12", 1.25e12}, {"(1.5)", -1.5},
+        {"\xE2\x88\x92" "2", -2}, {"-1.7e308", -1.7e308}, {"1e-400", 0}, {"$1,000", 1000}, {"7.5%", 7.5},
+    };
+    choose("Accumulating");
+    for (const auto& c : read) {
+        SCOPED_TRACE(c.typed);
+        clickBox(3);
+        type(c.typed);
+        clickBox(2);
+        EXPECT_EQ(w().gBoxEntry(3), 1);
+        EXPECT_EQ(w().gBoxVal(3), c.value);
+        EXPECT_EQ(w().gBoxNumber, 2);
+    }
+
+    for (const char* huge : {"9e999", "-1e400", "2e308"}) {
+        SCOPED_TRACE(huge);
+        w().gCheck = -1;
+        w().gBoxVal(3) = 6.5;
+        w().gBoxEntry(3) = 1;
+        clickBox(3);
+        type(huge);
+        tp.platform.invalidations.clear();
+        clickBox(4);
+        EXPECT_EQ(w().gBoxNumber, 3);
+        EXPECT_EQ(w().editBox().top(), w().gBoxTop(3) + 2);
+        EXPECT_EQ(w().editBox().text(), huge);
+        EXPECT_EQ(w().gBoxVal(3), 6.5);
+        EXPECT_EQ(w().gCheck, 3);
+        EXPECT_EQ(w().gWarning, "That number is too large to work with; please enter a smaller one.");
+        EXPECT_FALSE(tp.platform.invalidations.empty());
+        // The main button refuses it the same way, before any check.
+        press();
+        EXPECT_EQ(w().gWindow, 1);
+        EXPECT_EQ(w().gBoxNumber, 3);
+        EXPECT_EQ(w().editBox().text(), huge);
+        EXPECT_TRUE(w().editBox().visible());
+        EXPECT_EQ(w().gBoxVal(3), 6.5);
+        EXPECT_EQ(w().gCheck, 3);
+        type("6.25");
+        clickBox(4);
+        EXPECT_EQ(w().gBoxVal(3), 6.25);
+    }
 }
 
 // Paints the boxes as a paint routine would: black, body font, size 12.

@@ -81,16 +81,39 @@ TEST(FormatBox, Table) {
     }
 }
 
-TEST(TextCheck, KeepsDigitsPointsAndSigns) {
-    MainWindow w;
-    EXPECT_EQ(screens::textCheck("$1,234.50%"), "1234.50");
-    EXPECT_EQ(screens::textCheck(" -7.5 "), "-7.5");
-    EXPECT_EQ(screens::textCheck("1.2.3--+"), "1.2.3--+");
-    EXPECT_EQ(screens::textCheck(""), "");
-    EXPECT_EQ(screens::textCheck(" "), "");
-    EXPECT_EQ(screens::textCheck("abc"), "");
-    // The exponent form of a large box value does not survive a commit.
-    EXPECT_EQ(screens::textCheck("2.5e+13"), "2.5+13");
+TEST(TextCheck, KeepsDigitsPointsSignsAndExponents) {
+    const struct {
+        const char* typed;
+        const char* cleaned;
+    } cases[] = {
+        {"$1,234.50%", "1234.50"},
+        {" -7.5 ", "-7.5"},
+        {"1.2.3--+", "1.2.3--+"},
+        {"", ""},
+        {" ", ""},
+        {"abc", ""},
+        // An exponent's letter stands between a number and its digits.
+        {"2.5e+13", "2.5e+13"},
+        {"1E-03", "1e-03"},
+        {"5.e2", "5.e2"},
+        {"1e", "1"},
+        {"e5", "5"},
+        {"1e+", "1+"},
+        {"1 e5", "15"},
+        {"12 years", "12"},
+        {"$3,000e2", "3000e2"},
+        // Accounting negatives and the typeset minus sign.
+        {"(1.5)", "-1.5"},
+        {"($1,000.00)", "-1000.00"},
+        {"(+2)", "-2"},
+        {"(-2)", "-2"},
+        {"(7.5%)", "-7.5"},
+        {"(1.5", "1.5"},
+        {"5 (annual)", "5"},
+        {"\xE2\x88\x92" "2", "-2"},
+        {"1.5e\xE2\x88\x92" "2", "1.5e-2"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(screens::textCheck(c.typed), c.cleaned) << c.typed;
 }
 
 TEST(RateFixer, CompoundsBackToTheAnnualRate) {

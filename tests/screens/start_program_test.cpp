@@ -174,7 +174,7 @@ TEST_F(StartProgramTest, ChoosingTheSameCalculatorEmptiesItsBoxes) {
     choose("Accumulating");
     type("40");
     clickBox(2);
-    w().editBox().setText("300");
+    w().editBox().userSetText("300");
     w().choiceButton(4).setValue(false);
     w().choiceButton(1).setValue(true);
     w().gChoice = 1;
