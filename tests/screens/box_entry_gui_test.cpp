@@ -14,20 +14,18 @@
 #include <vector>
 
 #include "framework/testing/recording.h"
-#include "tests/support/gui_harness.h"
+#include "tests/calculators/timevalue/timevalue_gui.h"
 
 namespace {
+
+using tvgui::enterBox;
+using tvgui::enterBoxes;
 
 void clickBox(gui::Harness& h, Int64 k) {
     MainWindow& w = h.window();
     h.clickAt(static_cast<int>(w.gBoxLeft(k) + w.gWidth / 2), static_cast<int>(w.gBoxTop(k) + w.gHeight / 2));
 }
 
-// Clicks box k (unless the field is on it) and types text there key by key.
-void enterBox(gui::Harness& h, Int64 k, const std::string& text) {
-    if (h.window().gBoxNumber != k) clickBox(h, k);
-    h.typeIntoEditBox(text);
-}
 
 void clickRadio(gui::Harness& h, Int64 i) {
     QWidget* radio = h.widget("choiceButton", i);
@@ -68,10 +66,7 @@ TEST(BoxEntryGui, ASolvedValueShownInExponentFormKeepsItsValue) {
     auto& h = gui::Harness::start();
     ASSERT_TRUE(h.triggerMenu("Accumulating"));
     MainWindow& w = h.window();
-    enterBox(h, 1, "100");
-    enterBox(h, 2, "1000000000");
-    enterBox(h, 3, "0");
-    enterBox(h, 4, "0");
+    enterBoxes(h, {{1, "100"}, {2, "1000000000"}, {3, "0"}, {4, "0"}});
     ASSERT_TRUE(h.pressOkay());
     ASSERT_EQ(w.gWindow, 2) << w.gWarning;
     EXPECT_EQ(w.gBoxVal(5), 1.2e12);  // 100 years of 12 deposits of 10^9
@@ -99,10 +94,7 @@ TEST(BoxEntryGui, TheFieldPassingOverARateKeepsItsPlaces) {
     auto& h = gui::Harness::start();
     ASSERT_TRUE(h.triggerMenu("Accumulating"));
     MainWindow& w = h.window();
-    enterBox(h, 1, "30");
-    enterBox(h, 2, "500");
-    enterBox(h, 3, "0");
-    enterBox(h, 4, "6.875");
+    enterBoxes(h, {{1, "30"}, {2, "500"}, {3, "0"}, {4, "6.875"}});
     clickBox(h, 1);
     clickBox(h, 4);
     EXPECT_EQ(fieldText(h), "6.88");
