@@ -1,6 +1,7 @@
 #include "calculators/level_rate.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -30,19 +31,47 @@ void splitAtTurn(std::vector<double>& grid, double t, const std::function<double
     if (within(at) || (at < 0) != (a < 0)) grid.insert(above, t);
 }
 
+// copysign(e^p, a) + copysign(e^q, b): two parts given by the logarithms
+// of their sizes and by numbers of their signs (0 for a part that is
+// absent). The sum keeps its sign also where its size passes the largest
+// double.
+double sumFromLogs(double p, double a, double q, double b) {
+    if (a == 0) return b == 0 ? 0 : std::copysign(std::exp(q), b);
+    if (b == 0) return std::copysign(std::exp(p), a);
+    const double hi = std::max(p, q), lo = std::min(p, q);
+    const double gap = (a < 0) == (b < 0) ? std::log1p(std::exp(lo - hi)) : std::log1p(-std::exp(lo - hi));
+    return std::copysign(std::exp(hi + gap), p >= q ? a : b);
+}
+
 }  // namespace
 
 double levelPrice(double c, double m, double n, double r) {
-    if (r == 0) return n * c + m;
+    if (r == 0) {
+        const double sum = n * c + m;
+        // n c can pass the largest double where the sum does not.
+        return std::isfinite(sum) ? sum : n * (c + m / n);
+    }
     const double lg = -n * std::log1p(r);
     const double disc = std::exp(lg);  // (1 + r)^-n
     if (!std::isinf(disc)) {
-        const double v = c * (-std::expm1(lg)) / r + m * disc;
+        const double payments = c * (-std::expm1(lg)) / r;
+        // A power below the smallest normal double has lost its digits, or
+        // all of them, where the final sum's part may still have them (a
+        // price of 1e-320 for a sum of 1e306 far off).
+        const double last =
+            disc < DBL_MIN && m != 0 ? std::copysign(std::exp(std::log(std::fabs(m)) + lg), m) : m * disc;
+        const double v = payments + last;
         if (std::isfinite(v)) return v;
     }
     // Past the largest double the payments' part and the final sum's can
     // cancel to a value within it; grouped by the power they cancel inside.
-    return disc * (m - c / r) + c / r;
+    const double grouped = disc * (m - c / r) + c / r;
+    if (std::isfinite(grouped)) return grouped;
+    // Where c / r passes it too, or a part passes it by less than the other
+    // brings back: the two parts added from their logarithms. The payments'
+    // part is c a(r), with a(r) = (1 - (1 + r)^-n) / r > 0.
+    const double lnA = r > 0 ? std::log(-std::expm1(lg)) - std::log(r) : lg + std::log(-std::expm1(-lg)) - std::log(-r);
+    return sumFromLogs(std::log(std::fabs(c)) + lnA, c, std::log(std::fabs(m)) + lg, m);
 }
 
 double levelPriceSlope(double c, double m, double n, double r) {
@@ -63,7 +92,18 @@ double levelPriceSlope(double c, double m, double n, double r) {
         // sum j v^j = (a(r) - n v^(n+1)) (1 + r) / r with v = 1 / (1 + r)
         weighted = (annuity - n * disc / (1 + r)) * (1 + r) / r;
     }
-    return -(c * weighted + n * m * std::exp(-n * u)) / (1 + r);
+    const double slope = -(c * weighted + n * m * std::exp(-n * u)) / (1 + r);
+    if (std::isfinite(slope)) return slope;
+    // A part passed the largest double on the way (the powers near -100%,
+    // or n m): the two parts from their logarithms, so that the slope keeps
+    // its own sign also where its size passes it. Near -100% the weight is
+    // (1 + r)^-n times (e^(n u) - 1) / r - n / (1 + r), times (1 + r) / r.
+    const double lnWeighted = std::isfinite(weighted) && weighted > 0
+                                  ? std::log(weighted)
+                                  : -n * u + std::log((std::expm1(n * u) / r - n / (1 + r)) * (1 + r) / r);
+    const double lnRate = std::log1p(r);
+    return -sumFromLogs(std::log(std::fabs(c)) + lnWeighted - lnRate, c,
+                        std::log(n) + std::log(std::fabs(m)) - n * u - lnRate, m);
 }
 
 std::optional<double> levelRate(double c, double m, double n, double target, double tol, double start) {
@@ -78,17 +118,39 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
     if (mayTurn(c, m, n)) {
-        // The slope changes sign once: bisected to where it does. Where it
-        // overflows, near -100%, its sign is not to be trusted.
-        auto slope = [&](double x) {
-            const double s = levelPriceSlope(c, m, n, x);
-            return std::isfinite(s) ? s : NAN;
-        };
+        // The slope changes sign once: bisected to where it does. Past the
+        // largest double it is an infinity of its own sign.
+        auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
         const std::optional<double> turn =
             roots::bisect(slope, [](double v) { return v == 0; }, {.grid = b.grid, .near = near, .firstInBand = false});
         if (turn) splitAtTurn(b.grid, *turn, miss, within);
     }
     return roots::bisect(miss, within, b);
+}
+
+namespace {
+
+// Periodic rates from 2^64, the last of the rates' grid, up to the largest
+// double, as many to each doubling of 1 + r as that grid has.
+const std::vector<double>& farRates() {
+    static const std::vector<double> grid = [] {
+        std::vector<double> g;
+        for (int j = 64 * roots::kRateGridSteps; j < 1024 * roots::kRateGridSteps; ++j)
+            g.push_back(std::exp2(static_cast<double>(j) / roots::kRateGridSteps));
+        return g;
+    }();
+    return grid;
+}
+
+}  // namespace
+
+std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
+    if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
+    // At r >= 2^64 the value is below (|c| + |m|) / 2^64 in size.
+    if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
+    return roots::bisect([&](double r) { return levelPrice(c, m, n, r) - target; },
+                         [tol](double miss) { return std::fabs(miss) <= tol; },
+                         {.grid = farRates(), .near = farRates().front()});
 }
 
 }  // namespace calc

@@ -10,8 +10,8 @@ namespace calc {
 // Value at per-period rate r (r > -1) of n payments c, one at the end of
 // each period, and a sum m paid with the last one. Closed form, so a stream
 // of ten billion payments costs no more than one of ten; rates near zero
-// keep their digits. Near -100% the value may overflow to +-infinity, or be
-// NaN when the two parts cancel there.
+// keep their digits; where a part passes the largest double the value is
+// still worked out, and is +-infinity only when it passes it itself.
 double levelPrice(double c, double m, double n, double r);
 
 // Slope of levelPrice in r.
@@ -26,5 +26,11 @@ double levelPriceSlope(double c, double m, double n, double r);
 // added where two rates share a step of it. Nothing when no rate exists as a
 // double; the caller then shows a message instead of a number.
 std::optional<double> levelRate(double c, double m, double n, double target, double tol, double start);
+
+// levelRate, and where it finds nothing, a rate past the end of the rates'
+// grid (2^64 a period) up to the largest double, as many to each doubling of
+// 1 + r: payments worth many times the target at any usual rate. Nothing
+// when no rate exists as a double.
+std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start);
 
 }  // namespace calc

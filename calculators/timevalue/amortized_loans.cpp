@@ -51,9 +51,7 @@ void loanResults(MainWindow& w) {
         w.gBoxVal(choice + 1) = values[choice];
     }
 
-    const double dK = static_cast<double>(w.gK);
-    const double dN = static_cast<double>(graphModule.gN);
-    w.gDuration = timevalue::loanDurationYears(w.gPV, w.gR, dK, dN, w.gX);
+    w.gDuration = t.durationYears;
     w.gName1 = timevalue::frequencyWord(w.gK);
     timevalue::keepRowMarks(w, loanTable(w), graphModule.gN);
 }
@@ -149,7 +147,8 @@ void paintAmortized(const MainWindow& w, Graphics& g, const screens::Page& page)
         // The state after the last payment: its totals.
         const auto [balance, totalPaid, totalInterest] = state;
         y += 15;
-        const std::string cells[4] = {"Total", screens::formatNumber(totalPaid, 2), timevalue::cell(totalInterest),
+        // The payments of a loan near the largest double can add up past it.
+        const std::string cells[4] = {"Total", timevalue::cell(totalPaid), timevalue::cell(totalInterest),
                                       screens::formatNumber(w.gPV, 2)};
         for (int c = 0; c < 4; ++c) timevalue::fiveColumnCell(w, g, x0, c, cells[c], y);
     }

@@ -1,5 +1,6 @@
 #include "calculators/timevalue/annuity_values.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
@@ -30,6 +31,31 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // D x can pass the largest double where the present value does not; the
     // payment and the discount cancel from the ratio.
     if (!std::isfinite(a.durationYears)) a.durationYears = (D / S) / static_cast<double>(perYear);
+    // A present value below the smallest normal double has lost digits (x
+    // is never 0), and the future value and duration formed from it with it.
+    const bool fewDigits = std::fabs(a.presentValue) < DBL_MIN;
+    if (std::isfinite(a.presentValue) && std::isfinite(a.futureValue) && std::isfinite(a.durationYears) && !fewDigits)
+        return a;
+
+    // The powers of v or of 1 + i, or the sums, can pass the largest double
+    // (or the present value the smallest) where a value does not: the sums
+    // scaled by their largest term, v^0 or v^(n-1), and the values formed
+    // from logarithms. S = e^top s, D = e^top d.
+    const double lnV = ratePercent == growthPercent ? 0 : std::log1p(g) - std::log1p(i);
+    const double lnI = std::log1p(i);
+    const double top = lnV > 0 ? static_cast<double>(n - 1) * lnV : 0;
+    double s = 0, d = 0;
+    for (Int64 k = 1; k <= n; ++k) {
+        const double term = std::exp(static_cast<double>(k - 1) * lnV - top);
+        s += term;
+        d += static_cast<double>(k) * term;
+    }
+    const double lnX = std::log(std::fabs(x)), lnS = top + std::log(s);
+    if (!std::isfinite(a.presentValue) || fewDigits) a.presentValue = std::copysign(std::exp(lnX + lnS - lnI), x);
+    // F = (1 + i)^n x S / (1 + i)
+    if (!std::isfinite(a.futureValue) || fewDigits)
+        a.futureValue = std::copysign(std::exp(lnX + lnS + static_cast<double>(n - 1) * lnI), x);
+    if (!std::isfinite(a.durationYears) || fewDigits) a.durationYears = (d / s) / static_cast<double>(perYear);
     return a;
 }
 
@@ -38,6 +64,7 @@ Verdict checkAnnuity(const AnnuityEntries& e) {
     if (e.growthPercent <= -100) return {2, "Please choose a growth rate that is larger than -100%."};
     if (fractional(e.perYear)) return {3, "The number of payments per year must be an integer (whole) number."};
     if (e.perYear < 1) return {3, "Please choose a positive value for the number of payments per year."};
+    if (e.perYear >= kPerYearLimit) return {3, "Please choose fewer payments per year."};
     if (fractional(e.count)) return {4, "The total number of payments must be an integer (whole) number."};
     if (e.count < 1) return {4, "Please choose a positive value for the total number of payments."};
     // The results step runs through the table of the payments once.
@@ -76,6 +103,9 @@ void AnnuityTableRows::next(State& s, Int64 k) const {
         const double half = std::pow(1 + g, static_cast<double>(k - 1) / 2);
         payment = x * half * half;
     }
+    // Past twice the range of numbers, halves are not enough.
+    if (!std::isfinite(payment))
+        payment = std::copysign(std::exp(std::log(std::fabs(x)) + static_cast<double>(k - 1) * std::log1p(g)), x);
     s[1] = (1 + i) * s[1] + payment;
 }
 

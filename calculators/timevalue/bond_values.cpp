@@ -1,5 +1,6 @@
 #include "calculators/timevalue/bond_values.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calculators/level_rate.h"
@@ -20,7 +21,24 @@ double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
         D = N * M / P;
         for (Int64 j = 1; j <= n; ++j) D += static_cast<double>(j) * c / P;
     }
-    return D;
+    if (std::isfinite(D)) return D;
+    // A product on the way passed the largest double (flows or a price near
+    // it, or one near the smallest): each flow's share of the price formed
+    // from logarithms, and the weighted sum divided by the sum of the shares,
+    // the model's price, rather than by P. The two agree within the yield's
+    // tolerance, except for a price among the subnormal doubles, whose few
+    // digits no yield matches closely.
+    const double lnP = std::log(std::fabs(P)), lg = std::log1p(y);
+    auto share = [&](double flow, double j) {
+        return std::copysign(std::exp(std::log(std::fabs(flow)) - j * lg - lnP), flow * P);
+    };
+    double weighted = N * share(M, N), sum = share(M, N);
+    for (Int64 j = 1; j <= n; ++j) {
+        const double s = share(c, static_cast<double>(j));
+        weighted += static_cast<double>(j) * s;
+        sum += s;
+    }
+    return weighted / sum;
 }
 
 double couponsGrown(double c, double r, Int64 i) {
@@ -31,7 +49,16 @@ double couponsGrown(double c, double r, Int64 i) {
     if (std::isfinite(grown)) return grown;
     // A rate of thousands a period can take the product past the largest
     // double before the division brings it back.
-    return c / r * growth;
+    if (!std::isinf(growth)) return c / r * growth;
+    // The growth alone can pass the largest double where the coupons grown
+    // do not (tiny coupons at thousands of percent): the power in two
+    // halves, and beyond that, from logarithms. The 1 that growth subtracts
+    // from the power counts for nothing there.
+    const double lnPower = di * std::log1p(r);
+    const double half = std::exp(lnPower / 2);
+    const double split = c * half / r * half;
+    if (std::isfinite(split)) return split;
+    return std::copysign(std::exp(std::log(std::fabs(c)) + lnPower - std::log(r)), c);
 }
 
 BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
@@ -54,12 +81,19 @@ double BondReinvestment::bond() const { return bond_; }
 double BondReinvestment::total() const { return bond_ + coupons_; }
 
 double BondReinvestment::realizedPercent() const {
-    return 100 * K_ * (std::pow(total() / P_, 1.0 / static_cast<double>(i_)) - 1);
+    const double T = total(), ratio = T / P_, periods = static_cast<double>(i_);
+    double growth = std::pow(ratio, 1.0 / periods);
+    // The ratio can pass the largest double, or vanish, where its i-th root
+    // does not.
+    if (T != 0 && (T > 0) == (P_ > 0) && (std::isinf(ratio) || ratio < DBL_MIN))
+        growth = std::exp((std::log(std::fabs(T)) - std::log(std::fabs(P_))) / periods);
+    return 100 * K_ * (growth - 1);
 }
 
 Verdict checkBond(const BondEntries& e, Int64 solveFor) {
     if (e.perYear <= 0) return {1, "Please choose a positive value for the number of coupons per year."};
     if (fractional(e.perYear)) return {1, "The number of coupons per year must be an integer (whole) number."};
+    if (e.perYear >= kPerYearLimit) return {1, "Please choose fewer coupons per year."};
     if (e.count <= 0) return {2, "Please choose a positive value for the total number of coupons."};
     if (fractional(e.count)) return {2, "The total number of coupons must be an integer (whole) number."};
     // The duration sums over every coupon.
@@ -82,11 +116,8 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     const double B = overflowBound();
 
     Verdict v;
-    if (solveFor == kSolveYield) {
-        const double a = K * c / 100;
-        if (e.price < a && std::log(a - e.price) > std::log(a) - N * std::log(1 + 100 / K))
-            v = {3, "The yield to maturity is larger than 10,000%!"};
-    }
+    if (solveFor == kSolveYield && belowValueAtTenThousandPercent(e.price, c, K, N))
+        v = {3, "The yield to maturity is larger than 10,000%!"};
     if (solveFor == kSolvePrice) {
         const double yIn = 0.01 * e.yieldPercent / K;
         if (N * std::log(1 + yIn) > B) v = {5, "Please choose a smaller interest rate."};
@@ -99,6 +130,13 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
         P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * calc::levelPrice(c, M, N, y));
+        if (!std::isfinite(P)) {
+            // 100 times the price, or n c, can pass the largest double where
+            // the price does not; a price that large has no cents.
+            double price = y == 0 ? N * c + M : calc::levelPrice(c, M, N, y);
+            if (!std::isfinite(price) && y == 0) price = N * (c + M / N);
+            P = toCents(price);
+        }
     } else {
         P = e.price;
         if (std::fabs(P - N * c - M) >= 0.0001) {
@@ -114,12 +152,17 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
 
     // A price that rounds to $0.00 leaves the duration (a sum over the
     // price) undefined; it comes of a yield so high that every payment is
-    // worth less than half a cent.
+    // worth less than half a cent. A price past the largest double has no
+    // duration either (it would come out as 0).
     if (P == 0) return {5, "Please choose a smaller yield to maturity."};
+    if (!std::isfinite(P)) return {5, "Please choose a larger yield to maturity."};
     const double D = bondDurationPeriods(c, M, n, P, y);
+    // Coupons and a maturation value of opposite signs can nearly cancel in
+    // the price; the duration, their weighted sum over it, then passes the
+    // largest double.
     if (!std::isfinite(D))
         return solveFor == kSolvePrice ? Verdict{5, "Please choose a larger yield to maturity."}
-                                       : Verdict{6, "Please choose a smaller price for the bond."};
+                                       : Verdict{6, "This bond has no duration at this price; please choose another."};
     out = {P, 100 * y * K, D / K};
     return {};
 }

@@ -40,7 +40,9 @@ void flowBonds(MainWindow& w) {
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
         TextField& field = w.editBox();
-        const double typed = 0.01 * Round(100 * Val(field.text()));
+        // To a hundredth of a percent, the way toCents rounds; a rate too
+        // large to have hundredths stays as it is.
+        const double typed = timevalue::toCents(Val(field.text()));
         // A rate beyond the range of numbers leaves the typed text for
         // correction and keeps the last rate.
         if (std::isfinite(typed)) {

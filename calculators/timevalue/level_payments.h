@@ -16,8 +16,22 @@ namespace timevalue {
 // out only the rows it shows.
 inline constexpr Int64 kMaxTableRows = 100000;
 
+// The payments or coupons a year are kept as a 64-bit integer: a count of
+// 2^63 or more has no such integer.
+inline constexpr double kPerYearLimit = 9223372036854775808.0;
+
 // ln(10^30): beyond it (1 + i)^N is treated as out of range.
 double overflowBound();
+
+// Whether `value` (> 0) is below that of N payments X at 10,000% a year paid
+// K times a year, 100 / K a period: value < a (1 - (1 + 100 / K)^-N) with
+// a = K X / 100, compared in logarithms. Where K X passes the largest double
+// the same comparison is made with the logarithm of a.
+bool belowValueAtTenThousandPercent(double value, double X, double K, double N);
+
+// Rounded to the cent: 0.01 x round(100 v). Where 100 v passes the largest
+// double, v itself: a double that large has no cents.
+double toCents(double v);
 
 // Frequency word of a number of payments a year, with its trailing blank so
 // that a noun can follow directly.

@@ -8,8 +8,6 @@
 
 namespace timevalue {
 
-double toCents(double v) { return 0.01 * Round(100 * v); }
-
 double annuityFactor(double i, double N) { return i == 0 ? N : -std::expm1(-N * std::log1p(i)) / i; }
 
 double loanAmount(double R, double K, double N, double X) {
@@ -19,7 +17,11 @@ double loanAmount(double R, double K, double N, double X) {
 
 double loanPayment(double amount, double R, double K, double N) {
     const double i = 0.01 * R / K;
-    return R == 0 ? 0.01 * Round(100 * amount / N) : toCents(amount / annuityFactor(i, N));
+    if (R != 0) return toCents(amount / annuityFactor(i, N));
+    const double payment = 0.01 * Round(100 * amount / N);
+    // 100 x amount can pass the largest double: a payment that large has no
+    // cents anyway.
+    return std::isfinite(payment) ? payment : toCents(amount / N);
 }
 
 bool balanceLeftWithin(double amount, double R, double K, double N, double X, double limit) {
@@ -31,12 +33,24 @@ bool balanceLeftWithin(double amount, double R, double K, double N, double X, do
 
 double loanPaymentsNeeded(double amount, double R, double K, double X) {
     const double i = 0.01 * R / K;
-    return R == 0 ? amount / X : -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
+    if (R == 0) return amount / X;
+    const double S = -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
+    if (S > 0 && std::isfinite(S)) return S;
+    // Any positive loan takes some payments; none or no number here comes of
+    // the products passing the largest double (K X) or vanishing, or of
+    // 1 + i rounding to 1. The share of a payment that the first interest
+    // takes, q = i amount / X, is then formed from logarithms.
+    const double lnRate = std::log1p(i);
+    if (lnRate == 0) return amount / X;  // a rate a period that vanished
+    const double lnShare = std::log(std::fabs(0.01 * R)) + std::log(amount) - std::log(K) - std::log(X);
+    return -std::log1p(-std::copysign(std::exp(lnShare), R)) / lnRate;
 }
 
 double loanDurationYears(double amount, double R, double K, double N, double X) {
     if (R == 0) return (N + 1) / (2 * K);
     const double ip = 0.01 * R / K;
+    double years = 0;
+    bool inexact = false;
     if (std::fabs(ip) < 1e-6) {
         // The closed form below subtracts terms of order N / ip that cancel
         // almost wholly; at such rates the same value is summed payment by
@@ -48,15 +62,42 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
             weighted += t * v;
             plain += v;
         }
-        return (X * weighted / amount + N * (1 - X * plain / amount)) / K;
+        years = (X * weighted / amount + N * (1 - X * plain / amount)) / K;
+        // The payments' shares add up to about 1 when they repay the amount;
+        // a billion times that (one that repays a loan many times over)
+        // leaves the difference to rounding.
+        inexact = !(X * plain / amount <= 1e9);
+    } else {
+        const double head = (X / amount) * (1 + ip);
+        const double paid = N * X / (ip * amount);
+        const double tail = N - paid;
+        years = N * std::log(1 + ip) < overflowBound() ? (head * (1 - std::pow(1 + ip, -N)) / (ip * ip) + tail) / K
+                                                        : (head / (ip * ip) + tail) / K;
+        // The two terms are of the size of `paid`, at most N (1 + ip) / |ip|
+        // for payments that repay the amount; payments a billion times that
+        // (one that repays a loan many times over) leave the difference to
+        // rounding.
+        const double most = N * (1 + 1 / std::fabs(ip));
+        inexact = !std::isfinite(N * X) || !std::isfinite(ip * amount) || !(std::fabs(paid) <= 1e9 * most);
     }
-    const double head = (X / amount) * (1 + ip);
-    const double tail = N - N * X / (ip * amount);
-    if (N * std::log(1 + ip) < overflowBound()) return (head * (1 - std::pow(1 + ip, -N)) / (ip * ip) + tail) / K;
-    return (head / (ip * ip) + tail) / K;
+    if (std::isfinite(years) && !inexact) return years;
+    // A product on the way passed the largest double (a loan near it), or the
+    // terms above cancel: the same sum written as N - sum (N - t) X v^t /
+    // amount, with each payment's share of the amount, X v^t / amount,
+    // formed from logarithms. The last payment's share drops out, so one
+    // payment that repays a loan many times over still has its duration.
+    const double lnShare = std::log(X) - std::log(amount), lg = std::log1p(ip);
+    double early = 0;
+    for (double t = 1; t < N; ++t) early += (N - t) * std::exp(lnShare - t * lg);
+    return (N - early) / K;
 }
 
-double loanInterest(double balance, double R, double K) { return 0.01 * Round(100 * balance * 0.01 * R / K); }
+double loanInterest(double balance, double R, double K) {
+    const double interest = 0.01 * Round(100 * balance * 0.01 * R / K);
+    // 100 x balance x R can pass the largest double where the interest does
+    // not.
+    return std::isfinite(interest) ? interest : toCents(balance * (0.01 * R / K));
+}
 
 Verdict checkLoan(const LoanEntries& e, Int64 solveFor) {
     if (solveFor != kSolveAmount && e.amount <= 0) return {1, "The amount borrowed must be a positive number."};
@@ -66,6 +107,7 @@ Verdict checkLoan(const LoanEntries& e, Int64 solveFor) {
         return {3, "Please choose a positive value for the number of payments per year."};
     if (solveFor != kSolvePerYear && fractional(e.perYear))
         return {3, "The number of payments per year must be an integer (whole) number."};
+    if (solveFor != kSolvePerYear && e.perYear >= kPerYearLimit) return {3, "Please choose fewer payments per year."};
     if (solveFor != kSolveCount && e.count <= 0)
         return {4, "Please choose a positive value for the total number of payments."};
     if (solveFor != kSolveCount && fractional(e.count))
@@ -88,21 +130,24 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
 
     Verdict v;
     switch (solveFor) {
-        case kSolveRate: {
-            const double a = K * X / 100;
-            if (a > amount && std::log(a - amount) > std::log(a) - N * std::log(1 + 100 / K))
-                v = {5, "The annual interest rate is larger than 10,000%!"};
+        case kSolveRate:
+            if (belowValueAtTenThousandPercent(amount, X, K, N)) v = {5, "The annual interest rate is larger than 10,000%!"};
             break;
-        }
         case kSolveAmount:
         case kSolvePayment:
             if (N * std::log(1 + i) > B) v = {1, "Please choose a smaller interest rate."};
             if (-N * std::log(1 + i) > B) v = {1, "Please choose a larger interest rate."};
             break;
-        case kSolveCount:
-            if (0.01 * R * amount >= K * X)
+        case kSolveCount: {
+            const double interest = 0.01 * R * amount, paid = K * X;
+            bool uncovered = interest >= paid;
+            // Either product can pass the largest double: compared in logarithms.
+            if (std::isinf(interest) || std::isinf(paid))
+                uncovered = R > 0 && std::log(0.01 * R) + std::log(amount) >= std::log(K) + std::log(X);
+            if (uncovered)
                 v = {4, "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"};
             break;
+        }
         case kSolvePerYear:
             if (R >= 0 && amount > N * X)
                 v = {4, "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"};
@@ -121,8 +166,10 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
     switch (solveFor) {
         case kSolveAmount: {
             const double solved = loanAmount(R, K, N, X);
-            // The duration is a sum over the amount: none for a loan of $0.00.
+            // The duration is a sum over the amount: none for a loan of $0.00,
+            // nor for one past the largest double.
             if (solved == 0) return {5, "Please choose larger periodic payments."};
+            if (!std::isfinite(solved)) return {5, "Please choose smaller periodic payments."};
             t.amount = solved;
             break;
         }
@@ -150,8 +197,10 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             // One payment a year is where the search starts.
             const std::optional<double> j = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), 0.01 * R);
             const double m = j ? 0.01 * R / *j : 0;
-            if (!j || !(m > 0) || !(m < 1e15))
-                return {4, "No number of payments per year repays this loan at this interest rate."};
+            if (!j || !(m > 0)) return {4, "No number of payments per year repays this loan at this interest rate."};
+            // More than a 64-bit count: fewer come with a rate nearer 0%.
+            if (!(m < kPerYearLimit))
+                return {2, R > 0 ? "Please choose a smaller interest rate." : "Please choose a larger interest rate."};
             if (m < 0.5) return {4, "Please choose more payments or smaller payments."};
             const Int64 perYear = toInt64(Round(m));
             // The answer is a whole number of payments a year, and the table
@@ -159,15 +208,24 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             // rounding leaves. Where that balance is larger than the loan
             // (0.75 a year shown as 1: 60,000 payments of 40,000 on 200,000 at
             // 15% leave one past the range of numbers), table and answer
-            // would not describe this loan: refused instead.
-            if (!balanceLeftWithin(amount, R, static_cast<double>(perYear), N, X, amount))
+            // would not describe this loan: refused instead. At a negative
+            // rate the balance left shrinks with time, and it is the
+            // payments' value today that must not stray further than the
+            // loan (near -100%, 1.01 a year shown as 1 makes them worth 10^72
+            // times the amount).
+            const double K1 = static_cast<double>(perYear);
+            if (!balanceLeftWithin(amount, R, K1, N, X, amount) ||
+                !(std::fabs(amount - X * annuityFactor(0.01 * R / K1, N)) <= amount))
                 return {5, "Please choose different periodic payments."};
             t.perYear = perYear;
             break;
         }
         case kSolveCount: {
             const double S = loanPaymentsNeeded(amount, R, K, X);
-            const double count = S == std::floor(S) ? S : std::ceil(S);
+            double count = S == std::floor(S) ? S : std::ceil(S);
+            // An amount below what the smallest double of a payment can
+            // share takes one payment: S vanished on the way.
+            if (count < 1) count = 1;
             if (!(count <= static_cast<double>(kMaxTableRows))) return {4, "Please choose larger periodic payments."};
             t.count = toInt64(count);
             break;
@@ -175,10 +233,16 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         case kSolvePayment:
             // A payment of an exact half cent (1001.10 / 60 = 16.685) rounds up.
             t.payment = loanPayment(amount, R, K, N);
+            if (!std::isfinite(t.payment)) return {1, "Please choose a smaller amount borrowed."};
             break;
         default:
             break;
     }
+    t.durationYears = loanDurationYears(t.amount, t.ratePercent, static_cast<double>(t.perYear),
+                                        static_cast<double>(t.count), t.payment);
+    // Payments worth more than the largest double times the amount leave the
+    // duration, a sum of their shares, beyond the range of numbers.
+    if (!std::isfinite(t.durationYears)) return {5, "Please choose different periodic payments."};
     return {};
 }
 

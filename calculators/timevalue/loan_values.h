@@ -6,13 +6,11 @@
 #include <array>
 #include <vector>
 
+#include "calculators/timevalue/level_payments.h"
 #include "flow/verdict.h"
 #include "framework/checked.h"
 
 namespace timevalue {
-
-// Rounded to the cent.
-double toCents(double v);
 
 // Today's value of N payments of 1 at the per-period rate i (> -1):
 // (1 - (1 + i)^-N) / i, with expm1/log1p, so that a rate too small to change
@@ -62,19 +60,21 @@ struct LoanEntries {
 // The checks of the data screen, in the order the user meets them.
 Verdict checkLoan(const LoanEntries& e, Int64 solveFor);
 
-// An accepted loan, its counts whole.
+// An accepted loan, its counts whole, and its duration once solved.
 struct LoanTerms {
     double amount;
     double ratePercent;
     Int64 perYear;
     Int64 count;
     double payment;
+    double durationYears = 0;
 };
 
 // Plausibility of the attribute to solve for: every test runs, and the last
 // one that fails is the one reported. Then the attribute itself, written
-// into `t` (the rest of `t` stays), or the box to change when no answer
-// exists as a number or the loan table could not show it.
+// into `t` (the rest of `t` stays), and the loan's duration, or the box to
+// change when no answer exists as a number or the loan table could not show
+// it.
 Verdict solveLoan(LoanTerms& t, Int64 solveFor);
 
 // The loan table row by row: payments X, K a year, on `amount` at the annual

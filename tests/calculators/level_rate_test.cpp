@@ -62,6 +62,65 @@ TEST(LevelPriceSlope, MatchesTheTermByTermDerivative) {
     }
 }
 
+// The value and slope of streams whose two parts, or whose powers of
+// 1 + r, pass the ends of the doubles while the value does not: worked out
+// apart in long double (which reaches 10^4932) or exactly, where the former
+// value was NaN, 0 or infinite.
+TEST(LevelPrice, PartsPastTheEndsOfTheDoubles) {
+    struct Value {
+        const char* what;
+        double c, m, n, r;
+        long double want;
+    };
+    const Value values[] = {
+        // (c + m) / (1 + r) with one payment; c / (1 + r) alone passes the
+        // largest double.
+        {"payments past it, brought back by the final sum", 1.7e308, -1e308, 1, -0.5,
+         (static_cast<long double>(1.7e308) - static_cast<long double>(1e308)) / 0.5L},
+        // 1.1^-10000 = e^-953 is below the smallest double; the value is
+        // 1.18e-108.
+        {"a power below the smallest double", 0, 1e306, 10000, 0.1,
+         static_cast<long double>(1e306) * std::pow(1 + static_cast<long double>(0.1), -10000.0L)},
+        // Within the range, as before.
+        {"payments near the largest double", 1e306, 0, 360, 0.005,
+         static_cast<long double>(1e306) * (1 - std::pow(1 + static_cast<long double>(0.005), -360.0L)) /
+             static_cast<long double>(0.005)},
+    };
+    for (const Value& v : values) {
+        SCOPED_TRACE(v.what);
+        const double got = calc::levelPrice(v.c, v.m, v.n, v.r);
+        ASSERT_TRUE(std::isfinite(got)) << got;
+        EXPECT_NEAR(got / static_cast<double>(v.want), 1, 1e-12);
+    }
+    // 3.02e308 is past the largest double: an infinity, not a NaN, so that a
+    // search sees which side of a price it lies on.
+    EXPECT_EQ(calc::levelPrice(1e306, 0, 360, 0.001), HUGE_VAL);
+
+    // The slope of 100,000 coupons of 0.01 and -1e308 at maturity at 0.71%
+    // a period, where n m (1 + r)^-n, 6e5, is the larger part and n m alone
+    // passes the largest double.
+    long double slope = 0;
+    const long double r = static_cast<long double>(0.0071);
+    for (int j = 1; j <= 100000; ++j) slope -= j * static_cast<long double>(0.01) * std::pow(1 + r, -j - 1.0L);
+    slope -= 100000 * static_cast<long double>(-1e308) * std::pow(1 + r, -100001.0L);
+    const double got = calc::levelPriceSlope(0.01, -1e308, 1e5, 0.0071);
+    ASSERT_TRUE(std::isfinite(got)) << got;
+    EXPECT_NEAR(got / static_cast<double>(slope), 1, 1e-9);
+}
+
+// The same stream is worth 1 at 0.7126% a period, where it climbs from
+// minus past the largest double to its top of about 1.4, and again near 1%
+// on its way down. Its slope near the climb was a NaN, which hid the turn
+// that parts the two rates: there was no rate.
+TEST(LevelRate, FindsARateOfAStreamPastTheLargestDouble) {
+    const std::optional<double> r = calc::levelRate(0.01, -1e308, 1e5, 1, 1e-6, 2e-5);
+    ASSERT_TRUE(r);
+    const long double v = static_cast<long double>(*r);
+    long double price = static_cast<long double>(-1e308) * std::pow(1 + v, -100000.0L);
+    for (int j = 1; j <= 100000; ++j) price += static_cast<long double>(0.01) * std::pow(1 + v, -static_cast<long double>(j));
+    EXPECT_NEAR(static_cast<double>(price), 1, 1e-6) << *r;
+}
+
 TEST(LevelRate, FindsTheRateThatPricesTheStream) {
     // 36 payments of 100 and 1000 at the end, priced at 1% a period.
     const double target = bruteValue(100, 1000, 36, 0.01);

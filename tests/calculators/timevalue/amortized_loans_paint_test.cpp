@@ -182,6 +182,32 @@ TEST_F(AmortizedPaint, LoanTableFirstRowsLastRowAndTotal) {
     EXPECT_EQ(rowAt(g, L + 65, x0).n, std::to_string(360 + 2 - w().gNumLines));
 }
 
+// A loan of 1e307 at 12%, monthly for 30 years: a hundred times the balance
+// passes the largest double, the interest (1e305 in the first month) does
+// not, and the rows show it instead of a dash. Worked out apart at 50
+// digits: the payment 1e305 / (1 - 1.01^-360), the principal and balance.
+// On 1.7e308 the payments add up past the largest double: the "Total" row
+// shows a dash for their sum (and their interest), not Inf.
+TEST_F(AmortizedPaint, LoanTableNearTheLargestDouble) {
+    enterLoan("1e307", "12", "12", "360");
+    press();
+    press();
+    const Int64 L = lastBaseline(5);
+    RecordingGraphics g = paint();
+    expectRow(g, L + 65, 70, {"1", "1.02861260e+305", "1.00000000e+305", "2.86125969e+303", "9.99713874e+306"});
+    expectRow(g, L + 80, 70, {"2", "1.02861260e+305", "9.99713874e+304", "2.88987229e+303", "9.99424887e+306"});
+
+    w().ColorButton(0).userPush();  // Data
+    enterLoan("1.7e308", "12", "12", "360");
+    press();
+    press();
+    ScrollBar& bar = w().ResultsScrollBar();
+    bar.userSetValue(bar.maximum());
+    g = paint();
+    expectRow(g, lastBaseline(5) + 50 + 15 * w().gNumLines, 70, {"Total", "-", "-", "1.70000000e+308", ""});
+    for (const DrawOp* op : g.texts()) EXPECT_EQ(op->text.find("Inf"), std::string::npos) << op->text;
+}
+
 // Balances worked out payment by payment in the test: each month's interest
 // is rounded to cents and the level payment repays the rest.
 TEST_F(AmortizedPaint, TableRowsFollowTheAmortization) {

@@ -274,6 +274,7 @@ TEST_F(LoanResults, InputChecksOnTheirBoxesInOrder) {
     const char* nWhole = "The total number of payments must be an integer (whole) number.";
     const char* nLarge = "The total number of payments must not be larger than 100,000.";
     const char* payment = "The periodic loan payments must be positive.";
+    const char* kLarge = "Please choose fewer payments per year.";
     const Case cases[] = {
         {kPayment, 0, 0, 0, 0, 0, 1, amount},  // nothing typed
         {kPayment, -5, 12, 12, 360, 0, 1, amount},
@@ -281,6 +282,11 @@ TEST_F(LoanResults, InputChecksOnTheirBoxesInOrder) {
         {kPayment, 1000, 12, 0, 360, 0, 3, kPositive},
         {kPayment, 1000, 12, -2.5, 360, 0, 3, kPositive},  // positive first
         {kPayment, 1000, 12, 12.5, 360, 0, 3, kWhole},
+        // Counts a year are 64-bit integers: 2^63 and more have none.
+        {kPayment, 1000, 12, 9223372036854775808.0, 360, 0, 3, kLarge},
+        {kAmount, 0, 12, 1e19, 360, 100, 3, kLarge},
+        {kRate, 1000, 0, 1.7e308, 360, 100, 3, kLarge},
+        {kCount, 1000, 12, 1e300, 0, 0, 3, kLarge},
         {kPayment, 1000, 12, 12, 0, 0, 4, nPositive},
         {kPayment, 1000, 12, 12, -0.5, 0, 4, nPositive},
         {kPayment, 1000, 12, 12, 36.5, 0, 4, nWhole},
@@ -357,6 +363,91 @@ TEST_F(LoanResults, PlausibilityChecksReportTheLastFailing) {
     solve(kPerYear, 1200, 0, 0, 12, 100);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_EQ(w->gK, 1);
+}
+
+// Loans whose figures, or products on the way to them, pass the ends of
+// the doubles. Each answer is worked out apart: exactly, or at 50 digits by
+// bisection on the annuity formula; the old results were $Inf, NaN or Inf
+// years, 0 payments, or no answer.
+TEST_F(LoanResults, LoansNearTheEndsOfTheDoubles) {
+    // 1e308 at 0% in 50 payments: 2e306 each, though 100 x 1e308 is no
+    // double; (N + 1) / 2K years.
+    solve(kPayment, 1e308, 0, 12, 50, 0);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_EQ(w->gX, 2e306);
+    EXPECT_EQ(w->gBoxVal(5), 2e306);
+    EXPECT_DOUBLE_EQ(w->gDuration, 51.0 / 24);
+    // Two payments of 1.7e308 at 10,000% repay 1.7e308 (1/101 + 1/101^2),
+    // while 2 x 1.7e308 passes the largest double; (v + 2 v^2) / (v + v^2)
+    // = 103/102 years.
+    solve(kAmount, 0, 10000, 1, 2, 1.7e308);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gPV / 1.6998333496716006e+306, 1, 1e-15);
+    EXPECT_NEAR(w->gDuration, 103.0 / 102, 1e-12);
+    // 100,000 payments of 1e300 at -99.999999% paid a million times a year:
+    // their weighted sum passes the largest double on the way.
+    solve(kAmount, 0, -99.999999, 1e6, 1e5, 1e300);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gDuration / durationByDefinition(1e300, -0.99999999 / 1e6, 1e5, 1e6), 1, 1e-9);
+    // 12 semi-annual payments of 1.7e308 repay 1.7e308 at 99.9755501% a
+    // period: A(y) = 1. 12 x 1.7e308 is no double.
+    solve(kRate, 1.7e308, 0, 2, 12, 1.7e308);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gR, 199.95110018746351, 1e-4);
+    EXPECT_NEAR(w->gDuration, 0.99865492628598414, 1e-6);
+    // One payment repays each of these; the products on the way passed the
+    // largest double, or vanished, and made it 0 payments (NaN or 0 years)
+    // or said the payments did not cover the interest. The duration's
+    // closed form subtracts terms 1e300 times the answer for such a payment.
+    struct Count {
+        double amount, rate, K, X;
+    };
+    const Count counts[] = {{7, 1.2e12, 50, 1e308},
+                            {1e-300, -99.999999, 1, 0.01},
+                            {1e-300, -99.999999, 1, 1e15},
+                            {1e-300, 1e-5, 1, 1},
+                            {1e308, 1e15, 9e18, 1.7e308}};
+    for (const Count& c : counts) {
+        solve(kCount, c.amount, c.rate, c.K, 0, c.X);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning << " " << c.amount;
+        EXPECT_EQ(graphModule.gN, 1) << c.amount;
+        EXPECT_EQ(w->gBoxVal(4), 1) << c.amount;
+        // One period; near a rate of 1e-6 a period the closed form keeps
+        // about four digits of it.
+        EXPECT_NEAR(w->gDuration * c.K, 1, 1e-4) << c.amount;
+    }
+    // 360 payments of 0.01 on 1 come at 0.968924582% a period; at 1e15% a
+    // year that is 1e13 / 0.00968924582 = 1,032,072,070,737,830 a year.
+    solve(kPerYear, 1, 1e15, 0, 360, 0.01);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(static_cast<double>(w->gK) / 1032072070737829.7, 1, 1e-5);
+
+    // No finite answer.
+    struct Refusal {
+        Int64 choice;
+        double amount, rate, K, N, X;
+        Int64 box;
+        const char* message;
+    };
+    const Refusal refusals[] = {
+        // 2 x 1.7e308 at 0%.
+        {kAmount, 0, 0, 12, 2, 1.7e308, 5, "Please choose smaller periodic payments."},
+        // 1e300 (1 + 1e13).
+        {kPayment, 1e300, 1e15, 1, 1, 0, 1, "Please choose a smaller amount borrowed."},
+        // 365 x 1e307 is no double; the rate is far above 10,000% all the same.
+        {kRate, 1e-300, 0, 365, 12, 1e307, 5, "The annual interest rate is larger than 10,000%!"},
+        // 1.7e306 / 0.0097 payments a year: more than a 64-bit count.
+        {kPerYear, 1, 1.7e308, 0, 360, 0.01, 2, "Please choose a smaller interest rate."},
+        // Payments 2e23 times smaller than the loan at -99.999999% come
+        // 1.01 times a year; once a year they are worth 1e72 times the
+        // loan (the duration was -4.9e64 years).
+        {kPerYear, 1e-300, -99.999999, 0, 12, 4.9406564584124654e-324, 5, "Please choose different periodic payments."},
+    };
+    for (const Refusal& r : refusals) {
+        solve(r.choice, r.amount, r.rate, r.K, r.N, r.X);
+        EXPECT_EQ(w->gCheck, r.box) << r.message;
+        EXPECT_EQ(w->gWarning, r.message);
+    }
 }
 
 TEST_F(LoanResults, RoundedFrequencyLeavingMoreThanTheLoanIsRefused) {

@@ -194,6 +194,24 @@ TEST_F(AnnuitiesPaint, TableThatFits) {
     EXPECT_EQ(g.findText("4"), nullptr);
 }
 
+// Payments of 1e-320 growing 10^10% a year, 79 of them at 0%: the last,
+// 1e-320 x (10^8 + 1)^78 = 1e304, comes of a power past the square of the
+// largest double; the annuity is answered and its last row shows the value,
+// worked out exactly, where the table showed a dash.
+TEST_F(AnnuitiesPaint, LastRowOfPaymentsWhoseGrowthPassesTheLargestDouble) {
+    enterAll("1e-320", "1e10", "1", "79", "0");
+    press();
+    ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+    press();
+    ScrollBar& bar = w().ResultsScrollBar();
+    ASSERT_TRUE(bar.visible());
+    bar.userSetValue(bar.maximum());
+    const Int64 L = lastBaseline(5);
+    RecordingGraphics g = paint();
+    expectRow(g, L + 50 + 15 * (w().gNumLines - 1), "78", "78", "9.99989647e+295");
+    expectRow(g, L + 50 + 15 * w().gNumLines, "79", "79", "9.99989657e+303");
+}
+
 TEST_F(AnnuitiesPaint, PagedTable) {
     enterAll("1000", "5", "12", "60", "7.25");
     press();

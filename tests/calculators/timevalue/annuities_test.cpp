@@ -143,6 +143,7 @@ TEST_F(AnnuityResults, RejectionsOnTheirBoxesInOrder) {
     const char* nPositive = "Please choose a positive value for the total number of payments.";
     const char* nLarge = "The total number of payments must not be larger than 100,000.";
     const char* rate = "Please choose an interest rate that is larger than -100%.";
+    const char* mLarge = "Please choose fewer payments per year.";
     const Case cases[] = {
         // Each check alone.
         {0, 5, 12, 60, 7, 1, zero},
@@ -150,6 +151,10 @@ TEST_F(AnnuityResults, RejectionsOnTheirBoxesInOrder) {
         {100, 5, 2.5, 60, 7, 3, mWhole},
         {100, 5, 0, 60, 7, 3, mPositive},
         {100, 5, -3, 60, 7, 3, mPositive},
+        // Counts a year are 64-bit integers: 2^63 and more have none.
+        {100, 5, 9223372036854775808.0, 60, 7, 3, mLarge},
+        {100, 5, 1e19, 60, 7, 3, mLarge},
+        {100, 5, 1.7e308, 0, -100, 3, mLarge},
         {100, 5, 12, 60.5, 7, 4, nWhole},
         {100, 5, 12, 0, 7, 4, nPositive},
         {100, 5, 12, 100001, 7, 4, nLarge},
@@ -215,6 +220,10 @@ TEST_F(AnnuityResults, LimitsAreAccepted) {
     enter(100, 0, 1, 2, -50);
     EXPECT_EQ(w->gCheck, -1);
     EXPECT_DOUBLE_EQ(w->gPV, 100 / 0.5 + 100 / 0.25);
+    // The largest count a year below 2^63.
+    enter(100, 0, 9223372036854774784.0, 2, 5);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 9223372036854774784);
 }
 
 TEST_F(AnnuityResults, RejectionKeepsEarlierResults) {

@@ -89,4 +89,47 @@ TEST(AnnuityValues, FiguresWhoseProductsPassTheLargestDouble) {
     EXPECT_FALSE(std::isfinite(s[1]));
 }
 
+// Values within the range of numbers where the sums of the powers, or the
+// powers themselves, pass the largest double, or the present value falls
+// below the smallest normal double; worked out exactly from the doubles the
+// rates make (i = 1e298, 100 and 0). They were refused.
+TEST(AnnuityValues, ValuesWhoseSumsOrPowersPassTheEndsOfTheDoubles) {
+    struct Case {
+        const char* what;
+        double x, growthPercent, ratePercent;
+        Int64 perYear, n;
+        double pv, fv, years;
+    };
+    const Case cases[] = {
+        // -(1 / i + 1 / i^2) and -(i + 1): (1 + i)^2 passes the largest double.
+        {"two payments of -1 at 1e300%", -1, 0, 1e300, 1, 2, -1e-298, -1.0000000000000001e+298, 1},
+        // 1e-300 (101^200 - 1) / 100 today and then: the sum passes it.
+        {"payments of 1e-300 growing 10,000% a year", 1e-300, 1e4, 0, 1, 200, 7.31601785182994e+98,
+         7.31601785182994e+98, 199.99},
+        // Present value 1e-312, a subnormal; 101^158 passes the largest double.
+        {"payments of 1e-310 at 10,000%", 1e-310, 0, 1e4, 1, 158, 1e-312, 48170.0456243561, 1.01},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        timevalue::AnnuityValues a{};
+        ASSERT_TRUE(timevalue::valueAnnuity({c.x, c.growthPercent, static_cast<double>(c.perYear),
+                                             static_cast<double>(c.n), c.ratePercent},
+                                            a)
+                        .accepted());
+        EXPECT_NEAR(a.presentValue / c.pv, 1, 1e-11);
+        EXPECT_NEAR(a.futureValue / c.fv, 1, 1e-12);
+        EXPECT_NEAR(a.durationYears, c.years, 1e-12 * c.years);
+    }
+
+    // The table's payment 79 of 1e-320 growing 10^10% a year: (10^8 + 1)^78
+    // = 1e624 passes even the square of the largest double, the payment,
+    // 1e304, does not. Row 79 is x ((10^8 + 1)^79 - 1) / 10^8 at a rate of 0.
+    const timevalue::AnnuityTableRows rows{1e-320, 0, 1e8, 1};
+    timevalue::AnnuityTableRows::State s = rows.start();
+    for (Int64 k = 1; k <= 78; ++k) rows.next(s, k);
+    EXPECT_NEAR(s[1] / 9.999896471742998e+295, 1, 1e-12);
+    rows.next(s, 79);
+    EXPECT_NEAR(s[1] / 9.999896571741962e+303, 1, 1e-12);
+}
+
 }  // namespace

@@ -113,6 +113,52 @@ TEST(BondValues, RowsBeyondTheRangeOfNumbersAreNotFinite) {
     EXPECT_NEAR(t.bond(), static_cast<double>(priceBySum(50, 1000, 100, 999999.99, 60)), 1e-15);
 }
 
+TEST(BondValues, RowsWhoseGrowthAlonePassesTheLargestDouble) {
+    // Coupons of 1e-300 reinvested at 1,000 a period: 1001^i passes the
+    // largest double from coupon 103 on, while the coupons grown stay far
+    // below it (1e6 after 103 coupons, 1e147 after 150, where even the
+    // square root of the growth passes it). The price paid, 1e-10, is so
+    // small that the total over it passes the largest double, while its
+    // i-th root, the realized growth a period, does not.
+    BondReinvestment t(1e-300, 1000, 150, 1000, 1e-10, 1);
+    for (Int64 i : {102, 103, 110, 140, 150}) {
+        t.moveTo(i);
+        const long double grown = 1e-300L * (std::pow(1001.0L, static_cast<long double>(i)) - 1) / 1000;
+        ASSERT_TRUE(std::isfinite(t.coupons())) << i;
+        EXPECT_NEAR(t.coupons() / static_cast<double>(grown), 1, 1e-12) << i;
+        EXPECT_NEAR(couponsGrown(1e-300, 1000, i) / static_cast<double>(grown), 1, 1e-12) << i;
+        const long double total = grown + priceBySum(1e-300, 1000, 150, 1000, i);
+        const long double realized =
+            100 * (std::exp((std::log(total) - std::log(static_cast<long double>(1e-10))) / i) - 1);
+        ASSERT_TRUE(std::isfinite(t.realizedPercent())) << i;
+        EXPECT_NEAR(t.realizedPercent() / static_cast<double>(realized), 1, 1e-12) << i;
+    }
+}
+
+TEST(BondValues, DurationOfFlowsPastTheEndsOfTheDoubles) {
+    struct Bond {
+        const char* what;
+        double c, M;
+        Int64 n;
+        double P, y;
+        double periods;
+    };
+    // Zero-coupon bonds at about their yields for the price P: the duration
+    // is n periods, whatever the last digits of the price.
+    const Bond bonds[] = {
+        // (1 + y)^-1000 = 1e330 passes the largest double.
+        {"maturation value 1e-320 for 1e10", 0, 1e-320, 1000, 1e10, std::pow(10.0, -0.33) - 1, 1000},
+        // (1 + y)^-10000 = 2e-630 is below the smallest double.
+        {"maturation value 1e306 for the smallest double", 0, 1e306, 10000, 4.9406564584124654e-324,
+         std::exp((std::log(1e306) - std::log(4.9406564584124654e-324)) / 10000) - 1, 10000},
+    };
+    for (const Bond& b : bonds) {
+        SCOPED_TRACE(b.what);
+        const double d = bondDurationPeriods(b.c, b.M, b.n, b.P, b.y);
+        EXPECT_NEAR(d, b.periods, 1e-9 * b.periods);
+    }
+}
+
 TEST(BondValues, PriceOfTermsThatCancelPastTheLargestDouble) {
     // Coupons of 4,999,999 and a maturation value of -9,999,997 at -50% a
     // period: with k coupons left the price is 2^k (2c + M) - 2c =

@@ -150,6 +150,10 @@ TEST_F(BondsFlow, RateCheck) {
         {"-99.994", true, -99.99, "-99.99"},
         {"8.256", true, 8.26, "8.26"},
         {"abc", true, 0, "0"},
+        // A hundredth of a percent cannot be told this far up (a hundred
+        // times the rate passes the largest double): taken as typed.
+        {"1.7e308", true, 1.7e308, "1.7e+308"},
+        {"-1.7e308", false, -1.7e308, "-1.7e+308"},
         // Beyond the range of numbers: refused, the typed text stays for
         // correction and the last rate is kept.
         {"1e999", false, 3, "1e999"},

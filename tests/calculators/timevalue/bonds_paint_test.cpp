@@ -296,6 +296,43 @@ TEST_F(BondsPaint, RowsBeyondTheRangeOfNumbersShowADash) {
     }
 }
 
+// Two annual coupons of 8e307 and 1e306 at maturity, at 1%: the price,
+// 1.5861190079e308 (8e307 / 1.01 + 8.1e307 / 1.01^2), is a double, though a
+// hundred times it is not; its duration is 1.5006 years.
+TEST_F(BondsPaint, PriceNearTheLargestDouble) {
+    enterBond("1", "2", "8e307", "1e306");
+    enterBox(5, "1");
+    press();
+    ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+    RecordingGraphics g = paint();
+    const Int64 y0 = lastBaseline(2) + 30;
+    expectRightAt(g, "$1.58611901e+308", 610, y0 + 125, kBlue);
+    expectRightAt(g, "1.50 years", 610, y0 + 150);
+    for (const DrawOp* op : g.texts()) EXPECT_EQ(op->text.find("Inf"), std::string::npos) << op->text;
+}
+
+// Coupons of 1e-300 reinvested at 100,000% a year, 1,000 a period: from
+// coupon 103 on, 1001^i passes the largest double while the coupons grown,
+// 1e-300 (1001^i - 1) / 1000, do not (after 150, even the square root of
+// the growth passes it). The rows show them, worked out apart exactly; the
+// price is $0.66 (1000 / 1.05^150 = 0.663), over which the totals grow at
+// 14.93% and 858.60% a year.
+TEST_F(BondsPaint, TinyCouponsWhoseGrowthAlonePassesTheLargestDouble) {
+    enterBond("1", "150", "1e-300", "1000");
+    enterBox(5, "5");
+    press();
+    ASSERT_DOUBLE_EQ(w().gPV, 0.66);
+    reinvest("100000");
+    ScrollBar& bar = w().ResultsScrollBar();
+    ASSERT_TRUE(bar.visible());
+    const Int64 L = lastBaseline(5);
+    bar.userSetValue(103);
+    expectRow(paint(), L + 65, 70, {"103", "1,108,434.36", "0.00", "1,108,434.36", "14.93"});
+    bar.userSetValue(150);
+    expectRow(paint(), L + 50 + 15 * w().gNumLines, 70,
+              {"150", "1.16174717e+147", "1,000.00", "1.16174717e+147", "858.60"});
+}
+
 TEST_F(BondsPaint, ScreensThreeAndFourDrawNothing) {
     for (Int64 screen : {3, 4}) {
         w().gWindow = screen;

@@ -214,11 +214,16 @@ TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
     const char* high = "The yield to maturity is larger than 10,000%!";
     const char* smaller = "Please choose a smaller interest rate.";
     const char* larger = "Please choose a larger yield to maturity.";
+    const char* fewer = "Please choose fewer coupons per year.";
     const Case cases[] = {
         {kPrice, 0, 20, 50, 1000, 10, 1, kPositive},
         {kPrice, -2, 20, 50, 1000, 10, 1, kPositive},
         {kPrice, -2.5, 20, 50, 1000, 10, 1, kPositive},  // positive tested first
         {kPrice, 2.5, 20, 50, 1000, 10, 1, kWhole},
+        // Counts a year are 64-bit integers: 2^63 and more have none.
+        {kPrice, 9223372036854775808.0, 20, 50, 1000, 10, 1, fewer},
+        {kYield, 1e19, 20, 50, 1000, 900, 1, fewer},
+        {kPrice, 1.7e308, 0, 50, 1000, 10, 1, fewer},
         {kPrice, 2, 0, 50, 1000, 10, 2, nPositive},
         {kPrice, 2, -2.5, 50, 1000, 10, 2, nPositive},
         {kPrice, 2, 20.5, 50, 1000, 10, 2, nWhole},
@@ -231,6 +236,11 @@ TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
         {kYield, 1, 10, 50, 1000, 0.4, 3, high},
         {kPrice, 1, 100, 50, 1000, 100, 5, smaller},
         {kPrice, 1, 100, 50, 1000, -50, 5, larger},
+        // A price past the largest double: (1e308 - 0.7e308) / 1e-8.
+        {kPrice, 1, 1, -1e308, 1.7e308, -99.999999, 5, larger},
+        // 365 K c passes the largest double; the yield for a price of 1e-300
+        // is far above 10,000% all the same.
+        {kYield, 365, 12, 1e307, 0, 1e-300, 3, high},
         // Several failing: the first in order.
         {kYield, 0, 0, 0, 0, 0, 1, kPositive},
         {kYield, 2, 1e8, 0, 0, 0, 2, nLarge},
@@ -264,6 +274,44 @@ TEST_F(BondResults, AcceptedAtTheLimits) {
     EXPECT_EQ(w->gCheck, -1);
     solve(kPrice, 1, 100000, 1, 1000, 0.01);
     EXPECT_EQ(w->gCheck, -1);
+    // The largest count a year below 2^63.
+    solve(kPrice, 9223372036854774784.0, 20, 50, 1000, 10);
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gK, 9223372036854774784);
+}
+
+// Prices and yields near the ends of the doubles, worked out apart (exactly
+// from the doubles, or at 50 digits).
+TEST_F(BondResults, PricesAndYieldsNearTheEndsOfTheDoubles) {
+    // Two annual coupons of 8e307 and 1e306 at maturity at 1%: 8e307 / 1.01
+    // + 8.1e307 / 1.01^2 = 1.5861190079e308, a double, whose hundredfold is
+    // not. Its cents do not exist; the duration is (c v + 2 (c + M) v^2) / P
+    // = 1.5006 years, not the 0 of an infinite price.
+    solve(kPrice, 1, 2, 8e307, 1e306, 1);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gPV / 1.586119007940398e+308, 1, 1e-15);
+    EXPECT_EQ(w->gBoxVal(6), w->gPV);
+    EXPECT_NEAR(w->gDuration, 1.5006180469715698, 1e-12);
+    // At a yield of 0 the price is n c + M = 2e308 - 1.5e308, while n c
+    // passes the largest double; the weighted flows cancel: 0 years.
+    solve(kPrice, 1, 2, 1e308, -1.5e308, 0);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gPV / 5e307, 1, 1e-15);
+    EXPECT_NEAR(w->gDuration, 0, 1e-12);
+    // A zero-coupon bond of 1e306 in 10,000 years bought for the smallest
+    // double, 2^-1074: (1e306 / 2^-1074)^(1 / 10000) - 1 = 15.592757%, to
+    // within what a price with one digit can tell (about 0.013%); its
+    // duration is its maturity.
+    solve(kYield, 1, 10000, 0, 1e306, 4.9406564584124654e-324);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gR, 15.592756821971400, 0.02);
+    EXPECT_NEAR(w->gDuration, 10000, 1e-9);
+    // 1e-320 in 1000 years for 1e10: (1e-320 / 1e10)^(1 / 1000) - 1 =
+    // -53.226486392%, and 1000 years.
+    solve(kYield, 1, 1000, 0, 1e-320, 1e10);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gR, -53.226486392004064, 1e-6);
+    EXPECT_NEAR(w->gDuration, 1000, 1e-9);
 }
 
 TEST_F(BondResults, PlausibilityRejectionKeepsResultsButTakesTheCounts) {
