@@ -47,7 +47,7 @@ void paintTaxes(const MainWindow& w, Graphics& g, const screens::Page& page) {
         {"Filing status:", filingStatusLabel(w.gChoice)},
         {"Taxable income:", "$" + screens::formatNumber(w.gX, 2)},
         {"Taxes:", "$" + screens::formatNumber(w.gFV, 2)},
-        {"Average tax rate:", screens::formatNumber(100 * w.gFV / w.gX, 2) + "%"},
+        {"Average tax rate:", screens::formatNumber(averageTaxRate(w.gFV, w.gX, w.gPV), 2) + "%"},
         {"Marginal tax rate:", screens::formatNumber(100 * w.gPV, 2) + "%"},
     };
     for (Int64 k = 0; k < 5; ++k) {

@@ -1,5 +1,7 @@
 #include "calculators/planning/income_taxes_values.h"
 
+#include <cfloat>
+#include <cmath>
 #include <stdexcept>
 
 namespace planning {
@@ -68,6 +70,17 @@ Tax federalTax(double income, Int64 status) {
         owed += (income - static_cast<double>(kTops[status][k - 1])) * kRates[k];
     }
     return {owed, kRates[k]};
+}
+
+double averageTaxRate(double owed, double income, double marginal) {
+    const double average = 100 * owed / income;
+    if (std::isfinite(average) && owed >= DBL_MIN) return average;
+    // A tax past a hundredth of the largest double: the ratio first.
+    if (owed >= DBL_MIN) return 100 * (owed / income);
+    // A tax below the smallest normal double has lost its digits, or all of
+    // them; its income lies deep in the first bracket, where the average rate
+    // is the marginal one.
+    return 100 * marginal;
 }
 
 }  // namespace planning

@@ -29,4 +29,7 @@ Verdict checkIncome(double income);
 // in the lower bracket.
 Tax federalTax(double income, Int64 status);
 
+// The average tax rate, in percent, of a tax owed on a positive income.
+double averageTaxRate(double owed, double income, double marginal);
+
 }  // namespace planning

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 
-#include "calculators/level_rate.h"
 #include "calculators/planning/labelled_screens.h"
 #include "calculators/planning/loan_shopper_values.h"
 #include "charts/graph_module.h"
@@ -46,7 +45,6 @@ void loanShopResults(MainWindow& w) {
     if (!applyVerdict(w, tab.check)) return;
 
     GraphModule& gm = graphModule;
-    const double t = loanshop::paymentsPerYear(in);
     gm.gFirstObs = 1;
     gm.gLastObs = static_cast<Int64>(tab.rows.size());
     for (Int64 i = 1; i <= gm.gLastObs; ++i) {
@@ -59,10 +57,8 @@ void loanShopResults(MainWindow& w) {
         gm.gYToGraph(kRateAt + i, 1) = row.rateFound ? row.rate : std::numeric_limits<double>::quiet_NaN();
         if (row.rateFound) {
             // The search's registers: the last rate found and its worth.
-            w.gR = row.rate / (100 * t);
-            const double J = row.annual / t;
-            const double P = i == gm.gLastObs ? 0 : row.balance + in.penalty;
-            w.gPV = calc::levelPrice(J, P, row.date, w.gR);
+            w.gR = row.periodic;
+            w.gPV = row.worth;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "calculators/planning/loan_shopper_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "calculators/level_rate.h"
@@ -12,6 +13,72 @@ namespace {
 // Far more dates than any accepted loan yields (20); only a guard that the
 // lists always end.
 constexpr std::size_t kDateLimit = 100;
+
+// What m payments J are worth at the periodic loan rate h, not 0: J (1 -
+// (1 + h)^-m) / h.
+double stillDue(double J, double h, double m) {
+    const double lg = -m * std::log1p(h);  // ln (1 + h)^-m
+    const double plain = (J / h) * -std::expm1(lg);
+    if (std::isfinite(plain)) return plain;
+    // J / h passes the largest double at a rate of a few units of the
+    // smallest; (1 + h)^-m does at a negative rate, while the value is
+    // finite: (1 + h)^-m - 1 = e^lg (1 - e^-lg).
+    const double share = -std::expm1(lg) / h;
+    if (std::isfinite(share) && share > 0 && std::isfinite(J * share)) return J * share;
+    if (lg > 0 && J > 0) return std::exp(std::log(J) + lg + std::log(-std::expm1(-lg)) - std::log(-h));
+    return plain;
+}
+
+// A net amount below 2^-960 leaves the worths near it and their tolerance
+// within 2^54 of the smallest normal double, where they lose digits.
+constexpr int kFewDigits = -960;
+
+// A date's rate search: its payment, its final payment and the net amount,
+// all times 2^shift. The rate is the same at any scale: where the net amount
+// or the final payment passes the largest double, the search runs on halves;
+// where the net amount lies near the smallest normal double, in units of it.
+struct Search {
+    double payment, last, target;
+    int shift;
+};
+
+Search searched(double J, double balance, double Q, bool maturity, double A, double F) {
+    const Search s{J, maturity ? 0.0 : balance + Q, A - F, 0};
+    if (!std::isfinite(s.last) || !std::isfinite(s.target))
+        return {J / 2, maturity ? 0.0 : balance / 2 + Q / 2, A / 2 - F / 2, -1};
+    const int e = std::ilogb(s.target);
+    if (e >= kFewDigits) return s;
+    const Search scaled{std::ldexp(s.payment, -e), std::ldexp(s.last, -e), std::ldexp(s.target, -e), -e};
+    return std::isfinite(scaled.payment) && std::isfinite(scaled.last) ? scaled : s;
+}
+
+// The periodic rate at which a date's k payments and final payment are
+// worth the net amount, to within 0.1% of it, searched from `start`.
+std::optional<double> dateRate(const Search& s, double k, double start) {
+    const double tol = 0.001 * s.target;
+    // A final payment may be worth many times the net amount at any usual
+    // rate.
+    return calc::levelRateToTheLargest(s.payment, s.last, k, s.target, tol, start);
+}
+
+// A date's rate r whose annual percentage passes the largest double: the box
+// whose value carried it there. Either the payments a year, or what is paid
+// against a net amount small beside it: the final payment (the penalty, or a
+// balance the fees leave little against) or the payments (the loan rate, or
+// again the fees).
+Verdict rateTooLarge(const Inputs& in, double t, double J, double balance, const Search& s, double k, double r) {
+    if (t > 1 && std::isfinite(100 * r)) return {4, "Please choose fewer payments per year."};
+    const char* const fees = "Please choose smaller loan fees.";
+    // In logs: at such rates the payments are worth about J / r and the
+    // final payment P / r^k, both perhaps below the smallest double.
+    const double u = std::log1p(r);
+    if (std::log(std::fabs(s.last)) - k * u > std::log(std::fabs(s.payment)) - u) {
+        if (in.penalty >= balance) return {6, "Please choose a smaller prepayment penalty."};
+        return {5, fees};
+    }
+    if (J >= in.amount) return {2, "Please choose a smaller loan rate."};
+    return {5, fees};
+}
 
 }  // namespace
 
@@ -55,6 +122,9 @@ double levelPayment(double A, double h, double N) {
     double J;
     if (h == 0) J = A / N;
     else J = A * h / -std::expm1(-N * std::log1p(h));  // A h / (1 - (1 + h)^-N)
+    // Past a hundredth of the largest double a payment has no cents left to
+    // round to.
+    if (!std::isfinite(100 * J)) return J;
     return Round(100 * J) * 0.01;
 }
 
@@ -66,42 +136,70 @@ Table table(const Inputs& in) {
     const double A = in.amount, F = in.fees, Q = in.penalty;
     const double t = paymentsPerYear(in);
     const double N = paymentCount(in);
+    // At most 100 years: only payments a year past a hundredth of the
+    // largest double count more payments than a double holds.
+    if (!std::isfinite(N)) {
+        tab.check = {4, "Please choose fewer payments per year."};
+        return tab;
+    }
     // A loan that ends before its first payment has no date to repay on:
     // its table is empty (and its payment would divide by zero payments).
     if (N < 1) return tab;
-    const double h = in.rate / (100 * t);
+    double h = in.rate / (100 * t);
+    // Past a hundredth of the largest double a year's payments would take
+    // the rate to 0 with them.
+    if (!std::isfinite(100 * t)) h = in.rate / 100 / t;
     const double J = levelPayment(A, h, N);
-    const double target = A - F;
-    const double tol = 0.001 * target;
+    // The payment is at least the amount times the periodic rate, or the
+    // amount over the number of payments.
+    if (!std::isfinite(J) || !std::isfinite(t * J)) {
+        if (h > 1) tab.check = {2, "Please choose a smaller loan rate."};
+        else tab.check = {1, "Please choose a smaller amount borrowed."};
+        return tab;
+    }
 
     double start = h + (F + Q) / (100 * t * A);
+    if (!std::isfinite(start)) start = h + F / (100 * t * A) + Q / (100 * t * A);
+    if (!std::isfinite(start)) start = h;
     for (double k : prepayDates(t, N)) {
         Row row;
         row.date = k;
         row.annual = t * J;
-        double P;  // paid with the k-th payment: balance and penalty
-        if (k == N) {
-            row.balance = 0;  // no penalty at maturity
-            P = 0;
-        } else if (h == 0) {
-            row.balance = A - k * J;
-            P = row.balance + Q;
-        } else {
-            // What the N - k payments still due are worth at the loan rate.
-            row.balance = J == 0 ? 0.0 : (J / h) * -std::expm1(-(N - k) * std::log1p(h));
-            P = row.balance + Q;
-        }
-        // Only a loan rate close to -100% discounts so steeply.
-        if (!std::isfinite(row.balance) || !std::isfinite(row.annual) || !std::isfinite(P)) {
+        if (k == N) row.balance = 0;  // no penalty at maturity
+        else if (h == 0) row.balance = A - k * J;
+        else row.balance = J == 0 ? 0.0 : stillDue(J, h, N - k);
+        // Only a loan rate close to -100% leaves a balance so large: the
+        // few cents it rounds its payment up to, discounted back steeply.
+        if (!std::isfinite(row.balance)) {
             tab.rows.clear();
-            tab.check = {2, "Please choose a larger loan rate."};
+            if (h < 0) tab.check = {2, "Please choose a larger loan rate."};
+            else tab.check = {1, "Please choose a smaller amount borrowed."};
             return tab;
         }
-        const std::optional<double> rate = calc::levelRate(J, P, k, target, tol, start);
-        const double annual = rate ? 100 * t * *rate : NAN;
-        if (std::isfinite(annual)) {
+        // Paid with the k-th payment: the balance and the penalty.
+        Search s = searched(J, row.balance, Q, k == N, A, F);
+        std::optional<double> rate = dateRate(s, k, start);
+        if (!rate) {
+            // The worth's parts can pass the largest double on the way where
+            // the amounts in units of the largest of them do not.
+            const int e = std::ilogb(std::max({std::fabs(s.payment), std::fabs(s.last), s.target}));
+            if (e != 0) {
+                s = {std::ldexp(s.payment, -e), std::ldexp(s.last, -e), std::ldexp(s.target, -e), s.shift - e};
+                rate = dateRate(s, k, start);
+            }
+        }
+        if (rate) {
+            double annual = 100 * t * *rate;
+            if (!std::isfinite(annual)) annual = 100 * (t * *rate);
+            if (!std::isfinite(annual)) {
+                tab.rows.clear();
+                tab.check = rateTooLarge(in, t, J, row.balance, s, k, *rate);
+                return tab;
+            }
             row.rateFound = true;
             row.rate = annual;
+            row.periodic = *rate;
+            row.worth = std::ldexp(calc::levelPrice(s.payment, s.last, k, *rate), -s.shift);
             start = *rate;
         }
         tab.rows.push_back(row);

@@ -47,6 +47,8 @@ struct Row {
     double balance = 0;   // after that date's payment, before the penalty
     bool rateFound = false;
     double rate = 0;      // implicit annual rate, percent, when found
+    double periodic = 0;  // the periodic rate found
+    double worth = 0;     // what the payments and the final payment are worth at it
 };
 
 struct Table {

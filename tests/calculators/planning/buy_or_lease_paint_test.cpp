@@ -15,6 +15,13 @@ protected:
         LabelledScreenTest::SetUp();
         start("BuyLease");
     }
+    // The value right-aligned on baseline y: the last text drawn there.
+    static const DrawOp* valueAt(const RecordingGraphics& g, Int64 y) {
+        const DrawOp* found = nullptr;
+        for (const DrawOp* op : g.texts())
+            if (op->y == y) found = op;
+        return found;
+    }
 };
 
 TEST_F(BuyLeasePaint, DataScreenLabelsOnTheirBoxes) {
@@ -89,6 +96,43 @@ TEST_F(BuyLeasePaint, PrintedValuesEndAtTheWiderMargin) {
     expectRightAt(page, "$25,000.00", 490, y0);
     expectRightAt(page, "11.56%", 490, y0 + 150, kBlue);
     EXPECT_EQ(text(page, "11.56%").size, 9);
+}
+
+// The widest figures a lease can show: amounts near the largest double, the
+// largest counts the results hold, and the rate they give, each right-
+// aligned at its edge and clear of its label, on the window and on paper.
+TEST_F(BuyLeasePaint, WidestFiguresStandClearOfTheirLabels) {
+    // The boxes take 8 characters: 9.2e18 is the largest count typed so.
+    enterAll({"1.7e308", "-1e308", "9.2e18", "9.2e18", "1.7e308", "-1.7e308"});
+    press();
+    ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+    EXPECT_EQ(w().gK, 9200000000000000000);
+    const Int64 y0 = lastBaseline(2) + 30;
+    const char* labels[7] = {
+        "Price of car:", "Immediate lease payment:", "Number of lease payments per year:", "Total number of payments:",
+        "Periodic lease payments:", "Final residual payment:", "Implicit interest rate on lease:"};
+    const char* values[6] = {"$1.70000000e+308", "$-1.00000000e+308", "9200000000000000000", "9200000000000000000",
+                             "$1.70000000e+308", "$-1.70000000e+308"};
+    auto expectLines = [&](const RecordingGraphics& g, Int64 right) {
+        for (Int64 k = 0; k < 7; ++k) {
+            const DrawOp* value = valueAt(g, y0 + 25 * k);
+            const DrawOp& label = text(g, labels[k]);
+            ASSERT_NE(value, nullptr);
+            ASSERT_NE(value->text, labels[k]);
+            if (k < 6) {
+                EXPECT_EQ(value->text, values[k]);
+            }
+            EXPECT_EQ(value->x + textWidth(value->text, value->size), right) << value->text;
+            EXPECT_GT(value->x, label.x + textWidth(label.text, label.size)) << value->text;
+            EXPECT_EQ(value->text.find("Inf"), std::string::npos);
+        }
+    };
+    expectLines(paint(), 610);
+    expectLines(print(), 490);
+    // 2.7e308 financed by 1.7e308 a period for ever, all but: a periodic
+    // rate of 17/27, 9.2e18 x 100 x 17 / 27 a year, within the tolerance.
+    const std::string rate = valueAt(paint(), y0 + 150)->text;
+    EXPECT_NEAR(std::stod(rate) / (9.2e20 * 17 / 27), 1, 2e-4) << rate;
 }
 
 }  // namespace

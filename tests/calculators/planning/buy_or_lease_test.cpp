@@ -44,4 +44,26 @@ TEST_F(BuyLeaseResults, RejectionsOnTheirBoxesInOrder) {
     }
 }
 
+// Inputs whose figures the results could not hold: the counts are shown as
+// whole numbers of 64 bits, the rate as a percentage.
+TEST_F(BuyLeaseResults, FiguresTheResultsCannotHoldRefusedOnTheirBoxes) {
+    struct Case {
+        std::vector<std::string> boxes;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"25000", "1000", "1e19", "36", "500", "12500"}, 3, "Please choose fewer payments per year."},
+        {{"25000", "1000", "1.7e308", "36", "500", "12500"}, 3, "Please choose fewer payments per year."},
+        {{"25000", "1000", "12", "9.3e18", "500", "12500"}, 4, "Please choose fewer lease payments."},
+        {{"25000", "1000", "12", "1e308", "500", "12500"}, 4, "Please choose fewer lease payments."},
+        {{"1", "", "12", "36", "1e308", ""}, 5, "The implicit rate is too large to show; please change the payments."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        expectRejected(c.boxes, c.box, c.message);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "calculators/planning/buy_or_lease_values.h"
@@ -118,6 +119,88 @@ TEST(LeaseRate, TenBillionPaymentsEndQuickly) {
     // Twice the amount financed, paid over ten billion periods: a tiny rate.
     EXPECT_GT(r.periodic, 0);
     EXPECT_LT(r.periodic, 1e-6);
+}
+
+// Worth at periodic rate R in long double, whose range holds every sum of
+// the payments of a lease of doubles and every tiny amount at full
+// precision.
+long double worthLong(const Inputs& in, long double R) {
+    const long double v = 1 / (1 + R), n = in.count;
+    const long double annuity = R == 0 ? n : (1 - std::pow(v, n)) / R;
+    return in.payment * annuity + in.residual * std::pow(v, n);
+}
+
+TEST(LeaseRate, AmountsPastTheLargestDoubleOrBelowTheSmallestNormalOne) {
+    const double largest = std::numeric_limits<double>::max();
+    const Inputs cases[] = {
+        lease(1e308, -1e308, 12, 36, 1e307, 1e308),        // financed: 2e308
+        lease(1.7e308, 0, 12, 36, 1e307, 1.7e308),          // the payments sum to 5.3e308
+        lease(largest, -largest, 1, 3, largest, largest),
+        lease(1e308, 0, 12, 36, 1e308, 1e308),
+        lease(2.5e-320, 1e-321, 12, 36, 5e-322, 1.25e-320),  // the worked lease in units of 2e-324
+        lease(1e-310, 0, 12, 36, 1e-312, 2e-311),
+    };
+    for (const Inputs& in : cases) {
+        SCOPED_TRACE(in.price);
+        const auto r = planning::lease::implicitRate(in);
+        ASSERT_EQ(r.check.box, -1) << r.check.message;
+        EXPECT_GT(r.periodic, -1);
+        EXPECT_EQ(r.annual, in.perYear * 100 * r.periodic);
+        const long double T = static_cast<long double>(in.price) - in.immediate;
+        EXPECT_LE(std::fabs(worthLong(in, r.periodic) - T), 1.0001e-4L * T);
+    }
+}
+
+// Rates of more than 2^64 a period, past the shared grid of rates: payments
+// of 500 on 1e-300 financed, about 5e302 a period; payments of 1e30 on
+// 25,000, about 4e25.
+TEST(LeaseRate, RatesPastTheSharedGridAreFound) {
+    const Inputs cases[] = {
+        lease(1e-300, 0, 12, 36, 500, 12500),
+        lease(25000, 0, 12, 36, 1e30, 0),
+        lease(1, 0, 1, 1, 1e300, 0),
+    };
+    for (const Inputs& in : cases) {
+        SCOPED_TRACE(in.payment);
+        const auto r = planning::lease::implicitRate(in);
+        ASSERT_EQ(r.check.box, -1) << r.check.message;
+        EXPECT_GT(r.periodic, 18446744073709551616.0);  // 2^64
+        const long double T = static_cast<long double>(in.price) - in.immediate;
+        EXPECT_LE(std::fabs(worthLong(in, r.periodic) - T), 1.0001e-4L * T);
+    }
+}
+
+TEST(LeaseRate, ARateTooLargeToShowIsNamed) {
+    // A dollar financed by payments of 1e308: at a periodic rate of
+    // 1/1200 of the largest double the payments are still worth hundreds,
+    // so the annual percentage lies past it.
+    const Inputs in = lease(1, 0, 12, 36, 1e308, 0);
+    EXPECT_GT(worthLong(in, std::numeric_limits<double>::max() / 1200.0L), 100);
+    const auto r = planning::lease::implicitRate(in);
+    EXPECT_EQ(r.check.box, 5);
+    EXPECT_EQ(r.check.message, "The implicit rate is too large to show; please change the payments.");
+}
+
+TEST(LeaseCheck, CountsPastTheWholeNumbersOfTheResults) {
+    const double largest = std::numeric_limits<double>::max();
+    const double firstPast = 9223372036854775808.0;  // 2^63
+    for (double many : {firstPast, 1e19, 1e308, largest}) {
+        auto r = planning::lease::implicitRate(lease(25000, 1000, many, 36, 500, 12500));
+        EXPECT_EQ(r.check.box, 3) << many;
+        EXPECT_EQ(r.check.message, "Please choose fewer payments per year.");
+        r = planning::lease::implicitRate(lease(25000, 1000, 12, many, 500, 12500));
+        EXPECT_EQ(r.check.box, 4) << many;
+        EXPECT_EQ(r.check.message, "Please choose fewer lease payments.");
+    }
+    // The largest count below: payments of a cent on a dollar for ever, a
+    // periodic rate of 1%.
+    const double lastBelow = std::nextafter(firstPast, 0.0);
+    auto r = planning::lease::implicitRate(lease(1, 0, 12, lastBelow, 0.01, 0));
+    ASSERT_EQ(r.check.box, -1);
+    EXPECT_NEAR(r.periodic, 0.01, 1e-6);
+    r = planning::lease::implicitRate(lease(25000, 1000, lastBelow, 36, 500, 12500));
+    ASSERT_EQ(r.check.box, -1);
+    EXPECT_NEAR(r.periodic, exactRate(lease(25000, 1000, 12, 36, 500, 12500)), 1e-5);
 }
 
 TEST(LeaseRate, NoRateGivesAMessageInsteadOfANumber) {

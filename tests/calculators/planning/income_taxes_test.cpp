@@ -90,6 +90,38 @@ TEST_F(IncomeTaxes, ResultsWithTheTaxLinesInBlue) {
     expectRightAt(g, "12.00%", 610, L + 170, kBlue);
 }
 
+// Incomes at both ends of the doubles: every rate drawn is a number, on the
+// window and on paper.
+TEST_F(IncomeTaxes, RatesOfTheLargestAndSmallestIncomes) {
+    struct Case {
+        const char* income;
+        const char *shown, *taxes, *average, *marginal;
+    } cases[] = {
+        {"1.7e308", "$1.70000000e+308", "$6.29000000e+307", "37.00%", "37.00%"},
+        {"1e308", "$1.00000000e+308", "$3.70000000e+307", "37.00%", "37.00%"},
+        {"4e-324", "$0.00", "$0.00", "10.00%", "10.00%"},
+        {"1e-320", "$0.00", "$0.00", "10.00%", "10.00%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.income);
+        SetUp();
+        compute(0, c.income);
+        ASSERT_EQ(w().gWindow, 2);
+        const Int64 L = w().gY(w().gLast(2));
+        auto expectRows = [&](const RecordingGraphics& g, Int64 right) {
+            const char* values[4] = {c.shown, c.taxes, c.average, c.marginal};
+            for (Int64 k = 0; k < 4; ++k) {
+                const DrawOp* op = valueAt(g, L + 80 + 30 * k);
+                ASSERT_NE(op, nullptr);
+                EXPECT_EQ(op->text, values[k]);
+                EXPECT_EQ(op->x + textWidth(op->text, op->size), right) << op->text;
+            }
+        };
+        expectRows(paint(), 610);
+        expectRows(print(), 490);
+    }
+}
+
 TEST_F(IncomeTaxes, PrintedPages) {
     compute(0, "1000000");
     const RecordingGraphics& page = print();

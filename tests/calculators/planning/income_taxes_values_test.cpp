@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "calculators/planning/income_taxes_values.h"
 
@@ -66,6 +67,31 @@ TEST(FederalTax, WorkedValues) {
         EXPECT_NEAR(100 * t.marginal, c.marginal, 1e-12);
     }
     EXPECT_NEAR(federalTax(9950.01, kSingle).owed, 995.0012, 1e-9);
+}
+
+// The average rate of incomes at both ends of the doubles, against the IRS
+// schedule worked in long double, where 100 times any tax is finite and no
+// tax of a positive income vanishes.
+TEST(FederalTax, AverageRateOfTheLargestAndSmallestIncomes) {
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    for (Int64 s = 0; s <= 3; ++s) {
+        for (double income : {1e300, 1e308, 1.7e308, largest, 1e-300, 1e-310, 1e-320, smallest}) {
+            // The top bracket's row for the large incomes, the first for the
+            // small ones.
+            const Row& row = income > 1 ? kSchedules[s][6] : kSchedules[s][0];
+            const long double x = income;
+            const long double tax = row.base + static_cast<long double>(row.rate) * (x - row.over);
+            const Tax t = federalTax(income, s);
+            const double got = averageTaxRate(t.owed, income, t.marginal);
+            EXPECT_NEAR(got, static_cast<double>(100 * tax / x), 1e-9) << s << " " << income;
+        }
+    }
+    // Where 100 times the tax over the income is a number, that is the rate.
+    for (double income : {45000.0, 9950.0, 1000000.0, 0.01, 1e300, 1e-300}) {
+        const Tax t = federalTax(income, kSingle);
+        EXPECT_EQ(averageTaxRate(t.owed, income, t.marginal), 100 * t.owed / income);
+    }
 }
 
 TEST(FederalTax, IncomeMustBePositive) {

@@ -146,4 +146,38 @@ TEST_F(LoanShopPaint, OnePeriodLoanHasOneRow) {
     expectOneRow(print(), 20 - 75);
 }
 
+// Figures near the largest double, in exponent form, each inside its column
+// on the window and on paper: every row has its four cells.
+TEST_F(LoanShopPaint, FiguresNearTheLargestDoubleStayInTheirColumns) {
+    enterAll({"1e308", "7.75", "30", "12", "-1e308", "1.7e308"});
+    press();
+    ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+    const Int64 L = lastBaseline(2);
+    auto expectRows = [&](const RecordingGraphics& g, Int64 x) {
+        for (Int64 i = 0; i < 13; ++i) {
+            const std::vector<std::string> row = rowAt(g, L + 60 + 15 * i, x);
+            for (const std::string& cell : row) {
+                EXPECT_FALSE(cell.empty()) << "row " << i;
+                EXPECT_EQ(cell.find("Inf"), std::string::npos);
+                EXPECT_NE(cell, "no rate") << "row " << i;
+            }
+            // 12 x 1e308 h / (1 - (1 + h)^-360), h = 0.0775 / 12, worked in
+            // 50 digits: 8.5969469467e306.
+            EXPECT_EQ(row[1], "8.59694695e+306");
+        }
+        // Cells of one row never reach into the column on their left.
+        const Int64 right[4] = {99, 229, 359, 489};
+        for (const DrawOp* op : g.texts()) {
+            if (op->y < L + 60) continue;
+            const Int64 end = op->x + textWidth(op->text, op->size);
+            for (int c = 1; c < 4; ++c)
+                if (end == x + right[c]) {
+                    EXPECT_GT(op->x, x + right[c - 1]) << op->text;
+                }
+        }
+    };
+    expectRows(paint(), 20);
+    expectRows(print(), 20 - 75);
+}
+
 }  // namespace

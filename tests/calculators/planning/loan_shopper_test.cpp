@@ -41,4 +41,25 @@ TEST_F(LoanShopResults, RejectionsOnTheirBoxesInOrder) {
     }
 }
 
+// Inputs whose table could not hold its figures, each named on the box that
+// carried them past the largest double.
+TEST_F(LoanShopResults, FiguresPastTheLargestDoubleRefusedOnTheirBoxes) {
+    struct Case {
+        std::vector<std::string> boxes;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"100000", "7.75", "30", "1e308", "4500", "5000"}, 4, "Please choose fewer payments per year."},
+        {{"1e308", "200", "1", "12", "", ""}, 1, "Please choose a smaller amount borrowed."},
+        {{"100000", "1e308", "30", "12", "4500", "5000"}, 2, "Please choose a smaller loan rate."},
+        {{"1", "", "2", "1", "", "1e308"}, 6, "Please choose a smaller prepayment penalty."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        expectRejected(c.boxes, c.box, c.message);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,141 @@ TEST(LoanShopTable, ExtremeLoansEndWithFiniteCellsOrAMark) {
     EXPECT_FALSE(tab.rows.front().rateFound);
     ASSERT_TRUE(tab.rows.back().rateFound);
     EXPECT_NEAR(tab.rows.back().rate, 7.75, 0.01);
+}
+
+// Worth at periodic rate r of k payments J and a final sum P paid with the
+// k-th, in closed form in long double, whose range holds the sums of any
+// doubles and whose precision reaches far below the smallest normal double.
+long double worthLong(long double J, long double P, long double k, long double r) {
+    const long double v = std::pow(1 + r, -k);
+    return (r == 0 ? k * J : J * (1 - v) / r) + P * v;
+}
+
+// Each found rate makes the payments, balance and penalty worth the net
+// amount to within 0.1% of it, worked in long double.
+void expectRatesMeetTheirTestLong(const Inputs& in, const planning::loanshop::Table& tab) {
+    const long double t = std::trunc(in.perYear);
+    const long double N = std::trunc(std::trunc(in.perYear) * in.years);
+    const long double target = static_cast<long double>(in.amount) - in.fees;
+    ASSERT_FALSE(tab.rows.empty());
+    for (const auto& row : tab.rows) {
+        ASSERT_TRUE(row.rateFound) << row.date;
+        EXPECT_EQ(row.rate, 100 * std::trunc(in.perYear) * row.periodic);
+        const long double J = row.annual / t;
+        const long double P = row.date == N ? 0 : row.balance + static_cast<long double>(in.penalty);
+        EXPECT_LE(std::fabs(worthLong(J, P, row.date, row.periodic) - target), 0.0010001L * target)
+            << "date " << row.date;
+    }
+}
+
+// A payment, an annual payment, a net amount or a final payment that would
+// pass the largest double on the way while the table's figures do not.
+TEST(LoanShopTable, FiguresWhoseWayPassesTheLargestDouble) {
+    const double largest = std::numeric_limits<double>::max();
+    const Inputs cases[] = {
+        loan(1e308, 7.75, 30, 12, -1e308, 5000),   // a net amount of 2e308
+        loan(1e308, 7.75, 30, 12, 0, 1.7e308),     // balance and penalty past it
+        loan(largest, 7.75, 30, 12, -largest, largest),
+        loan(1e308, 7.75, 1, 1, 0, 0),             // a payment of 1.0775e308
+        loan(100000, 7.75, 30, 12, 4500, 1e308),
+    };
+    for (const Inputs& in : cases) {
+        SCOPED_TRACE(in.penalty);
+        const auto tab = planning::loanshop::table(in);
+        ASSERT_EQ(tab.check.box, -1) << tab.check.message;
+        expectRatesMeetTheirTestLong(in, tab);
+    }
+    // The one payment of a one-year loan, A (1 + h), has no cents to round.
+    const auto tab = planning::loanshop::table(loan(1e308, 7.75, 1, 1, 0, 0));
+    ASSERT_EQ(tab.rows.size(), 1u);
+    EXPECT_DOUBLE_EQ(tab.rows[0].annual, 1.0775e308);
+    EXPECT_NEAR(tab.rows[0].rate, 7.75, 1e-9);
+}
+
+// Amounts and rates near the smallest doubles: a loan rate of a few units of
+// the smallest double has the payment and balances of a loan at 0%, J (N -
+// k) once J is rounded to cents;
+// a net amount below the smallest normal double still has its rates.
+TEST(LoanShopTable, FiguresNearTheSmallestDoubles) {
+    for (double rate : {1e-318, 1e-310}) {
+        const Inputs in = loan(100000, rate, 30, 12, 4500, 5000);
+        const auto tab = planning::loanshop::table(in);
+        ASSERT_EQ(tab.check.box, -1) << rate;
+        ASSERT_EQ(tab.rows.size(), 13u);
+        for (const auto& row : tab.rows) {
+            EXPECT_NEAR(row.annual, 12 * 277.78, 1e-9);
+            if (row.date < 360) {
+                EXPECT_NEAR(row.balance, 277.78 * (360 - row.date), 1e-6) << row.date;
+            }
+        }
+        expectRatesMeetTheirTestLong(in, tab);
+    }
+    // A payment of less than half a cent is none; the penalty, twice the
+    // amount borrowed, is repaid with the balance: (1 + r)^k = 2. At
+    // maturity, where no penalty is due, nothing at all is repaid: no rate.
+    const Inputs in = loan(1e-310, 7.75, 30, 12, 0, 2e-310);
+    const auto tab = planning::loanshop::table(in);
+    ASSERT_EQ(tab.check.box, -1);
+    ASSERT_EQ(tab.rows.size(), 13u);
+    for (const auto& row : tab.rows) {
+        const double k = row.date;
+        EXPECT_EQ(row.annual, 0);
+        EXPECT_EQ(row.rateFound, k < 360) << k;
+        if (k < 360) {
+            EXPECT_NEAR(row.periodic, std::pow(2.0, 1 / k) - 1, 1e-3 / k) << k;
+        }
+    }
+}
+
+TEST(LoanShopTable, FiguresPastTheLargestDoubleAreRefusedOnTheirBox) {
+    struct Case {
+        Inputs in;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        // 30 years of 1e308 payments a year: more payments than a double holds.
+        {loan(100000, 7.75, 30, 1e308, 4500, 5000), 4, "Please choose fewer payments per year."},
+        // A payment of at least A h = 1e308 / 6 a month: 2e308 a year.
+        {loan(1e308, 200, 1, 12, 0, 0), 1, "Please choose a smaller amount borrowed."},
+        // A payment of at least A h = 100000 x 1e308 / 1200.
+        {loan(100000, 1e308, 30, 12, 4500, 5000), 2, "Please choose a smaller loan rate."},
+    };
+    for (const Case& c : cases) {
+        const auto tab = planning::loanshop::table(c.in);
+        EXPECT_EQ(tab.check.box, c.box) << c.message;
+        EXPECT_EQ(tab.check.message, c.message);
+        EXPECT_TRUE(tab.rows.empty());
+    }
+}
+
+// Rates of more than 2^64 a period, past the shared grid of rates: a
+// penalty of 1e308 against a net amount of 95,500 repaid after a year
+// needs (1 + r)^12 of about 1e303; fees that leave 1e-16 of a dollar
+// against payments of 1 cent, about 1e14 a period from the second year.
+TEST(LoanShopTable, RatesPastTheSharedGridAreFound) {
+    const double gridEnd = 18446744073709551616.0;  // 2^64
+    const Inputs cases[] = {
+        loan(100000, 7.75, 30, 12, 4500, 1e308),
+        loan(1, 7.75, 30, 12, 1 - 1e-16, 1e300),
+    };
+    for (const Inputs& in : cases) {
+        SCOPED_TRACE(in.penalty);
+        const auto tab = planning::loanshop::table(in);
+        ASSERT_EQ(tab.check.box, -1);
+        expectRatesMeetTheirTestLong(in, tab);
+        EXPECT_GT(tab.rows.front().periodic, gridEnd);
+    }
+}
+
+// A rate whose annual percentage passes the largest double: a dollar
+// borrowed for two years with a penalty of 1e308 after the first, where
+// 1 + r is about 1e308 a year.
+TEST(LoanShopTable, RateTooLargeToShowIsRefusedOnItsBox) {
+    const auto tab = planning::loanshop::table(loan(1, 0, 2, 1, 0, 1e308));
+    EXPECT_EQ(tab.check.box, 6);
+    EXPECT_EQ(tab.check.message, "Please choose a smaller prepayment penalty.");
+    EXPECT_TRUE(tab.rows.empty());
 }
 
 }  // namespace

@@ -131,4 +131,16 @@ TEST_F(RetirementPaint, PrintedTableStandsFurtherLeft) {
     EXPECT_EQ(chartBoxDrawn(chart), "50 100 540 380");
 }
 
+// A growth just above -100% divides the income typed past the largest
+// double before the first year multiplies it back: the first row shows the
+// income typed, inside its column.
+TEST_F(RetirementPaint, FirstYearOfAGrowthJustAboveMinus100) {
+    enterAll({"", "1e308", "", "-99.9999", "", "", "60", "62", "64", ""});
+    press();
+    ASSERT_EQ(w().gWindow, 2) << w().gWarning;
+    const Int64 L = lastBaseline(2);
+    EXPECT_EQ(rowAt(paint(), L + 65, 20)[1], "1.00000000e+308");
+    EXPECT_EQ(rowAt(print(), L + 65, 20 - 75)[1], "1.00000000e+308");
+}
+
 }  // namespace

@@ -50,4 +50,28 @@ TEST_F(RetirementResults, RejectionsOnTheirBoxesInOrder) {
     }
 }
 
+// Projections past the largest double, each named on the box that carried
+// them there.
+TEST_F(RetirementResults, ProjectionsPastTheLargestDoubleRefusedOnTheirBoxes) {
+    struct Case {
+        std::vector<std::string> boxes;
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"1e308", "1e308", "1e308", "", "", "", "25", "65", "80", ""}, 3, "Please choose a smaller current spending."},
+        {{"", "1e308", "", "", "", "", "25", "65", "80", ""}, 2, "Please choose a smaller current income."},
+        {{"1.7e308", "1e307", "", "", "", "", "25", "65", "80", ""}, 1, "Please choose a smaller current wealth."},
+        {{"-1.7e308", "", "1e307", "", "", "", "25", "65", "80", ""}, 1, "Please choose a larger current wealth."},
+        // Retired already: 1e305 divided by a year's growth before of 1e-6.
+        {{"", "", "1e305", "", "-99.9999", "", "70", "65", "80", ""}, 5,
+         "Please choose a larger spending growth rate."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SetUp();
+        expectRejected(c.boxes, c.box, c.message);
+    }
+}
+
 }  // namespace

@@ -206,6 +206,102 @@ TEST(RetirementProjection, NumbersTooLargeToHoldAreRejectedOnTheirBox) {
     EXPECT_GT(p.high, 1e60);
 }
 
+// A growth rate just above -100% divides the amounts typed by its one
+// year's growth, past the largest double, before the first year multiplies
+// it back: the first year still has the amounts typed, and the years after
+// them grown, worked in long double.
+TEST(RetirementProjection, FirstYearOfAGrowthJustAboveMinus100) {
+    const double nearly = -99.99999999999999;  // one year's growth 1.4e-16
+    Inputs in = plan();
+    in.wealth = 0;
+    in.income = 1e308;
+    in.spending = 1.7e308;
+    in.incomeGrowth = nearly;
+    in.spendingBefore = nearly;
+    in.rate = 0;
+    const auto p = planning::retirement::project(in);
+    ASSERT_EQ(p.check.box, -1) << p.check.message;
+    ASSERT_EQ(p.rows.size(), 46u);
+    const double g = 1 + 0.01 * nearly;  // the year's growth, as the program's doubles hold it
+    EXPECT_EQ(p.rows[0].income, 1e308);
+    EXPECT_EQ(p.rows[0].spending, 1.7e308);
+    EXPECT_NEAR(p.rows[1].income / (1e308L * g), 1, 1e-12);
+    EXPECT_NEAR(p.rows[1].spending / (1.7e308L * g), 1, 1e-12);
+    // The first year's saving of -0.7e308, then next to none.
+    EXPECT_NEAR(p.rows[0].wealth / -0.7e308L, 1, 1e-12);
+
+    // Retired already: the spending typed, grown once after retirement
+    // (here by -99.999999999%, to 1e-11 of itself) and divided by a year's
+    // growth before (1.4e-16): 1e300 x 1e-11 / 1.4e-16, about 7e304,
+    // while 1e300 / 1.4e-16 alone passes the largest double.
+    in = plan();
+    in.retirementAge = 40;
+    in.spending = 1e300;
+    in.spendingBefore = nearly;
+    in.spendingAfter = -99.999999999;
+    const auto q = planning::retirement::project(in);
+    ASSERT_EQ(q.check.box, -1) << q.check.message;
+    const long double first = 1e300L * (1 + 0.01 * in.spendingAfter) / g;
+    EXPECT_NEAR(q.rows[0].spending / first, 1, 1e-12);
+    // Grown by nothing after retirement, the division alone passes it.
+    in.spendingAfter = 0;
+    const auto r = planning::retirement::project(in);
+    EXPECT_EQ(r.check.box, 5) << r.check.message;
+    EXPECT_EQ(r.check.message, "Please choose a larger spending growth rate.");
+}
+
+// A wealth past the largest double without any growth or return to carry it
+// there: the amount that did is named, not a rate.
+TEST(RetirementProjection, WealthPastTheLargestDoubleNamesTheAmountThatCarriedIt) {
+    struct Case {
+        const char* what;
+        void (*change)(Inputs&);
+        Int64 box;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a spending of 1e308 a year, 15 years retired",
+         [](Inputs& in) { in.wealth = 1e308; in.income = 1e308; in.spending = 1e308; },
+         3, "Please choose a smaller current spending."},
+        {"a saving of 1e307 a year onto 1.7e308",
+         [](Inputs& in) { in.wealth = 1.7e308; in.income = 1e307; in.spending = 0; },
+         1, "Please choose a smaller current wealth."},
+        {"a saving of 1e308 a year onto nothing",
+         [](Inputs& in) { in.wealth = 0; in.income = 1e308; in.spending = 0; },
+         2, "Please choose a smaller current income."},
+        {"a spending of 1e307 a year under a debt of 1.7e308",
+         [](Inputs& in) { in.wealth = -1.7e308; in.income = 0; in.spending = 1e307; },
+         1, "Please choose a larger current wealth."},
+        {"a return of 1e-300% adds nothing to it",
+         [](Inputs& in) { in.wealth = 0; in.income = 1e308; in.spending = 0; in.rate = 1e-300; },
+         2, "Please choose a smaller current income."},
+        {"a return of 5% on 1e308 does carry it",
+         [](Inputs& in) { in.wealth = 1e308; in.income = 0; in.spending = 0; in.rate = 5; },
+         10, "Please choose a smaller rate of return."},
+        {"spending grown 50% a year for 40 years, then spent for 20: the growth before retirement",
+         [](Inputs& in) {
+             in.wealth = 0; in.income = 0; in.spending = 2e300; in.spendingBefore = 50; in.spendingAfter = -5;
+             in.age = 25; in.retirementAge = 65; in.deathAge = 99;
+         },
+         5, "Please choose a smaller spending growth rate."},
+        {"as does a growth of income of 30% (1e305 x 2347 saved by 65)",
+         [](Inputs& in) { in.wealth = 0; in.income = 1e305; in.spending = 0; in.incomeGrowth = 30; },
+         4, "Please choose a smaller income growth rate."},
+    };
+    for (const Case& c : cases) {
+        Inputs in = plan();
+        in.incomeGrowth = 0;
+        in.spendingBefore = 0;
+        in.spendingAfter = 0;
+        in.rate = 0;
+        c.change(in);
+        const auto p = planning::retirement::project(in);
+        EXPECT_EQ(p.check.box, c.box) << c.what;
+        EXPECT_EQ(p.check.message, c.message) << c.what;
+        EXPECT_TRUE(p.rows.empty()) << c.what;
+    }
+}
+
 TEST(RetirementAxes, AgeAxisStartsAtTheDecade) {
     auto a = planning::retirement::ageAxis(60, 64);
     EXPECT_EQ(a.min, 60);
