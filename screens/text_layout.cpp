@@ -1,5 +1,6 @@
 // Message lines: word wrapping and drawing.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "mainwindow/about_text.h"
 #include "mainwindow/duration_note.h"
 #include "mainwindow/main_window.h"
+#include "screens/columns.h"
 #include "screens/text_layout.h"
 
 namespace {
@@ -149,6 +151,44 @@ void columnPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64
     g.setTextSize(fitText(g, s, left, right, justify, lo, hi, smallest).size);
     textPrinter(w, g, s, left, right, y, justify);
     g.setTextSize(size);
+}
+
+namespace {
+
+// The smallest size of a label beside its value, and the pitch of its lines
+// when even that is too long.
+constexpr Int64 kSmallestLabel = 9;
+constexpr Int64 kWrappedPitch = 12;
+
+}  // namespace
+
+void labelAndValue(const MainWindow& w, Graphics& g, const std::string& label, Int64 x, const std::string& value,
+                   Int64 right, Int64 y) {
+    const Int64 width = w.width();
+    if (value.empty()) {
+        textPrinter(w, g, label, x, width, y, 0);
+        return;
+    }
+    const double valueWidth = g.stringWidth(value);
+    const Int64 valueLeft = right - (std::isfinite(valueWidth) ? toInt64(std::trunc(valueWidth)) : 0);
+    // The label's room: up to the value, less the gap kept between columns.
+    const Int64 room = valueLeft - kColumnGap;
+    const Int64 size = g.textSize();
+    const FittedText f = fitText(g, label, x, room, 0, x, room, kSmallestLabel);
+    if (f.fits && f.size == size) {
+        textPrinter(w, g, label, x, width, y, 0);
+    } else if (f.fits) {
+        columnPrinter(w, g, label, x, width, y, 0, x, room, kSmallestLabel);
+    } else {
+        g.setTextSize(kSmallestLabel);
+        Int64 lineY = y;
+        for (const std::string& line : wrapWords(g, label, room - x)) {
+            textPrinter(w, g, line, x, width, lineY, 0);
+            lineY += kWrappedPitch;
+        }
+        g.setTextSize(size);
+    }
+    textPrinter(w, g, value, 30, right, y, 2);
 }
 
 }  // namespace screens

@@ -37,4 +37,13 @@ void textPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64 l
 void columnPrinter(const MainWindow& w, Graphics& g, const std::string& s, Int64 left, Int64 right, Int64 y,
                    Int64 justify, Int64 lo, Int64 hi, Int64 smallest = 9);
 
+// A result line whose label echoes inputs ("Implied forward rate on a 2-year
+// zero 1 year from now:"): the label at x and the value right-aligned between
+// x 30 and right, both at baseline y (no value when it is empty). A label
+// that reaches the value is drawn at the largest size down to 9 that ends
+// before it; one too long even then is wrapped at size 9 into lines 12
+// apart, the first at y.
+void labelAndValue(const MainWindow& w, Graphics& g, const std::string& label, Int64 x, const std::string& value,
+                   Int64 right, Int64 y);
+
 }  // namespace screens

@@ -1,5 +1,6 @@
 #include "calculators/planning/accumulating_wealth_values.h"
 
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -33,6 +34,10 @@ constexpr double kLogRateSpan = 50;
 // Width at which the bisection stops: finer than a factor near 1 can hold.
 constexpr double kLogResolution = 1e-16;
 
+// ln of the monthly factor of the largest rate a box can hold: a root above
+// it has no annual rate to show.
+double logFactorTop() { return std::log(monthlyFactor(DBL_MAX)); }
+
 }  // namespace
 
 bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol, double start,
@@ -63,6 +68,55 @@ bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double targ
     }
     a = *x;
     return true;
+}
+
+bool solveLogFactor(const std::function<double(double)>& lnF, double lnTarget, double relTol, double& a) {
+    auto missAt = [&](double u) { return lnF(u) - lnTarget; };
+    // F within relTol x target: its log within about relTol of the target's.
+    auto close = [relTol](double miss) { return std::fabs(std::expm1(miss)) <= relTol; };
+    const std::optional<double> u = roots::bisect(
+        missAt, close, {.grid = {-kLogRateSpan, logFactorTop()}, .firstInBand = false, .width = kLogResolution});
+    if (!u || !close(missAt(*u))) return false;
+    a = std::exp(*u);
+    return true;
+}
+
+std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f,
+                                      const std::function<double(double)>& lnF, double target, double relTol,
+                                      double start) {
+    const double lnTarget = std::log(target);
+    auto held = [&](double factor) -> std::optional<double> {
+        const double annual = annualPercent(factor);
+        if (!std::isfinite(annual) || !(annual > -100)) return std::nullopt;
+        if (!(std::fabs(std::expm1(lnF(std::log(monthlyFactor(annual))) - lnTarget)) <= 2 * relTol))
+            return std::nullopt;
+        return annual;
+    };
+    double a = 0;
+    if (solveMonotoneFactor(f, target, relTol, start, a))
+        if (std::optional<double> annual = held(a)) return annual;
+    // Newton and its bisection work on F itself, which can leave the range
+    // of doubles (or keep too few digits, for amounts below the normal
+    // doubles) before it reaches the target.
+    if (solveLogFactor(lnF, lnTarget, relTol, a)) return held(a);
+    return std::nullopt;
+}
+
+double lnGeometricSum(double q, Int64 n) {
+    double sum = 0, p = 1;
+    for (Int64 j = 0; j < n && p > 0; ++j) {
+        sum += p;
+        p *= q;
+    }
+    return std::log(sum);
+}
+
+double lnSavingFactor(double a, double b, Int64 months) {
+    // The largest term taken out: a^months when the return is the larger
+    // factor, a b^(months - 1) when the deposit's growth is.
+    const double n = static_cast<double>(months);
+    if (a >= b) return n * std::log(a) + lnGeometricSum(b / a, months);
+    return std::log(a) + (n - 1) * std::log(b) + lnGeometricSum(a / b, months);
 }
 
 SavingFactor savingFactor(double a, double b, Int64 months) {
@@ -118,9 +172,16 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
 
     switch (choice) {
     case kSaveWealth: {
-        const double wealth = X * savingFactor(a, b, N).value;
+        const double S = savingFactor(a, b, N).value;
+        double wealth = X * S;
+        // The sum past the range of doubles, or below where they keep their
+        // digits, while the wealth itself may be an ordinary number.
+        if (!std::isfinite(wealth) || S < DBL_MIN) wealth = std::exp(std::log(X) + lnSavingFactor(a, b, N));
         if (!std::isfinite(wealth)) {
-            // The larger of the two rates drives the powers out of range.
+            // Where the sum is a number, the saving makes the wealth too
+            // large; else the larger of the two rates drives the powers out
+            // of range.
+            if (std::isfinite(S)) return {2, "Please choose a smaller monthly saving."};
             if (p.growth > p.ret)
                 return {3, "Please choose a smaller growth rate of saving."};
             return {4, "Please choose a smaller rate of return."};
@@ -129,9 +190,16 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         return {};
     }
     case kSaveSaving: {
-        const double saving = W / savingFactor(a, b, N).value;
-        if (!std::isfinite(saving))
-            return {1, "The saving is too large to compute; please choose a shorter horizon."};
+        const double S = savingFactor(a, b, N).value;
+        double saving = W / S;
+        if (!std::isfinite(saving) || !std::isfinite(S) || S < DBL_MIN)
+            saving = std::exp(std::log(W) - lnSavingFactor(a, b, N));
+        if (!std::isfinite(saving)) {
+            // A shorter horizon leaves the sum larger; over one year only a
+            // smaller wealth will do.
+            if (p.horizon > 1) return {1, "The saving is too large to compute; please choose a shorter horizon."};
+            return {5, "Please choose a smaller wealth at the end of the horizon."};
+        }
         p.saving = saving;
         return {};
     }
@@ -146,29 +214,25 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         // grown for the whole horizon: below that no growth rate will do.
         if (X * std::pow(a, static_cast<double>(N)) >= W)
             return {5, "Please choose a wealth larger than the first deposit grows to."};
-        double x = 0;
-        const bool found = solveMonotoneFactor(
+        const std::optional<double> annual = solveAnnualRate(
             [&](double bb) {
                 const SavingFactor f = savingFactor(a, bb, N);
                 return ValueSlope{X * f.value, X * f.slopeG};
             },
-            W, 0.001, a, x);
-        const double annual = found ? annualPercent(x) : NAN;
-        if (!std::isfinite(annual)) return {5, "No growth rate of saving can be found that gives this wealth."};
-        p.growth = annual;
+            [&](double u) { return std::log(X) + lnSavingFactor(a, std::exp(u), N); }, W, 0.001, a);
+        if (!annual) return {5, "No growth rate of saving can be found that gives this wealth."};
+        p.growth = *annual;
         return {};
     }
     case kSaveReturn: {
-        double x = 0;
-        const bool found = solveMonotoneFactor(
+        const std::optional<double> annual = solveAnnualRate(
             [&](double aa) {
                 const SavingFactor f = savingFactor(aa, b, N);
                 return ValueSlope{X * f.value, X * f.slopeR};
             },
-            W, 0.001, b, x);
-        const double annual = found ? annualPercent(x) : NAN;
-        if (!std::isfinite(annual)) return {5, "No rate of return can be found that gives this wealth."};
-        p.ret = annual;
+            [&](double u) { return std::log(X) + lnSavingFactor(std::exp(u), b, N); }, W, 0.001, b);
+        if (!annual) return {5, "No rate of return can be found that gives this wealth."};
+        p.ret = *annual;
         return {};
     }
     default:

@@ -8,6 +8,7 @@
 // Spending Wealth shares the horizon checks, the monthly rates and the rate
 // solver declared here.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "flow/verdict.h"
@@ -52,6 +53,29 @@ struct ValueSlope {
 bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol, double start,
                          double& a);
 
+// The rate solvers' last resort, where the plan's sums leave the range of
+// doubles before they reach the target (a saving of 1e-300 that must grow to
+// 3000): a bisection on u = ln(a) of lnF(u) - lnTarget, lnF being the
+// logarithm of a monotone F, from about -100% to the monthly factor of the
+// largest rate a box can hold. The root itself, found when F lies within
+// relTol x target there; returns false, leaving a alone, when there is none.
+bool solveLogFactor(const std::function<double(double)>& lnF, double lnTarget, double relTol, double& a);
+
+// The annual rate, in percent, at whose monthly factor a the monotone F
+// meets the target: solveMonotoneFactor on f (F with its slope) from start,
+// then, where that finds no rate a box can hold, solveLogFactor on lnF (ln F
+// at u = ln a). A rate is held when it is finite, above -100%, and F at the
+// rate as its box holds it lies within twice relTol x target: near -100% the
+// percent keeps too few digits of 1 + r for that. Nothing when no held rate
+// meets the target.
+std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f,
+                                      const std::function<double(double)>& lnF, double target, double relTol,
+                                      double start);
+
+// ln of the sum over j = 0..n-1 of q^j, for 0 < q <= 1 and n >= 1: from 0
+// to ln n, however small q.
+double lnGeometricSum(double q, Int64 n);
+
 // Quantities of a saving plan, by box.
 struct SavingPlan {
     double horizon = 0;  // box 1, years (months / 12 when solved)
@@ -74,6 +98,9 @@ struct SavingFactor {
     double slopeG = 0;
 };
 SavingFactor savingFactor(double a, double b, Int64 months);
+// ln of savingFactor(a, b, months).value, finite for any positive a and b
+// where the sum itself overflows or underflows.
+double lnSavingFactor(double a, double b, Int64 months);
 
 // Months of the horizon search: n steps of a month of return and the next
 // deposit until the balance just after a deposit reaches the wealth; -1 when

@@ -56,9 +56,9 @@ void paintCollege(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 right = width - page.rightMargin;
     const double years = w.gMean(1);
     const std::string yearsText = screens::formatNumber(years, fractional(years) ? 2 : 0);
+    // Lines 6 and 9 echo inputs, which a huge number lengthens.
     auto line = [&](const std::string& label, Int64 x, Int64 y, const std::string& value) {
-        screens::textPrinter(w, g, label, x, width, y, 0);
-        if (!value.empty()) screens::textPrinter(w, g, value, 30, right, y, 2);
+        screens::labelAndValue(w, g, label, x, value, right, y);
     };
     line("Current cost of 1 year of college:", 30, y0, "$" + screens::formatNumber(w.gWealth, 2));
     line("Assumed annual growth rate of cost:", 30, y0 + 30, screens::formatNumber(w.gRR, 2) + "%");

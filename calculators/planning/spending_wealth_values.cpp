@@ -18,6 +18,13 @@ SpendingFactor spendingFactor(double q, Int64 months) {
     return {E, D};
 }
 
+double lnSpendingFactor(double q, Int64 months) {
+    if (q <= 1) return lnGeometricSum(q, months);
+    // The last withdrawal's term taken out: q^(months - 1) times the sum of
+    // (1 / q)^j.
+    return static_cast<double>(months - 1) * std::log(q) + lnGeometricSum(1 / q, months);
+}
+
 Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
     const double cap = static_cast<double>(12 * (kMaxHorizonYears + 1));
     double m = 0;
@@ -63,16 +70,27 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
 
     switch (choice) {
     case kSpendWealth: {
-        const double wealth = X * factor(a, b);
-        if (!std::isfinite(wealth))
+        const double E = factor(a, b);
+        double wealth = X * E;
+        // A sum past the range of doubles while the wealth is not.
+        if (!std::isfinite(wealth)) wealth = std::exp(std::log(X) + lnSpendingFactor(b / a, N));
+        if (!std::isfinite(wealth)) {
+            // Where the sum is a number, the spending makes the wealth too
+            // large; else the spending's growth does.
+            if (std::isfinite(E)) return {5, "Please choose a smaller monthly spending."};
             return {4, "Please choose a smaller spending growth rate."};
+        }
         p.wealth = wealth;
         return {};
     }
-    case kSpendSpending:
-        // The factor is at least 1 (today's withdrawal), so this is finite.
-        p.spending = W / factor(a, b);
+    case kSpendSpending: {
+        // The factor is at least 1 (today's withdrawal), so this is finite;
+        // a factor past the range of doubles leaves a spending that may
+        // still be a number.
+        const double E = factor(a, b);
+        p.spending = std::isfinite(E) ? W / E : std::exp(std::log(W) - lnSpendingFactor(b / a, N));
         return {};
+    }
     case kSpendHorizon: {
         const Int64 m = monthsOfSpending(W, X, a, b);
         if (m == -1) return {2, "This wealth is never used up: its return keeps up with the spending."};
@@ -85,31 +103,31 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         // Today's withdrawal is taken whatever the rates: a wealth that does
         // not exceed it cannot last more than that one month.
         if (W <= X) return {2, "Please choose a current wealth larger than the monthly spending."};
-        double x = 0;
-        bool found = false;
+        std::optional<double> annual;
         if (choice == kSpendReturn) {
-            found = solveMonotoneFactor(
+            annual = solveAnnualRate(
                 [&](double aa) {
                     const SpendingFactor f = spendingFactor(b / aa, N);
                     return ValueSlope{X * factor(aa, b), -X * b / (aa * aa) * f.slope};
                 },
-                W, 0.0001, b, x);
+                [&](double u) { return std::log(X) + lnSpendingFactor(std::exp(std::log(b) - u), N); }, W, 0.0001,
+                b);
         } else {
-            found = solveMonotoneFactor(
+            annual = solveAnnualRate(
                 [&](double bb) {
                     const SpendingFactor f = spendingFactor(bb / a, N);
                     return ValueSlope{X * factor(a, bb), X / a * f.slope};
                 },
-                W, 0.0001, a, x);
+                [&](double u) { return std::log(X) + lnSpendingFactor(std::exp(u - std::log(a)), N); }, W, 0.0001,
+                a);
         }
-        const double annual = found ? annualPercent(x) : NAN;
-        if (!std::isfinite(annual)) {
+        if (!annual) {
             if (choice == kSpendReturn)
                 return {2, "No rate of return spends this wealth over this horizon."};
             return {2, "No spending growth rate spends this wealth over this horizon."};
         }
-        if (choice == kSpendReturn) p.ret = annual;
-        else p.growth = annual;
+        if (choice == kSpendReturn) p.ret = *annual;
+        else p.growth = *annual;
         return {};
     }
     default:

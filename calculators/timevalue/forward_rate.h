@@ -15,13 +15,15 @@ struct ForwardRate {
 // and r2 percent (> -100). Worked in logarithms: (1 + r)^t alone overflows
 // for long maturities at high rates (9999 years at 9999%), where the forward
 // rate itself is an ordinary number. Not finite only when the forward rate
-// is beyond the range of numbers (maturities a hair apart).
+// is beyond the range of numbers (maturities a hair apart, or the longer
+// zero's rate near the largest number).
 ForwardRate impliedForward(double t1, double r1, double t2, double r2);
 
 // The checks of the Term Structure data screen (boxes: first maturity, its
 // rate, second maturity, its rate), in the order the user meets them, then
 // the forward rate; one beyond the range of numbers is refused on the second
-// maturity.
+// maturity, or, where the maturities lie well apart, on the longer zero's
+// rate.
 Verdict termStructure(double t1, double r1, double t2, double r2, ForwardRate& out);
 
 }  // namespace timevalue

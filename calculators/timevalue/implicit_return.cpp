@@ -103,9 +103,16 @@ void IRRResults(MainWindow& w) {
     double top = 0;
     if (ymax > 0) top = std::ceil(ymax / step) * step;
     else if (ymax < 0) top = std::floor(ymax / step) * step + step;
-    const double bottom = std::floor(ymin / step) * step;
+    double bottom = std::floor(ymin / step) * step;
+    // A price near the largest double: the whole step past it is not a
+    // number, and the axis ends at the price itself.
+    if (!std::isfinite(top)) top = ymax;
+    if (!std::isfinite(bottom)) bottom = ymin;
     // A curve that is 0 everywhere, at a price of 0, still needs a y range.
     if (top <= bottom) top = bottom + step;
+    // So does a price alone, far below 0, that a step of 1 leaves unmoved:
+    // the axis then runs up to 0.
+    if (top <= bottom) top = 0;
     graphModule.gMaxPlotY(1) = top;
     graphModule.gMinPlotY(1) = bottom;
     graphModule.setMajorMarks(graphModule.gMinPlotY(1), graphModule.gMaxPlotY(1), step, 0, 1);

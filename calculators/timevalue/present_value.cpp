@@ -1,8 +1,11 @@
 #include "calculators/timevalue/present_value.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <map>
+#include <numbers>
 
 namespace timevalue {
 
@@ -16,9 +19,16 @@ namespace {
 double sumGrownTo(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                   double date) {
     const double growth = 1 + 0.01 * ratePercent;
+    // A power past the largest double may still leave the term a number (a
+    // tiny amount grown over many years): then it is worked in logarithms.
+    auto term = [&](double amount, double years) {
+        const double t = amount * std::pow(growth, years);
+        if (std::isfinite(t)) return t;
+        return std::copysign(std::exp(std::log(std::fabs(amount)) + years * std::log(growth)), amount);
+    };
     auto eachTerm = [&](auto&& add) {
         for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k)
-            if (amounts[k] != 0) add(amounts[k] * std::pow(growth, date - times[k]));
+            if (amounts[k] != 0) add(term(amounts[k], date - times[k]));
     };
     double sum = 0;
     eachTerm([&](double t) { sum = sum + t; });
@@ -28,7 +38,30 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
     const int shift = static_cast<int>(std::bit_width(amounts.size()));
     double scaled = 0;
     eachTerm([&](double t) { scaled = scaled + std::ldexp(t, -shift); });
-    return std::ldexp(scaled, shift);
+    const double whole = std::ldexp(scaled, shift);
+    if (std::isfinite(whole)) return whole;
+    // Terms themselves past the largest double whose sum need not be (the
+    // same amount paid and received at one time): the amounts at each time
+    // added first (halved, so that two near the largest double stay
+    // numbers), then every time's term as a share of the largest, e^top,
+    // added, and the sum times e^top.
+    std::map<double, double> halfAt;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k)
+        if (amounts[k] != 0) halfAt[times[k]] += 0.5 * amounts[k];
+    const double lnGrowth = std::log(growth);
+    auto lnSize = [&](double time, double half) {
+        // At a rate of 0 no time, however far, changes an amount.
+        const double grown = lnGrowth == 0 ? 0 : (date - time) * lnGrowth;
+        return std::log(std::fabs(half)) + std::numbers::ln2 + grown;
+    };
+    double top = -HUGE_VAL;
+    for (const auto& [time, half] : halfAt)
+        if (half != 0) top = std::max(top, lnSize(time, half));
+    double share = 0;
+    for (const auto& [time, half] : halfAt)
+        if (half != 0) share += std::copysign(std::exp(lnSize(time, half) - top), half);
+    if (share == 0) return 0;
+    return std::copysign(std::exp(std::log(std::fabs(share)) + top), share);
 }
 
 }  // namespace

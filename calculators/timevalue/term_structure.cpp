@@ -72,6 +72,6 @@ void paintTermStructure(const MainWindow& w, Graphics& g, const screens::Page& p
     const std::string label = "Implied forward rate on a " + screens::formatNumber(w.gMean(5), decimals) + "-year zero " + start;
 
     g.setForeColor(kBlue);
-    screens::textPrinter(w, g, label, 30, w.width(), l + 170, 0);
-    screens::textPrinter(w, g, screens::formatNumber(w.gMean(7), 2) + "%", 30, right, l + 170, 2);
+    // The label echoes the maturities, which a huge number lengthens.
+    screens::labelAndValue(w, g, label, 30, screens::formatNumber(w.gMean(7), 2) + "%", right, l + 170);
 }

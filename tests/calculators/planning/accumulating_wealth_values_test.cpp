@@ -256,6 +256,20 @@ TEST(SavingPlan, UnreachableTargetsEndWithAMessage) {
          "The saving is too large to compute; please choose a shorter horizon."},
         {plan(1000, 9999999999, 9999999999, 0, 0.0000000001), kSaveReturn, 5,
          "No rate of return can be found that gives this wealth."},
+        // The saving alone takes the wealth past the largest double, the
+        // rates being 0.
+        {plan(1, 1e308, 0, 0, 0), kSaveWealth, 2, "Please choose a smaller monthly saving."},
+        // Over one year, at rates a hair above -100%, the sum is about
+        // 1.6e-15: no shorter horizon makes room for a wealth of 1e308.
+        {plan(1, 0, -99.99999999999999, -99.99999999999999, 1e308), kSaveSaving, 5,
+         "Please choose a smaller wealth at the end of the horizon."},
+        // Only a growth rate of about -100% + 1e-88 gives a wealth a hair
+        // above the first year's deposits at 0%: its box would hold -100.
+        {plan(1, 3000, 0, 0, 3000.0001), kSaveGrowth, 5,
+         "No growth rate of saving can be found that gives this wealth."},
+        // A wealth of a billionth of the deposit needs a monthly factor of
+        // about 1e-9, a return that shows as -100%.
+        {plan(1, 1, 0, 0, 1e-9), kSaveReturn, 5, "No rate of return can be found that gives this wealth."},
     };
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSavingPlan(c.p, c.choice).accepted()) << c.message;
@@ -288,6 +302,52 @@ TEST(SavingPlan, ExtremeInputsGiveFiniteAnswersOrMessages) {
                             EXPECT_TRUE(std::isfinite(out[choice]))
                                 << choice << " " << h << " " << x << " " << g << " " << r << " " << w;
                         }
+}
+
+// The wealth per dollar of the first deposit, sum_k a^k b^(N - k), in long
+// double (whose range reaches past 1e4000) from the plan's own monthly
+// factors.
+long double wideFactor(double growth, double ret, int N) {
+    const long double a = std::pow(1 + 0.01 * ret, 1.0 / 12), b = std::pow(1 + 0.01 * growth, 1.0 / 12);
+    long double S = 0;
+    for (int k = 1; k <= N; ++k) S += std::pow(a, static_cast<long double>(k)) * std::pow(b, static_cast<long double>(N - k));
+    return S;
+}
+
+// The sum passes the largest double (a return of 1e250% a year is a monthly
+// factor of about 5e20, 24 months of it 1e496) while the wealth or the
+// saving is an ordinary number.
+TEST(SavingPlan, AnswersWhoseSumPassesTheLargestDouble) {
+    const long double S = wideFactor(0, 1e250, 24);
+    ASSERT_GT(S, 1e490L);
+    const SavingPlan w = solved(plan(2, 1e-300, 0, 1e250, 0), kSaveWealth);
+    EXPECT_NEAR(static_cast<double>(w.wealth / (1e-300L * S)), 1, 1e-12);
+    const SavingPlan x = solved(plan(2, 0, 0, 1e250, 1e300), kSaveSaving);
+    EXPECT_NEAR(static_cast<double>(x.saving / (1e300L / S)), 1, 1e-12);
+}
+
+// Rates whose plans pass the range of doubles on the way, or lie near the
+// largest rate a box holds, are found; each gives the wealth within 0.1%.
+TEST(SavingPlan, RatesFoundBeyondTheRangeOfTheSums) {
+    struct Case {
+        SavingPlan p;
+        Int64 choice;
+    } cases[] = {
+        // A deposit of 1e-300 at a return of 1e300%: growth near the return.
+        {plan(1, 1e-300, 0, 1e300, 3000), kSaveGrowth},
+        // A return near 1e300% for a wealth of 1e300 times the deposits.
+        {plan(1, 1e-300, 1e250, 0, 1), kSaveReturn},
+        // Only a rate just above -100% gives a wealth 10% above the first
+        // year's deposits: -99.9999999999%, which its box still holds.
+        {plan(1, 3000, 0, 0, 3300), kSaveGrowth},
+    };
+    for (const Case& c : cases) {
+        const SavingPlan p = solved(c.p, c.choice);
+        ASSERT_TRUE(std::isfinite(p.growth) && std::isfinite(p.ret));
+        EXPECT_GT(c.choice == kSaveGrowth ? p.growth : p.ret, -100);
+        const long double F = p.saving * wideFactor(p.growth, p.ret, static_cast<int>(12 * p.horizon));
+        EXPECT_NEAR(static_cast<double>(F / p.wealth), 1, 0.001) << c.p.wealth;
+    }
 }
 
 }  // namespace

@@ -117,6 +117,65 @@ TEST(CollegePlan, AmountsTooLargeToComputeAreRejected) {
     EXPECT_EQ(r.box, 2);
     EXPECT_EQ(r.message, "Please choose a smaller growth rate of cost.");
     EXPECT_EQ(s.level, 2);
+
+    // Past the largest double only by the part of the shortfall that is to
+    // change: the cost where the four years' value is no more than four
+    // years' cost (growth and return equal), the amount saved where that
+    // debt is the larger part. A return of 10000% saves about half the
+    // shortfall a month, one of 1e300% about 7e24 times it.
+    struct Case {
+        CollegePlan p;
+        Int64 box;
+        std::string message;
+    } cases[] = {
+        {{1.7e308, 10000, 0.000000001, 0, 10000}, 1, "Please choose a smaller current cost."},
+        {{1, 0, 17, -1.7e308, 1e300}, 4, "Please choose an amount already saved closer to 0."},
+        {{1e300, 1e300, 1, 0, 1e300}, 2, "Please choose a smaller growth rate of cost."},
+        {{1, 100, 1100, 0, 100}, 3, "Please choose fewer years until college."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(checkCollegePlan(c.p).accepted()) << c.message;
+        r = solveCollegePlan(c.p, s);
+        EXPECT_EQ(r.box, c.box) << c.message;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+// Plans whose four years' value, first year's cost or number of months
+// passes the largest double on the way, or whose powers fall below the
+// normal doubles, while the savings are ordinary numbers: checked against
+// the formulas in long double, whose range reaches past 1e4000.
+TEST(CollegePlan, SavingsWhosePartsPassTheRangeOfDoubles) {
+    using L = long double;
+    struct Case {
+        CollegePlan p;
+    } cases[] = {
+        // Four years at 1e308 a year, nothing saved, both rates 0: the
+        // shortfall 4e308 over 240 months.
+        {{1e308, 0, 17, 0, 0}},
+        // A debt of 1.7e308 paid over 12 (1.7e308 + 3) months: 1/12 a month.
+        {{1, 0, 1.7e308, -1.7e308, 0}},
+        // 2^1100 times a cost of 1e-300.
+        {{1e-300, 100, 1100, 0, 100}},
+        // A return of nearly the largest rate against a cost growing at a
+        // hair above -100%: their ratio M is a subnormal 6e-323.
+        {{1e300, -99.99999999999999, 1, 0, 1.7976931348623157e308}},
+    };
+    for (const Case& c : cases) {
+        const CollegePlan& p = c.p;
+        const CollegeSavings s = solved(p);
+        const L g = 1 + 0.01 * p.growth, R = 1 + 0.01 * p.ret;  // as the plan rounds them
+        const L rm = monthly(p.ret), gm = monthly(p.growth);
+        const L Y = p.years, n = 12 * (Y + 3);
+        L C = 0;
+        for (int j = 0; j < 4; ++j) C += p.cost * std::pow(g / R, Y + j);
+        const L S = C - p.saved;
+        const L level = rm == 0 ? S / n : rm * S / (1 - std::pow(1 + rm, -n));
+        const L growing = rm == gm ? S * (1 + rm) / n : (rm - gm) * S / (1 - std::pow((1 + gm) / (1 + rm), n));
+        EXPECT_NEAR(static_cast<double>(s.firstYearCost / (p.cost * std::pow(g, Y))), 1, 1e-10) << p.cost;
+        EXPECT_NEAR(static_cast<double>(s.level / level), 1, 1e-10) << p.cost;
+        EXPECT_NEAR(static_cast<double>(s.growing / growing), 1, 1e-10) << p.cost;
+    }
 }
 
 TEST(CollegePlan, ExtremeInputsGiveFiniteAnswersOrMessages) {

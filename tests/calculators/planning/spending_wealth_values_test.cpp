@@ -221,6 +221,12 @@ TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
         {plan(20, 100, 7, 0, 3000), kSpendGrowth, 2, "Please choose a current wealth larger than the monthly spending."},
         {plan(1000, 0, 0, 9999999999, 9999999999), kSpendWealth, 4,
          "Please choose a smaller spending growth rate."},
+        // At equal rates the sum is 12: the spending alone is too large.
+        {plan(1, 0, 0, 0, 1e308), kSpendWealth, 5, "Please choose a smaller monthly spending."},
+        // A wealth three trillion times the spending over one year needs a
+        // return of about -100% + 2e-12%, whose box keeps too few digits of
+        // 1 + r for the wealth to come out within 0.01%.
+        {plan(1, 3000, 0, 0, 1e-9), kSpendReturn, 2, "No rate of return spends this wealth over this horizon."},
     };
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSpendingPlan(c.p, c.choice).accepted()) << c.message;
@@ -257,6 +263,48 @@ TEST(SpendingPlan, ExtremeInputsGiveFiniteAnswersOrMessages) {
                             EXPECT_TRUE(std::isfinite(out[choice]))
                                 << choice << " " << h << " " << w << " " << r << " " << g << " " << x;
                         }
+}
+
+// The wealth needed per dollar of the first withdrawal, sum_i (b / a)^i, in
+// long double (whose range reaches past 1e4000) from the plan's own monthly
+// factors.
+long double wideFactor(double ret, double growth, int N) {
+    const long double a = std::pow(1 + 0.01 * ret, 1.0 / 12), b = std::pow(1 + 0.01 * growth, 1.0 / 12);
+    long double E = 0;
+    for (int i = 0; i < N; ++i) E += std::pow(b / a, static_cast<long double>(i));
+    return E;
+}
+
+// The sum passes the largest double (spending growing 1e250% a year for 24
+// months: about 1e475) while the wealth or the spending is an ordinary
+// number.
+TEST(SpendingPlan, AnswersWhoseSumPassesTheLargestDouble) {
+    const long double E = wideFactor(0, 1e250, 24);
+    ASSERT_GT(E, 1e470L);
+    const SpendingPlan w = solved(plan(2, 0, 0, 1e250, 1e-300), kSpendWealth);
+    EXPECT_NEAR(static_cast<double>(w.wealth / (1e-300L * E)), 1, 1e-12);
+    const SpendingPlan x = solved(plan(2, 1e300, 0, 1e250, 0), kSpendSpending);
+    EXPECT_NEAR(static_cast<double>(x.spending / (1e300L / E)), 1, 1e-12);
+}
+
+// Rates whose plans pass the range of doubles on the way are found; each
+// gives the wealth within 0.01%.
+TEST(SpendingPlan, RatesFoundBeyondTheRangeOfTheSums) {
+    struct Case {
+        SpendingPlan p;
+        Int64 choice;
+    } cases[] = {
+        // Spending growing 1e300% a year: the return lies near it.
+        {plan(1, 3000, 0, 1e300, 1), kSpendReturn},
+        // A wealth 1e280 times a spending of 1e-300 over 10 years.
+        {plan(10, 1e-20, 0, 0, 1e-300), kSpendGrowth},
+    };
+    for (const Case& c : cases) {
+        const SpendingPlan p = solved(c.p, c.choice);
+        ASSERT_TRUE(std::isfinite(p.ret) && std::isfinite(p.growth));
+        const long double W = p.spending * wideFactor(p.ret, p.growth, static_cast<int>(12 * p.horizon));
+        EXPECT_NEAR(static_cast<double>(W / p.wealth), 1, 0.0001) << c.p.wealth;
+    }
 }
 
 }  // namespace

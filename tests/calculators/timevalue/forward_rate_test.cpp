@@ -48,4 +48,52 @@ TEST(ForwardRate, NearlyEqualMaturitiesCanLeaveTheRangeOfNumbers) {
     EXPECT_FALSE(std::isfinite(impliedForward(1, 1, 1.0000001, 99999999).ratePercent));
 }
 
+// Maturities whose growths pass the largest double, or fall below where
+// doubles keep their digits, while the forward rate is an ordinary number:
+// against the forward rate worked by hand from the same rates.
+TEST(ForwardRate, GrowthsPastTheRangeOfDoubles) {
+    struct Case {
+        double t1, r1, t2, r2, want;
+    } cases[] = {
+        // Equal rates give that rate, however long the maturities: 1.7e308
+        // years at 1e15% grow by e^(1.7e308 x 29.9).
+        {1.7e308, 1e15, 1e308, 1e15, 1e15},
+        // One and two of the smallest positive doubles of years: 1.1^2 /
+        // 1.05 - 1 = 15.2380952...%, and -50% for two maturities at -50%.
+        {4.9406564584124654e-324, 5, 9.8813129168249309e-324, 10, 100 * (1.21 / 1.05 - 1)},
+        {9.8813129168249309e-324, -50, 4.9406564584124654e-324, -50, -50},
+        // 1e-310 years at 100% and 2e-310 years at 300%: 4^2 / 2 - 1.
+        {1e-310, 100, 2e-310, 300, 700},
+    };
+    for (const Case& c : cases) {
+        timevalue::ForwardRate f{};
+        const Verdict r = timevalue::termStructure(c.t1, c.r1, c.t2, c.r2, f);
+        ASSERT_TRUE(r.accepted()) << r.message;
+        EXPECT_NEAR(f.ratePercent / c.want, 1, 1e-9) << c.t1 << " " << c.t2;
+    }
+}
+
+// A forward rate past the largest number is refused on the box that makes
+// it so: the second maturity where the two lie close together, else the
+// rate of the longer zero.
+TEST(ForwardRate, RatesPastTheLargestNumberAreRefusedOnTheirBox) {
+    struct Case {
+        double t1, r1, t2, r2;
+        Int64 box;
+        const char* message;
+    } cases[] = {
+        {1, 1, 1.0000001, 99999999, 3, "Please choose maturities further apart."},
+        // 100 years at 1.7e308%: ln growth 705 a year, 712 a year over the
+        // last 99 of them.
+        {1, 0, 100, 1.7e308, 4, "Please choose a smaller interest rate."},
+        {100, 1.7e308, 1, 0, 2, "Please choose a smaller interest rate."},
+    };
+    for (const Case& c : cases) {
+        timevalue::ForwardRate f{};
+        const Verdict r = timevalue::termStructure(c.t1, c.r1, c.t2, c.r2, f);
+        EXPECT_EQ(r.box, c.box) << c.t1 << " " << c.t2;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
 }  // namespace

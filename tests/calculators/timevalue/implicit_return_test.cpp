@@ -321,4 +321,25 @@ TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
     }
 }
 
+// A price near the largest double, of either sign, or one so far below 0
+// that a step of 1 cannot move it, still gets a y range that holds it and
+// the curve, with its marks.
+TEST_F(ImplicitReturnResults, PricesAtTheEndsOfTheDoublesGetAFiniteYRange) {
+    for (double price : {1.7976e308, 1.5e308, -1.7976e308, -1e300}) {
+        enter({{1, price == -1e300 ? 1e300 : 1.0}}, price);
+        IRRResults(*w);
+        ASSERT_EQ(w->gCheck, -1) << price;
+        const double bottom = graphModule.gMinPlotY(1), top = graphModule.gMaxPlotY(1);
+        EXPECT_TRUE(std::isfinite(bottom) && std::isfinite(top)) << price;
+        EXPECT_LE(bottom, std::min(price, 0.0)) << price;
+        EXPECT_GE(top, std::max(price, 0.0)) << price;
+        EXPECT_LT(bottom, top) << price;
+        EXPECT_GT(graphModule.gMajorYMarks(1), 0) << price;
+        for (Int64 i = 1; i <= w->gNum; ++i) {
+            EXPECT_GE(graphModule.gYToGraph(i, 1), bottom);
+            EXPECT_LE(graphModule.gYToGraph(i, 1), top);
+        }
+    }
+}
+
 }  // namespace

@@ -89,4 +89,27 @@ TEST(LargestFlowToday, FoundAlsoWhereTodaysValueOverflows) {
     EXPECT_EQ(largestFlowToday({1, 2}, {0, 0}, 10), -1);
 }
 
+// Terms whose growth alone passes the largest double while the term, or the
+// sum, does not.
+TEST(ValueAtDate, TermsPastTheLargestDoubleOnTheWay) {
+    // 1e-99 paid in 100 years at -99.9% is 1e-99 x 1000^100 = 1e201 today and
+    // 1e-99 x 1000^110 = 1e231 ten years ago: 1000^110 alone is 1e330.
+    timevalue::CashFlowValues v{};
+    ASSERT_TRUE(timevalue::valueCashFlow({100}, {1e-99}, -99.9, -10, v).accepted());
+    EXPECT_NEAR(v.today / 1e201, 1, 1e-9);
+    EXPECT_NEAR(v.atDate / 1e231, 1, 1e-9);
+    // 9e99 paid and received a year ago at 1e308% are each worth 9e99 x
+    // (1 + 1e306), past the largest double, and cancel: today's value is
+    // the 1 paid today, the value in 10 years 1 x (1 + 1e306)^10, past it.
+    for (const std::vector<double>& amounts :
+         {std::vector<double>{9e99, -9e99, 1}, std::vector<double>{-9e99, 1, 9e99}}) {
+        const std::vector<double> times = amounts[1] == 1 ? std::vector<double>{-1, 0, -1} : std::vector<double>{-1, -1, 0};
+        const Verdict r = timevalue::valueCashFlow(times, amounts, 1e308, 0, v);
+        ASSERT_TRUE(r.accepted()) << r.message;
+        EXPECT_EQ(v.today, 1);
+        EXPECT_EQ(presentValueOf(times, amounts, 1e308), 1);
+        EXPECT_FALSE(std::isfinite(valueAtDate(times, amounts, 1e308, 10)));
+    }
+}
+
 }  // namespace
