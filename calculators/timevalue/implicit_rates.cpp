@@ -39,25 +39,47 @@ double scaledValue(const ExpSum& f, double u) {
     for (double t : f.time) top = std::max(top, -t * u);
     double s = 0;
     for (std::size_t j = 0; j < f.coef.size(); ++j) s += f.coef[j] * std::exp(-f.time[j] * u - top);
-    return s;
+    if (std::isfinite(s)) return s;
+    // Times so long that time x u passes the largest double: the exponents,
+    // and their differences, in the wider range of long double.
+    long double wideTop = -HUGE_VALL, wide = 0;
+    for (double t : f.time) wideTop = std::max(wideTop, -static_cast<long double>(t) * u);
+    for (std::size_t j = 0; j < f.coef.size(); ++j)
+        wide += f.coef[j] * std::exp(-static_cast<long double>(f.time[j]) * u - wideTop);
+    return static_cast<double>(wide);
 }
 
 // d/du of e^(pivot u) f(u), less that positive factor. At pivot 0 this is
 // f's own slope; at the time of one of f's terms that term drops out. Either
 // way, between two zeros of f lies a zero of the result (Rolle).
 ExpSum derived(const ExpSum& f, double pivot) {
-    ExpSum g;
-    double largest = 0;
-    for (std::size_t j = 0; j < f.coef.size(); ++j) {
-        const double c = f.coef[j] * (pivot - f.time[j]);
-        if (c == 0) continue;
-        g.coef.push_back(c);
-        g.time.push_back(f.time[j]);
-        largest = std::max(largest, std::fabs(c));
+    // A product past the largest double is worked again with halved times
+    // and the coefficients scaled by a power of two: a positive factor.
+    for (const bool scaled : {false, true}) {
+        int exponent = 0;
+        if (scaled) {
+            double big = 0;
+            for (double c : f.coef) big = std::max(big, std::fabs(c));
+            std::frexp(big, &exponent);
+        }
+        ExpSum g;
+        double largest = 0;
+        for (std::size_t j = 0; j < f.coef.size(); ++j) {
+            // The pivot's own term drops out, which ends the derivations.
+            if (f.time[j] == pivot) continue;
+            const double c = scaled ? std::ldexp(f.coef[j], -exponent) * (pivot / 2 - f.time[j] / 2)
+                                    : f.coef[j] * (pivot - f.time[j]);
+            if (c == 0) continue;
+            g.coef.push_back(c);
+            g.time.push_back(f.time[j]);
+            largest = std::max(largest, std::fabs(c));
+        }
+        if (!scaled && !std::isfinite(largest)) continue;
+        // Scaled to keep products of many time differences in range.
+        for (double& c : g.coef) c /= largest;
+        return g;
     }
-    // Scaled to keep products of many time differences in range.
-    for (double& c : g.coef) c /= largest;
-    return g;
+    return {};
 }
 
 // The zeros of f between neighbouring points of `at`, increasing, where f is

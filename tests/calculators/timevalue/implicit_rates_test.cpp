@@ -215,4 +215,16 @@ TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
     EXPECT_GT(decided, 270);
 }
 
+// Times so long that their products with the rate, and their differences,
+// pass the largest double. The amounts cancel at 0% and nowhere else: just
+// above it the payment 1e308 years ago has grown past everything else,
+// just below it the income 1e308 years ahead is worth more than all the rest.
+TEST(ImplicitRates, TimesPastTheLargestDoubleInTheirProducts) {
+    const timevalue::ImplicitRates r =
+        findImplicitRates({{1, 1e308}, {-1, -1e308}, {1, 1e300}, {-1, -1.7e308}, {1, 1.7e308}, {-1, 5}}, 0);
+    EXPECT_FALSE(r.notUnique);
+    ASSERT_EQ(r.ratesPercent.size(), 1u);
+    EXPECT_NEAR(r.ratesPercent[0], 0, 0.005);
+}
+
 }  // namespace
