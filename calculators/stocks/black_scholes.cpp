@@ -31,6 +31,16 @@ double NormalDistribution(double x) {
     return 0.5 - (c * x) * std::exp(-y / 2) * U;
 }
 
+namespace {
+
+// ln(S / X), also where S / X leaves the range of numbers.
+double logRatio(double S, double X) {
+    const double plain = std::log(S / X);
+    return std::isfinite(plain) ? plain : std::log(S) - std::log(X);
+}
+
+}  // namespace
+
 CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
     CallValue v;
     if (s <= 0) {
@@ -38,9 +48,18 @@ CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
         return v;
     }
     const double n = static_cast<double>(days);
-    const double num = std::log(S / X) + ((0.01 * r) * n) / 365 + std::pow(0.01 * s, 2) * (0.5 * (n / 365));
-    const double d1 = num / ((0.01 * s) * std::sqrt(n / 365));
-    const double d2 = d1 - (0.01 * s) * std::sqrt(n / 365);
+    const double lr = logRatio(S, X);
+    const double num = lr + ((0.01 * r) * n) / 365 + std::pow(0.01 * s, 2) * (0.5 * (n / 365));
+    const double spread = (0.01 * s) * std::sqrt(n / 365);
+    double d1 = num / spread;
+    if (!std::isfinite(num)) {
+        // The variance term passes the largest number: d1 term by term.
+        d1 = (lr + ((0.01 * r) * n) / 365) / spread + spread / 2;
+    } else if (spread == 0) {
+        // A volatility too small to leave a trace: the limit as it falls to 0.
+        d1 = num > 0 ? HUGE_VAL : (num < 0 ? -HUGE_VAL : 0);
+    }
+    const double d2 = d1 - spread;
     const double q1 = NormalDistribution(std::fabs(d1));
     v.hedge = d1 > 0 ? 1 - q1 : q1;
     v.hasHedge = true;
@@ -78,12 +97,20 @@ Verdict checkOption(const OptionInput& in) {
                                            : p < in.stock - in.exercise;
         if (belowWalk) return {6, "Please choose a larger price of the call option."};
     }
+    // The put discounts the exercise price with simple interest: a rate so
+    // negative that it takes away all of it, or more, discounts nothing.
+    if (!(1 + ((0.01 * in.rate) * static_cast<double>(days)) / 365 > 0))
+        return {4, "Please choose a different interest rate or number of days."};
     return {};
 }
 
 double putValue(double S, double X, Int64 days, double r, double call) {
     const double n = static_cast<double>(days);
-    const double P = X / (1 + ((0.01 * r) * n) / 365) + call - S;
+    const double discount = 1 + ((0.01 * r) * n) / 365;
+    double P = X / discount + call - S;
+    // The discounted exercise price alone can pass the largest number while
+    // the put, less the stock, does not: the same sum in quarters (exact).
+    if (!std::isfinite(P)) P = 4 * ((X / 4) / discount + call / 4 - S / 4);
     return P < 0 ? 0 : P;
 }
 
@@ -133,7 +160,7 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
         // The walk stopped at volatility 0: the hedge ratio as the
         // volatility falls to 0 is 1, 0 or 1/2 as the forward price of the
         // stock lies above, below or at the exercise price.
-        const double a = std::log(S / X) + ((0.01 * r) * static_cast<double>(days)) / 365;
+        const double a = logRatio(S, X) + ((0.01 * r) * static_cast<double>(days)) / 365;
         hedge = a > 0 ? 1 : (a < 0 ? 0 : 0.5);
     }
     return std::isfinite(s);

@@ -1,15 +1,22 @@
 #include "calculators/stocks/constant_growth.h"
 
+#include <cfloat>
 #include <cmath>
 
-#include "calculators/stocks/trunc_box.h"
-
 namespace stocks {
+
+namespace {
+
+// The number of dividends a year is held as a whole number: below 2^63.
+constexpr double kMostPerYear = 0x1p63;
+
+}  // namespace
 
 Verdict checkConstantGrowth(const ConstantGrowthInput& in) {
     const double d = in.perYear;
     if (d <= 0) return {1, "Please choose a positive value for the number of dividends per year."};
     if (fractional(d)) return {1, "The number of dividends per year must be an integer (whole) number."};
+    if (d >= kMostPerYear) return {1, "Please choose fewer dividends per year."};
     if (in.dividend < 0) return {2, "Dividends cannot be negative."};
     if (in.dividend == 0) return {2, "The intrinsic value of a stock that never pays dividends is zero."};
     if (in.solve != kSolveGrowth && in.growth <= -100)
@@ -26,7 +33,7 @@ Verdict constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out)
     Verdict c = checkConstantGrowth(in);
     if (!c.accepted()) return c;
 
-    const Int64 n = truncBox(in.perYear);
+    const Int64 n = static_cast<Int64>(in.perYear);
     const double N = static_cast<double>(n);
     ConstantGrowthResult res;
     res.perYear = n;
@@ -38,22 +45,39 @@ Verdict constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out)
     // keeps it positive even where subtracting two nearly equal rates would
     // round it to zero.
     double spread = 0;
+    // Its logarithm, for the price and the duration where the spread itself
+    // leaves the range of normal numbers.
+    double logSpread = 0;
     if (in.solve == kSolveGrowth) {
         spread = in.dividend / in.price;
+        logSpread = std::log(in.dividend) - std::log(in.price);
         res.growth = 100 * N * (0.01 * in.required / N - spread);
     } else if (in.solve == kSolveReturn) {
         spread = in.dividend / in.price;
+        logSpread = std::log(in.dividend) - std::log(in.price);
         res.required = 100 * N * (0.01 * in.growth / N + spread);
     } else {
         spread = 0.01 * in.required / N - 0.01 * in.growth / N;
+        const double difference = in.required - in.growth;  // exact unless it passes the largest number
+        logSpread = std::isfinite(difference) ? std::log(difference) + std::log(0.01) - std::log(N) : std::log(spread);
         res.price = in.dividend / spread;
+        // A spread of the smallest numbers has lost its digits, or all of
+        // them: the price from logarithms.
+        if (!(spread >= DBL_MIN) || !std::isfinite(res.price)) res.price = std::exp(std::log(in.dividend) - logSpread);
     }
+    if (!std::isfinite(res.growth) || !std::isfinite(res.required))
+        return {5, "Please choose a larger price for this dividend."};
+    if (!std::isfinite(res.price))
+        return {4, "The stock's value is too large; please choose a larger required return."};
     const double rp = 0.01 * res.required / N;
     res.duration = ((1 + rp) / spread) / N;
-
-    if (!(spread > 0) || !std::isfinite(res.growth) || !std::isfinite(res.required) || !std::isfinite(res.price) ||
-        !std::isfinite(res.duration))
-        return {4, "The value is infinite if the required return is not larger than the growth rate."};
+    if (!(spread >= DBL_MIN) || !std::isfinite(res.duration))
+        res.duration = std::exp(std::log1p(rp) - logSpread - std::log(N));
+    if (!std::isfinite(res.duration)) {
+        if (in.solve == kSolvePrice)
+            return {4, "The duration is too long; please choose a larger required return."};
+        return {5, "The duration is too long; please choose a smaller price."};
+    }
     out = res;
     return {};
 }

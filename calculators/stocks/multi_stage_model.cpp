@@ -1,5 +1,7 @@
 #include "calculators/stocks/multi_stage_model.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 
@@ -97,18 +99,16 @@ PerPeriod perPeriod(const Stages& s, Int64 perYear, double r) {
     return p;
 }
 
-}  // namespace
-
-double multiStageValue(const Stages& s, Int64 perYear, double r) {
-    const PerPeriod p = perPeriod(s, perYear, r);
+// The dividends' sum per unit of the first dividend's scale, at r, with
+// delta = r - q_F: the return above the final growth rate, which the
+// perpetuity divides by. Apart from r where r cannot show it.
+double stageSum(const Stages& s, const PerPeriod& p, double r, double delta) {
     double sum = 0;
     for (int j = 0; j < 4; ++j) sum += stockSum(p.q[j], r, s.length[j]) * p.products[j];
-    sum += ((1 + p.qF) / (r - p.qF)) * p.products[4];
-    return (sum * s.dividend) / (1 + p.qFirst);
+    return sum + ((1 + p.qF) / delta) * p.products[4];
 }
 
-double multiStageWeighted(const Stages& s, Int64 perYear, double r) {
-    const PerPeriod p = perPeriod(s, perYear, r);
+double weightedSum(const Stages& s, const PerPeriod& p, double r, double delta) {
     double w = 0;
     Int64 before = 0;
     for (int j = 0; j < 4; ++j) {
@@ -117,8 +117,133 @@ double multiStageWeighted(const Stages& s, Int64 perYear, double r) {
     }
     const double N = static_cast<double>(before);
     const double qF = p.qF;
-    w += ((1 + qF) * N / (r - qF) + (1 + qF) * (1 + r) / std::pow(r - qF, 2)) * p.products[4];
-    return w;
+    return w + ((1 + qF) * N / delta + (1 + qF) * (1 + r) / std::pow(delta, 2)) * p.products[4];
+}
+
+// A sum of positive terms given by their logarithms, kept as a logarithm.
+class LogSum {
+public:
+    void add(double logTerm) {
+        if (!(logTerm > -HUGE_VAL)) return;  // a term of 0
+        if (logTerm <= top_) {
+            sum_ += std::exp(logTerm - top_);
+        } else {
+            sum_ = sum_ * std::exp(top_ - logTerm) + 1;
+            top_ = logTerm;
+        }
+    }
+    double log() const { return sum_ > 0 ? top_ + std::log(sum_) : -HUGE_VAL; }
+
+private:
+    double top_ = -HUGE_VAL;
+    double sum_ = 0;
+};
+
+// ln(e^a + e^b).
+double logAdd(double a, double b) {
+    const double hi = std::max(a, b), lo = std::min(a, b);
+    return hi == -HUGE_VAL ? hi : hi + std::log1p(std::exp(lo - hi));
+}
+
+// The two sums above as logarithms, term by term: for dividends that grow
+// or shrink past the range of numbers on the way, while the sums need not.
+struct LogSums {
+    double sum;       // ln of stageSum
+    double weighted;  // ln of weightedSum
+};
+
+LogSums logSums(const Stages& s, const PerPeriod& p, double r, double delta) {
+    LogSum sum, weighted;
+    const double log1r = std::log1p(r);
+    double logProduct = 0;  // ln P_j
+    Int64 t = 0;
+    for (int j = 0; j < 4; ++j) {
+        if (s.length[j] <= 0) continue;
+        const double logRatio = std::log1p(p.q[j]) - log1r;
+        for (Int64 i = 1; i <= s.length[j]; ++i) {
+            ++t;
+            const double term = logProduct + static_cast<double>(i) * logRatio;
+            sum.add(term);
+            weighted.add(term + std::log(static_cast<double>(t)));
+        }
+        logProduct += static_cast<double>(s.length[j]) * logRatio;
+    }
+    // (1 + q_F) P_4 / delta, for ever; weighted by N + (1 + r) / delta.
+    const double tail = std::log1p(p.qF) - std::log(delta) + logProduct;
+    sum.add(tail);
+    const double logLater = log1r - std::log(delta);
+    weighted.add(tail + (t > 0 ? logAdd(std::log(static_cast<double>(t)), logLater) : logLater));
+    return {sum.log(), weighted.log()};
+}
+
+// The value at r and its duration in years at the price P (0: at the value
+// itself). The plain sums first; where they leave the range of normal
+// numbers, their logarithms.
+struct Valued {
+    double value = 0;
+    double duration = 0;
+};
+
+// Whether the plain sums lost what follows a product P_j that fell below
+// the normal numbers: what follows, taken with P_j = 1, can be large enough
+// to matter even so.
+bool lostAfterUnderflow(const Stages& s, const PerPeriod& p, double r, double delta, double sum, double w) {
+    for (int j = 1; j <= 4; ++j) {
+        if (p.products[j] >= DBL_MIN) continue;
+        double rest = 0, restWeighted = 0, product = 1;
+        Int64 before = 0;
+        for (int k = 0; k < 4; ++k) {
+            if (k >= j) {
+                rest += stockSum(p.q[k], r, s.length[k]) * product;
+                restWeighted += derivativeSum(p.q[k], r, before, s.length[k]) * product;
+                product *= std::pow((1 + p.q[k]) / (1 + r), static_cast<double>(s.length[k]));
+            }
+            before += s.length[k];
+        }
+        const double N = static_cast<double>(before);
+        rest += ((1 + p.qF) / delta) * product;
+        restWeighted += ((1 + p.qF) * N / delta + (1 + p.qF) * (1 + r) / std::pow(delta, 2)) * product;
+        // Below 2^-60 of the sums the loss leaves them as they are.
+        constexpr double kNegligible = 0x1p-60;
+        if (!(rest * DBL_MIN <= kNegligible * sum) || !(restWeighted * DBL_MIN <= kNegligible * w)) return true;
+        return false;  // the first such product bounds every later one
+    }
+    return false;
+}
+
+Valued valueAt(const Stages& s, Int64 K, double r, double delta, double P, bool withDuration = true) {
+    const PerPeriod p = perPeriod(s, K, r);
+    const double scale = s.dividend / (1 + p.qFirst);
+    Valued out;
+    const double sum = stageSum(s, p, r, delta);
+    out.value = (sum * s.dividend) / (1 + p.qFirst);
+    const double w = weightedSum(s, p, r, delta);
+    const bool plainValue = std::isfinite(out.value) && sum >= DBL_MIN && out.value >= DBL_MIN &&
+                            !lostAfterUnderflow(s, p, r, delta, sum, w);
+    if (withDuration) out.duration = ((w * scale) / (P > 0 ? P : out.value)) / static_cast<double>(K);
+    if (plainValue && (!withDuration || (std::isfinite(out.duration) && out.duration > 0 && scale >= DBL_MIN &&
+                                         w * scale >= DBL_MIN)))
+        return out;
+    const LogSums logs = logSums(s, p, r, delta);
+    const double logScale = std::log(s.dividend) - std::log1p(p.qFirst);
+    if (!plainValue) out.value = std::exp(logs.sum + logScale);
+    if (withDuration) {
+        const double logPrice = P > 0 ? std::log(P) : logs.sum + logScale;
+        out.duration = std::exp(logs.weighted + logScale - logPrice - std::log(static_cast<double>(K)));
+    }
+    return out;
+}
+
+}  // namespace
+
+double multiStageValue(const Stages& s, Int64 perYear, double r) {
+    const PerPeriod p = perPeriod(s, perYear, r);
+    return (stageSum(s, p, r, r - p.qF) * s.dividend) / (1 + p.qFirst);
+}
+
+double multiStageWeighted(const Stages& s, Int64 perYear, double r) {
+    const PerPeriod p = perPeriod(s, perYear, r);
+    return weightedSum(s, p, r, r - p.qF);
 }
 
 namespace {
@@ -136,8 +261,15 @@ double firstRate(const Stages& s, Int64 perYear) {
 // growth rate give the dividends a finite value, so the iterates stay there:
 // a step to it or below goes halfway to it instead. When Newton does not
 // settle, bisection above the final growth rate, where the value falls from
-// infinity towards zero as the return rises.
-std::optional<double> requiredReturn(const Stages& s, Int64 K, double P) {
+// infinity towards zero as the return rises. delta is the return less the
+// final growth rate, which a return within a rounding of that rate cannot
+// show by itself.
+struct Solved {
+    double r = 0;
+    double delta = 0;
+};
+
+std::optional<Solved> requiredReturn(const Stages& s, Int64 K, double P) {
     const double scale = s.dividend / (1 + firstRate(s, K));
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
     auto within = [P](double miss) { return std::fabs(miss) <= 0.0001 * P; };
@@ -148,9 +280,39 @@ std::optional<double> requiredReturn(const Stages& s, Int64 K, double P) {
         },
         [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
         {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
-    if (r) return r;
-    return roots::bisect([&](double x) { return x <= qF ? HUGE_VAL : multiStageValue(s, K, x) - P; }, within,
-                         {.grid = roots::doublingGrid(qF, (qF > 0 ? qF : 0) + 1), .near = qF});
+    if (r) return Solved{*r, *r - qF};
+    const std::optional<double> b =
+        roots::bisect([&](double x) { return x <= qF ? HUGE_VAL : valueAt(s, K, x, x - qF, P, false).value - P; }, within,
+                      {.grid = roots::doublingGrid(qF, (qF > 0 ? qF : 0) + 1), .near = qF});
+    if (b && within(valueAt(s, K, *b, *b - qF, P, false).value - P)) return Solved{*b, *b - qF};
+    // The answer lies within a rounding of the final growth rate, or past
+    // the largest return: bisection on the logarithm of delta, from the
+    // smallest number to nearly the largest, where the value falls as delta
+    // grows.
+    auto miss = [&](double logDelta) {
+        const double delta = std::exp(logDelta);
+        return valueAt(s, K, qF + delta, delta, P, false).value - P;
+    };
+    double lo = std::log(DBL_TRUE_MIN), hi = 709;
+    if (miss(hi) > 0) return Solved{HUGE_VAL, HUGE_VAL};  // a return past the largest number
+    // Below the smallest delta: a duration past any number.
+    if (!(miss(lo) >= 0)) return Solved{qF, 0};
+    double missLo = miss(lo), missHi = miss(hi);
+    for (int step = 0; step < 200; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) break;
+        const double m = miss(mid);
+        if (within(m)) return Solved{qF + std::exp(mid), std::exp(mid)};
+        if (std::isnan(m)) return std::nullopt;
+        if (m > 0) {
+            lo = mid, missLo = m;
+        } else {
+            hi = mid, missHi = m;
+        }
+    }
+    // Neighbouring deltas, the smallest numbers being coarse: the nearer.
+    const double best = std::fabs(missLo) <= std::fabs(missHi) ? lo : hi;
+    return Solved{qF + std::exp(best), std::exp(best)};
 }
 
 }  // namespace
@@ -161,27 +323,32 @@ Verdict multiStage(const MultiStageInput& in, MultiStageResult& out) {
     if (!c.accepted()) return c;
 
     const Int64 K = in.perYear;
-    const double scale = s.dividend / (1 + firstRate(s, K));
+    const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
     MultiStageResult res;
-    double r = 0;
     if (in.solve == kSolveValue) {
         res.required = in.box[11];
-        r = (0.01 * res.required) / static_cast<double>(K);
-        res.price = multiStageValue(s, K, r);
-        if (!std::isfinite(res.price) || !(res.price > 0))
+        const double r = (0.01 * res.required) / static_cast<double>(K);
+        double delta = r - qF;
+        // Rates too close to tell apart per period: their difference first.
+        if (!(delta >= DBL_MIN)) delta = (0.01 * (res.required - s.finalGrowth)) / static_cast<double>(K);
+        if (!(delta > 0)) delta = DBL_TRUE_MIN;
+        const Valued v = valueAt(s, K, r, delta, 0);
+        res.price = v.value;
+        if (!std::isfinite(res.price))
             return {11, "The stock's value is too large; please choose a larger required return."};
+        res.duration = v.duration;
+        if (!std::isfinite(res.duration))
+            return {11, "The duration is too long; please choose a larger required return."};
     } else {
         res.price = in.box[12];
-        const std::optional<double> solved = requiredReturn(s, K, res.price);
+        const std::optional<Solved> solved = requiredReturn(s, K, res.price);
         if (!solved) return {12, "No required return matches this price; please check the growth rates."};
-        r = *solved;
-        res.required = 100 * r * static_cast<double>(K);
-    }
-    res.duration = ((multiStageWeighted(s, K, r) * scale) / res.price) / static_cast<double>(K);
-    if (!std::isfinite(res.duration) || !std::isfinite(res.required)) {
-        if (in.solve == kSolveValue)
-            return {11, "The stock's value is too large; please choose a larger required return."};
-        return {12, "No required return matches this price; please check the growth rates."};
+        res.required = 100 * solved->r * static_cast<double>(K);
+        if (!std::isfinite(res.required))
+            return {12, "The required return is too large; please choose a larger price."};
+        res.duration = valueAt(s, K, solved->r, solved->delta, res.price).duration;
+        if (!std::isfinite(res.duration))
+            return {12, "The duration is too long; please choose a smaller price."};
     }
     out = res;
     return {};

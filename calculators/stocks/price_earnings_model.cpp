@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "calculators/root_finder.h"
 
@@ -73,8 +74,12 @@ std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT) {
         },
         {.start = 0.1, .tests = 101});
     if (r) return r;
+    // The grid goes on doubling to the largest returns a number holds: a
+    // price far above today's can ask for one past 2^200.
+    std::vector<double> grid = roots::doublingGrid(-1, 1);
+    while (grid.back() < 0x1p1022) grid.push_back(2 * grid.back());
     return roots::bisect([&](double x) { return x <= -1 ? HUGE_VAL : priceEarningsValue(in, PT, x) - 100; }, within,
-                         {.grid = roots::doublingGrid(-1, 1), .near = -1});
+                         {.grid = grid, .near = -1});
 }
 
 }  // namespace

@@ -90,11 +90,73 @@ TEST(OptionPrice, ZeroVolatilityGivesTheUndiscountedIntrinsicValue) {
     EXPECT_FALSE(stocks::optionPrice(20.75, 20, 47, 7.25, 0).hasHedge);
 }
 
+// The closed form in long double, whose wider range holds the square of any
+// volatility and the ratio of any two prices, with the logarithm of the
+// ratio taken as a difference.
+Closed wideBlackScholes(double S, double X, double days, double r, double s) {
+    const long double t = days / 365.0L, sig = s / 100.0L, rr = r / 100.0L;
+    const long double spread = sig * std::sqrt(t);
+    const long double d1 = (std::log(static_cast<long double>(S)) - std::log(static_cast<long double>(X)) + rr * t) / spread +
+                           spread / 2;
+    const long double d2 = d1 - spread;
+    const long double n1 = 0.5L * std::erfc(-d1 / std::sqrt(2.0L)), n2 = 0.5L * std::erfc(-d2 / std::sqrt(2.0L));
+    const long double call = S * n1 - X * std::exp(-rr * t) * n2;
+    return {static_cast<double>(call < 0 ? 0 : call), static_cast<double>(n1)};
+}
+
+// Prices whose ratio leaves the range of numbers, volatilities whose square
+// does or that vanish when taken as a fraction, and rates whose product with
+// the time does: each call value and hedge ratio is the closed form's.
+TEST(OptionPrice, ExtremeInputsAgreeWithTheWideClosedForm) {
+    struct Case {
+        const char* name;
+        double S, X;
+        Int64 days;
+        double r, s;
+        double call, hedge;  // as worked by hand from the limits
+    };
+    const double kMax = 1.7976931348623157e308, kTiny = 4.9406564584124654e-324;
+    const Case cases[] = {
+        // d1 -> +inf and d2 -> -inf: the call is worth the stock.
+        {"a square past the largest number", 0.5, 0.5, 47, 0, 1e300, 0.5, 1},
+        {"the largest volatility", 1, 1, 365, 5, kMax, 1, 1},
+        {"a stock of 4e-324 at the largest volatility", kTiny, kMax, 365, 5, 1e300, kTiny, 1},
+        // The volatility vanishes: the discounted intrinsic value.
+        {"at the money, a volatility that vanishes", 1, 1, 365, 0, kTiny, 0, 0.5},
+        {"in the money, a volatility that vanishes", 1, 1, 365, 5, kTiny, 1 - std::exp(-0.05), 1},
+        {"out of the money, a volatility that vanishes", 1, 2, 365, 5, kTiny, 0, 0},
+        // The ratio of the prices leaves the range.
+        {"S / X rounds to 0", 1e-300, 1e100, 47, 5, 20, 0, 0},
+        {"S / X past the largest number", 1e300, 1e-300, 47, 5, 20, 1e300, 1},
+        // The rate times the time passes the largest number.
+        {"the largest rate", 100, 100, 365, kMax, 20, 100, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const stocks::CallValue v = stocks::optionPrice(c.S, c.X, c.days, c.r, c.s);
+        const Closed wide = wideBlackScholes(c.S, c.X, static_cast<double>(c.days), c.r, c.s);
+        EXPECT_NEAR(v.value, c.call, 1e-12 * c.S);
+        EXPECT_NEAR(v.value, wide.call, 1e-12 * c.S);
+        EXPECT_NEAR(v.hedge, c.hedge, 1e-12);
+        EXPECT_NEAR(v.hedge, wide.hedge, 1e-12);
+        // And the screen shows them.
+        OptionResult out;
+        const Verdict k = stocks::optionValuation({2, c.S, c.X, static_cast<double>(c.days), c.r, c.s, 0}, out);
+        ASSERT_TRUE(k.accepted()) << k.message;
+        EXPECT_EQ(out.call, v.value);
+        EXPECT_TRUE(std::isfinite(out.put));
+    }
+}
+
 TEST(PutValue, ParityWithSimpleInterestDiscount) {
     // X / (1 + r n / 365) + C - S, kept at 0 when negative.
     EXPECT_NEAR(stocks::putValue(20.75, 20, 47, 7.25, 1.17634), 20 / (1 + 0.0725 * 47 / 365) + 1.17634 - 20.75, 1e-12);
     EXPECT_NEAR(stocks::putValue(20.75, 20, 47, 7.25, 1.17634), 0.24, 0.005);
     EXPECT_EQ(stocks::putValue(20.75, 20, 47, 7.25, 0.9), 0);
+    // The discounted exercise price alone passes the largest number, the put
+    // does not: half a year at -100% halves the discount factor, so 1e308 is
+    // worth 2e308, less the stock at 1.5e308, plus the call.
+    EXPECT_NEAR(stocks::putValue(1.5e308, 1e308, 365, -50, 1e307), 0.5e308 + 1e307, 1e293);
 }
 
 // Volatility whose call value is p, by bisection on the closed form.
@@ -231,6 +293,11 @@ TEST(OptionChecks, InOrder) {
         {{1, 20.75, 20, 47, 5, 0, 0.74}, 6,
          "Please choose a larger price of the call option."},
         {{2, 20, 20, 730, -50, 20, 0}, 4,
+         "Please choose a different interest rate or number of days."},
+        // The simple-interest discount of the put turns negative: 1 - 0.6 x 2.
+        {{2, 20, 20, 730, -60, 20, 0}, 4,
+         "Please choose a different interest rate or number of days."},
+        {{1, 20.75, 20, 36500, -1.5, 0, 5}, 4,
          "Please choose a different interest rate or number of days."},
     };
     for (const Case& c : cases) {

@@ -113,4 +113,57 @@ TEST(ConstantGrowth, ExtremeTypedValuesGiveFiniteAnswers) {
     }
 }
 
+// Numbers at the ends of the range: answers the arithmetic can reach only by
+// another route, each worked out by hand (in long double where the digits
+// matter), and refusals that name what is too large.
+TEST(ConstantGrowth, AnswersAndRefusalsAtTheEndsOfTheRange) {
+    // 10^18 dividends a year are held as typed: the price is the dividend
+    // over 10% / 10^18, and the duration (1 + 10^-19) / 0.1 years.
+    const ConstantGrowthResult many = solve(stocks::kSolvePrice, 1e18, 1, 0, 10, 0);
+    EXPECT_EQ(many.perYear, 1000000000000000000);
+    EXPECT_NEAR(many.price, 1e19, 1e19 * 1e-15);
+    EXPECT_NEAR(many.duration, 10, 1e-12);
+    // A yield of 10^-325 rounds to 0 per period, yet the growth rate is the
+    // return less it, and the duration P / (D n) = 10^325 / 10^18 years.
+    const ConstantGrowthResult faint = solve(stocks::kSolveGrowth, 1e18, 1e-300, 0, 10, 1e25);
+    EXPECT_NEAR(faint.growth, 10, 1e-12);
+    const long double years = (1 + 0.1L / 1e18L) * (1e25L / (1e-300L * 1e18L));
+    EXPECT_NEAR(faint.duration / static_cast<double>(years), 1, 1e-12);
+    // Returns 2e-320 and 1e-320: the price 10^-310 / 10^-322 = 10^12 has a
+    // number, the duration 1 / 10^-322 years has none, and the refusal says
+    // so (not that the value is infinite).
+    {
+        ConstantGrowthResult out;
+        const double r = 2e-320, g = 1e-320, D = 1e-310;
+        const Verdict v = stocks::constantGrowth({stocks::kSolvePrice, 1, D, g, r, 0}, out);
+        EXPECT_EQ(v.box, 4);
+        EXPECT_EQ(v.message, "The duration is too long; please choose a larger required return.");
+    }
+    struct Refused {
+        const char* name;
+        ConstantGrowthInput in;
+        Int64 box;
+        const char* message;
+    };
+    const Refused refused[] = {
+        {"2^63 dividends a year", {stocks::kSolvePrice, 0x1p63, 1, 0, 10, 0}, 1,
+         "Please choose fewer dividends per year."},
+        {"a price of 10^312", {stocks::kSolvePrice, 1, 1e10, 0, 1e-300, 0}, 4,
+         "The stock's value is too large; please choose a larger required return."},
+        {"a yield of 10^310 a period, growth solved", {stocks::kSolveGrowth, 1, 1e300, 0, 10, 1e-10}, 5,
+         "Please choose a larger price for this dividend."},
+        {"a yield of 10^310 a period, return solved", {stocks::kSolveReturn, 1, 1e300, 0, 10, 1e-10}, 5,
+         "Please choose a larger price for this dividend."},
+        {"a duration of 10^310 years", {stocks::kSolveReturn, 1, 1e-300, 0, 10, 1e10}, 5,
+         "The duration is too long; please choose a smaller price."},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        ConstantGrowthResult out;
+        const Verdict v = stocks::constantGrowth(c.in, out);
+        EXPECT_EQ(v.box, c.box);
+        EXPECT_EQ(v.message, c.message);
+    }
+}
+
 }  // namespace

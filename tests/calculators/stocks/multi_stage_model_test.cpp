@@ -287,4 +287,57 @@ TEST(MultiStage, AnswersThatWouldNotBeFiniteAreRefused) {
             }
 }
 
+// Dividends that grow or shrink past the range of numbers on the way to a
+// value or a duration that is a number: worked by hand.
+TEST(MultiStage, AnswersWhoseSumsLeaveTheRangeOnTheWay) {
+    // Two growth rates, annual: D = 10^-300, two years at 10^300 %, then 0%,
+    // at a 10% return. With rho = (1 + 10^298) / 1.1 the sum is
+    // rho + rho^2 + 10 rho^2, past the largest number, and the value
+    // D / (1 + 10^298) times it = (D / 1.1)(1 + 11 rho) ~ 0.0909. The
+    // weighted sum is rho + 2 rho^2 + (2 / 0.1 + 1.1 / 0.01) rho^2, so the
+    // duration (1 + 132 rho) / (1 + 11 rho) = 12 years.
+    {
+        const MultiStageResult res = solve(input({1e-300, {{2, 1e300}}, 0, 1}, stocks::kSolveValue, 10));
+        const long double rho = (1 + 1e298L) / 1.1L;
+        // Through logarithms of numbers near 10^600: 12 digits and more.
+        EXPECT_NEAR(res.price, static_cast<double>((1e-300L / 1.1L) * (1 + 11 * rho)), 1e-12 * 0.0909);
+        EXPECT_NEAR(res.duration, 12, 1e-10);
+    }
+    // One growth rate of 10^15 % a year, D = 10, price 10^15: the return
+    // lies 10^-14 above the growth rate per year, far within a rounding of
+    // it. The return shown is the growth rate, and the duration
+    // (1 + r) / (r - g) = (1 + 10^13) / 10^-14 years, within Newton's band.
+    {
+        const MultiStageResult res = solve(input({10, {}, 1e15, 1}, stocks::kSolveRequiredReturn, 1e15));
+        EXPECT_EQ(res.required, 1e15);
+        EXPECT_NEAR(res.duration / 1.0000000000001e27, 1, 2e-4);
+    }
+    struct Refused {
+        const char* name;
+        Plan plan;
+        Int64 solve;
+        double given;
+        Int64 box;
+        const char* message;
+    };
+    const Refused refused[] = {
+        // r = D / P = 10^600 per year.
+        {"a return past the largest number", {1e300, {}, 0, 1}, stocks::kSolveRequiredReturn, 1e-300, 12,
+         "The required return is too large; please choose a larger price."},
+        // r = D / P = 10^-318, so the duration (1 + r) / r = 10^318 years.
+        {"a duration past the largest number", {1e-10, {}, 0, 1}, stocks::kSolveRequiredReturn, 1e308, 12,
+         "The duration is too long; please choose a smaller price."},
+        // r - g = 10^-318 per year: value 10^318.
+        {"a value past the largest number", {1, {}, 0, 1}, stocks::kSolveValue, 1e-316, 11,
+         "The stock's value is too large; please choose a larger required return."},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        MultiStageResult out;
+        const Verdict v = stocks::multiStage(input(c.plan, c.solve, c.given), out);
+        EXPECT_EQ(v.box, c.box);
+        EXPECT_EQ(v.message, c.message);
+    }
+}
+
 }  // namespace

@@ -142,4 +142,15 @@ TEST(PriceEarnings, HugeGrowthIsRefusedNotShownAsInfinity) {
                 }
 }
 
+// A year's horizon: 100 (1 + r) = the dividend plus the end price, so
+// r = (y + P_T) / 100 - 1 whatever its size. An end ratio of 10^100 on a
+// benchmark that does not grow puts P_T at 10^102 and the return at
+// 10^100 a year, past any doubling of the first guess Newton makes.
+TEST(PriceEarnings, ReturnsFarAboveAnyUsualOne) {
+    stocks::PriceEarningsResult out;
+    const Verdict v = stocks::priceEarnings({1, 1, 0, 0, 1, 1e100}, out);
+    ASSERT_TRUE(v.accepted()) << v.message;
+    EXPECT_NEAR(out.rate / 1e102, 1, 1e-4);
+}
+
 }  // namespace
