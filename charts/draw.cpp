@@ -151,6 +151,46 @@ void drawSegment(Graphics& g, Pixel a, Pixel b) {
 
 bool inside(double v, double lo, double hi) { return lo <= v && v <= hi; }
 
+// hi - lo as a fraction in [0.5, 1) and a power of two, halved first where
+// the plain difference passes the largest double; none when it is not a
+// positive finite number.
+std::optional<std::pair<double, int>> spanOf(double lo, double hi) {
+    double d = hi - lo;
+    int extra = 0;
+    if (!std::isfinite(d)) d = hi / 2 - lo / 2, extra = 1;
+    if (!(d > 0) || !std::isfinite(d)) return std::nullopt;
+    int e = 0;
+    const double f = std::frexp(d, &e);
+    return std::pair{f, e + extra};
+}
+
+// The far end of the line from pixel a (on the y axis, at the riskless
+// return) through the point (sd, mean), where it leaves the plot through
+// its right, top or bottom edge. The slope in pixels is worked out on
+// fractions and powers of two, so a slope or a difference past the largest
+// double still gives the right direction (a vertical line for a portfolio
+// of almost no risk).
+std::optional<Pixel> lineEnd(Pixel a, const PlotScale& ps, Int64 W, Int64 H, double sd, double mean, double riskless,
+                             double maxX, double minY, double maxY) {
+    const auto rise = mean > riskless ? spanOf(riskless, mean) : spanOf(mean, riskless);
+    const auto run = spanOf(0, sd);
+    const auto spanX = spanOf(0, maxX), spanY = spanOf(minY, maxY);
+    if (!run || !spanX || !spanY || W <= 0 || H <= 0) return std::nullopt;
+    const double right = static_cast<double>(ps.x0 + W);
+    if (!rise) return Pixel{right, a.y};  // flat
+    // Pixels up per pixel across: (rise / run) (spanX / spanY) (H / W).
+    const double f = rise->first / run->first * (spanX->first / spanY->first) *
+                     (static_cast<double>(H) / static_cast<double>(W));
+    const int e = std::clamp(rise->second - run->second + spanX->second - spanY->second, -4000, 4000);
+    const double k = std::ldexp(f, e);
+    const bool up = mean > riskless;
+    // Room to the edge the line heads for, above or below its start.
+    const double room = up ? a.y - static_cast<double>(ps.y0 - H) : static_cast<double>(ps.y0) - a.y;
+    const double across = right - a.x;
+    if (k * across <= room) return Pixel{right, up ? a.y - k * across : a.y + k * across};
+    return Pixel{a.x + room / k, static_cast<double>(up ? ps.y0 - H : ps.y0)};
+}
+
 // A series name at the end of its line: text, left end and baseline.
 struct SeriesName {
     std::string text;
@@ -299,10 +339,84 @@ void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64
             g.setForeColor(kOverlayRed);
             // Without risk in the optimal portfolio (or with a flat line off
             // the chart) the ends are not numbers: there is no line to draw.
-            const std::optional<Pixel> a = ps.pixel(x1, y1), b = ps.pixel(x2, y2);
+            std::optional<Pixel> a = ps.pixel(x1, y1), b = ps.pixel(x2, y2);
+            if ((!a || !b) && gMinPlotX(graph) == 0 && gTobinSD > 0 && inside(riskless, minY, maxY)) {
+                // A slope or an end past the largest double (a portfolio of
+                // almost no risk, or means of 1e308 and -1e308): the line is
+                // followed in pixels from the riskless return on the y axis.
+                a.reset();
+                b.reset();
+                if (const std::optional<double> y = ps.pixelY(riskless)) {
+                    a = Pixel{static_cast<double>(ps.x0), *y};
+                    b = lineEnd(*a, ps, W, H, gTobinSD, gTobinMean, riskless, gMaxPlotX(graph), gMinPlotY(graph),
+                                gMaxPlotY(graph));
+                }
+            }
             if (a && b) drawSegment(g, *a, *b);
         }
     }
+}
+
+std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, Int64 axisX, Int64 plotWidth) const {
+    const Int64 nX = gMajorXMarks(graph);
+    const Int64 decimals = gXDecimals(graph);
+    const double half = 0.5 * static_cast<double>(plotWidth) / static_cast<double>(nX);
+    std::vector<XLabel> labels;
+    std::vector<double> cellSum;  // a + b of each label's cell
+    for (Int64 i = 0; i <= nX; ++i) {
+        const double v = markValue(gMinPlotX(graph), gMaxPlotX(graph), i, nX);
+        const double tick = static_cast<double>(axisX) + static_cast<double>(i * plotWidth) / static_cast<double>(nX);
+        const Int64 x = trunc64(tick);
+        const Int64 a = trunc64(static_cast<double>(x) - half);
+        const Int64 b = trunc64(static_cast<double>(x) + half);
+        std::string s = std::isfinite(v) ? axisValue(v, decimals) : std::string();
+        // Four-digit years and percentages read better without the
+        // separator; larger values keep it.
+        if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");
+        const Int64 w = textWidth(g, s);
+        labels.push_back(XLabel{s, round64(static_cast<double>(a + b - w) / 2.0), w, v});
+        cellSum.push_back(static_cast<double>(a + b));
+    }
+
+    // Whether the labels at every step-th tick lie on the surface, each at
+    // least gap clear of the one before.
+    const Int64 right = g.width();
+    auto apart = [&](Int64 step, Int64 gap) {
+        const XLabel* before = nullptr;
+        for (Int64 i = 0; i <= nX; i += step) {
+            const XLabel& l = labels[static_cast<std::size_t>(i)];
+            if (l.text.empty()) continue;
+            if (l.left < 0 || l.left + l.width > right) return false;
+            if (before && before->left + before->width + gap > l.left) return false;
+            before = &l;
+        }
+        return true;
+    };
+    if (apart(1, 0)) return labels;
+
+    // Labels too wide for their room (a range in the trillions, where each
+    // takes dozens of digits) would run into one another or off the
+    // surface: each takes the shorter of its plain and its exponent form,
+    // kept on the surface, and where even these crowd, only every second,
+    // fourth ... tick is labelled.
+    constexpr Int64 kGap = 4;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        XLabel& l = labels[i];
+        if (l.text.empty()) continue;
+        const std::string e = Format(l.value, "-#.##e+");
+        const Int64 we = textWidth(g, e);
+        if (we < l.width) {
+            l.text = e;
+            l.width = we;
+        }
+        const Int64 left = round64((cellSum[i] - static_cast<double>(l.width)) / 2.0);
+        l.left = std::clamp<Int64>(left, 0, std::max<Int64>(0, right - l.width));
+    }
+    Int64 step = 1;
+    while (step <= nX && !apart(step, kGap)) step *= 2;
+    for (Int64 i = 0; i <= nX; ++i)
+        if (i % step != 0) labels[static_cast<std::size_t>(i)].text.clear();
+    return labels;
 }
 
 void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth,
@@ -355,22 +469,14 @@ void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 
     const Int64 nX = gMajorXMarks(graph);
     if (nX > 0) {
         const Int64 m = gMinorXMarks(graph);
-        const Int64 decimals = gXDecimals(graph);
         const double interval = static_cast<double>(W) / static_cast<double>(nX);
-        const double half = 0.5 * static_cast<double>(W) / static_cast<double>(nX);
+        const std::vector<XLabel> labels = xLabels(g, graph, axisX, W);
         for (Int64 i = 0; i <= nX; ++i) {
-            const double v = markValue(gMinPlotX(graph), gMaxPlotX(graph), i, nX);
             const double tick = static_cast<double>(axisX) + static_cast<double>(i * W) / static_cast<double>(nX);
             const Int64 x = trunc64(tick);
             g.drawLine(x, axisY, x, axisY + 5);
-            const Int64 a = trunc64(static_cast<double>(x) - half);
-            const Int64 b = trunc64(static_cast<double>(x) + half);
-            std::string s = std::isfinite(v) ? axisValue(v, decimals) : std::string();
-            // Four-digit years and percentages read better without the
-            // separator; larger values keep it.
-            if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");
-            const Int64 w = textWidth(g, s);
-            drawText(g, s, round64(static_cast<double>(a + b - w) / 2.0), axisY + 5 + textHeight);
+            const XLabel& label = labels[static_cast<std::size_t>(i)];
+            drawText(g, label.text, label.left, axisY + 5 + textHeight);
             if (m > 0 && i != 0) {
                 for (Int64 k = 1; k <= m; ++k) {
                     const Int64 xk = trunc64(tick - interval * static_cast<double>(k) / static_cast<double>(m + 1));

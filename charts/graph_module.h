@@ -74,6 +74,16 @@ struct GraphModule {
     // The box kept for graph.
     ChartBox box(Int64 graph) const;
     std::string axisValue(double value, Int64 decimals) const;
+
+    // The tick labels of graph's x axis, one for each major tick from the
+    // left: text (empty for none), left end and width in pixels, the value.
+    struct XLabel {
+        std::string text;
+        Int64 left = 0;
+        Int64 width = 0;
+        double value = 0;
+    };
+    std::vector<XLabel> xLabels(Graphics& g, Int64 graph, Int64 axisX, Int64 plotWidth) const;
 };
 
 extern GraphModule graphModule;

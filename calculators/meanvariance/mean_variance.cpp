@@ -71,6 +71,9 @@ void chartSettings(MainWindow& w, const Market& m, const Frontier& f, const Port
     if (!(gm.gMaxPlotY(1) > gm.gMinPlotY(1))) {
         gm.gMaxPlotY(1) = gm.gMinPlotY(1) + 1;
         gm.gMajorYMarks(1) = 1;
+        // Past 2^53 the unit is lost in the rounding; the mean, below 0
+        // then, is shown against an axis up to 0.
+        if (!(gm.gMaxPlotY(1) > gm.gMinPlotY(1))) gm.setMajorMarks(gm.gMinPlotY(1), 0, 5, 0, 1);
     }
     for (Int64 k = 1; k <= f.count; ++k) {
         gm.gXToGraph(k, 1) = f.row.at(k).sd;
@@ -210,6 +213,14 @@ void paintGrid(const MainWindow& w, Graphics& g, const screens::Page& page) {
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 40);
 }
 
+// A mean or standard deviation of the table, to 3 decimals; past a trillion
+// in the exponent form with as many, which keeps it short enough to be read
+// in its column.
+std::string tableNumber(double x) {
+    if (std::fabs(x) <= 1e12) return screens::formatNumber(x, 3);
+    return Format(x, "-0.000e+");
+}
+
 void paintTable(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const Int64 n = graphModule.gN;
     const Int64 right = w.width();
@@ -234,8 +245,8 @@ void paintTable(const MainWindow& w, Graphics& g, const screens::Page& page) {
     // edge, every other one from where the column on its left ends.
     const Int64 gap = screens::kColumnGap;
     auto row = [&](Int64 r, Int64 y) {
-        screens::rightCell(w, g, screens::formatNumber(w.gResults(r, n + 1), 3), t, t + cw, y);
-        screens::rightCell(w, g, screens::formatNumber(w.gResults(r, n + 2), 3), t + cw + gap, t + 2 * cw, y);
+        screens::rightCell(w, g, tableNumber(w.gResults(r, n + 1)), t, t + cw, y);
+        screens::rightCell(w, g, tableNumber(w.gResults(r, n + 2)), t + cw + gap, t + 2 * cw, y);
         for (Int64 c = 1; c <= n; ++c)
             screens::rightCell(w, g, screens::formatNumber(w.gResults(r, c), 4),
                                (c == 1 ? t + 2 * cw : e + (c - 1) * cw) + gap, e + c * cw, y);

@@ -15,6 +15,8 @@
 // The systems are solved in scaled units (covariances divided by the largest
 // variance, means mapped onto 0..1), so that the same tolerances serve for
 // returns of 0.0000000001 and of 9999999999; the weights do not change.
+// Where the variances lie far apart, or past the range of a double, each
+// support takes the variance of its own riskiest asset as the unit instead.
 #include <algorithm>
 #include <cmath>
 
@@ -66,19 +68,73 @@ bool matrixInversion(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
 double portfolioMean(const Market& m, const Vec& w) {
     double s = 0;
     for (Int64 i = 1; i <= m.n; ++i) s += m.mean[i] * w[i];
-    return s;
+    if (std::isfinite(s)) return s;
+    // Means near the largest double can round the sum past it: summed on
+    // halves, the mean lies between the means held.
+    double half = 0, lo = 0, hi = 0;
+    bool held = false;
+    for (Int64 i = 1; i <= m.n; ++i) {
+        half += m.mean[i] / 2 * w[i];
+        if (w[i] == 0) continue;
+        lo = held ? std::min(lo, m.mean[i]) : m.mean[i];
+        hi = held ? std::max(hi, m.mean[i]) : m.mean[i];
+        held = true;
+    }
+    return held ? std::clamp(2 * half, lo, hi) : 0.0;
 }
 
-double portfolioSD(const Market& m, const Vec& w) {
+namespace {
+
+// The variance of the weights w(1..n) as v 4^e, from the standard
+// deviations held, brought near 1 by the power of two 2^e, and the
+// correlations: no part of it leaves the range of a double. v is 0 for a
+// perfect hedge, which leaves only rounding either side of 0.
+double spreadOf(const Market& m, const Vec& w, int& e) {
+    double top = 0;
+    for (Int64 i = 1; i <= m.n; ++i)
+        if (w[i] != 0) top = std::max(top, m.sd[i]);
+    e = 0;
+    if (!(top > 0) || !std::isfinite(top)) return 0;
+    e = std::ilogb(top);
+    Vec u{};
+    for (Int64 i = 1; i <= m.n; ++i)
+        if (w[i] != 0) u[i] = w[i] * std::ldexp(m.sd[i], -e);
     double v = 0, size = 0;
     for (Int64 i = 1; i <= m.n; ++i)
         for (Int64 j = 1; j <= m.n; ++j) {
-            v += m.cov[i][j] * w[j] * w[i];
-            size += std::fabs(m.cov[i][j] * w[j] * w[i]);
+            const double term = (i == j ? 1.0 : m.corr[i][j]) * u[j] * u[i];
+            v += term;
+            size += std::fabs(term);
         }
-    // A perfect hedge leaves only rounding, which may fall either side of 0.
-    if (!(v > 1e-12 * size)) return 0;
-    return std::sqrt(v);
+    return v > 1e-12 * size ? v : 0.0;
+}
+
+}  // namespace
+
+double portfolioSD(const Market& m, const Vec& w) {
+    if (!m.wide) {
+        double v = 0, size = 0;
+        for (Int64 i = 1; i <= m.n; ++i)
+            for (Int64 j = 1; j <= m.n; ++j) {
+                v += m.cov[i][j] * w[j] * w[i];
+                size += std::fabs(m.cov[i][j] * w[j] * w[i]);
+            }
+        if (std::isfinite(v) && std::isfinite(size)) {
+            // A perfect hedge leaves only rounding, which may fall either side of 0.
+            if (!(v > 1e-12 * size)) return 0;
+            return std::sqrt(v);
+        }
+    }
+    // Variances past the range of a double.
+    int e = 0;
+    const double v = spreadOf(m, w, e);
+    if (v == 0) return 0;
+    double top = 0;
+    for (Int64 i = 1; i <= m.n; ++i)
+        if (w[i] != 0) top = std::max(top, m.sd[i]);
+    // No mix is riskier than its riskiest asset; the rounding of the last
+    // doubling must not take it past the largest double.
+    return std::min(std::ldexp(std::sqrt(v), e), top);
 }
 
 TargetGrid targetMeans(double minMean, double maxMean) {
@@ -95,6 +151,14 @@ TargetGrid targetMeans(double minMean, double maxMean) {
         g.step = range / 50;
     }
     for (Int64 i = 1; i < g.count; ++i) g.target.at(i) = static_cast<double>(i - 1) * g.step + minMean;
+    if (!std::isfinite(range)) {
+        // Means further apart than the largest double: the grid is laid out
+        // on halves, which is exact at that size.
+        g.step = maxMean / 50 - minMean / 50;
+        for (Int64 i = 1; i < g.count; ++i)
+            g.target.at(i) =
+                std::clamp(2 * (static_cast<double>(i - 1) * (g.step / 2) + minMean / 2), minMean, maxMean);
+    }
     g.target.at(g.count) = maxMean;
     return g;
 }
@@ -103,17 +167,47 @@ namespace {
 
 constexpr double kTol = 1e-9;
 
+// (v - lo) / (hi - lo), lo below hi; on halves where a difference passes
+// the largest double. A fraction itself past it stays infinite.
+double fractionOf(double v, double lo, double hi) {
+    const double range = hi - lo;
+    const double f = (v - lo) / range;
+    if (std::isfinite(range) && std::isfinite(f)) return f;
+    return (v / 2 - lo / 2) / (hi / 2 - lo / 2);
+}
+
 struct Scaled {
     Int64 n = 0;
     Mat cov{};
     Vec mean{};  // or excess return, scaled
+    const Market* market = nullptr;
+    // The covariances are not all doubles (Market::wide): there is no cov,
+    // and each support forms its own (see SupportCov).
+    bool wide = false;
+    // The variances span more than a factor of 10,000 (or are wide): each
+    // support is solved at its own scale, and tested with tolerances
+    // relative to its own multipliers.
+    bool relative = false;
 };
+
+// Variances further apart than this make a market's supports solve at
+// their own scales.
+constexpr double kSpread = 1e4;
 
 Scaled scaleCov(const Market& m) {
     Scaled s;
     s.n = m.n;
-    double big = 0;
-    for (Int64 i = 1; i <= m.n; ++i) big = std::max(big, m.cov[i][i]);
+    s.market = &m;
+    if (m.wide) {
+        s.wide = s.relative = true;
+        return s;
+    }
+    double big = 0, least = 0;
+    for (Int64 i = 1; i <= m.n; ++i) {
+        big = std::max(big, m.cov[i][i]);
+        least = i == 1 ? m.cov[i][i] : std::min(least, m.cov[i][i]);
+    }
+    s.relative = least * kSpread < big;
     if (!(big > 0)) big = 1;
     for (Int64 i = 1; i <= m.n; ++i)
         for (Int64 j = 1; j <= m.n; ++j) s.cov[i][j] = m.cov[i][j] / big;
@@ -121,11 +215,80 @@ Scaled scaleCov(const Market& m) {
 }
 
 double quadratic(const Scaled& s, const Vec& w) {
+    // Compared only with one another: for a wide market the logarithm of
+    // the variance, which orders the candidates as the variance does and is
+    // always a double (minus infinity for none).
+    if (s.wide) {
+        int e = 0;
+        const double v = spreadOf(*s.market, w, e);
+        return std::log2(v) + 2.0 * e;
+    }
     double v = 0;
     for (Int64 i = 1; i <= s.n; ++i)
         for (Int64 j = 1; j <= s.n; ++j) v += s.cov[i][j] * w[j] * w[i];
     return v;
 }
+
+// The covariances as one support sees them: the scaled ones, or in a
+// market whose variances lie far apart (Scaled::relative) those relative to
+// the variance of the support's own riskiest asset, correlations times
+// standard deviations relative to that asset's; else the multipliers of a
+// support of the less risky assets would shrink below the tolerances that
+// test them. The assets left out may then be riskier past any double.
+class SupportCov {
+public:
+    SupportCov(const Scaled& s, unsigned mask) : s_(s), m_(*s.market) {
+        if (!s.relative) return;
+        own_ = true;
+        double top = 0;
+        for (Int64 i = 1; i <= s.n; ++i)
+            if (mask & (1u << (i - 1))) top = std::max(top, m_.sd[i]);
+        for (Int64 i = 1; i <= s.n; ++i) rel_[i] = m_.sd[i] / top;
+    }
+    // Between two assets of the support.
+    double operator()(Int64 i, Int64 j) const {
+        if (!own_) return s_.cov[i][j];
+        return corr(i, j) * rel_[i] * rel_[j];
+    }
+    // 2 cov(i, .) w, the change of the variance with the weight of asset i,
+    // for w held within the support.
+    double gradient(Int64 i, const Vec& w) const {
+        double g = 0;
+        if (!own_) {
+            for (Int64 j = 1; j <= s_.n; ++j) g += 2 * s_.cov[i][j] * w[j];
+            return g;
+        }
+        for (Int64 j = 1; j <= s_.n; ++j)
+            if (w[j] != 0) g += corr(i, j) * rel_[j] * w[j];
+        return g == 0 ? 0.0 : 2 * rel_[i] * g;
+    }
+    bool own() const { return own_; }
+    // Whether the assets held (weight x(p) above least, asset idx(p)) all
+    // have variances below a ten-thousandth of the support's largest: the
+    // support's scale is then set by an asset hardly held (one far
+    // riskier than the rest, at a weight of 1e-198, say), its tests were
+    // made at that scale, and the assets held make a support of their own.
+    bool scaleNotHeld(const Int64* idx, Int64 k, const Vec& x, double least) const {
+        double held = 0, top = 0;
+        for (Int64 p = 1; p <= k; ++p) {
+            const double v = (*this)(idx[p], idx[p]);
+            top = std::max(top, v);
+            if (x[p] > least) held = std::max(held, v);
+        }
+        return held < 1e-4 * top;
+    }
+
+private:
+    double corr(Int64 i, Int64 j) const {
+        if (i == j) return 1;
+        return m_.wide ? m_.corr[i][j] : m_.cov[i][j] / (m_.sd[i] * m_.sd[j]);
+    }
+
+    const Scaled& s_;
+    const Market& m_;
+    bool own_ = false;
+    Vec rel_{};
+};
 
 // matrixInversion followed by steps of iterative refinement: the pivots are
 // taken in order rather than by size, and near-singular systems (assets that
@@ -175,17 +338,18 @@ Candidate frontierOn(const Scaled& s, const Market& m, unsigned mask, double t) 
     if (k == 1) {
         c.feasible = true;
         c.w[idx[1]] = 1;
-        c.objective = s.cov[idx[1]][idx[1]];
+        c.objective = quadratic(s, c.w);
         return c;
     }
 
     // Rows 1..k: 2 cov w - lambda - mu mean = 0; k + 1: sum of weights 1;
     // k + 2: mean t, left out when every mean is the same.
+    const SupportCov cov(s, mask);
     const Int64 size = equalMeans ? k + 1 : k + 2;
     Mat a{};
     Vec rhs{}, x{};
     for (Int64 p = 1; p <= k; ++p) {
-        for (Int64 q = 1; q <= k; ++q) a[p][q] = 2 * s.cov[idx[p]][idx[q]];
+        for (Int64 q = 1; q <= k; ++q) a[p][q] = 2 * cov(idx[p], idx[q]);
         a[p][k + 1] = -1;
         a[k + 1][p] = 1;
         if (!equalMeans) {
@@ -205,17 +369,17 @@ Candidate frontierOn(const Scaled& s, const Market& m, unsigned mask, double t) 
         mean += x[p] * s.mean[idx[p]];
     }
     if (std::fabs(sum - 1) > kTol || std::fabs(mean - t) > kTol) return c;
+    if (cov.scaleNotHeld(idx, k, x, 1e-12)) return c;
     c.feasible = true;
     c.objective = quadratic(s, c.w);
 
     if (!equalMeans) {
         const double lambda = x[k + 1], mu = x[k + 2];
-        const double tol = kTol * (1 + std::fabs(lambda) + std::fabs(mu));
+        const double tol = kTol * ((s.relative ? 0 : 1) + std::fabs(lambda) + std::fabs(mu));
         c.optimal = true;
         for (Int64 i = 1; i <= s.n && c.optimal; ++i) {
             if (mask & (1u << (i - 1))) continue;
-            double g = 0;
-            for (Int64 j = 1; j <= s.n; ++j) g += 2 * s.cov[i][j] * c.w[j];
+            const double g = cov.gradient(i, c.w);
             if (g - lambda - mu * s.mean[i] < -tol) c.optimal = false;
         }
     }
@@ -235,10 +399,11 @@ Candidate tangencyOn(const Scaled& s, unsigned mask) {
     }
     if (!(hi > 0)) return c;
 
+    const SupportCov cov(s, mask);
     Mat a{};
     Vec rhs{}, x{};
     for (Int64 p = 1; p <= k; ++p) {
-        for (Int64 q = 1; q <= k; ++q) a[p][q] = 2 * s.cov[idx[p]][idx[q]];
+        for (Int64 q = 1; q <= k; ++q) a[p][q] = 2 * cov(idx[p], idx[q]);
         a[p][k + 1] = -s.mean[idx[p]];
         a[k + 1][p] = s.mean[idx[p]];
     }
@@ -253,6 +418,7 @@ Candidate tangencyOn(const Scaled& s, unsigned mask) {
         excess += c.w[idx[p]] * s.mean[idx[p]];
     }
     if (std::fabs(excess - 1) > 1e-6) return c;
+    if (cov.scaleNotHeld(idx, k, x, 1e-12 * big)) return c;
     c.feasible = true;
     c.objective = quadratic(s, c.w);
 
@@ -261,11 +427,16 @@ Candidate tangencyOn(const Scaled& s, unsigned mask) {
     for (Int64 i = 1; i <= s.n && c.optimal; ++i) {
         if (mask & (1u << (i - 1))) continue;
         double g = 0, size = std::fabs(mu * s.mean[i]);
-        for (Int64 j = 1; j <= s.n; ++j) {
-            g += 2 * s.cov[i][j] * c.w[j];
-            size += std::fabs(2 * s.cov[i][j] * c.w[j]);
+        if (cov.own()) {
+            g = cov.gradient(i, c.w);
+            size += std::fabs(g);
+        } else {
+            for (Int64 j = 1; j <= s.n; ++j) {
+                g += 2 * s.cov[i][j] * c.w[j];
+                size += std::fabs(2 * s.cov[i][j] * c.w[j]);
+            }
         }
-        if (g - mu * s.mean[i] < -kTol * (1 + size)) c.optimal = false;
+        if (g - mu * s.mean[i] < -kTol * ((s.relative ? 0 : 1) + size)) c.optimal = false;
     }
     return c;
 }
@@ -349,9 +520,9 @@ Portfolio minimumVariance(const Market& m, double target) {
     }
     Scaled s = scaleCov(m);
     const double range = hi - lo;
-    for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = range > 0 ? (m.mean[i] - lo) / range : 0;
+    for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = range > 0 ? fractionOf(m.mean[i], lo, hi) : 0;
     unsigned hint = 0;
-    return frontierPortfolio(m, s, target, range > 0 ? (target - lo) / range : 0, hint);
+    return frontierPortfolio(m, s, target, range > 0 ? fractionOf(target, lo, hi) : 0, hint);
 }
 
 Frontier efficientFrontier(const Market& m) {
@@ -368,11 +539,12 @@ Frontier efficientFrontier(const Market& m) {
 
     Scaled s = scaleCov(m);
     const double range = f.maxMean - f.minMean;
-    for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = range > 0 ? (m.mean[i] - f.minMean) / range : 0;
+    for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = range > 0 ? fractionOf(m.mean[i], f.minMean, f.maxMean) : 0;
     unsigned hint = 0;
     for (Int64 r = 1; r <= f.count; ++r) {
         const double t = grid.target.at(r);
-        const double scaled = r == f.count ? (range > 0 ? 1.0 : 0.0) : (range > 0 ? (t - f.minMean) / range : 0);
+        const double scaled =
+            r == f.count ? (range > 0 ? 1.0 : 0.0) : (range > 0 ? fractionOf(t, f.minMean, f.maxMean) : 0);
         f.row.at(r) = frontierPortfolio(m, s, t, scaled, hint);
     }
     return f;
@@ -386,8 +558,10 @@ Optimal optimalPortfolio(const Market& m, const Frontier& f, double safeReturn) 
         return o;
     }
     Scaled s = scaleCov(m);
-    const double spread = f.maxMean - safeReturn;
-    for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = (m.mean[i] - safeReturn) / spread;
+    // Excess returns relative to the largest. One past the range of a double
+    // (a mean far below a safe return just under the largest mean) is minus
+    // infinity, and its asset is never held.
+    for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = fractionOf(m.mean[i], safeReturn, f.maxMean);
     // The frontier portfolio of the best ratio holds nearly the same assets.
     unsigned hint = 0;
     double ratio = 0;

@@ -2,6 +2,7 @@
 // grid, and reading the grid into means, standard deviations and the
 // covariance matrix, with every check on its box.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "calculators/meanvariance/mean_variance_values.h"
@@ -168,30 +169,61 @@ GridValues validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
     for (Int64 i = 1; i < n; ++i) {
         for (Int64 j = i + 1; j <= n; ++j) {
             ++k;
+            const double typed = box.at(k);
             // Formed in this order, a correlation of exactly 1 or -1 gives
             // exactly plus or minus the product of the standard deviations.
-            const double c = covariances ? box.at(k) : m.sd[j] * (m.sd[i] * box.at(k));
+            const double c = covariances ? typed : m.sd[j] * (m.sd[i] * typed);
+            const double p = m.sd[j] * m.sd[i];
             m.cov[i][j] = m.cov[j][i] = c;
-            if (c > m.sd[j] * m.sd[i])
+            if (!std::isfinite(c) || !std::isfinite(p)) m.wide = true;
+            bool above = c > p, below = m.sd[j] * (-m.sd[i]) > c;
+            if (!covariances && !(std::isfinite(c) && p >= DBL_MIN)) {
+                // The products left the range of a double (standard
+                // deviations past 1e154 or under 1e-154): the coefficient
+                // itself is compared with 1.
+                above = typed > 1;
+                below = typed < -1;
+            }
+            if (above)
                 reject(k, covariances ? "A covariance's absolute value cannot be greater than the product of the "
                                         "standard deviations."
                                       : "A correlation coefficient cannot be greater than 1");
-            else if (m.sd[j] * (-m.sd[i]) > c)
+            else if (below)
                 reject(k, covariances ? "A covariance's absolute value cannot be greater than the product of the "
                                         "standard deviations."
                                       : "A correlation coefficient cannot be less than -1.");
         }
     }
-    for (Int64 i = 1; i <= n; ++i) m.cov[i][i] = m.variance[i];
+    double least = 0, most = 0;
+    for (Int64 i = 1; i <= n; ++i) {
+        m.cov[i][i] = m.variance[i];
+        if (!std::isfinite(m.variance[i]) || m.variance[i] < DBL_MIN) m.wide = true;
+        least = i == 1 ? m.variance[i] : std::min(least, m.variance[i]);
+        most = std::max(most, m.variance[i]);
+    }
+    // Relative to the largest, the smallest variance would not be a normal
+    // double either.
+    if (least / most < DBL_MIN) m.wide = true;
     if (!v.verdict.accepted()) return v;
 
     // Every pair may be possible while the pairs together are not: three
     // correlations of -0.9 would give some portfolio a negative variance.
     // The first asset whose pairs with the assets before it cannot occur
     // together is reported on its strongest pair.
-    Mat corr{};
-    for (Int64 i = 1; i <= n; ++i)
-        for (Int64 j = 1; j <= n; ++j) corr[i][j] = i == j ? 1.0 : m.cov[i][j] / (m.sd[i] * m.sd[j]);
+    Mat& corr = m.corr;
+    k = 2 * n;
+    for (Int64 i = 1; i <= n; ++i) {
+        corr[i][i] = 1;
+        for (Int64 j = i + 1; j <= n; ++j) {
+            ++k;
+            double r = m.cov[i][j] / (m.sd[i] * m.sd[j]);
+            if (m.wide) {
+                // Divided one at a time, each quotient stays in range.
+                r = covariances ? std::clamp(m.cov[i][j] / m.sd[i] / m.sd[j], -1.0, 1.0) : box.at(k);
+            }
+            corr[i][j] = corr[j][i] = r;
+        }
+    }
     if (smallestEigenvalue(corr, n) < -1e-12) {
         for (Int64 last = 3; last <= n; ++last) {
             if (smallestEigenvalue(corr, last) >= -1e-12) continue;

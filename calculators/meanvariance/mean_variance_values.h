@@ -69,6 +69,13 @@ struct Market {
     Vec mean{}, sd{}, variance{};
     Mat cov{};
     double safeReturn = 0;
+    // Correlation coefficients, 1 on the diagonal.
+    Mat corr{};
+    // Some variance or covariance lies past the largest double or below the
+    // smallest normal one (standard deviations past 1e154 or under 1e-154):
+    // cov cannot be trusted, and the portfolios are worked out from sd and
+    // corr instead.
+    bool wide = false;
 };
 
 struct GridValues {

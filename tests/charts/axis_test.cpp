@@ -409,4 +409,87 @@ TEST_F(AxisTest, AnyFiniteEndsGiveFiniteOrderedLabelsAndPixels) {
     }
 }
 
+// x labels that would run into one another (every one of them dozens of
+// digits wide) take the exponent form, each centred under its tick; where
+// even these crowd, every second tick is labelled. Each character is 4.5
+// px wide here.
+TEST_F(AxisTest, WideXLabelsTakeTheExponentFormAndThinOut) {
+    GraphModule& gm = graphModule;
+    // 0 .. 8e20 in 8 intervals of 60 px: "100,000,000,000,000,000,000" is
+    // 121 px wide; "1e+20" 22 px, centred at 80 + 60 i.
+    gm.gMaxPlotX(1) = 8e20;
+    gm.gMajorXMarks(1) = 8;
+    draw();
+    expectTexts({{"0", 78, 434},
+                 {"1e+20", 129, 434},
+                 {"2e+20", 189, 434},
+                 {"3e+20", 249, 434},
+                 {"4e+20", 309, 434},
+                 {"5e+20", 369, 434},
+                 {"6e+20", 429, 434},
+                 {"7e+20", 489, 434},
+                 {"8e+20", 549, 434}});
+    // Ticks every 20 px: the 22 px labels go to every second tick, at
+    // 80 + 20 i - 11; every tick is still drawn.
+    g.clear();
+    graphModule.DrawAxis(g, 1, 360, 160, win->gFont);
+    expectTexts({{"0", 78, 434}, {"2e+20", 109, 434}, {"4e+20", 149, 434}, {"6e+20", 189, 434}, {"8e+20", 229, 434}});
+    EXPECT_EQ(g.lines().size(), 2u + 9u);
+}
+
+// Over any range, on the window and on the page, the x labels stay on the
+// surface and clear of one another, each a number near its mark, ticks
+// far enough apart labelled every one.
+TEST_F(AxisTest, XLabelsOfAnyRangeStayApartAndOnTheSurface) {
+    const double big = std::numeric_limits<double>::max();
+    struct Surface {
+        Int64 width, height;
+        ChartBox box;
+    };
+    const Surface surfaces[] = {{640, 480, {40, 40, 600, 440}}, {612, 792, {50, 100, 512, 692}}};
+    const double maxima[] = {10, 2240, 1e12, 1.6e13, 4e15, 1e20, 3.3e37, 1e300, 1.7e308, big};
+    GraphModule& gm = graphModule;
+    gm.gChartType(1) = 0;
+    for (const Surface& s : surfaces) {
+        for (double hi : maxima) {
+            for (Int64 n : {1, 3, 5, 7, 8}) {
+                SCOPED_TRACE(::testing::Message() << hi << " in " << n << " on " << s.width);
+                for (double lo : {0.0, -hi}) {
+                    gm.gMinPlotX(1) = lo;
+                    gm.gMaxPlotX(1) = hi;
+                    gm.gMajorXMarks(1) = n;
+                    gm.gMajorYMarks(1) = 0;
+                    RecordingGraphics page(s.width, s.height);
+                    page.setTextSize(9);
+                    gm.drawGraph(page, s.box, 1, 1, 0, win->gFont);
+                    const Int64 axisY = s.box.bottom - 20;
+                    std::vector<const DrawOp*> labels;
+                    for (const DrawOp* t : page.texts())
+                        if (t->y == axisY + 14) labels.push_back(t);
+                    ASSERT_GE(labels.size(), 2u);
+                    const double cell = static_cast<double>(s.box.right - s.box.left - 80) / static_cast<double>(n);
+                    if (cell >= 60) {
+                        EXPECT_EQ(labels.size(), static_cast<std::size_t>(n + 1));
+                    }
+                    Int64 previousRight = -1;
+                    for (const DrawOp* t : labels) {
+                        const Int64 w = static_cast<Int64>(4.5 * static_cast<double>(t->text.size()));
+                        EXPECT_GE(t->x, 0) << t->text;
+                        EXPECT_LE(t->x + w, s.width) << t->text;
+                        EXPECT_LE(previousRight, t->x) << t->text;
+                        previousRight = t->x + w;
+                        // Its mark: the tick under the label's middle.
+                        const long double v = labelNumber(t->text);
+                        ASSERT_TRUE(std::isfinite(v)) << t->text;
+                        const long double at = (static_cast<long double>(t->x) + w / 2.0L - (s.box.left + 40)) / cell;
+                        const long double i = std::round(at);
+                        const long double mark = lo + (static_cast<long double>(hi) - lo) * i / n;
+                        EXPECT_LE(std::fabs(v - mark), 0.5L + 0.005L * std::fabs(mark)) << t->text;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

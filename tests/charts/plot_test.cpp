@@ -391,6 +391,43 @@ TEST_F(PlotTest, CapitalMarketLineClippedToTheYRange) {
     }
 }
 
+
+// A slope or a rise past the largest double still gives its line: from the
+// safe return on the mean axis up to where it leaves the plot.
+TEST_F(PlotTest, CapitalMarketLinePastTheLargestDouble) {
+    win->gProgram = 21;
+    win->gChoice = 1;
+    GraphModule& gm = graphModule;
+    gm.gChartType(1) = 2;
+    struct Case {
+        double minY, maxY, r, mean, sd;
+        Int64 x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        // Almost no risk: (10 - 2) / 5e-324 is infinite, the line vertical
+        // from y 2 (420 - 7.2) to the top.
+        {0, 100, 2, 10, 5e-324, 80, 413, 80, 60},
+        // Means from -1e308 to 1e308 over 360 px: the line rises 360 px
+        // while it runs 5 of the 10 units (240 px), to the top at x 320.
+        {-1e308, 1e308, -1e308, 1e308, 5, 80, 420, 320, 60},
+        // Falling from 1e308 to -1e308 over 20 units: at the right edge
+        // (10 units) half way down, y 240.
+        {-1e308, 1e308, 1e308, -1e308, 20, 80, 60, 560, 240},
+    };
+    for (const Case& c : cases) {
+        g.clear();
+        gm.gMinPlotY(1) = c.minY;
+        gm.gMaxPlotY(1) = c.maxY;
+        win->gR = c.r;
+        gm.gTobinMean = c.mean;
+        gm.gTobinSD = c.sd;
+        gm.drawGraph(g, 1, 1, 0, win->gFont, calc::screenOverlay(*win));
+        const std::vector<DrawOp> red = opsOf(g, DrawOp::Kind::Line, kRed);
+        ASSERT_EQ(red.size(), 1u) << c.mean << " " << c.sd;
+        EXPECT_TRUE(sameLine(red[0], c.x1, c.y1, c.x2, c.y2))
+            << red[0].x << "," << red[0].y << " " << red[0].x2 << "," << red[0].y2;
+    }
+}
 TEST_F(PlotTest, OtherCalculatorsAndNoWindowDrawNoOverlay) {
     win->gProgram = 15;
     win->gPV = 50;

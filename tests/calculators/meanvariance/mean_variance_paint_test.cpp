@@ -4,6 +4,8 @@
 // line, and the printed page of each.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "tests/support/drawn_chart.h"
 #include "tests/calculators/meanvariance/mean_variance_fixture.h"
 
@@ -186,6 +188,63 @@ TEST_F(MeanVariancePaint, PrintedPages) {
     expectAt(g, "Please enter the data for your 3 risky assets:", 45, 25);
     EXPECT_EQ(rects(g)[0]->x, 95);
     EXPECT_EQ(w().gXpixel, 145);
+}
+
+// Grids typed with the exponent form, at and past the range where squares
+// and differences are doubles: the table, the chart and their pages show
+// only finite numbers, every text on its surface and none over another on
+// its line.
+TEST_F(MeanVariancePaint, ExtremeGridsStayFiniteOnTheirSurfacesAndApart) {
+    struct Grid {
+        const char* count;
+        bool variances, covariances;
+        std::vector<std::string> boxes;
+    };
+    const Grid grids[] = {
+        {"2", false, false, {"1e308", "-1e308", "4e-324", "3", "0.5", "100"}},
+        {"2", false, false, {"1.7e308", "-1.7e308", "1.7e308", "1e-300", "-1", "-1.7e308"}},
+        {"2", false, false, {"10", "5", "1e200", "1e199", "0.3", "4"}},
+        {"2", false, false, {"1e-300", "-1e300", "20", "10", "-0.9", "0"}},
+        {"3", true, true, {"9.5", "1e-300", "-1e300", "1e308", "1e-310", "4e-324", "0.05", "0", "0", "1e-9"}},
+    };
+    auto check = [&](const RecordingGraphics& g, const std::string& where) {
+        std::vector<const DrawOp*> texts = g.texts();
+        for (const DrawOp* t : texts) {
+            std::string lower;
+            for (char c : t->text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            EXPECT_EQ(lower.find("inf"), std::string::npos) << where << ": " << t->text;
+            EXPECT_EQ(lower.find("nan"), std::string::npos) << where << ": " << t->text;
+            EXPECT_GE(t->x, 0) << where << ": " << t->text;
+            EXPECT_LE(t->x + textWidth(t->text, t->size), g.width()) << where << ": " << t->text;
+        }
+        // Graphs 1 and 2 share their axes: the same text at the same place
+        // is drawn twice.
+        auto same = [](const DrawOp* a, const DrawOp* b) {
+            return a->text == b->text && a->x == b->x && a->y == b->y && a->size == b->size;
+        };
+        for (const DrawOp* a : texts)
+            for (const DrawOp* b : texts)
+                if (a != b && !same(a, b) && a->y == b->y && a->x <= b->x) {
+                    EXPECT_LE(a->x + textWidth(a->text, a->size), b->x) << where << ": " << a->text << " / " << b->text;
+                }
+    };
+    for (const Grid& grid : grids) {
+        SCOPED_TRACE(grid.boxes[0] + " " + grid.boxes[2]);
+        resetApplication();
+        _EarlyStartup();
+        _LateStartup();
+        start("MeanVariance");
+        setup(grid.count, true, grid.variances, grid.covariances);
+        fill(grid.boxes);
+        ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+        ASSERT_EQ(w().gWindow, 3);
+        check(paint(), "table");
+        check(print(), "printed table");
+        okay();
+        ASSERT_EQ(w().gWindow, 4);
+        check(paint(), "chart");
+        check(print(), "printed chart");
+    }
 }
 
 }  // namespace

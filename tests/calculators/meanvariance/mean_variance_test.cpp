@@ -178,4 +178,20 @@ TEST_F(MeanVarianceResults, EqualMeansOfZeroStillGiveAnAxis) {
     EXPECT_EQ(gm.gTobinSD, 0);
 }
 
+TEST_F(MeanVarianceResults, EqualMeansPastTwoToThe53StillGiveAnAxis) {
+    // One unit above -1e300 is -1e300 again: the axis runs up to 0 instead,
+    // in at most 8 equal steps.
+    setup("2", false);
+    fill({"-1e300", "-1e300", "20", "10", "0"});
+    ASSERT_EQ(w().gCheck, -1);
+    const GraphModule& gm = graphModule;
+    EXPECT_EQ(gm.gMinPlotY(1), -1e300);
+    EXPECT_GE(gm.gMaxPlotY(1), 0);
+    EXPECT_LT(gm.gMaxPlotY(1), 1e300);
+    EXPECT_GE(gm.gMajorYMarks(1), 1);
+    EXPECT_LE(gm.gMajorYMarks(1), 8);
+    EXPECT_EQ(gm.gMaxPlotY(2), gm.gMaxPlotY(1));
+    EXPECT_EQ(gm.gMajorYMarks(2), gm.gMajorYMarks(1));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 #include <vector>
@@ -738,5 +739,221 @@ TEST(MeanVarianceTable, MeanAxis) {
         EXPECT_EQ(a.low, c.low);
         EXPECT_EQ(a.high, c.high);
         EXPECT_EQ(a.step, c.step);
+    }
+}
+
+// ---- values past the range of a double ----
+
+namespace {
+
+// Relative distance of x from the long double value want.
+long double relativeError(double x, long double want) {
+    return std::fabs(static_cast<long double>(x) - want) / std::fabs(want);
+}
+
+}  // namespace
+
+TEST(MeanVarianceExtremes, CorrelationsPastOneAreCaughtWhenTheProductsLeaveTheRange) {
+    // Standard deviations past 1e154 (or under 1e-154) square past the
+    // largest double (or below the smallest): the checks still hold.
+    const struct {
+        bool variances, covariances;
+        std::vector<double> boxes;
+        Int64 check;
+        const char* message;
+    } cases[] = {
+        {false, false, {10, 5, 1e200, 1e200, 1.5}, 5, "A correlation coefficient cannot be greater than 1"},
+        {false, false, {10, 5, 1e200, 1e-200, -1.5}, 5, "A correlation coefficient cannot be less than -1."},
+        {false, false, {10, 5, 4e-324, 1e-320, 1.05}, 5, "A correlation coefficient cannot be greater than 1"},
+        {false, false, {10, 5, 1.7e308, 1.7e308, 1}, -1, ""},
+        {false, false, {10, 5, 1.7e308, 4e-324, -1}, -1, ""},
+        {false, false, {10, 5, 4e-324, 4e-324, 0.3}, -1, ""},
+        // Variances of 1e308: standard deviations 1e154, product 1e308.
+        {true, true, {10, 5, 1e308, 1e308, 1e308}, -1, ""},
+        {true, true, {10, 5, 1e308, 1e308, -1e308}, -1, ""},
+        {true, true, {10, 5, 1e308, 1e308, 1.5e308}, 5,
+         "A covariance's absolute value cannot be greater than the product of the standard deviations."},
+        // Standard deviations 1.3e154 and 1e-150: product 1.3e4.
+        {true, true, {10, 5, 1.7e308, 1e-300, 1.3e4}, -1, ""},
+        {true, true, {10, 5, 1.7e308, 1e-300, -1.4e4}, 5,
+         "A covariance's absolute value cannot be greater than the product of the standard deviations."},
+    };
+    for (const auto& c : cases) {
+        const mv::GridValues v = mv::validateGrid(2, c.variances, c.covariances, false, grid(c.boxes));
+        EXPECT_EQ(v.verdict.box, c.check) << c.boxes[2] << " " << c.boxes[3] << " " << c.boxes[4];
+        EXPECT_EQ(v.verdict.message, c.message);
+    }
+    // Three correlations of -0.9 cannot hold at once, whatever the scale.
+    for (double sd : {1e200, 1e-200}) {
+        const mv::GridValues v =
+            mv::validateGrid(3, false, false, false, grid({6, 10, 14, sd, 2 * sd, 3 * sd, -0.9, -0.9, -0.9}));
+        EXPECT_EQ(v.verdict.box, 8) << sd;
+        EXPECT_EQ(v.verdict.message, "Please choose correlation coefficients that can all hold at once.");
+    }
+}
+
+TEST(MeanVarianceExtremes, StandardDeviationsAtAnyScaleGiveTheSameWeights) {
+    // Two assets, means 10 and 5, standard deviations 20 s and 10 s,
+    // uncorrelated: in closed form the frontier's middle row holds half of
+    // each at a deviation of s sqrt(125), and with a safe return of 4 the
+    // best mix is 0.6 and 0.4 at s sqrt(160), whatever s.
+    for (double s : {1.0, 1e100, 1e200, 1e300, std::ldexp(1.0, 1000), 1e-100, 1e-200, 1e-300, 1e-318}) {
+        SCOPED_TRACE(s);
+        for (bool variances : {false, true}) {
+            const double d1 = 20 * s, d2 = 10 * s;
+            // Variances are typed only where they are doubles.
+            if (variances && !(std::isfinite(d1 * d1) && d2 * d2 > 0)) continue;
+            const mv::GridValues v = mv::validateGrid(
+                2, variances, false, true, grid({10, 5, variances ? d1 * d1 : d1, variances ? d2 * d2 : d2, 0, 4}));
+            ASSERT_EQ(v.verdict.box, -1);
+            const mv::Frontier f = mv::efficientFrontier(v.market);
+            ASSERT_EQ(f.count, 51);
+            const long double ls = s;
+            EXPECT_LT(relativeError(f.row[1].sd, 10 * ls), 1e-6L);
+            EXPECT_NEAR(f.row[26].weight[1], 0.5, 1e-12);
+            EXPECT_LT(relativeError(f.row[26].sd, std::sqrt(125.0L) * ls), 1e-6L);
+            EXPECT_LT(relativeError(f.row[51].sd, 20 * ls), 1e-6L);
+            EXPECT_EQ(f.maxSD, v.market.sd[1]);
+            const mv::Optimal o = mv::optimalPortfolio(v.market, f, 4);
+            EXPECT_FALSE(o.riskless);
+            EXPECT_NEAR(o.portfolio.weight[1], 0.6, 1e-9);
+            EXPECT_NEAR(o.portfolio.mean, 8, 1e-9);
+            EXPECT_LT(relativeError(o.portfolio.sd, std::sqrt(160.0L) * ls), 1e-6L);
+        }
+    }
+
+    // Three assets whose deviations lie 1e200 apart from the third's: the
+    // weights are those of the independent solver on the same market in
+    // units where the variances are doubles.
+    const double scales[] = {1e200, 1e-200};
+    for (double s : scales) {
+        SCOPED_TRACE(s);
+        const mv::GridValues v =
+            mv::validateGrid(3, false, false, false, grid({6, 10, 14, 10 * s, 20 * s, 30 * s, 0.2, 0.1, 0.3}));
+        ASSERT_EQ(v.verdict.box, -1);
+        const mv::Market unit = market({6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3});
+        const mv::Frontier f = mv::efficientFrontier(v.market);
+        ASSERT_EQ(f.count, 51);
+        for (Int64 r = 1; r <= f.count; r += 5) {
+            const mv::Portfolio& p = f.row.at(r);
+            const std::vector<double> ref = referenceFrontier(unit, p.mean);
+            for (Int64 i = 1; i <= 3; ++i) EXPECT_NEAR(p.weight[i], ref[i], 1e-6) << r << " " << i;
+            EXPECT_LT(relativeError(p.sd, std::sqrt(static_cast<long double>(variance(unit, ref))) * s), 1e-6L) << r;
+        }
+    }
+}
+
+TEST(MeanVarianceExtremes, MeansFurtherApartThanTheLargestDouble) {
+    const double big = 1.7e308;
+    const mv::TargetGrid g = mv::targetMeans(-big, big);
+    ASSERT_EQ(g.count, 51);
+    const long double lo = -big, range = 2.0L * big;
+    for (Int64 i = 1; i <= 51; ++i) {
+        const long double want = lo + range * static_cast<long double>(i - 1) / 50;
+        EXPECT_LE(std::fabs(static_cast<long double>(g.target.at(i)) - want), 1e-15L * range) << i;
+    }
+    EXPECT_EQ(g.target.at(51), big);
+
+    // Two uncorrelated assets: on the frontier w1 = (t - m2) / (m1 - m2);
+    // the best mix over a safe return r has weights in proportion to the
+    // excess return over the variance.
+    const double safe = -1.79e308;
+    const mv::GridValues v = mv::validateGrid(2, false, false, true, grid({big, -big, 20, 10, 0, safe}));
+    ASSERT_EQ(v.verdict.box, -1);
+    const mv::Frontier f = mv::efficientFrontier(v.market);
+    ASSERT_EQ(f.count, 51);
+    for (Int64 r = 1; r <= 51; ++r) {
+        const mv::Portfolio& p = f.row.at(r);
+        ASSERT_TRUE(std::isfinite(p.mean)) << r;
+        const long double w1 = (static_cast<long double>(p.mean) + big) / (2.0L * big);
+        EXPECT_NEAR(p.weight[1], static_cast<double>(w1), 1e-12) << r;
+        EXPECT_LE(std::fabs(static_cast<long double>(p.mean) - (lo + range * (r - 1) / 50)), 1e-12L * range) << r;
+        const long double sd = std::sqrt(w1 * w1 * 400 + (1 - w1) * (1 - w1) * 100);
+        EXPECT_LT(relativeError(p.sd, sd), 1e-9L) << r;
+    }
+    const mv::Optimal o = mv::optimalPortfolio(v.market, f, safe);
+    const long double e1 = big - static_cast<long double>(safe), e2 = -big - static_cast<long double>(safe);
+    const long double z1 = e1 / 400, z2 = e2 / 100;
+    EXPECT_FALSE(o.riskless);
+    EXPECT_NEAR(o.portfolio.weight[1], static_cast<double>(z1 / (z1 + z2)), 1e-9);
+    ASSERT_TRUE(std::isfinite(o.portfolio.mean));
+    EXPECT_LT(relativeError(o.portfolio.mean, big * (z1 - z2) / (z1 + z2)), 1e-9L);
+
+    // Means at the largest double itself: their mean is no larger.
+    const double top = std::numeric_limits<double>::max();
+    const mv::GridValues same = mv::validateGrid(2, false, false, false, grid({top, top, 20, 10, 0.5}));
+    const mv::Frontier one = mv::efficientFrontier(same.market);
+    ASSERT_EQ(one.count, 1);
+    EXPECT_EQ(one.row[1].mean, top);
+}
+
+TEST(MeanVarianceExtremes, AnAssetFarBelowASafeReturnNearTheTopIsNotHeld) {
+    // Relative to the 1e-300 by which asset 1 beats the safe return of 0,
+    // asset 2 falls short by 1e600: however it hedges asset 1, holding any
+    // of it would cost more than it could save.
+    for (double r : {-0.9, 0.0, 0.9}) {
+        const mv::GridValues v = mv::validateGrid(2, false, false, true, grid({1e-300, -1e300, 20, 10, r, 0}));
+        ASSERT_EQ(v.verdict.box, -1);
+        const mv::Optimal o = mv::optimalPortfolio(v.market, mv::efficientFrontier(v.market), 0);
+        EXPECT_FALSE(o.riskless) << r;
+        EXPECT_EQ(o.portfolio.weight[1], 1) << r;
+        EXPECT_EQ(o.portfolio.weight[2], 0) << r;
+        EXPECT_EQ(o.portfolio.sd, 20) << r;
+    }
+}
+
+TEST(MeanVarianceExtremes, AnAssetOfAlmostNoRiskKeepsItsDeviation) {
+    // A deviation of 5e-324 squares to 0, yet the asset is not riskless:
+    // held alone it keeps its deviation, and mixed its share of the risk.
+    const double tiny = 5e-324;
+    const mv::GridValues v = mv::validateGrid(2, false, false, true, grid({1e308, -1e308, tiny, 3, 0.5, 100}));
+    ASSERT_EQ(v.verdict.box, -1);
+    const mv::Frontier f = mv::efficientFrontier(v.market);
+    ASSERT_EQ(f.count, 51);
+    EXPECT_EQ(f.row[51].weight[1], 1);
+    EXPECT_EQ(f.row[51].sd, tiny);
+    const long double w1 = f.row[41].weight[1], s1 = tiny;
+    EXPECT_NEAR(static_cast<double>(w1), 0.8, 1e-12);
+    const long double sd = std::sqrt(w1 * w1 * s1 * s1 + (1 - w1) * (1 - w1) * 9 + 2 * 0.5L * w1 * (1 - w1) * s1 * 3);
+    EXPECT_LT(relativeError(f.row[41].sd, sd), 1e-12L);
+    const mv::Optimal o = mv::optimalPortfolio(v.market, f, 100);
+    EXPECT_FALSE(o.riskless);
+    EXPECT_EQ(o.portfolio.weight[1], 1);
+    EXPECT_EQ(o.portfolio.sd, tiny);
+}
+
+TEST(MeanVarianceExtremes, AFarRiskierAssetLeavesTheOthersTheirFrontier) {
+    // The worked example's three assets, their deviations scaled by u, and
+    // a fourth of mean 14, uncorrelated, with a deviation of s, far above
+    // theirs: held at a weight of the order of (u / s)^2 at most, it leaves
+    // the three assets' frontier and best mix as the independent solver
+    // finds them without it.
+    const mv::Market three = market({6, 10, 14}, {10, 20, 30}, {0.2, 0.1, 0.3});
+    const std::vector<double> best = referenceTangency(three, 4);
+    const struct {
+        double u, s;
+    } cases[] = {{1, 1e5},      {1, 1e6},       {1, 1e8},  {1, 9999999999},
+                 {1, 1e100},    {1, 1e200},     {1e-200, 10}, {1e-150, 1e150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.u << " " << c.s);
+        const mv::GridValues v = mv::validateGrid(
+            4, false, false, true, grid({6, 10, 14, 14, 10 * c.u, 20 * c.u, 30 * c.u, c.s, 0.2, 0.1, 0, 0.3, 0, 0, 4}));
+        ASSERT_EQ(v.verdict.box, -1);
+        const mv::Frontier f = mv::efficientFrontier(v.market);
+        ASSERT_EQ(f.count, 51);
+        // The fourth asset's weight: the others' variance, at most 900 u^2,
+        // over its own.
+        const double held = 1e3 * (c.u / c.s) * (c.u / c.s);
+        for (Int64 r = 1; r <= 51; r += 5) {
+            const mv::Portfolio& p = f.row.at(r);
+            const std::vector<double> ref = referenceFrontier(three, p.mean);
+            for (Int64 i = 1; i <= 3; ++i) EXPECT_NEAR(p.weight[i], ref[i], 1e-6) << r << " " << i;
+            EXPECT_LE(p.weight[4], held) << r;
+            EXPECT_LT(relativeError(p.sd, std::sqrt(static_cast<long double>(variance(three, ref))) * c.u), 1e-6L)
+                << r;
+        }
+        const mv::Optimal o = mv::optimalPortfolio(v.market, f, 4);
+        for (Int64 i = 1; i <= 3; ++i) EXPECT_NEAR(o.portfolio.weight[i], best[i], 1e-6) << i;
+        EXPECT_LE(o.portfolio.weight[4], held);
     }
 }
