@@ -43,7 +43,9 @@ void paintStocksPE(const MainWindow& w, Graphics& g, const screens::Page& page) 
     for (Int64 k = 1; k <= 6; ++k) screens::textPrinter(w, g, labels[k - 1], w.gXpixel, width, L + 35 + 30 * (k - 1), 0);
     screens::showBoxes(w, g, page);
     if (w.gCheck >= 0) screens::printWarning(w, g, w.gMaxY + 30);
-    if (w.gType != 2) return;
+    // No results under a warning: an entry refused since the press stands
+    // where they would.
+    if (w.gType != 2 || w.gCheck >= 0) return;
 
     const Int64 valueEdge = width - page.rightMargin;
     auto row = [&](const std::string& label, const std::string& value, Int64 y) {

@@ -35,6 +35,6 @@ const calc::HelpTexts& priceEarningsHelp() {
     return texts;
 }
 
-Int64 priceEarningsHelpScreen(const MainWindow& w) { return w.gType == 2 ? kResultsShown : kInputsOnly; }
+Int64 priceEarningsHelpScreen(const MainWindow& w) { return w.gType == 2 && w.gCheck < 0 ? kResultsShown : kInputsOnly; }
 
 }  // namespace stocks

@@ -13,7 +13,12 @@
 //   - on the page, no input box leaves it and no text crosses a box's
 //     frame (a box's value stands inside it);
 //   - after the repaints a step asked for, what is left on screen is what a
-//     whole repaint would draw: a partial repaint leaves no stale text.
+//     whole repaint would draw: a partial repaint leaves no stale text;
+//   - no box holds a value that is not a finite number, and no box changes
+//     its value in a step unless the user edited the field's text on it (or
+//     the step solved for a hidden box, or laid the boxes out afresh).
+// After an accepted calculation the walk sometimes goes back to the data
+// screen, clicks a box and switches the solve-for choice.
 // A failure names the seed and the step, with the steps that led to it.
 //
 // With QFP_DRAW_TRACE naming a file, every step's action and everything it
@@ -28,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <functional>
@@ -43,6 +49,7 @@
 #include "framework/testing/recording.h"
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 #include "tests/support/qt_text_measure.h"
 #include "tests/support/window_state.h"
 
@@ -98,6 +105,9 @@ const char* const kTexts[] = {
     // hostile
     "", " ", "-", "+", ".", "1e999", "-1e999", "nan", "inf", "-inf", "12345678901234567890",
     "-12345678901234567890", "1,5", "abc", "1.2.3", "--5", "$1,000", "7%",
+    // the exponent form, large and small, and negatives written other ways
+    "1e308", "-1.7e308", "1.79e308", "1e300", "-1e200", "1e100", "1e20", "-1e15", "1.2e+12", "2.5e3", "1E+03",
+    "1.5e-2", "1e-5", "-1e-9", "1e-300", "-1e-310", "4e-324", "(1.5)", "(100)", "\xE2\x88\x92" "2",
 };
 
 // ---- The screen as the user sees it
@@ -196,6 +206,7 @@ public:
         for (step_ = 1; step_ <= steps; ++step_) {
             tp_.platform.invalidations.clear();
             const std::size_t errorsBefore = tp_.platform.errors.size();
+            const Boxes before = boxes();
             try {
                 act();
             } catch (const std::exception& e) {
@@ -206,6 +217,7 @@ public:
             if (tp_.platform.errors.size() > errorsBefore) finding("reported error: " + tp_.platform.errors.back());
             checkScreen();
             checkPaintIsPure();
+            checkBoxesKept(before);
             if (goal && goal(w())) ++reached;
         }
         resetApplication();
@@ -282,6 +294,8 @@ private:
     // One user action, picked at random among those the screen offers.
     void act() {
         MainWindow& win = w();
+        const bool solved = lastAction_ == Action::Press && win.gBoxShow == 0 && win.gCheck < 0;
+        lastAction_ = Action::Other;
         if (win.gProgram == calc::About && calc::isCalculator(win.gPrevProgram) && chance(90)) {  // About over a calculator
             log(chance(50) ? "key on About" : "click on About");
             if (trail_.back().find("key") != std::string::npos)
@@ -293,15 +307,18 @@ private:
         if (!calc::isCalculator(win.gProgram) || chance(3)) {
             const Driven& d = driven_[static_cast<std::size_t>(below(static_cast<int>(driven_.size())))];
             log("menu " + d.menuItem);
+            lastAction_ = Action::Menu;
             App().invokeMenu(d.menuItem);
             return;
         }
+        if (solved && chance(30)) return backAndSwitch();
         const int pick = below(100);
         if (pick < 45) {
             typeSomewhere();
         } else if (pick < 65) {
             if (win.OkayButton().visible()) {
                 log("press " + win.OkayButton().caption());
+                lastAction_ = Action::Press;
                 win.OkayButton().userPush();
             }
         } else if (pick < 73) {
@@ -365,6 +382,98 @@ private:
         typed_.insert(text);
         log("type \"" + text + "\"");
         win.editBox().userSetText(text);
+    }
+
+    // Back from the results to the data screen, a click on a box, then a
+    // click on a solve-for radio button: the field may move onto a box the
+    // program filled, which must keep its value.
+    void backAndSwitch() {
+        MainWindow& win = w();
+        if (win.OkayButton().visible() && win.OkayButton().caption() == "Data") {
+            log("press Data");
+            win.OkayButton().userPush();
+        } else {
+            for (Int64 i = 0; i <= 3; ++i)
+                if (win.ColorButton(i).visible() && win.ColorButton(i).caption() == "Data") {
+                    log("button Data");
+                    win.ColorButton(i).userPush();
+                    break;
+                }
+        }
+        if (win.gBoxShow != 1) return;
+        std::vector<Int64> shown, radios;
+        for (Int64 k = 1; k <= graphModule.gNumBoxes; ++k)
+            if (win.gBoxVisible(k) == 1) shown.push_back(k);
+        for (Int64 i = 0; i <= 8; ++i)
+            if (win.choiceButton(i).visible()) radios.push_back(i);
+        if (!shown.empty()) {
+            const Int64 k = shown[static_cast<std::size_t>(below(static_cast<int>(shown.size())))];
+            log("click box " + std::to_string(k));
+            win.Event_MouseDown(win.gBoxLeft(k) + win.gWidth / 2, win.gBoxTop(k) + win.gHeight / 2);
+        }
+        if (!radios.empty()) {
+            const Int64 i = radios[static_cast<std::size_t>(below(static_cast<int>(radios.size())))];
+            log("choice " + std::to_string(i));
+            win.choiceButton(i).userClick();
+        }
+    }
+
+    // The boxes' values, where they stand, and the field's hold on them.
+    struct Boxes {
+        Int64 program = 0, count = 0, show = 0, fieldBox = 0;
+        bool edited = false;
+        std::string text;
+        std::vector<Int64> entry, left, top;
+        std::vector<double> value;
+    };
+    Boxes boxes() {
+        MainWindow& win = w();
+        Boxes b{win.gProgram, graphModule.gNumBoxes, win.gBoxShow, win.gBoxNumber, win.editBox().modified(),
+                win.editBox().text(), {}, {}, {}, {}};
+        for (Int64 k = 1; k <= b.count; ++k) {
+            b.entry.push_back(win.gBoxEntry(k));
+            b.left.push_back(win.gBoxLeft(k));
+            b.top.push_back(win.gBoxTop(k));
+            b.value.push_back(win.gBoxVal(k));
+        }
+        return b;
+    }
+
+    void checkBoxesKept(const Boxes& before) {
+        MainWindow& win = w();
+        const Boxes after = boxes();
+        for (Int64 k = 1; k <= after.count; ++k)
+            if (!std::isfinite(win.gBoxVal(k)))
+                return finding("box " + std::to_string(k) + " holds a value that is not a number");
+        // A new calculator, or a setup screen's press that lays the boxes
+        // out afresh, empties them.
+        if (after.program != before.program || after.count != before.count || after.left != before.left ||
+            after.top != before.top || lastAction_ == Action::Menu)
+            return;
+        if (lastAction_ == Action::Press && before.show == 0 &&
+            std::all_of(after.entry.begin(), after.entry.end(), [](Int64 e) { return e == 0; }))
+            return;
+        for (Int64 k = 1; k <= after.count; ++k) {
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            const bool same = after.entry[i] == before.entry[i] &&
+                              std::memcmp(&after.value[i], &before.value[i], sizeof(double)) == 0;
+            if (same) continue;
+            // The calculation writes its answer into the hidden solved box.
+            if (lastAction_ == Action::Press && win.gBoxVisible(k) == 0) continue;
+            if (k == before.fieldBox && before.edited) {
+                const bool blank = before.text.empty() || before.text == " ";
+                const double typed = Val(screens::textCheck(before.text));
+                if (blank ? after.entry[i] == 0 && after.value[i] == 0 : after.entry[i] == 1 && after.value[i] == typed)
+                    continue;
+                return finding("box " + std::to_string(k) + " took " + std::to_string(after.value[i]) +
+                               " from the typed text \"" + before.text + "\"");
+            }
+            std::ostringstream out;
+            out.precision(17);
+            out << "box " << k << " changed from " << before.value[i] << " to " << after.value[i]
+                << " though its text was not edited";
+            return finding(out.str());
+        }
     }
 
     void print() {
@@ -581,6 +690,8 @@ private:
     std::set<std::string> typed_;
     std::set<std::string> seen_;
     std::unique_ptr<std::ofstream> trace_;
+    enum class Action { Other, Press, Menu };
+    Action lastAction_ = Action::Other;
 };
 
 std::string joined(const std::vector<std::string>& v) {
@@ -708,14 +819,36 @@ TEST(RandomInputRetirement, ReachesChartsNearTheLargestDouble) {
 }
 
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
-// example "100,50,20000"); without it this test does nothing.
+// example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
+// that calculator alone (for example "1,20,5000,Bonds"), and then with
+// QFP_RANDOM_TEXTS="0|1|1e308|-4e-324" typing only those texts; without
+// QFP_RANDOM_WALK this test does nothing.
 TEST(RandomInputOnDemand, LongerWalk) {
     const char* spec = std::getenv("QFP_RANDOM_WALK");
     if (!spec) return;
     unsigned first = 0, count = 0;
     int steps = 0;
-    if (std::sscanf(spec, "%u,%u,%d", &first, &count, &steps) != 3) FAIL() << "QFP_RANDOM_WALK: " << spec;
-    for (unsigned s = first; s < first + count; ++s) expectNoFinding(s, steps);
+    char item[64] = "";
+    const int read = std::sscanf(spec, "%u,%u,%d,%63s", &first, &count, &steps, item);
+    if (read < 3) FAIL() << "QFP_RANDOM_WALK: " << spec;
+    std::vector<Driven> only;
+    for (const Driven& d : calculators())
+        if (d.menuItem == item) only.push_back(d);
+    if (read == 4 && only.empty()) FAIL() << "QFP_RANDOM_WALK names no calculator: " << item;
+    for (unsigned s = first; s < first + count; ++s) {
+        if (only.empty()) {
+            expectNoFinding(s, steps);
+            continue;
+        }
+        std::vector<std::string> texts;
+        if (const char* given = std::getenv("QFP_RANDOM_TEXTS")) {
+            std::stringstream in(given);
+            for (std::string t; std::getline(in, t, '|');) texts.push_back(t);
+        }
+        RandomWalk walk(s, only, texts, !texts.empty());
+        const std::vector<std::string> findings = walk.run(steps);
+        EXPECT_TRUE(findings.empty()) << findings.size() << " finding(s):\n" << joined(findings);
+    }
 }
 
 }  // namespace
