@@ -95,7 +95,9 @@ std::vector<Driven> calculators() {
 // Mending a calculator means taking it off this list.
 const std::set<Int64> kKnownBad = {};
 
-// Typed texts: realistic values, the limits of the boxes, and hostile texts.
+// Typed texts: realistic values (the first kRealistic), the limits of the
+// boxes, and hostile texts.
+constexpr int kRealistic = 29;
 const char* const kTexts[] = {
     // realistic
     "0", "1", "2", "4", "12", "5", "7.5", "10", "15", "20", "30", "50", "100", "360", "986.75", "1000", "2000",
@@ -186,7 +188,10 @@ public:
                bool onlyThese = false)
         : seed_(seed), rng_(seed), driven_(std::move(only)) {
         tp_.platform.measure = metrics().measure();
-        if (onlyThese) texts_.clear();
+        if (onlyThese) {
+            texts_.clear();
+            realistic_ = 0;
+        }
         texts_.insert(texts_.end(), moreTexts.begin(), moreTexts.end());
     }
 
@@ -378,7 +383,10 @@ private:
             }
         }
         if (!win.editBox().visible()) return;
-        const std::string text = texts_[static_cast<std::size_t>(below(static_cast<int>(texts_.size())))];
+        // Half the time a realistic value, so that calculations are
+        // accepted often enough to reach every screen.
+        const int choices = realistic_ > 0 && chance(50) ? realistic_ : static_cast<int>(texts_.size());
+        const std::string text = texts_[static_cast<std::size_t>(below(choices))];
         typed_.insert(text);
         log("type \"" + text + "\"");
         win.editBox().userSetText(text);
@@ -682,6 +690,7 @@ private:
     std::mt19937 rng_;
     std::vector<Driven> driven_ = calculators();
     std::vector<std::string> texts_{std::begin(kTexts), std::end(kTexts)};
+    int realistic_ = kRealistic;
     int step_ = 0;
     ScopedTestPlatform tp_;
     RecordingGraphics screen_;
@@ -731,22 +740,45 @@ const std::pair<Int64, Int64> kScreensToReach[] = {
 };
 const std::pair<Int64, Int64> kScreensOnlyShown[] = {{18, 1}, {19, 1}, {20, 1}, {20, 2}, {21, 1}, {21, 2}};
 
-// Mean-Variance Analysis's table and chart need a consistent grid, which
-// random typing seldom gives: three assets typed as a user would.
-std::vector<std::function<void(MainWindow&)>> meanVarianceSteps() {
-    auto type = [](Int64 box, std::string text) {
-        return [box, text](MainWindow& w) {
-            w.Event_MouseDown(w.gBoxLeft(box) + w.gWidth / 2, w.gBoxTop(box) + w.gHeight / 2);
-            w.editBox().userSetText(text);
-        };
+// Scripted steps, for screens that random typing seldom reaches.
+using Step = std::function<void(MainWindow&)>;
+Step menuStep(std::string item) {
+    return [item](MainWindow&) { App().invokeMenu(item); };
+}
+Step typeInBox(Int64 box, std::string text) {
+    return [box, text](MainWindow& w) {
+        w.Event_MouseDown(w.gBoxLeft(box) + w.gWidth / 2, w.gBoxTop(box) + w.gHeight / 2);
+        w.editBox().userSetText(text);
     };
-    auto okay = [](MainWindow& w) { w.OkayButton().userPush(); };
-    std::vector<std::function<void(MainWindow&)>> steps = {[](MainWindow&) { App().invokeMenu("MeanVariance"); },
-                                                          [](MainWindow& w) { w.editBox().userSetText("3"); }, okay};
+}
+Step typeInField(std::string text) {
+    return [text](MainWindow& w) { w.editBox().userSetText(text); };
+}
+Step okayStep() {
+    return [](MainWindow& w) { w.OkayButton().userPush(); };
+}
+
+// Mean-Variance Analysis's table and chart need a consistent grid: three
+// assets typed as a user would.
+std::vector<Step> meanVarianceSteps() {
+    std::vector<Step> steps = {menuStep("MeanVariance"), typeInField("3"), okayStep()};
     const char* grid[] = {"6", "10", "14", "10", "20", "30", ".2", ".1", ".3", "4"};
-    for (Int64 k = 1; k <= 10; ++k) steps.push_back(type(k, grid[k - 1]));
-    steps.push_back(okay);  // the table
-    steps.push_back(okay);  // the chart
+    for (Int64 k = 1; k <= 10; ++k) steps.push_back(typeInBox(k, grid[k - 1]));
+    steps.push_back(okayStep());  // the table
+    steps.push_back(okayStep());  // the chart
+    return steps;
+}
+
+// Bonds' reinvestment table needs an accepted bond and then a rate: a
+// two-year bond with coupons of 50 twice a year, redeemed at 1000, at a
+// 14.25% yield, reinvested at 8.25%.
+std::vector<Step> bondsReinvestSteps() {
+    std::vector<Step> steps = {menuStep("Bonds")};
+    const char* bond[] = {"2", "20", "50", "1000", "14.25"};
+    for (Int64 k = 1; k <= 5; ++k) steps.push_back(typeInBox(k, bond[k - 1]));
+    steps.push_back(okayStep());  // the results
+    steps.push_back(typeInField("8.25"));
+    steps.push_back(okayStep());  // the table
     return steps;
 }
 
@@ -763,11 +795,13 @@ TEST(RandomInputPaint, IsPureOnEveryScreenReached) {
         screens.insert(walk.pureScreens.begin(), walk.pureScreens.end());
         pages.insert(walk.purePages.begin(), walk.purePages.end());
     }
-    RandomWalk scripted(9);
-    const std::vector<std::string> findings = scripted.runSteps(meanVarianceSteps());
-    EXPECT_TRUE(findings.empty()) << joined(findings);
-    screens.insert(scripted.pureScreens.begin(), scripted.pureScreens.end());
-    pages.insert(scripted.purePages.begin(), scripted.purePages.end());
+    for (const std::vector<Step>& steps : {meanVarianceSteps(), bondsReinvestSteps()}) {
+        RandomWalk scripted(9);
+        const std::vector<std::string> findings = scripted.runSteps(steps);
+        EXPECT_TRUE(findings.empty()) << joined(findings);
+        screens.insert(scripted.pureScreens.begin(), scripted.pureScreens.end());
+        pages.insert(scripted.purePages.begin(), scripted.purePages.end());
+    }
 
     std::string missed;
     for (const auto& [code, window] : kScreensToReach)
