@@ -5,9 +5,6 @@
 // box, and no text or box past the page's edges.
 #include <gtest/gtest.h>
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -16,26 +13,12 @@
 
 #include "calculators/table.h"
 #include "charts/graph_module.h"
-#include "framework/qt/qt_graphics.h"
-#include "screens/page.h"
 #include "tests/calculators/timevalue/timevalue_gui.h"
-#include "tests/support/measured_paint.h"
+#include "tests/support/printed_page.h"
 
 namespace {
 
 using namespace tvgui;
-
-// What the print dialog gives at its defaults for A4 and for Letter paper,
-// in window pixels (points): the narrower width and the shorter height.
-QSize pageSize() {
-    QSize s(1 << 20, 1 << 20);
-    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter}) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(id));
-        s = s.boundedTo(printer.pageLayout().paintRectPixels(72).size());
-    }
-    return s;
-}
 
 double shared(double a0, double a1, double b0, double b1) { return std::min(a1, b1) - std::max(a0, b0); }
 
@@ -47,21 +30,10 @@ std::string printedFaults(gui::Harness& h, const std::string& what) {
     QAction* print = h.host().actionFor("Print");
     if (!print || !print->isEnabled()) return what + ": File > Print is not enabled\n";
 
-    const QSize size = pageSize();
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QtGraphics qt(painter, size.width(), size.height());
-    measured::MeasuringGraphics page(qt);
-    const screens::Page paper = screens::Page::printed();
-    page.setForeColor(kBlack);
-    page.setTextFont(w.gFont);
-    page.setTextSize(paper.textSize);
-    calc::row(w.gProgram).print(w, page, paper);
-    painter.end();
-    keep(image, ("printed_" + what + ".png").c_str());
+    const printed::Page page = printed::print(w);
+    keep(page.image, ("printed_" + what + ".png").c_str());
 
-    const double width = size.width(), height = size.height();
+    const double width = page.image.width(), height = page.image.height();
     std::string out;
     auto fault = [&](const std::string& s) { out += what + ": " + s + "\n"; };
     for (const measured::Text& t : page.texts) {

@@ -3,56 +3,24 @@
 // inputs keep clear of their values on the window and on paper.
 #include <gtest/gtest.h>
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPrinter>
 #include <string>
 #include <vector>
 
 #include "calculators/table.h"
-#include "framework/qt/qt_graphics.h"
-#include "screens/page.h"
 #include "tests/calculators/timevalue/timevalue_gui.h"
-#include "tests/support/measured_paint.h"
+#include "tests/support/printed_page.h"
 
 namespace {
 
 using namespace tvgui;
 
-// Every text of the window's screen and of its printed page (as File >
-// Print draws it, on the narrower of A4 and Letter) that shares pixels with
-// another, or that leaves its surface. The page is kept as `name`.
+// The texts of the window and of its printed page that overlap or leave
+// their surface; the page is kept as `name`.
 std::string textFaults(MainWindow& w, const std::string& name) {
-    std::string out;
-    auto check = [&out](const std::vector<measured::Text>& texts, double width, const char* where) {
-        const std::string over = measured::overlaps(texts);
-        if (!over.empty()) out += std::string(where) + ":\n" + over;
-        for (const measured::Text& t : texts)
-            if (t.width > 0 && (t.left() < 0 || t.right() > width + 1))
-                out += std::string(where) + ": \"" + t.s + "\" leaves the surface\n";
-    };
-    check(measured::paintWindow(w), static_cast<double>(w.width()), "window");
-
-    QSize size(1 << 20, 1 << 20);
-    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::Letter}) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setPageSize(QPageSize(id));
-        size = size.boundedTo(printer.pageLayout().paintRectPixels(72).size());
-    }
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QtGraphics qt(painter, size.width(), size.height());
-    measured::MeasuringGraphics page(qt);
-    const screens::Page paper = screens::Page::printed();
-    page.setForeColor(kBlack);
-    page.setTextFont(w.gFont);
-    page.setTextSize(paper.textSize);
-    calc::row(w.gProgram).print(w, page, paper);
-    painter.end();
-    keep(image, name.c_str());
-    check(page.texts, static_cast<double>(size.width()), "page");
-    return out;
+    QImage page;
+    const std::string faults = printed::textFaults(w, page);
+    keep(page, name.c_str());
+    return faults;
 }
 
 TEST(CollegePlannerGui, ResultsScreenshot) {
