@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculators/root_finder.h"
+#include "calculators/wide_range.h"
 
 namespace calc {
 
@@ -59,7 +60,7 @@ double levelPrice(double c, double m, double n, double r) {
         // all of them, where the final sum's part may still have them (a
         // price of 1e-320 for a sum of 1e306 far off).
         const double last =
-            disc < DBL_MIN && m != 0 ? std::copysign(std::exp(std::log(std::fabs(m)) + lg), m) : m * disc;
+            disc < DBL_MIN && m != 0 ? timesExp(m, lg) : m * disc;
         const double v = payments + last;
         if (std::isfinite(v)) return v;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "calculators/root_finder.h"
+#include "calculators/wide_range.h"
 
 namespace planning {
 
@@ -176,7 +177,7 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         double wealth = X * S;
         // The sum past the range of doubles, or below where they keep their
         // digits, while the wealth itself may be an ordinary number.
-        if (!std::isfinite(wealth) || S < DBL_MIN) wealth = std::exp(std::log(X) + lnSavingFactor(a, b, N));
+        if (!std::isfinite(wealth) || S < DBL_MIN) wealth = calc::timesExp(X, lnSavingFactor(a, b, N));
         if (!std::isfinite(wealth)) {
             // Where the sum is a number, the saving makes the wealth too
             // large; else the larger of the two rates drives the powers out
@@ -193,7 +194,7 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         const double S = savingFactor(a, b, N).value;
         double saving = W / S;
         if (!std::isfinite(saving) || !std::isfinite(S) || S < DBL_MIN)
-            saving = std::exp(std::log(W) - lnSavingFactor(a, b, N));
+            saving = calc::timesExp(W, -lnSavingFactor(a, b, N));
         if (!std::isfinite(saving)) {
             // A shorter horizon leaves the sum larger; over one year only a
             // smaller wealth will do.

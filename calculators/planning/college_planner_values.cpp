@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "calculators/wide_range.h"
+
 namespace planning {
 
 Verdict checkCollegePlan(const CollegePlan& p) {
@@ -51,9 +53,6 @@ Plans savingsFor(double S, double rm, double gm, double years) {
     return out;
 }
 
-// v e^t, for a finite v and a t that may put e^t past the range of doubles.
-double timesExp(double v, double t) { return v == 0 ? v : std::copysign(std::exp(std::log(std::fabs(v)) + t), v); }
-
 // ln |e^x - 1|, for any x but 0.
 double lnExpm1Size(double x) { return x > 0 ? x + std::log(-std::expm1(-x)) : std::log(-std::expm1(x)); }
 
@@ -83,7 +82,7 @@ Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
     double first = p.cost * std::pow(1 + 0.01 * p.growth, Y);
     // The power alone may pass the largest double where the cost it
     // multiplies leaves the product an ordinary number.
-    if (!std::isfinite(first)) first = std::exp(std::log(p.cost) + Y * lnGrowth);
+    if (!std::isfinite(first)) first = calc::timesExp(p.cost, Y * lnGrowth);
     if (!std::isfinite(first)) {
         // Only a growing cost grows past the largest double: many years, or
         // a cost growing fast.
@@ -118,9 +117,9 @@ Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
         if (top == -HUGE_VAL) top = 0;
         double cost = 0;  // C e^-top
         for (double t : lnTerm) cost += std::exp(t - top);
-        const double saved = timesExp(p.saved, -top);
+        const double saved = calc::timesExp(p.saved, -top);
         const Plans perDollar = lnPerDollar(rm, gm, Y);
-        plans = {timesExp(cost - saved, top + perDollar.growing), timesExp(cost - saved, top + perDollar.level)};
+        plans = {calc::timesExp(cost - saved, top + perDollar.growing), calc::timesExp(cost - saved, top + perDollar.level)};
         if (!finite(plans)) {
             // The savings scale with the shortfall: the larger of its two
             // parts is to change.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "calculators/wide_range.h"
+
 namespace planning {
 
 SpendingFactor spendingFactor(double q, Int64 months) {
@@ -73,7 +75,7 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         const double E = factor(a, b);
         double wealth = X * E;
         // A sum past the range of doubles while the wealth is not.
-        if (!std::isfinite(wealth)) wealth = std::exp(std::log(X) + lnSpendingFactor(b / a, N));
+        if (!std::isfinite(wealth)) wealth = calc::timesExp(X, lnSpendingFactor(b / a, N));
         if (!std::isfinite(wealth)) {
             // Where the sum is a number, the spending makes the wealth too
             // large; else the spending's growth does.
@@ -88,7 +90,7 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         // a factor past the range of doubles leaves a spending that may
         // still be a number.
         const double E = factor(a, b);
-        p.spending = std::isfinite(E) ? W / E : std::exp(std::log(W) - lnSpendingFactor(b / a, N));
+        p.spending = std::isfinite(E) ? W / E : calc::timesExp(W, -lnSpendingFactor(b / a, N));
         return {};
     }
     case kSpendHorizon: {

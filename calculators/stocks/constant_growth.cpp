@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "calculators/wide_range.h"
+
 namespace stocks {
 
 namespace {
@@ -63,7 +65,7 @@ Verdict constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out)
         res.price = in.dividend / spread;
         // A spread of the smallest numbers has lost its digits, or all of
         // them: the price from logarithms.
-        if (!(spread >= DBL_MIN) || !std::isfinite(res.price)) res.price = std::exp(std::log(in.dividend) - logSpread);
+        if (!(spread >= DBL_MIN) || !std::isfinite(res.price)) res.price = calc::timesExp(in.dividend, -logSpread);
     }
     if (!std::isfinite(res.growth) || !std::isfinite(res.required))
         return {5, "Please choose a larger price for this dividend."};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/wide_range.h"
 #include "screens/formatting.h"
 
 namespace timevalue {
@@ -105,7 +106,7 @@ void AnnuityTableRows::next(State& s, Int64 k) const {
     }
     // Past twice the range of numbers, halves are not enough.
     if (!std::isfinite(payment))
-        payment = std::copysign(std::exp(std::log(std::fabs(x)) + static_cast<double>(k - 1) * std::log1p(g)), x);
+        payment = calc::timesExp(x, static_cast<double>(k - 1) * std::log1p(g));
     s[1] = (1 + i) * s[1] + payment;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/level_rate.h"
+#include "calculators/wide_range.h"
 #include "framework/text.h"
 
 namespace timevalue {
@@ -58,7 +59,7 @@ double couponsGrown(double c, double r, Int64 i) {
     const double half = std::exp(lnPower / 2);
     const double split = c * half / r * half;
     if (std::isfinite(split)) return split;
-    return std::copysign(std::exp(std::log(std::fabs(c)) + lnPower - std::log(r)), c);
+    return calc::timesExp(c, lnPower - std::log(r));
 }
 
 BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)

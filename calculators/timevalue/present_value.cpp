@@ -7,6 +7,8 @@
 #include <map>
 #include <numbers>
 
+#include "calculators/wide_range.h"
+
 namespace timevalue {
 
 namespace {
@@ -24,7 +26,7 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
     auto term = [&](double amount, double years) {
         const double t = amount * std::pow(growth, years);
         if (std::isfinite(t)) return t;
-        return std::copysign(std::exp(std::log(std::fabs(amount)) + years * std::log(growth)), amount);
+        return calc::timesExp(amount, years * std::log(growth));
     };
     auto eachTerm = [&](auto&& add) {
         for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k)
@@ -61,7 +63,7 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
     for (const auto& [time, half] : halfAt)
         if (half != 0) share += std::copysign(std::exp(lnSize(time, half) - top), half);
     if (share == 0) return 0;
-    return std::copysign(std::exp(std::log(std::fabs(share)) + top), share);
+    return calc::timesExp(share, top);
 }
 
 }  // namespace
