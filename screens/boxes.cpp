@@ -1,6 +1,6 @@
-#include "calculators/table.h"
 #include <cmath>
 
+#include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "flow/verdict.h"
 #include "framework/text.h"

@@ -169,16 +169,13 @@ void labelAndValue(const MainWindow& w, Graphics& g, const std::string& label, I
         textPrinter(w, g, label, x, width, y, 0);
         return;
     }
-    const double valueWidth = g.stringWidth(value);
-    const Int64 valueLeft = right - (std::isfinite(valueWidth) ? toInt64(std::trunc(valueWidth)) : 0);
     // The label's room: up to the value, less the gap kept between columns.
-    const Int64 room = valueLeft - kColumnGap;
+    const Int64 room = right - toInt64(std::trunc(g.stringWidth(value))) - kColumnGap;
     const Int64 size = g.textSize();
     const FittedText f = fitText(g, label, x, room, 0, x, room, kSmallestLabel);
-    if (f.fits && f.size == size) {
+    if (f.fits) {
+        g.setTextSize(f.size);
         textPrinter(w, g, label, x, width, y, 0);
-    } else if (f.fits) {
-        columnPrinter(w, g, label, x, width, y, 0, x, room, kSmallestLabel);
     } else {
         g.setTextSize(kSmallestLabel);
         Int64 lineY = y;
@@ -186,8 +183,8 @@ void labelAndValue(const MainWindow& w, Graphics& g, const std::string& label, I
             textPrinter(w, g, line, x, width, lineY, 0);
             lineY += kWrappedPitch;
         }
-        g.setTextSize(size);
     }
+    g.setTextSize(size);
     textPrinter(w, g, value, 30, right, y, 2);
 }
 
