@@ -95,13 +95,13 @@ std::vector<Driven> calculators() {
 // Mending a calculator means taking it off this list.
 const std::set<Int64> kKnownBad = {};
 
-// Typed texts: realistic values (the first kRealistic), the limits of the
-// boxes, and hostile texts.
-constexpr int kRealistic = 29;
-const char* const kTexts[] = {
-    // realistic
+// Typed texts: realistic values, then the limits of the boxes and hostile
+// texts.
+const char* const kRealisticTexts[] = {
     "0", "1", "2", "4", "12", "5", "7.5", "10", "15", "20", "30", "50", "100", "360", "986.75", "1000", "2000",
     "10000", "40000", "60000", "200000", "-1", "-5", "-100", "-2000", "0.75", "99", "9999", "1028.61",
+};
+const char* const kOtherTexts[] = {
     // huge and tiny
     "99999999", "9999999999", "-9999999999", "0.0000001", "0.0000000001", "-0.000001",
     // hostile
@@ -111,6 +111,11 @@ const char* const kTexts[] = {
     "1e308", "-1.7e308", "1.79e308", "1e300", "-1e200", "1e100", "1e20", "-1e15", "1.2e+12", "2.5e3", "1E+03",
     "1.5e-2", "1e-5", "-1e-9", "1e-300", "-1e-310", "4e-324", "(1.5)", "(100)", "\xE2\x88\x92" "2",
 };
+std::vector<std::string> allTexts() {
+    std::vector<std::string> t(std::begin(kRealisticTexts), std::end(kRealisticTexts));
+    t.insert(t.end(), std::begin(kOtherTexts), std::end(kOtherTexts));
+    return t;
+}
 
 // ---- The screen as the user sees it
 
@@ -450,9 +455,9 @@ private:
     void checkBoxesKept(const Boxes& before) {
         MainWindow& win = w();
         const Boxes after = boxes();
-        for (Int64 k = 1; k <= after.count; ++k)
-            if (!std::isfinite(win.gBoxVal(k)))
-                return finding("box " + std::to_string(k) + " holds a value that is not a number");
+        for (std::size_t i = 0; i < after.value.size(); ++i)
+            if (!std::isfinite(after.value[i]))
+                return finding("box " + std::to_string(i + 1) + " holds a value that is not a number");
         // A new calculator, or a setup screen's press that lays the boxes
         // out afresh, empties them.
         if (after.program != before.program || after.count != before.count || after.left != before.left ||
@@ -689,8 +694,9 @@ private:
     unsigned seed_;
     std::mt19937 rng_;
     std::vector<Driven> driven_ = calculators();
-    std::vector<std::string> texts_{std::begin(kTexts), std::end(kTexts)};
-    int realistic_ = kRealistic;
+    std::vector<std::string> texts_ = allTexts();
+    // The first realistic_ of texts_ are the realistic ones.
+    int realistic_ = static_cast<int>(std::size(kRealisticTexts));
     int step_ = 0;
     ScopedTestPlatform tp_;
     RecordingGraphics screen_;
@@ -869,15 +875,15 @@ TEST(RandomInputOnDemand, LongerWalk) {
     for (const Driven& d : calculators())
         if (d.menuItem == item) only.push_back(d);
     if (read == 4 && only.empty()) FAIL() << "QFP_RANDOM_WALK names no calculator: " << item;
+    std::vector<std::string> texts;
+    if (const char* given = std::getenv("QFP_RANDOM_TEXTS")) {
+        std::stringstream in(given);
+        for (std::string t; std::getline(in, t, '|');) texts.push_back(t);
+    }
     for (unsigned s = first; s < first + count; ++s) {
         if (only.empty()) {
             expectNoFinding(s, steps);
             continue;
-        }
-        std::vector<std::string> texts;
-        if (const char* given = std::getenv("QFP_RANDOM_TEXTS")) {
-            std::stringstream in(given);
-            for (std::string t; std::getline(in, t, '|');) texts.push_back(t);
         }
         RandomWalk walk(s, only, texts, !texts.empty());
         const std::vector<std::string> findings = walk.run(steps);
