@@ -24,7 +24,11 @@
 
 namespace meanvariance {
 
-bool matrixInversion(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
+namespace {
+
+// Gauss-Jordan elimination; largestPivot takes in each column the row of the
+// largest entry instead of the first one above 1e-8.
+bool eliminate(Int64 n, const Mat& a, const Vec& rhs, Vec& x, bool largestPivot) {
     Mat A{}, B{};
     for (Int64 i = 1; i <= n; ++i) {
         x[i] = 0;
@@ -33,7 +37,12 @@ bool matrixInversion(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
     }
     for (Int64 c = 1; c <= n; ++c) {
         Int64 r = c;
-        while (r < n && !(std::fabs(A[r][c]) > 1e-8)) ++r;
+        if (largestPivot) {
+            for (Int64 q = c + 1; q <= n; ++q)
+                if (std::fabs(A[q][c]) > std::fabs(A[r][c])) r = q;
+        } else {
+            while (r < n && !(std::fabs(A[r][c]) > 1e-8)) ++r;
+        }
         if (r != c) std::swap(A[r], A[c]), std::swap(B[r], B[c]);
         const double p = A[c][c];
         if (p == 0) {
@@ -65,6 +74,10 @@ bool matrixInversion(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
     return finite;
 }
 
+}  // namespace
+
+bool matrixInversion(Int64 n, const Mat& a, const Vec& rhs, Vec& x) { return eliminate(n, a, rhs, x, false); }
+
 double portfolioMean(const Market& m, const Vec& w) {
     double s = 0;
     for (Int64 i = 1; i <= m.n; ++i) s += m.mean[i] * w[i];
@@ -85,14 +98,20 @@ double portfolioMean(const Market& m, const Vec& w) {
 
 namespace {
 
+// The largest standard deviation among the assets held.
+double riskiestHeld(const Market& m, const Vec& w) {
+    double top = 0;
+    for (Int64 i = 1; i <= m.n; ++i)
+        if (w[i] != 0) top = std::max(top, m.sd[i]);
+    return top;
+}
+
 // The variance of the weights w(1..n) as v 4^e, from the standard
 // deviations held, brought near 1 by the power of two 2^e, and the
 // correlations: no part of it leaves the range of a double. v is 0 for a
 // perfect hedge, which leaves only rounding either side of 0.
 double spreadOf(const Market& m, const Vec& w, int& e) {
-    double top = 0;
-    for (Int64 i = 1; i <= m.n; ++i)
-        if (w[i] != 0) top = std::max(top, m.sd[i]);
+    const double top = riskiestHeld(m, w);
     e = 0;
     if (!(top > 0) || !std::isfinite(top)) return 0;
     e = std::ilogb(top);
@@ -129,12 +148,9 @@ double portfolioSD(const Market& m, const Vec& w) {
     int e = 0;
     const double v = spreadOf(m, w, e);
     if (v == 0) return 0;
-    double top = 0;
-    for (Int64 i = 1; i <= m.n; ++i)
-        if (w[i] != 0) top = std::max(top, m.sd[i]);
     // No mix is riskier than its riskiest asset; the rounding of the last
     // doubling must not take it past the largest double.
-    return std::min(std::ldexp(std::sqrt(v), e), top);
+    return std::min(std::ldexp(std::sqrt(v), e), riskiestHeld(m, w));
 }
 
 TargetGrid targetMeans(double minMean, double maxMean) {
@@ -180,26 +196,27 @@ struct Scaled {
     Int64 n = 0;
     Mat cov{};
     Vec mean{};  // or excess return, scaled
+    // Where the covariances are not all doubles (Market::wide) there is no
+    // cov, and each support forms its own (see SupportCov).
     const Market* market = nullptr;
-    // The covariances are not all doubles (Market::wide): there is no cov,
-    // and each support forms its own (see SupportCov).
-    bool wide = false;
-    // The variances span more than a factor of 10,000 (or are wide): each
+    // The variances span more than a factor of kSpread (or are wide): each
     // support is solved at its own scale, and tested with tolerances
     // relative to its own multipliers.
     bool relative = false;
 };
 
 // Variances further apart than this make a market's supports solve at
-// their own scales.
-constexpr double kSpread = 1e4;
+// their own scales. Below it the absolute part of the optimality tests, a
+// billionth of the largest variance, stays under a thousandth of the
+// smallest, and the common scale finds the frontier.
+constexpr double kSpread = 1e6;
 
 Scaled scaleCov(const Market& m) {
     Scaled s;
     s.n = m.n;
     s.market = &m;
     if (m.wide) {
-        s.wide = s.relative = true;
+        s.relative = true;
         return s;
     }
     double big = 0, least = 0;
@@ -218,7 +235,7 @@ double quadratic(const Scaled& s, const Vec& w) {
     // Compared only with one another: for a wide market the logarithm of
     // the variance, which orders the candidates as the variance does and is
     // always a double (minus infinity for none).
-    if (s.wide) {
+    if (s.market->wide) {
         int e = 0;
         const double v = spreadOf(*s.market, w, e);
         return std::log2(v) + 2.0 * e;
@@ -263,12 +280,14 @@ public:
         return g == 0 ? 0.0 : 2 * rel_[i] * g;
     }
     bool own() const { return own_; }
-    // Whether the assets held (weight x(p) above least, asset idx(p)) all
-    // have variances below a ten-thousandth of the support's largest: the
-    // support's scale is then set by an asset hardly held (one far
-    // riskier than the rest, at a weight of 1e-198, say), its tests were
-    // made at that scale, and the assets held make a support of their own.
+    // Whether, at the support's own scale, the assets held (weight x(p)
+    // above least, asset idx(p)) all have variances below a ten-thousandth
+    // of the support's largest: the scale is then set by an asset hardly
+    // held (one far riskier than the rest, at a weight of 1e-198, say), its
+    // tests were made at that scale, and the assets held make a support of
+    // their own.
     bool scaleNotHeld(const Int64* idx, Int64 k, const Vec& x, double least) const {
+        if (!own_) return false;
         double held = 0, top = 0;
         for (Int64 p = 1; p <= k; ++p) {
             const double v = (*this)(idx[p], idx[p]);
@@ -293,8 +312,11 @@ private:
 // matrixInversion followed by steps of iterative refinement: the pivots are
 // taken in order rather than by size, and near-singular systems (assets that
 // almost hedge one another) lose digits that one or two corrections restore.
-bool solveRefined(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
-    if (!matrixInversion(n, a, rhs, x)) return false;
+// At a support's own scale (Scaled::relative) the entries of one column may
+// run from 1 down to 1e-14, where the first entry above 1e-8 can be a pivot
+// too small for any correction: there the largest is taken.
+bool solveRefined(const Scaled& s, Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
+    if (!eliminate(n, a, rhs, x, s.relative)) return false;
     for (int step = 0; step < 2; ++step) {
         Vec residual{}, dx{};
         double largest = 0;
@@ -305,7 +327,7 @@ bool solveRefined(Int64 n, const Mat& a, const Vec& rhs, Vec& x) {
             largest = std::max(largest, std::fabs(residual[i]));
         }
         if (largest <= 1e-15) break;  // nothing left to correct
-        if (!matrixInversion(n, a, residual, dx)) break;
+        if (!eliminate(n, a, residual, dx, s.relative)) break;
         for (Int64 i = 1; i <= n; ++i) x[i] += dx[i];
     }
     return true;
@@ -359,7 +381,7 @@ Candidate frontierOn(const Scaled& s, const Market& m, unsigned mask, double t) 
     }
     rhs[k + 1] = 1;
     if (!equalMeans) rhs[k + 2] = t;
-    if (!solveRefined(size, a, rhs, x)) return c;
+    if (!solveRefined(s, size, a, rhs, x)) return c;
 
     double sum = 0, mean = 0;
     for (Int64 p = 1; p <= k; ++p) {
@@ -408,7 +430,7 @@ Candidate tangencyOn(const Scaled& s, unsigned mask) {
         a[k + 1][p] = s.mean[idx[p]];
     }
     rhs[k + 1] = 1;
-    if (!solveRefined(k + 1, a, rhs, x)) return c;
+    if (!solveRefined(s, k + 1, a, rhs, x)) return c;
 
     double big = 0, excess = 0;
     for (Int64 p = 1; p <= k; ++p) big = std::max(big, std::fabs(x[p]));

@@ -957,3 +957,37 @@ TEST(MeanVarianceExtremes, AFarRiskierAssetLeavesTheOthersTheirFrontier) {
         EXPECT_LE(o.portfolio.weight[4], held);
     }
 }
+
+TEST(MeanVarianceExtremes, AnAssetOfTinyRiskBesideRiskierOnesKeepsItsFrontier) {
+    // Asset 2's deviation lies five to nine orders of magnitude below the
+    // others'. Above its mean of 17.21 only asset 3 raises the mean, so the
+    // frontier mixes these two alone: w3 = (t - 17.21) / (m3 - 17.21), at a
+    // deviation of about w3 times asset 3's. Every row agrees with the
+    // independent solver.
+    const struct {
+        std::vector<double> boxes;
+    } cases[] = {
+        {{10.62, 17.21, 18.4, 0.5969, 2.286e-05, 97.44, -0.09, -0.02, -0.63}},
+        {{11.86, 17.21, 18.4, 13.67, 2.286e-05, 97.44, -0.33, 0.34, -0.63}},
+        {{13.9, 17.21, 18.4, 2.439e+04, 2.286e-05, 97.44, -0.47, 0.75, -0.63}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes[0]);
+        const mv::GridValues v = mv::validateGrid(3, false, false, false, grid(c.boxes));
+        ASSERT_EQ(v.verdict.box, -1);
+        const mv::Market& m = v.market;
+        const mv::Frontier f = mv::efficientFrontier(m);
+        ASSERT_EQ(f.count, 51);
+        for (Int64 r = 1; r <= f.count; ++r) {
+            const mv::Portfolio& p = f.row.at(r);
+            const std::vector<double> ref = referenceFrontier(m, p.mean);
+            for (Int64 i = 1; i <= 3; ++i) EXPECT_NEAR(p.weight[i], ref[i], 1e-6) << r << " " << i;
+            EXPECT_LT(relativeError(p.sd, std::sqrt(static_cast<long double>(variance(m, ref)))), 1e-6L) << r;
+            if (p.mean > 17.21) {
+                const double w3 = (p.mean - 17.21) / (18.4 - 17.21);
+                EXPECT_NEAR(p.weight[3], w3, 1e-9) << r;
+                EXPECT_NEAR(p.sd, w3 * 97.44, 1e-3) << r;
+            }
+        }
+    }
+}
