@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "calculators/wide_range.h"
 
@@ -44,24 +45,39 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
     if (std::isfinite(whole)) return whole;
     // Terms themselves past the largest double whose sum need not be (the
     // same amount paid and received at one time): the amounts at each time
-    // added first (halved, so that two near the largest double stay
-    // numbers), then every time's term as a share of the largest, e^top,
-    // added, and the sum times e^top.
-    std::map<double, double> halfAt;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k)
-        if (amounts[k] != 0) halfAt[times[k]] += 0.5 * amounts[k];
+    // added first (plainly, or scaled down by 2^shift as above where that
+    // passes the largest double), then every time's term as a share of the
+    // largest, e^top, added, and the sum times e^top.
+    struct Amount {
+        double plain = 0, scaled = 0;
+    };
+    std::map<double, Amount> at;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
+        if (amounts[k] == 0) continue;
+        Amount& a = at[times[k]];
+        a.plain += amounts[k];
+        a.scaled += std::ldexp(amounts[k], -shift);
+    }
     const double lnGrowth = std::log(growth);
-    auto lnSize = [&](double time, double half) {
+    // The amount at a time, and the logarithm of its term's size.
+    auto sized = [&](double time, const Amount& a) {
+        const bool plain = std::isfinite(a.plain);
+        const double v = plain ? a.plain : a.scaled;
         // At a rate of 0 no time, however far, changes an amount.
         const double grown = lnGrowth == 0 ? 0 : (date - time) * lnGrowth;
-        return std::log(std::fabs(half)) + std::numbers::ln2 + grown;
+        const double lnSize = std::log(std::fabs(v)) + (plain ? 0 : shift * std::numbers::ln2) + grown;
+        return std::pair{v, lnSize};
     };
     double top = -HUGE_VAL;
-    for (const auto& [time, half] : halfAt)
-        if (half != 0) top = std::max(top, lnSize(time, half));
+    for (const auto& [time, a] : at) {
+        const auto [v, lnSize] = sized(time, a);
+        if (v != 0) top = std::max(top, lnSize);
+    }
     double share = 0;
-    for (const auto& [time, half] : halfAt)
-        if (half != 0) share += std::copysign(std::exp(lnSize(time, half) - top), half);
+    for (const auto& [time, a] : at) {
+        const auto [v, lnSize] = sized(time, a);
+        if (v != 0) share += std::copysign(std::exp(lnSize - top), v);
+    }
     if (share == 0) return 0;
     return calc::timesExp(share, top);
 }

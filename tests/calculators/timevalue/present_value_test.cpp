@@ -112,4 +112,31 @@ TEST(ValueAtDate, TermsPastTheLargestDoubleOnTheWay) {
     }
 }
 
+// The amounts at one time are added before they are grown. Three of 1.5 x
+// 2^1023 paid and three received a year ago at 1e308% are each worth past
+// the largest double and cancel whatever their order (their sum at each step
+// also passes it): the value is the 1 paid today. And the smallest double,
+// paid 3000 years ago at 100%, is worth 2^-1074 x 2^3000 = 2^1926 today,
+// past the largest double: refused on its time, not taken for 0.
+TEST(ValueAtDate, AmountsAtOneTimeAddedBeforeTheyGrow) {
+    const double a = 0x1.8p1023;
+    const std::vector<double> times{-1, -1, -1, -1, -1, -1, 0};
+    for (const std::vector<double>& amounts :
+         {std::vector<double>{a, a, a, -a, -a, -a, 1}, std::vector<double>{a, -a, a, -a, a, -a, 1}}) {
+        timevalue::CashFlowValues v{};
+        const Verdict r = timevalue::valueCashFlow(times, amounts, 1e308, 0, v);
+        ASSERT_TRUE(r.accepted()) << r.message;
+        EXPECT_EQ(v.today, 1);
+    }
+    const double smallest = 4.9406564584124654e-324;
+    for (const std::vector<double>& amounts : {std::vector<double>{smallest}, std::vector<double>{smallest, 1}}) {
+        const std::vector<double> when = amounts.size() == 1 ? std::vector<double>{-3000} : std::vector<double>{-3000, 0};
+        EXPECT_FALSE(std::isfinite(presentValueOf(when, amounts, 100)));
+        timevalue::CashFlowValues v{};
+        const Verdict r = timevalue::valueCashFlow(when, amounts, 100, 0, v);
+        EXPECT_EQ(r.box, 1);
+        EXPECT_EQ(r.message, "Please choose a time closer to the present.");
+    }
+}
+
 }  // namespace
