@@ -59,8 +59,7 @@ double levelPrice(double c, double m, double n, double r) {
         // A power below the smallest normal double has lost its digits, or
         // all of them, where the final sum's part may still have them (a
         // price of 1e-320 for a sum of 1e306 far off).
-        const double last =
-            disc < DBL_MIN && m != 0 ? timesExp(m, lg) : m * disc;
+        const double last = disc < DBL_MIN ? timesExp(m, lg) : m * disc;
         const double v = payments + last;
         if (std::isfinite(v)) return v;
     }
@@ -71,7 +70,7 @@ double levelPrice(double c, double m, double n, double r) {
     // Where c / r passes it too, or a part passes it by less than the other
     // brings back: the two parts added from their logarithms. The payments'
     // part is c a(r), with a(r) = (1 - (1 + r)^-n) / r > 0.
-    const double lnA = r > 0 ? std::log(-std::expm1(lg)) - std::log(r) : lg + std::log(-std::expm1(-lg)) - std::log(-r);
+    const double lnA = lnExpm1Size(lg) - std::log(std::fabs(r));
     return sumFromLogs(std::log(std::fabs(c)) + lnA, c, std::log(std::fabs(m)) + lg, m);
 }
 

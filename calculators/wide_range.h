@@ -10,4 +10,8 @@ namespace calc {
 // e^(ln |v| + t). 0 for v = 0.
 double timesExp(double v, double t);
 
+// ln |e^x - 1|, for any x but 0, however large |x|: the size of a power
+// less 1 (a geometric sum's numerator) from the power's logarithm.
+double lnExpm1Size(double x);
+
 }  // namespace calc

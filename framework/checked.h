@@ -69,10 +69,14 @@ private:
     std::array<T, static_cast<std::size_t>((Hi1 + 1) * (Hi2 + 1))> data_{};
 };
 
+// 2^63: the first double past the 64-bit integers; a count that a box
+// holds as a whole number must stay below it.
+inline constexpr double kInt64Limit = 0x1p63;
+
 // Truncates toward zero, as the language's plain conversion does, but refuses
 // NaN, infinities and values outside the 64-bit range.
 inline Int64 toInt64(double v) {
-    if (!std::isfinite(v) || v >= 9.2233720368547758e18 || v < -9.2233720368547758e18)
+    if (!std::isfinite(v) || v >= kInt64Limit || v < -kInt64Limit)
         throw std::range_error("number cannot be converted to an integer");
     return static_cast<Int64>(v);
 }

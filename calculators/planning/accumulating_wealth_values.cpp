@@ -1,5 +1,6 @@
 #include "calculators/planning/accumulating_wealth_values.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
@@ -39,10 +40,9 @@ constexpr double kLogResolution = 1e-16;
 // it has no annual rate to show.
 double logFactorTop() { return std::log(monthlyFactor(DBL_MAX)); }
 
-}  // namespace
-
-bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol, double start,
-                         double& a) {
+// Newton, then bisection on F: a factor at which F meets the target.
+std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol,
+                                          double start) {
     const double tol = relTol * target;
     auto close = [tol](double miss) { return std::fabs(miss) <= tol; };
 
@@ -64,23 +64,24 @@ bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double targ
         const std::optional<double> u = roots::bisect(
             missAt, close, {.grid = {-kLogRateSpan, kLogRateSpan}, .firstInBand = false, .width = kLogResolution});
         // Where the sums overflow the bracket closes on a jump, not on a root.
-        if (!u || !close(missAt(*u))) return false;
+        if (!u || !close(missAt(*u))) return std::nullopt;
         x = std::exp(*u);
     }
-    a = *x;
-    return true;
+    return x;
 }
 
-bool solveLogFactor(const std::function<double(double)>& lnF, double lnTarget, double relTol, double& a) {
+// The bisection on ln F, for F past the range of doubles.
+std::optional<double> solveLogFactor(const std::function<double(double)>& lnF, double lnTarget, double relTol) {
     auto missAt = [&](double u) { return lnF(u) - lnTarget; };
     // F within relTol x target: its log within about relTol of the target's.
     auto close = [relTol](double miss) { return std::fabs(std::expm1(miss)) <= relTol; };
     const std::optional<double> u = roots::bisect(
         missAt, close, {.grid = {-kLogRateSpan, logFactorTop()}, .firstInBand = false, .width = kLogResolution});
-    if (!u || !close(missAt(*u))) return false;
-    a = std::exp(*u);
-    return true;
+    if (!u || !close(missAt(*u))) return std::nullopt;
+    return std::exp(*u);
 }
+
+}  // namespace
 
 std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f,
                                       const std::function<double(double)>& lnF, double target, double relTol,
@@ -93,31 +94,28 @@ std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f
             return std::nullopt;
         return annual;
     };
-    double a = 0;
-    if (solveMonotoneFactor(f, target, relTol, start, a))
-        if (std::optional<double> annual = held(a)) return annual;
+    if (const std::optional<double> a = solveMonotoneFactor(f, target, relTol, start))
+        if (std::optional<double> annual = held(*a)) return annual;
     // Newton and its bisection work on F itself, which can leave the range
     // of doubles (or keep too few digits, for amounts below the normal
     // doubles) before it reaches the target.
-    if (solveLogFactor(lnF, lnTarget, relTol, a)) return held(a);
+    if (const std::optional<double> a = solveLogFactor(lnF, lnTarget, relTol)) return held(*a);
     return std::nullopt;
 }
 
-double lnGeometricSum(double q, Int64 n) {
-    double sum = 0, p = 1;
+double lnPowerSum(double x, double y, Int64 n) {
+    const double top = std::max(x, y), q = std::min(x, y) / top;
+    double sum = 0, p = 1;  // p = q^j
     for (Int64 j = 0; j < n && p > 0; ++j) {
         sum += p;
         p *= q;
     }
-    return std::log(sum);
+    return static_cast<double>(n - 1) * std::log(top) + std::log(sum);
 }
 
 double lnSavingFactor(double a, double b, Int64 months) {
-    // The largest term taken out: a^months when the return is the larger
-    // factor, a b^(months - 1) when the deposit's growth is.
-    const double n = static_cast<double>(months);
-    if (a >= b) return n * std::log(a) + lnGeometricSum(b / a, months);
-    return std::log(a) + (n - 1) * std::log(b) + lnGeometricSum(a / b, months);
+    // a times the sum over k = 1..months of a^(k - 1) b^(months - k).
+    return std::log(a) + lnPowerSum(a, b, months);
 }
 
 SavingFactor savingFactor(double a, double b, Int64 months) {

@@ -37,44 +37,36 @@ struct ValueSlope {
     double slope = 0;
 };
 
-// Finds a monthly growth factor a > 0 (1 + the rate, kept as a factor so
-// that rates near -100% keep their digits) at which F(a) lies within
-// relTol x target of target, F being monotone and convex in a.
+// The annual rate, in percent, at whose monthly factor a = 1 + the monthly
+// rate the monotone, convex F meets the target within relTol x target.
 //
-// Newton's method from `start`, as the plans describe it: the first iterate
-// inside the band is the answer. It goes on while it makes progress: its
-// first step may overshoot the root, every later one must come closer to
-// the target. If it leaves the positive factors, meets a number that is not
-// finite, stops getting closer or runs out of steps, a bisection on ln(a)
-// from about -100% to a factor whose twelfth power is still a double finds
-// the root itself, to far finer than the two decimals shown, rather than
-// the first point inside the band. Returns false when no factor meets the
-// target, and then leaves a alone.
-bool solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol, double start,
-                         double& a);
-
-// The rate solvers' last resort, where the plan's sums leave the range of
-// doubles before they reach the target (a saving of 1e-300 that must grow to
-// 3000): a bisection on u = ln(a) of lnF(u) - lnTarget, lnF being the
-// logarithm of a monotone F, from about -100% to the monthly factor of the
-// largest rate a box can hold. The root itself, found when F lies within
-// relTol x target there; returns false, leaving a alone, when there is none.
-bool solveLogFactor(const std::function<double(double)>& lnF, double lnTarget, double relTol, double& a);
-
-// The annual rate, in percent, at whose monthly factor a the monotone F
-// meets the target: solveMonotoneFactor on f (F with its slope) from start,
-// then, where that finds no rate a box can hold, solveLogFactor on lnF (ln F
-// at u = ln a). A rate is held when it is finite, above -100%, and F at the
-// rate as its box holds it lies within twice relTol x target: near -100% the
-// percent keeps too few digits of 1 + r for that. Nothing when no held rate
-// meets the target.
+// Newton's method on f (F with its slope) from `start`, as the plans
+// describe it: the first iterate inside the band is the answer. It goes on
+// while it makes progress: its first step may overshoot the root, every
+// later one must come closer to the target. If it leaves the positive
+// factors, meets a number that is not finite, stops getting closer or runs
+// out of steps, a bisection on ln(a) from about -100% to a factor whose
+// twelfth power is still a double finds the root itself, to far finer than
+// the two decimals shown, rather than the first point inside the band.
+//
+// Where that finds no rate a box can hold (F leaves the range of doubles
+// before it reaches the target, as for a saving of 1e-300 that must grow to
+// 3000), the same bisection on lnF (ln F at u = ln a) minus ln target, up
+// to the monthly factor of the largest rate a box can hold.
+//
+// A rate is held when it is finite, above -100%, and F at the rate as its
+// box holds it lies within twice relTol x target: near -100% the percent
+// keeps too few digits of 1 + r for that. Nothing when no held rate meets
+// the target.
 std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f,
                                       const std::function<double(double)>& lnF, double target, double relTol,
                                       double start);
 
-// ln of the sum over j = 0..n-1 of q^j, for 0 < q <= 1 and n >= 1: from 0
-// to ln n, however small q.
-double lnGeometricSum(double q, Int64 n);
+// ln of the sum over j = 0..n-1 of x^j y^(n-1-j), for positive x and y and
+// n >= 1: the larger of x^(n-1) and y^(n-1) taken out, so that the sum left
+// lies between 1 and n however far apart x and y are. Both wealth plans'
+// sums where they leave the range of doubles.
+double lnPowerSum(double x, double y, Int64 n);
 
 // Quantities of a saving plan, by box.
 struct SavingPlan {

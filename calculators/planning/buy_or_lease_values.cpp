@@ -1,30 +1,10 @@
 #include "calculators/planning/buy_or_lease_values.h"
 
-#include <algorithm>
 #include <cmath>
 
-#include "calculators/level_rate.h"
+#include "calculators/planning/scaled_level_rate.h"
 
 namespace planning::lease {
-
-namespace {
-
-// An amount financed below 2^-960 leaves its worths and their tolerance
-// within 2^54 of the smallest normal double, where they lose digits.
-constexpr int kFewDigits = -960;
-
-// The periodic rate at which n payments x and a final sum fv are worth t.
-std::optional<double> solve(double x, double fv, double n, double t) {
-    const double tol = std::fabs(0.0001 * t);
-    // The residual spread evenly over the payments plus one payment, as a
-    // share of the amount financed.
-    double start = (fv / n + x) / t;
-    if (!std::isfinite(start)) start = fv / n / t + x / t;
-    // Payments may be worth many times the amount financed at any usual rate.
-    return calc::levelRateToTheLargest(x, fv, n, t, tol, start);
-}
-
-}  // namespace
 
 Verdict check(const Inputs& in) {
     if (in.price <= 0) return {1, "The car's price must be a positive number."};
@@ -34,8 +14,8 @@ Verdict check(const Inputs& in) {
     if (in.count <= 0 || fractional(in.count))
         return {4, "The total number of payments must be a positive integer."};
     // The results show both counts as whole numbers of 64 bits.
-    if (in.perYear >= kCountLimit) return {3, "Please choose fewer payments per year."};
-    if (in.count >= kCountLimit) return {4, "Please choose fewer lease payments."};
+    if (in.perYear >= kInt64Limit) return {3, "Please choose fewer payments per year."};
+    if (in.count >= kInt64Limit) return {4, "Please choose fewer lease payments."};
     return {};
 }
 
@@ -52,32 +32,17 @@ Result implicitRate(const Inputs& in) {
     }
 
     const double N = in.count;
-    double T = in.price - in.immediate;
-    double X = in.payment, FV = in.residual;
+    ScaledStream s{in.payment, in.residual, in.price - in.immediate, 0};
     // An amount financed past the largest double: the rate is the same for
     // every amount halved.
-    if (!std::isfinite(T)) {
-        T = in.price / 2 - in.immediate / 2;
-        X /= 2;
-        FV /= 2;
-    }
-    std::optional<double> rate;
-    const int financed = std::ilogb(T);
-    if (financed < kFewDigits) {
-        // Worths that close to the amount financed have lost their digits:
-        // the same lease in units of the amount financed, where its amounts
-        // stay doubles.
-        const double x = std::ldexp(X, -financed), fv = std::ldexp(FV, -financed);
-        if (std::isfinite(x) && std::isfinite(fv)) rate = solve(x, fv, N, std::ldexp(T, -financed));
-    } else {
-        rate = solve(X, FV, N, T);
-    }
-    if (!rate) {
-        // The value's parts can pass the largest double on the way where the
-        // amounts in units of the largest of them do not.
-        const int e = std::ilogb(std::max({std::fabs(X), std::fabs(FV), T}));
-        if (e != 0) rate = solve(std::ldexp(X, -e), std::ldexp(FV, -e), N, std::ldexp(T, -e));
-    }
+    if (!std::isfinite(s.target))
+        s = {in.payment / 2, in.residual / 2, in.price / 2 - in.immediate / 2, -1};
+    const std::optional<double> rate = scaledLevelRate(s, N, 0.0001, [N](const ScaledStream& x) {
+        // The residual spread evenly over the payments plus one payment, as
+        // a share of the amount financed.
+        const double start = (x.last / N + x.payment) / x.target;
+        return std::isfinite(start) ? start : x.last / N / x.target + x.payment / x.target;
+    });
     if (!rate) {
         res.check = {5, "No interest rate fits these lease payments; please change them."};
         return res;

@@ -19,9 +19,6 @@ struct Inputs {
     double residual = 0;    // box 6, paid with the last periodic payment
 };
 
-// Counts from here on do not fit the whole numbers the results show.
-inline constexpr double kCountLimit = 9223372036854775808.0;  // 2^63
-
 // The tests of the data screen, in the order the user meets them.
 Verdict check(const Inputs& in);
 

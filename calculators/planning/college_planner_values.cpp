@@ -53,9 +53,6 @@ Plans savingsFor(double S, double rm, double gm, double years) {
     return out;
 }
 
-// ln |e^x - 1|, for any x but 0.
-double lnExpm1Size(double x) { return x > 0 ? x + std::log(-std::expm1(-x)) : std::log(-std::expm1(x)); }
-
 // ln of what each plan of savingsFor saves per dollar of shortfall (a
 // positive amount): its divisor, a power over the months less 1, may pass
 // the range of doubles where the shortfall does too.
@@ -65,9 +62,9 @@ Plans lnPerDollar(double rm, double gm, double years) {
     Plans out;
     const double lnRatio = std::log1p(gm) - std::log1p(rm);
     if (rm == gm || lnRatio == 0) out.growing = std::log1p(rm) - lnMonths;
-    else out.growing = std::log(std::fabs(rm - gm)) - lnExpm1Size(n * lnRatio);
+    else out.growing = std::log(std::fabs(rm - gm)) - calc::lnExpm1Size(n * lnRatio);
     if (rm == 0) out.level = -lnMonths;
-    else out.level = std::log(std::fabs(rm)) - lnExpm1Size(-n * std::log1p(rm));
+    else out.level = std::log(std::fabs(rm)) - calc::lnExpm1Size(-n * std::log1p(rm));
     return out;
 }
 
@@ -91,8 +88,10 @@ Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
     }
 
     const double M = (1 + 0.01 * p.growth) / (1 + 0.01 * p.ret);
-    const double lowPower = std::min(std::pow(M, Y), std::pow(M, Y + 3));
-    const double C = p.cost * (std::pow(M, Y) + std::pow(M, Y + 1) + std::pow(M, Y + 2) + std::pow(M, Y + 3));
+    // M to the first college year and to the fourth: the others lie between.
+    const double firstYear = std::pow(M, Y), fourthYear = std::pow(M, Y + 3);
+    const double lowPower = std::min(firstYear, fourthYear);
+    const double C = p.cost * (firstYear + std::pow(M, Y + 1) + std::pow(M, Y + 2) + fourthYear);
     auto finite = [](const Plans& x) { return std::isfinite(x.level) && std::isfinite(x.growing); };
     Plans plans;
     bool done = std::isfinite(C) && std::isfinite(C - p.saved) && lowPower >= DBL_MIN;

@@ -1,9 +1,10 @@
 #include "calculators/planning/loan_shopper_values.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "calculators/level_rate.h"
+#include "calculators/planning/scaled_level_rate.h"
+#include "calculators/wide_range.h"
 #include "framework/text.h"
 
 namespace planning::loanshop {
@@ -25,40 +26,8 @@ double stillDue(double J, double h, double m) {
     // finite: (1 + h)^-m - 1 = e^lg (1 - e^-lg).
     const double share = -std::expm1(lg) / h;
     if (std::isfinite(share) && share > 0 && std::isfinite(J * share)) return J * share;
-    if (lg > 0 && J > 0) return std::exp(std::log(J) + lg + std::log(-std::expm1(-lg)) - std::log(-h));
+    if (lg > 0 && J > 0) return calc::timesExp(J, calc::lnExpm1Size(lg) - std::log(-h));
     return plain;
-}
-
-// A net amount below 2^-960 leaves the worths near it and their tolerance
-// within 2^54 of the smallest normal double, where they lose digits.
-constexpr int kFewDigits = -960;
-
-// A date's rate search: its payment, its final payment and the net amount,
-// all times 2^shift. The rate is the same at any scale: where the net amount
-// or the final payment passes the largest double, the search runs on halves;
-// where the net amount lies near the smallest normal double, in units of it.
-struct Search {
-    double payment, last, target;
-    int shift;
-};
-
-Search searched(double J, double balance, double Q, bool maturity, double A, double F) {
-    const Search s{J, maturity ? 0.0 : balance + Q, A - F, 0};
-    if (!std::isfinite(s.last) || !std::isfinite(s.target))
-        return {J / 2, maturity ? 0.0 : balance / 2 + Q / 2, A / 2 - F / 2, -1};
-    const int e = std::ilogb(s.target);
-    if (e >= kFewDigits) return s;
-    const Search scaled{std::ldexp(s.payment, -e), std::ldexp(s.last, -e), std::ldexp(s.target, -e), -e};
-    return std::isfinite(scaled.payment) && std::isfinite(scaled.last) ? scaled : s;
-}
-
-// The periodic rate at which a date's k payments and final payment are
-// worth the net amount, to within 0.1% of it, searched from `start`.
-std::optional<double> dateRate(const Search& s, double k, double start) {
-    const double tol = 0.001 * s.target;
-    // A final payment may be worth many times the net amount at any usual
-    // rate.
-    return calc::levelRateToTheLargest(s.payment, s.last, k, s.target, tol, start);
 }
 
 // A date's rate r whose annual percentage passes the largest double: the box
@@ -66,7 +35,8 @@ std::optional<double> dateRate(const Search& s, double k, double start) {
 // against a net amount small beside it: the final payment (the penalty, or a
 // balance the fees leave little against) or the payments (the loan rate, or
 // again the fees).
-Verdict rateTooLarge(const Inputs& in, double t, double J, double balance, const Search& s, double k, double r) {
+Verdict rateTooLarge(const Inputs& in, double t, double J, double balance, const ScaledStream& s, double k,
+                     double r) {
     if (t > 1 && std::isfinite(100 * r)) return {4, "Please choose fewer payments per year."};
     const char* const fees = "Please choose smaller loan fees.";
     // In logs: at such rates the payments are worth about J / r and the
@@ -176,18 +146,14 @@ Table table(const Inputs& in) {
             else tab.check = {1, "Please choose a smaller amount borrowed."};
             return tab;
         }
-        // Paid with the k-th payment: the balance and the penalty.
-        Search s = searched(J, row.balance, Q, k == N, A, F);
-        std::optional<double> rate = dateRate(s, k, start);
-        if (!rate) {
-            // The worth's parts can pass the largest double on the way where
-            // the amounts in units of the largest of them do not.
-            const int e = std::ilogb(std::max({std::fabs(s.payment), std::fabs(s.last), s.target}));
-            if (e != 0) {
-                s = {std::ldexp(s.payment, -e), std::ldexp(s.last, -e), std::ldexp(s.target, -e), s.shift - e};
-                rate = dateRate(s, k, start);
-            }
-        }
+        // Paid with the k-th payment: the balance and the penalty. Where the
+        // net amount or the final payment passes the largest double, the
+        // search runs on halves.
+        ScaledStream s{J, k == N ? 0.0 : row.balance + Q, A - F, 0};
+        if (!std::isfinite(s.last) || !std::isfinite(s.target))
+            s = {J / 2, k == N ? 0.0 : row.balance / 2 + Q / 2, A / 2 - F / 2, -1};
+        // Within 0.1% of the net amount, searched from the rate before.
+        const std::optional<double> rate = scaledLevelRate(s, k, 0.001, [start](const ScaledStream&) { return start; });
         if (rate) {
             double annual = 100 * t * *rate;
             if (!std::isfinite(annual)) annual = 100 * (t * *rate);

@@ -20,12 +20,7 @@ SpendingFactor spendingFactor(double q, Int64 months) {
     return {E, D};
 }
 
-double lnSpendingFactor(double q, Int64 months) {
-    if (q <= 1) return lnGeometricSum(q, months);
-    // The last withdrawal's term taken out: q^(months - 1) times the sum of
-    // (1 / q)^j.
-    return static_cast<double>(months - 1) * std::log(q) + lnGeometricSum(1 / q, months);
-}
+double lnSpendingFactor(double q, Int64 months) { return lnPowerSum(q, 1, months); }
 
 Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
     const double cap = static_cast<double>(12 * (kMaxHorizonYears + 1));
@@ -110,7 +105,7 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
             annual = solveAnnualRate(
                 [&](double aa) {
                     const SpendingFactor f = spendingFactor(b / aa, N);
-                    return ValueSlope{X * factor(aa, b), -X * b / (aa * aa) * f.slope};
+                    return ValueSlope{X * f.value, -X * b / (aa * aa) * f.slope};
                 },
                 [&](double u) { return std::log(X) + lnSpendingFactor(std::exp(std::log(b) - u), N); }, W, 0.0001,
                 b);
@@ -118,7 +113,7 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
             annual = solveAnnualRate(
                 [&](double bb) {
                     const SpendingFactor f = spendingFactor(bb / a, N);
-                    return ValueSlope{X * factor(a, bb), X / a * f.slope};
+                    return ValueSlope{X * f.value, X / a * f.slope};
                 },
                 [&](double u) { return std::log(X) + lnSpendingFactor(std::exp(u - std::log(a)), N); }, W, 0.0001,
                 a);

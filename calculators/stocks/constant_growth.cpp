@@ -7,18 +7,12 @@
 
 namespace stocks {
 
-namespace {
-
-// The number of dividends a year is held as a whole number: below 2^63.
-constexpr double kMostPerYear = 0x1p63;
-
-}  // namespace
-
 Verdict checkConstantGrowth(const ConstantGrowthInput& in) {
     const double d = in.perYear;
     if (d <= 0) return {1, "Please choose a positive value for the number of dividends per year."};
     if (fractional(d)) return {1, "The number of dividends per year must be an integer (whole) number."};
-    if (d >= kMostPerYear) return {1, "Please choose fewer dividends per year."};
+    // The number of dividends a year is held as a whole number.
+    if (d >= kInt64Limit) return {1, "Please choose fewer dividends per year."};
     if (in.dividend < 0) return {2, "Dividends cannot be negative."};
     if (in.dividend == 0) return {2, "The intrinsic value of a stock that never pays dividends is zero."};
     if (in.solve != kSolveGrowth && in.growth <= -100)
@@ -60,8 +54,10 @@ Verdict constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out)
         res.required = 100 * N * (0.01 * in.growth / N + spread);
     } else {
         spread = 0.01 * in.required / N - 0.01 * in.growth / N;
-        const double difference = in.required - in.growth;  // exact unless it passes the largest number
-        logSpread = std::isfinite(difference) ? std::log(difference) + std::log(0.01) - std::log(N) : std::log(spread);
+        // The rates' difference, unlike the spread, is neither 0 nor past
+        // the largest number: the return is above the growth rate, and that
+        // is above -100.
+        logSpread = std::log(in.required - in.growth) + std::log(0.01) - std::log(N);
         res.price = in.dividend / spread;
         // A spread of the smallest numbers has lost its digits, or all of
         // them: the price from logarithms.

@@ -99,25 +99,33 @@ PerPeriod perPeriod(const Stages& s, Int64 perYear, double r) {
     return p;
 }
 
-// The dividends' sum per unit of the first dividend's scale, at r, with
-// delta = r - q_F: the return above the final growth rate, which the
-// perpetuity divides by. Apart from r where r cannot show it.
-double stageSum(const Stages& s, const PerPeriod& p, double r, double delta) {
-    double sum = 0;
-    for (int j = 0; j < 4; ++j) sum += stockSum(p.q[j], r, s.length[j]) * p.products[j];
-    return sum + ((1 + p.qF) / delta) * p.products[4];
-}
+// The dividends' sum and their sum weighted by period number, per unit of
+// the first dividend's scale, at r, with delta = r - q_F: the return above
+// the final growth rate, which the perpetuity divides by (apart from r where
+// r cannot show it). Each stage j's terms are taken times products[j], the
+// perpetuity's times products[4]; stages before `from` are left out but
+// still counted in the period numbers.
+struct Sums {
+    double value = 0;
+    double weighted = 0;
+};
 
-double weightedSum(const Stages& s, const PerPeriod& p, double r, double delta) {
-    double w = 0;
+Sums stageSums(const Stages& s, const PerPeriod& p, const double (&products)[5], double r, double delta,
+               int from = 0) {
+    Sums out;
     Int64 before = 0;
     for (int j = 0; j < 4; ++j) {
-        w += derivativeSum(p.q[j], r, before, s.length[j]) * p.products[j];
+        if (j >= from) {
+            out.value += stockSum(p.q[j], r, s.length[j]) * products[j];
+            out.weighted += derivativeSum(p.q[j], r, before, s.length[j]) * products[j];
+        }
         before += s.length[j];
     }
     const double N = static_cast<double>(before);
     const double qF = p.qF;
-    return w + ((1 + qF) * N / delta + (1 + qF) * (1 + r) / std::pow(delta, 2)) * p.products[4];
+    out.value += ((1 + qF) / delta) * products[4];
+    out.weighted += ((1 + qF) * N / delta + (1 + qF) * (1 + r) / std::pow(delta, 2)) * products[4];
+    return out;
 }
 
 // A sum of positive terms given by their logarithms, kept as a logarithm.
@@ -148,8 +156,8 @@ double logAdd(double a, double b) {
 // The two sums above as logarithms, term by term: for dividends that grow
 // or shrink past the range of numbers on the way, while the sums need not.
 struct LogSums {
-    double sum;       // ln of stageSum
-    double weighted;  // ln of weightedSum
+    double sum;       // ln of Sums::value
+    double weighted;  // ln of Sums::weighted
 };
 
 LogSums logSums(const Stages& s, const PerPeriod& p, double r, double delta) {
@@ -176,9 +184,6 @@ LogSums logSums(const Stages& s, const PerPeriod& p, double r, double delta) {
     return {sum.log(), weighted.log()};
 }
 
-// The value at r and its duration in years at the price P (0: at the value
-// itself). The plain sums first; where they leave the range of normal
-// numbers, their logarithms.
 struct Valued {
     double value = 0;
     double duration = 0;
@@ -187,39 +192,34 @@ struct Valued {
 // Whether the plain sums lost what follows a product P_j that fell below
 // the normal numbers: what follows, taken with P_j = 1, can be large enough
 // to matter even so.
-bool lostAfterUnderflow(const Stages& s, const PerPeriod& p, double r, double delta, double sum, double w) {
-    for (int j = 1; j <= 4; ++j) {
-        if (p.products[j] >= DBL_MIN) continue;
-        double rest = 0, restWeighted = 0, product = 1;
-        Int64 before = 0;
-        for (int k = 0; k < 4; ++k) {
-            if (k >= j) {
-                rest += stockSum(p.q[k], r, s.length[k]) * product;
-                restWeighted += derivativeSum(p.q[k], r, before, s.length[k]) * product;
-                product *= std::pow((1 + p.q[k]) / (1 + r), static_cast<double>(s.length[k]));
-            }
-            before += s.length[k];
-        }
-        const double N = static_cast<double>(before);
-        rest += ((1 + p.qF) / delta) * product;
-        restWeighted += ((1 + p.qF) * N / delta + (1 + p.qF) * (1 + r) / std::pow(delta, 2)) * product;
-        // Below 2^-60 of the sums the loss leaves them as they are.
-        constexpr double kNegligible = 0x1p-60;
-        if (!(rest * DBL_MIN <= kNegligible * sum) || !(restWeighted * DBL_MIN <= kNegligible * w)) return true;
-        return false;  // the first such product bounds every later one
-    }
-    return false;
+bool lostAfterUnderflow(const Stages& s, const PerPeriod& p, double r, double delta, const Sums& plain) {
+    int j = 1;
+    while (j <= 4 && p.products[j] >= DBL_MIN) ++j;
+    // The first such product bounds every later one.
+    if (j > 4) return false;
+    double products[5] = {};
+    products[j] = 1;
+    for (int k = j; k < 4; ++k)
+        products[k + 1] = products[k] * std::pow((1 + p.q[k]) / (1 + r), static_cast<double>(s.length[k]));
+    const Sums rest = stageSums(s, p, products, r, delta, j);
+    // Below 2^-60 of the sums the loss leaves them as they are.
+    constexpr double kNegligible = 0x1p-60;
+    return !(rest.value * DBL_MIN <= kNegligible * plain.value) ||
+           !(rest.weighted * DBL_MIN <= kNegligible * plain.weighted);
 }
 
+// The value at r and its duration in years at the price P (0: at the value
+// itself). The plain sums first; where they leave the range of normal
+// numbers, their logarithms.
 Valued valueAt(const Stages& s, Int64 K, double r, double delta, double P, bool withDuration = true) {
     const PerPeriod p = perPeriod(s, K, r);
     const double scale = s.dividend / (1 + p.qFirst);
     Valued out;
-    const double sum = stageSum(s, p, r, delta);
-    out.value = (sum * s.dividend) / (1 + p.qFirst);
-    const double w = weightedSum(s, p, r, delta);
-    const bool plainValue = std::isfinite(out.value) && sum >= DBL_MIN && out.value >= DBL_MIN &&
-                            !lostAfterUnderflow(s, p, r, delta, sum, w);
+    const Sums plain = stageSums(s, p, p.products, r, delta);
+    out.value = (plain.value * s.dividend) / (1 + p.qFirst);
+    const double w = plain.weighted;
+    const bool plainValue = std::isfinite(out.value) && plain.value >= DBL_MIN && out.value >= DBL_MIN &&
+                            !lostAfterUnderflow(s, p, r, delta, plain);
     if (withDuration) out.duration = ((w * scale) / (P > 0 ? P : out.value)) / static_cast<double>(K);
     if (plainValue && (!withDuration || (std::isfinite(out.duration) && out.duration > 0 && scale >= DBL_MIN &&
                                          w * scale >= DBL_MIN)))
@@ -232,27 +232,6 @@ Valued valueAt(const Stages& s, Int64 K, double r, double delta, double P, bool 
         out.duration = std::exp(logs.weighted + logScale - logPrice - std::log(static_cast<double>(K)));
     }
     return out;
-}
-
-}  // namespace
-
-double multiStageValue(const Stages& s, Int64 perYear, double r) {
-    const PerPeriod p = perPeriod(s, perYear, r);
-    return (stageSum(s, p, r, r - p.qF) * s.dividend) / (1 + p.qFirst);
-}
-
-double multiStageWeighted(const Stages& s, Int64 perYear, double r) {
-    const PerPeriod p = perPeriod(s, perYear, r);
-    return weightedSum(s, p, r, r - p.qF);
-}
-
-namespace {
-
-double firstRate(const Stages& s, Int64 perYear) {
-    const double K = static_cast<double>(perYear);
-    for (int j = 0; j < 4; ++j)
-        if (s.length[j] > 0) return (0.01 * s.growth[j]) / K;
-    return (0.01 * s.finalGrowth) / K;
 }
 
 // The per-period return at which the value equals P within 0.0001 P: the
@@ -270,13 +249,15 @@ struct Solved {
 };
 
 std::optional<Solved> requiredReturn(const Stages& s, Int64 K, double P) {
-    const double scale = s.dividend / (1 + firstRate(s, K));
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
     auto within = [P](double miss) { return std::fabs(miss) <= 0.0001 * P; };
     const std::optional<double> r = roots::newton(
         [&](double x) {
-            const double slope = ((-1 / (1 + x)) * multiStageWeighted(s, K, x)) * scale;
-            return roots::Sample{multiStageValue(s, K, x) - P, slope};
+            const PerPeriod p = perPeriod(s, K, x);
+            const Sums sums = stageSums(s, p, p.products, x, x - p.qF);
+            const double scale = s.dividend / (1 + p.qFirst);
+            const double slope = ((-1 / (1 + x)) * sums.weighted) * scale;
+            return roots::Sample{(sums.value * s.dividend) / (1 + p.qFirst) - P, slope};
         },
         [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
         {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
@@ -294,10 +275,11 @@ std::optional<Solved> requiredReturn(const Stages& s, Int64 K, double P) {
         return valueAt(s, K, qF + delta, delta, P, false).value - P;
     };
     double lo = std::log(DBL_TRUE_MIN), hi = 709;
-    if (miss(hi) > 0) return Solved{HUGE_VAL, HUGE_VAL};  // a return past the largest number
+    double missHi = miss(hi);
+    if (missHi > 0) return Solved{HUGE_VAL, HUGE_VAL};  // a return past the largest number
+    double missLo = miss(lo);
     // Below the smallest delta: a duration past any number.
-    if (!(miss(lo) >= 0)) return Solved{qF, 0};
-    double missLo = miss(lo), missHi = miss(hi);
+    if (!(missLo >= 0)) return Solved{qF, 0};
     for (int step = 0; step < 200; ++step) {
         const double mid = lo + (hi - lo) / 2;
         if (mid <= lo || mid >= hi) break;

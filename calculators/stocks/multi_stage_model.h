@@ -46,14 +46,6 @@ Stages readStages(const MultiStageInput& in);
 // The checks in the order the calculator reports them.
 Verdict checkMultiStage(const MultiStageInput& in, const Stages& s);
 
-// Value of the stock at per-period return r, with per-period rates from the
-// annual percentages divided by perYear.
-double multiStageValue(const Stages& s, Int64 perYear, double r);
-
-// Sum of the present values of the dividends weighted by their period number,
-// per unit of the first dividend's scale (the Newton slope and duration).
-double multiStageWeighted(const Stages& s, Int64 perYear, double r);
-
 struct MultiStageResult {
     double required = 0;  // annual percent
     double price = 0;     // typed price, or the value computed

@@ -65,7 +65,7 @@ Verdict checkAnnuity(const AnnuityEntries& e) {
     if (e.growthPercent <= -100) return {2, "Please choose a growth rate that is larger than -100%."};
     if (fractional(e.perYear)) return {3, "The number of payments per year must be an integer (whole) number."};
     if (e.perYear < 1) return {3, "Please choose a positive value for the number of payments per year."};
-    if (e.perYear >= kPerYearLimit) return {3, "Please choose fewer payments per year."};
+    if (e.perYear >= kInt64Limit) return {3, "Please choose fewer payments per year."};
     if (fractional(e.count)) return {4, "The total number of payments must be an integer (whole) number."};
     if (e.count < 1) return {4, "Please choose a positive value for the total number of payments."};
     // The results step runs through the table of the payments once.

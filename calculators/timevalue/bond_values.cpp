@@ -94,7 +94,7 @@ double BondReinvestment::realizedPercent() const {
 Verdict checkBond(const BondEntries& e, Int64 solveFor) {
     if (e.perYear <= 0) return {1, "Please choose a positive value for the number of coupons per year."};
     if (fractional(e.perYear)) return {1, "The number of coupons per year must be an integer (whole) number."};
-    if (e.perYear >= kPerYearLimit) return {1, "Please choose fewer coupons per year."};
+    if (e.perYear >= kInt64Limit) return {1, "Please choose fewer coupons per year."};
     if (e.count <= 0) return {2, "Please choose a positive value for the total number of coupons."};
     if (fractional(e.count)) return {2, "The total number of coupons must be an integer (whole) number."};
     // The duration sums over every coupon.
@@ -130,14 +130,11 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     double P = 0;
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
-        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : 0.01 * Round(100 * calc::levelPrice(c, M, N, y));
-        if (!std::isfinite(P)) {
-            // 100 times the price, or n c, can pass the largest double where
-            // the price does not; a price that large has no cents.
-            double price = y == 0 ? N * c + M : calc::levelPrice(c, M, N, y);
-            if (!std::isfinite(price) && y == 0) price = N * (c + M / N);
-            P = toCents(price);
-        }
+        const double price = calc::levelPrice(c, M, N, y);
+        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : toCents(price);
+        // 100 times the price, or n c, can pass the largest double where the
+        // price does not; a price that large has no cents.
+        if (!std::isfinite(P)) P = toCents(price);
     } else {
         P = e.price;
         if (std::fabs(P - N * c - M) >= 0.0001) {

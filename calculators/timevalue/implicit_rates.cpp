@@ -65,10 +65,9 @@ ExpSum derived(const ExpSum& f, double pivot) {
         ExpSum g;
         double largest = 0;
         for (std::size_t j = 0; j < f.coef.size(); ++j) {
-            // The pivot's own term drops out, which ends the derivations.
-            if (f.time[j] == pivot) continue;
             const double c = scaled ? std::ldexp(f.coef[j], -exponent) * (pivot / 2 - f.time[j] / 2)
                                     : f.coef[j] * (pivot - f.time[j]);
+            // The pivot's own term drops out, which ends the derivations.
             if (c == 0) continue;
             g.coef.push_back(c);
             g.time.push_back(f.time[j]);

@@ -16,10 +16,6 @@ namespace timevalue {
 // out only the rows it shows.
 inline constexpr Int64 kMaxTableRows = 100000;
 
-// The payments or coupons a year are kept as a 64-bit integer: a count of
-// 2^63 or more has no such integer.
-inline constexpr double kPerYearLimit = 9223372036854775808.0;
-
 // ln(10^30): beyond it (1 + i)^N is treated as out of range.
 double overflowBound();
 

@@ -78,7 +78,7 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
         // (one that repays a loan many times over) leave the difference to
         // rounding.
         const double most = N * (1 + 1 / std::fabs(ip));
-        inexact = !std::isfinite(N * X) || !std::isfinite(ip * amount) || !(std::fabs(paid) <= 1e9 * most);
+        inexact = !std::isfinite(ip * amount) || !(std::fabs(paid) <= 1e9 * most);
     }
     if (std::isfinite(years) && !inexact) return years;
     // A product on the way passed the largest double (a loan near it), or the
@@ -107,7 +107,7 @@ Verdict checkLoan(const LoanEntries& e, Int64 solveFor) {
         return {3, "Please choose a positive value for the number of payments per year."};
     if (solveFor != kSolvePerYear && fractional(e.perYear))
         return {3, "The number of payments per year must be an integer (whole) number."};
-    if (solveFor != kSolvePerYear && e.perYear >= kPerYearLimit) return {3, "Please choose fewer payments per year."};
+    if (solveFor != kSolvePerYear && e.perYear >= kInt64Limit) return {3, "Please choose fewer payments per year."};
     if (solveFor != kSolveCount && e.count <= 0)
         return {4, "Please choose a positive value for the total number of payments."};
     if (solveFor != kSolveCount && fractional(e.count))
@@ -199,7 +199,7 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             const double m = j ? 0.01 * R / *j : 0;
             if (!j || !(m > 0)) return {4, "No number of payments per year repays this loan at this interest rate."};
             // More than a 64-bit count: fewer come with a rate nearer 0%.
-            if (!(m < kPerYearLimit))
+            if (!(m < kInt64Limit))
                 return {2, R > 0 ? "Please choose a smaller interest rate." : "Please choose a larger interest rate."};
             if (m < 0.5) return {4, "Please choose more payments or smaller payments."};
             const Int64 perYear = toInt64(Round(m));

@@ -64,6 +64,37 @@ TEST(SavingPlan, FactorAgreesWithClosedFormAndSlopesWithDifferences) {
     }
 }
 
+// ln of sum_j x^j y^(n-1-j), against the sums worked in 50-digit decimals,
+// also where the sum itself passes the largest double; and the ln of the
+// saving factor against the month-by-month sum where that is a double.
+TEST(SavingPlan, PowerSumLogsAgreeWithTheSumsWorkedOut) {
+    struct Case {
+        double x, y;
+        Int64 n;
+        double ln, tol;
+    } cases[] = {
+        {2, 3, 4, 4.1743872698956371, 1e-15},        // ln(27 + 18 + 12 + 8)
+        {3, 2, 4, 4.1743872698956371, 1e-15},        // the same terms
+        {0.5, 1, 3, 0.55961578793542269, 1e-15},     // ln 1.75
+        {7, 7, 5, 9.3930785086553536, 1e-14},        // 4 ln 7 + ln 5
+        {1, 1, 1, 0, 0},
+        {1e-300, 1, 5, 0, 0},                        // ln(1 + 1e-300)
+        {1e300, 1e-300, 3, 1381.5510557964274, 1e-12},  // 1e-600 + 1 + 1e600
+        {2, 1, 2000, 1386.2943611198906, 1e-12},        // 2^2000 - 1
+        {1e200, 1, 12000, 5525743.7061671108, 1e-8},    // 1e2399800, all but
+    };
+    for (const Case& c : cases) EXPECT_NEAR(lnPowerSum(c.x, c.y, c.n), c.ln, c.tol) << c.x << " " << c.y << " " << c.n;
+
+    struct Plan {
+        double ret, growth;
+        Int64 N;
+    } plans[] = {{7, 5, 120}, {5, 7, 120}, {12, 0, 12}, {-30, 20, 600}, {40, -50, 1200}, {3, 3, 240}};
+    for (const Plan& c : plans) {
+        const double a = 1 + monthly(c.ret), b = 1 + monthly(c.growth);
+        EXPECT_NEAR(lnSavingFactor(a, b, c.N), std::log(savingFactor(a, b, c.N).value), 1e-12) << c.ret << " " << c.growth;
+    }
+}
+
 TEST(SavingPlan, SavingIsWealthOverFactor) {
     const SavingPlan p = solved(plan(30, 0, 3, 8, 1000000), kSaveSaving);
     EXPECT_NEAR(p.saving, 1000000 / closedFactor(monthly(8), monthly(3), 360), 1e-6);

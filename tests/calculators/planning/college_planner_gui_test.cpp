@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "calculators/table.h"
 #include "tests/calculators/timevalue/timevalue_gui.h"
 #include "tests/support/printed_page.h"
 

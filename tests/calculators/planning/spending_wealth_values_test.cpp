@@ -67,6 +67,8 @@ TEST(SpendingPlan, FactorAgreesWithClosedFormAndSlopeWithDifferences) {
             const double h = 1e-7 * q;
             const double slope = ((1 - std::pow(q + h, n)) / (1 - q - h) - (1 - std::pow(q - h, n)) / (1 - q + h)) / (2 * h);
             EXPECT_NEAR(f.slope / slope, 1, 1e-5) << q << " " << N;
+            // Its logarithm, worked with the largest term taken out.
+            EXPECT_NEAR(lnSpendingFactor(q, N), std::log(closed), 1e-12) << q << " " << N;
         }
     }
 }

@@ -215,6 +215,7 @@ TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
     const char* smaller = "Please choose a smaller interest rate.";
     const char* larger = "Please choose a larger yield to maturity.";
     const char* fewer = "Please choose fewer coupons per year.";
+    const char* noDuration = "This bond has no duration at this price; please choose another.";
     const Case cases[] = {
         {kPrice, 0, 20, 50, 1000, 10, 1, kPositive},
         {kPrice, -2, 20, 50, 1000, 10, 1, kPositive},
@@ -241,6 +242,10 @@ TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
         // 365 K c passes the largest double; the yield for a price of 1e-300
         // is far above 10,000% all the same.
         {kYield, 365, 12, 1e307, 0, 1e-300, 3, high},
+        // Two coupons of -0.5 and 1 at maturity are worth 0 at a yield of 0,
+        // where a price of 1e-320 is taken as it; their duration, (1 x -0.5
+        // + 2 x 0.5) / 1e-320 = 5e319 periods, passes the largest double.
+        {kYield, 1, 2, -0.5, 1, 1e-320, 6, noDuration},
         // Several failing: the first in order.
         {kYield, 0, 0, 0, 0, 0, 1, kPositive},
         {kYield, 2, 1e8, 0, 0, 0, 2, nLarge},

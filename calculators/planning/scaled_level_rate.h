@@ -1,0 +1,30 @@
+#pragma once
+// The rate of a level stream of payments whose amounts lie near either end
+// of the doubles: Buy or Lease a Car? and Loan Shopper search it at a scale
+// where the stream's worths keep their digits and stay within the range.
+#include <functional>
+#include <optional>
+
+namespace planning {
+
+// n payments `payment` and a final sum `last` paid with the n-th, against a
+// positive `target`, all three times 2^shift. The rate at which they meet is
+// the same at every scale.
+struct ScaledStream {
+    double payment = 0, last = 0, target = 0;
+    int shift = 0;
+};
+
+// The per-period rate at which s's n payments and final sum are worth its
+// target to within relTol of it: calc::levelRateToTheLargest from start(s),
+// at s's scale or, where the target lies below 2^-960 (its worths and their
+// tolerance then within 2^54 of the smallest normal double, where they lose
+// digits), in units of the target when the other amounts stay doubles
+// there. Where that finds nothing, once more in units of the largest of the
+// three amounts: the worth's parts can pass the largest double on the way
+// where those of the amounts so scaled do not. s is left at the scale of
+// the last search; nothing when no rate exists as a double.
+std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,
+                                      const std::function<double(const ScaledStream&)>& start);
+
+}  // namespace planning
