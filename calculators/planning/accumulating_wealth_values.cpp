@@ -35,6 +35,11 @@ constexpr int kNewtonSteps = 1000;
 constexpr double kLogRateSpan = 50;
 // Width at which the bisection stops: finer than a factor near 1 can hold.
 constexpr double kLogResolution = 1e-16;
+// Lowest log of a monthly factor the search on ln F reaches. A plan's ln F
+// moves by at most its 12,000 months times the log of a factor a box holds
+// (about 60), plus the logs of two amounts (1,500 at most), as the factor
+// goes from 1 to a root: every root of such a plan lies above it.
+constexpr double kLowestLogFactor = -1e6;
 
 // ln of the monthly factor of the largest rate a box can hold: a root above
 // it has no annual rate to show.
@@ -70,52 +75,50 @@ std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)
     return x;
 }
 
-// The bisection on ln F, for F past the range of doubles.
-std::optional<double> solveLogFactor(const std::function<double(double)>& lnF, double lnTarget, double relTol) {
+}  // namespace
+
+SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std::function<double(double)>& lnF,
+                           double target, double relTol, double start) {
+    // A root above -100% is shown as its percent rounds, -100 itself where
+    // 1 + r is below what the percent can tell from 0.
+    if (const std::optional<double> a = solveMonotoneFactor(f, target, relTol, start)) {
+        const double annual = annualPercent(*a);
+        if (std::isfinite(annual)) return {annual};
+    }
+    // Newton and its bisection work on F itself, which can leave the range
+    // of doubles (or keep too few digits, for amounts below the normal
+    // doubles) before it reaches the target: the bisection again on ln F,
+    // which is a number for any factor, from far below -100% up to the
+    // largest rate a box holds.
+    const double lnTarget = std::log(target);
     auto missAt = [&](double u) { return lnF(u) - lnTarget; };
     // F within relTol x target: its log within about relTol of the target's.
     auto close = [relTol](double miss) { return std::fabs(std::expm1(miss)) <= relTol; };
+    const double top = logFactorTop();
     const std::optional<double> u = roots::bisect(
-        missAt, close, {.grid = {-kLogRateSpan, logFactorTop()}, .firstInBand = false, .width = kLogResolution});
-    if (!u || !close(missAt(*u))) return std::nullopt;
-    return std::exp(*u);
+        missAt, close, {.grid = {kLowestLogFactor, top}, .firstInBand = false, .width = kLogResolution});
+    if (u && close(missAt(*u))) return {annualPercent(std::exp(*u))};
+    // F is monotone: where it still lies on the same side of the target at
+    // both ends, but nearer it at the top, only a rate past the largest a
+    // box holds could meet it.
+    const double low = missAt(kLowestLogFactor), high = missAt(top);
+    return {std::nullopt, (low < 0) == (high < 0) && std::fabs(high) < std::fabs(low)};
 }
 
-}  // namespace
-
-std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f,
-                                      const std::function<double(double)>& lnF, double target, double relTol,
-                                      double start) {
-    const double lnTarget = std::log(target);
-    auto held = [&](double factor) -> std::optional<double> {
-        const double annual = annualPercent(factor);
-        if (!std::isfinite(annual) || !(annual > -100)) return std::nullopt;
-        if (!(std::fabs(std::expm1(lnF(std::log(monthlyFactor(annual))) - lnTarget)) <= 2 * relTol))
-            return std::nullopt;
-        return annual;
-    };
-    if (const std::optional<double> a = solveMonotoneFactor(f, target, relTol, start))
-        if (std::optional<double> annual = held(*a)) return annual;
-    // Newton and its bisection work on F itself, which can leave the range
-    // of doubles (or keep too few digits, for amounts below the normal
-    // doubles) before it reaches the target.
-    if (const std::optional<double> a = solveLogFactor(lnF, lnTarget, relTol)) return held(*a);
-    return std::nullopt;
-}
-
-double lnPowerSum(double x, double y, Int64 n) {
-    const double top = std::max(x, y), q = std::min(x, y) / top;
+double lnPowerSum(double lnX, double lnY, Int64 n) {
+    const double top = std::max(lnX, lnY);
+    const double q = std::exp(std::min(lnX, lnY) - top);
     double sum = 0, p = 1;  // p = q^j
     for (Int64 j = 0; j < n && p > 0; ++j) {
         sum += p;
         p *= q;
     }
-    return static_cast<double>(n - 1) * std::log(top) + std::log(sum);
+    return static_cast<double>(n - 1) * top + std::log(sum);
 }
 
-double lnSavingFactor(double a, double b, Int64 months) {
+double lnSavingFactor(double lnA, double lnB, Int64 months) {
     // a times the sum over k = 1..months of a^(k - 1) b^(months - k).
-    return std::log(a) + lnPowerSum(a, b, months);
+    return lnA + lnPowerSum(lnA, lnB, months);
 }
 
 SavingFactor savingFactor(double a, double b, Int64 months) {
@@ -175,7 +178,7 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         double wealth = X * S;
         // The sum past the range of doubles, or below where they keep their
         // digits, while the wealth itself may be an ordinary number.
-        if (!std::isfinite(wealth) || S < DBL_MIN) wealth = calc::timesExp(X, lnSavingFactor(a, b, N));
+        if (!std::isfinite(wealth) || S < DBL_MIN) wealth = calc::timesExp(X, lnSavingFactor(std::log(a), std::log(b), N));
         if (!std::isfinite(wealth)) {
             // Where the sum is a number, the saving makes the wealth too
             // large; else the larger of the two rates drives the powers out
@@ -192,7 +195,7 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         const double S = savingFactor(a, b, N).value;
         double saving = W / S;
         if (!std::isfinite(saving) || !std::isfinite(S) || S < DBL_MIN)
-            saving = calc::timesExp(W, -lnSavingFactor(a, b, N));
+            saving = calc::timesExp(W, -lnSavingFactor(std::log(a), std::log(b), N));
         if (!std::isfinite(saving)) {
             // A shorter horizon leaves the sum larger; over one year only a
             // smaller wealth will do.
@@ -213,25 +216,27 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         // grown for the whole horizon: below that no growth rate will do.
         if (X * std::pow(a, static_cast<double>(N)) >= W)
             return {5, "Please choose a wealth larger than the first deposit grows to."};
-        const std::optional<double> annual = solveAnnualRate(
+        const SolvedRate growth = solveAnnualRate(
             [&](double bb) {
                 const SavingFactor f = savingFactor(a, bb, N);
                 return ValueSlope{X * f.value, X * f.slopeG};
             },
-            [&](double u) { return std::log(X) + lnSavingFactor(a, std::exp(u), N); }, W, 0.001, a);
-        if (!annual) return {5, "No growth rate of saving can be found that gives this wealth."};
-        p.growth = *annual;
+            [&](double u) { return std::log(X) + lnSavingFactor(std::log(a), u, N); }, W, 0.001, a);
+        if (growth.pastLargest) return {5, "Please choose a smaller wealth at the end of the horizon."};
+        if (!growth.annual) return {5, "No growth rate of saving can be found that gives this wealth."};
+        p.growth = *growth.annual;
         return {};
     }
     case kSaveReturn: {
-        const std::optional<double> annual = solveAnnualRate(
+        const SolvedRate ret = solveAnnualRate(
             [&](double aa) {
                 const SavingFactor f = savingFactor(aa, b, N);
                 return ValueSlope{X * f.value, X * f.slopeR};
             },
-            [&](double u) { return std::log(X) + lnSavingFactor(std::exp(u), b, N); }, W, 0.001, b);
-        if (!annual) return {5, "No rate of return can be found that gives this wealth."};
-        p.ret = *annual;
+            [&](double u) { return std::log(X) + lnSavingFactor(u, std::log(b), N); }, W, 0.001, b);
+        if (ret.pastLargest) return {5, "Please choose a smaller wealth at the end of the horizon."};
+        if (!ret.annual) return {5, "No rate of return can be found that gives this wealth."};
+        p.ret = *ret.annual;
         return {};
     }
     default:

@@ -37,6 +37,14 @@ struct ValueSlope {
     double slope = 0;
 };
 
+// What a rate solve found: the annual rate in percent, or nothing; and, when
+// nothing, whether a rate past the largest a box holds could still meet the
+// target.
+struct SolvedRate {
+    std::optional<double> annual;
+    bool pastLargest = false;
+};
+
 // The annual rate, in percent, at whose monthly factor a = 1 + the monthly
 // rate the monotone, convex F meets the target within relTol x target.
 //
@@ -49,24 +57,22 @@ struct ValueSlope {
 // twelfth power is still a double finds the root itself, to far finer than
 // the two decimals shown, rather than the first point inside the band.
 //
-// Where that finds no rate a box can hold (F leaves the range of doubles
-// before it reaches the target, as for a saving of 1e-300 that must grow to
-// 3000), the same bisection on lnF (ln F at u = ln a) minus ln target, up
-// to the monthly factor of the largest rate a box can hold.
+// Where that finds no rate (F leaves the range of doubles before it reaches
+// the target, as for a saving of 1e-300 that must grow to 3000, or the root
+// lies nearer -100% than the doubles near 1 reach), the same bisection on
+// lnF (ln F at u = ln a) minus ln target, from far below any root a plan
+// can have up to the monthly factor of the largest rate a box can hold.
 //
-// A rate is held when it is finite, above -100%, and F at the rate as its
-// box holds it lies within twice relTol x target: near -100% the percent
-// keeps too few digits of 1 + r for that. Nothing when no held rate meets
-// the target.
-std::optional<double> solveAnnualRate(const std::function<ValueSlope(double)>& f,
-                                      const std::function<double(double)>& lnF, double target, double relTol,
-                                      double start);
+// A root above -100% is a rate: one whose percent rounds to -100 is -100.
+SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std::function<double(double)>& lnF,
+                           double target, double relTol, double start);
 
-// ln of the sum over j = 0..n-1 of x^j y^(n-1-j), for positive x and y and
-// n >= 1: the larger of x^(n-1) and y^(n-1) taken out, so that the sum left
-// lies between 1 and n however far apart x and y are. Both wealth plans'
-// sums where they leave the range of doubles.
-double lnPowerSum(double x, double y, Int64 n);
+// ln of the sum over j = 0..n-1 of x^j y^(n-1-j), for positive x and y given
+// by their logs and n >= 1: the larger of x^(n-1) and y^(n-1) taken out, so
+// that the sum left lies between 1 and n however far apart x and y are, and
+// x and y may lie past the range of doubles. Both wealth plans' sums where
+// they leave it.
+double lnPowerSum(double lnX, double lnY, Int64 n);
 
 // Quantities of a saving plan, by box.
 struct SavingPlan {
@@ -90,9 +96,9 @@ struct SavingFactor {
     double slopeG = 0;
 };
 SavingFactor savingFactor(double a, double b, Int64 months);
-// ln of savingFactor(a, b, months).value, finite for any positive a and b
-// where the sum itself overflows or underflows.
-double lnSavingFactor(double a, double b, Int64 months);
+// ln of savingFactor(a, b, months).value from ln a and ln b, finite for any
+// positive a and b where the sum itself overflows or underflows.
+double lnSavingFactor(double lnA, double lnB, Int64 months);
 
 // Months of the horizon search: n steps of a month of return and the next
 // deposit until the balance just after a deposit reaches the wealth; -1 when

@@ -20,7 +20,7 @@ SpendingFactor spendingFactor(double q, Int64 months) {
     return {E, D};
 }
 
-double lnSpendingFactor(double q, Int64 months) { return lnPowerSum(q, 1, months); }
+double lnSpendingFactor(double lnQ, Int64 months) { return lnPowerSum(lnQ, 0, months); }
 
 Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
     const double cap = static_cast<double>(12 * (kMaxHorizonYears + 1));
@@ -70,7 +70,7 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         const double E = factor(a, b);
         double wealth = X * E;
         // A sum past the range of doubles while the wealth is not.
-        if (!std::isfinite(wealth)) wealth = calc::timesExp(X, lnSpendingFactor(b / a, N));
+        if (!std::isfinite(wealth)) wealth = calc::timesExp(X, lnSpendingFactor(std::log(b / a), N));
         if (!std::isfinite(wealth)) {
             // Where the sum is a number, the spending makes the wealth too
             // large; else the spending's growth does.
@@ -85,7 +85,7 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         // a factor past the range of doubles leaves a spending that may
         // still be a number.
         const double E = factor(a, b);
-        p.spending = std::isfinite(E) ? W / E : calc::timesExp(W, -lnSpendingFactor(b / a, N));
+        p.spending = std::isfinite(E) ? W / E : calc::timesExp(W, -lnSpendingFactor(std::log(b / a), N));
         return {};
     }
     case kSpendHorizon: {
@@ -100,31 +100,38 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
         // Today's withdrawal is taken whatever the rates: a wealth that does
         // not exceed it cannot last more than that one month.
         if (W <= X) return {2, "Please choose a current wealth larger than the monthly spending."};
-        std::optional<double> annual;
+        SolvedRate rate;
         if (choice == kSpendReturn) {
-            annual = solveAnnualRate(
+            rate = solveAnnualRate(
                 [&](double aa) {
                     const SpendingFactor f = spendingFactor(b / aa, N);
                     return ValueSlope{X * f.value, -X * b / (aa * aa) * f.slope};
                 },
-                [&](double u) { return std::log(X) + lnSpendingFactor(std::exp(std::log(b) - u), N); }, W, 0.0001,
+                [&](double u) { return std::log(X) + lnSpendingFactor(std::log(b) - u, N); }, W, 0.0001,
                 b);
         } else {
-            annual = solveAnnualRate(
+            rate = solveAnnualRate(
                 [&](double bb) {
                     const SpendingFactor f = spendingFactor(bb / a, N);
                     return ValueSlope{X * f.value, X / a * f.slope};
                 },
-                [&](double u) { return std::log(X) + lnSpendingFactor(std::exp(u - std::log(a)), N); }, W, 0.0001,
+                [&](double u) { return std::log(X) + lnSpendingFactor(u - std::log(a), N); }, W, 0.0001,
                 a);
         }
-        if (!annual) {
+        // A rate past the largest a box holds: the return, for a wealth
+        // hardly above today's withdrawal; the growth, for one far above all
+        // of them.
+        if (rate.pastLargest)
+            return {2, choice == kSpendReturn ? "Please choose a larger current wealth."
+                                              : "Please choose a smaller current wealth."};
+        if (!rate.annual) {
             if (choice == kSpendReturn)
                 return {2, "No rate of return spends this wealth over this horizon."};
             return {2, "No spending growth rate spends this wealth over this horizon."};
         }
-        if (choice == kSpendReturn) p.ret = *annual;
-        else p.growth = *annual;
+        const double annual = *rate.annual;
+        if (choice == kSpendReturn) p.ret = annual;
+        else p.growth = annual;
         return {};
     }
     default:

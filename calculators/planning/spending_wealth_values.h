@@ -34,9 +34,9 @@ struct SpendingFactor {
     double slope = 0;
 };
 SpendingFactor spendingFactor(double q, Int64 months);
-// ln of spendingFactor(q, months).value, finite for any positive q where the
-// sum itself overflows.
-double lnSpendingFactor(double q, Int64 months);
+// ln of spendingFactor(q, months).value from ln q, finite for any positive q
+// where the sum itself overflows.
+double lnSpendingFactor(double lnQ, Int64 months);
 
 // Whole months the wealth pays for, from the closed form of the geometric
 // sum, truncated toward zero; a and b are the monthly factors of the return

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculators/level_rate.h"
+#include "calculators/root_finder.h"
 #include "calculators/timevalue/level_payments.h"
 #include "framework/text.h"
 
@@ -183,10 +184,20 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             // The solved annual rate must be one the rate box would accept:
             // above -100%, also when the rate per period is.
             const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
-            if (!r || !std::isfinite(100 * *r * K) || 100 * *r * K <= -100)
-                return {5, "No interest rate above -100% repays this loan with these payments."};
-            t.ratePercent = 100 * *r * K;
-            break;
+            if (r && std::isfinite(100 * *r * K) && 100 * *r * K > -100) {
+                t.ratePercent = 100 * *r * K;
+                break;
+            }
+            // The payments' value falls as the rate rises, from beyond any
+            // amount near -100% a period: whether the root lies above -100%
+            // a year is whether they are worth more than the amount there.
+            // A root above it that no rate above -100% shows lies closer to
+            // it than the rate can be written.
+            const bool aboveMinusHundred = K == 1 || calc::levelPrice(X, 0, N, -1 / K) > amount;
+            const bool nearMinusHundred =
+                r ? 100 * *r * K <= -100 : calc::levelPrice(X, 0, N, roots::rateGrid().front()) < amount;
+            if (aboveMinusHundred && nearMinusHundred) return {5, "The interest rate is too close to -100% to show."};
+            return {5, "No interest rate above -100% repays this loan with these payments."};
         }
         case kSolvePerYear: {
             if (R == 0) {

@@ -83,7 +83,13 @@ TEST(SavingPlan, PowerSumLogsAgreeWithTheSumsWorkedOut) {
         {2, 1, 2000, 1386.2943611198906, 1e-12},        // 2^2000 - 1
         {1e200, 1, 12000, 5525743.7061671108, 1e-8},    // 1e2399800, all but
     };
-    for (const Case& c : cases) EXPECT_NEAR(lnPowerSum(c.x, c.y, c.n), c.ln, c.tol) << c.x << " " << c.y << " " << c.n;
+    for (const Case& c : cases)
+        EXPECT_NEAR(lnPowerSum(std::log(c.x), std::log(c.y), c.n), c.ln, c.tol) << c.x << " " << c.y << " " << c.n;
+    // Given by their logs, x and y may lie past the doubles: e^-2000 and 1,
+    // two terms, ln(1 + e^-2000) = 0; e^2000 and e^1000 over three terms,
+    // 4000 + ln(1 + e^-1000 + e^-2000).
+    EXPECT_EQ(lnPowerSum(-2000, 0, 2), 0);
+    EXPECT_NEAR(lnPowerSum(2000, 1000, 3), 4000, 1e-12);
 
     struct Plan {
         double ret, growth;
@@ -91,7 +97,8 @@ TEST(SavingPlan, PowerSumLogsAgreeWithTheSumsWorkedOut) {
     } plans[] = {{7, 5, 120}, {5, 7, 120}, {12, 0, 12}, {-30, 20, 600}, {40, -50, 1200}, {3, 3, 240}};
     for (const Plan& c : plans) {
         const double a = 1 + monthly(c.ret), b = 1 + monthly(c.growth);
-        EXPECT_NEAR(lnSavingFactor(a, b, c.N), std::log(savingFactor(a, b, c.N).value), 1e-12) << c.ret << " " << c.growth;
+        EXPECT_NEAR(lnSavingFactor(std::log(a), std::log(b), c.N), std::log(savingFactor(a, b, c.N).value), 1e-12)
+            << c.ret << " " << c.growth;
     }
 }
 
@@ -285,8 +292,6 @@ TEST(SavingPlan, UnreachableTargetsEndWithAMessage) {
          "Please choose a smaller growth rate of saving."},
         {plan(1000, 0, -99.9999999, -99.9999999, 9999999999), kSaveSaving, 1,
          "The saving is too large to compute; please choose a shorter horizon."},
-        {plan(1000, 9999999999, 9999999999, 0, 0.0000000001), kSaveReturn, 5,
-         "No rate of return can be found that gives this wealth."},
         // The saving alone takes the wealth past the largest double, the
         // rates being 0.
         {plan(1, 1e308, 0, 0, 0), kSaveWealth, 2, "Please choose a smaller monthly saving."},
@@ -294,13 +299,11 @@ TEST(SavingPlan, UnreachableTargetsEndWithAMessage) {
         // 1.6e-15: no shorter horizon makes room for a wealth of 1e308.
         {plan(1, 0, -99.99999999999999, -99.99999999999999, 1e308), kSaveSaving, 5,
          "Please choose a smaller wealth at the end of the horizon."},
-        // Only a growth rate of about -100% + 1e-88 gives a wealth a hair
-        // above the first year's deposits at 0%: its box would hold -100.
-        {plan(1, 3000, 0, 0, 3000.0001), kSaveGrowth, 5,
-         "No growth rate of saving can be found that gives this wealth."},
-        // A wealth of a billionth of the deposit needs a monthly factor of
-        // about 1e-9, a return that shows as -100%.
-        {plan(1, 1, 0, 0, 1e-9), kSaveReturn, 5, "No rate of return can be found that gives this wealth."},
+        // A saving of 1e-300 grows to 1e300 in one year only at a return of
+        // 10^602 % (50-digit bisection on the sum), past the largest double:
+        // the wealth is to change, not "no rate".
+        {plan(1, 1e-300, 0, 0, 1e300), kSaveReturn, 5, "Please choose a smaller wealth at the end of the horizon."},
+        {plan(1, 1e-300, 0, 0, 1e300), kSaveGrowth, 5, "Please choose a smaller wealth at the end of the horizon."},
     };
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSavingPlan(c.p, c.choice).accepted()) << c.message;
@@ -312,6 +315,36 @@ TEST(SavingPlan, UnreachableTargetsEndWithAMessage) {
             EXPECT_EQ(p.horizon, c.p.horizon);
             EXPECT_EQ(p.wealth, c.p.wealth);
         }
+    }
+}
+
+// A rate a hair above -100% is a rate: it shows as -100.00%, never as "no
+// rate". The roots, by a 60-digit bisection on the log of the plan's sum,
+// lie above -100% by the factor 10^k of the annual growth factor shown.
+TEST(SavingPlan, RatesAHairAboveMinusHundredShowAsMinusHundred) {
+    const struct {
+        SavingPlan p;
+        Int64 choice;
+        double log10Factor;  // log10 of 1 + the annual rate at the root
+    } cases[] = {
+        // The root is -99.999999999999999725%.
+        {plan(43, 1191.03, 15.02, 0, 17209.45), kSaveReturn, -17.560460939831094},
+        {plan(1, 1, 0, 0, 1e-9), kSaveReturn, -108.00000000521153},
+        {plan(1, 3000, 0, 0, 3000.0001), kSaveGrowth, -89.725455219812286},
+        {plan(1000, 9999999999, 9999999999, 0, 0.0000000001), kSaveReturn, -96232.000051589364},
+        // A monthly factor of e^-19801, below the smallest double (the sum
+        // is a b^(N - 1) to all digits there).
+        {plan(1000, 1e300, 1e10, 0, 1e-300), kSaveReturn, -103192.00005211099},
+    };
+    for (const auto& c : cases) {
+        SavingPlan p = c.p;
+        ASSERT_TRUE(checkSavingPlan(p, c.choice).accepted());
+        const Verdict r = solveSavingPlan(p, c.choice);
+        ASSERT_TRUE(r.accepted()) << r.message << " " << c.log10Factor;
+        const double rate = c.choice == kSaveReturn ? p.ret : p.growth;
+        // 100 x (10^k - 1) is -100 to the digits a double holds.
+        EXPECT_GE(rate, -100) << c.log10Factor;
+        EXPECT_LT(rate, -99.99999999999998) << c.log10Factor;
     }
 }
 

@@ -68,7 +68,7 @@ TEST(SpendingPlan, FactorAgreesWithClosedFormAndSlopeWithDifferences) {
             const double slope = ((1 - std::pow(q + h, n)) / (1 - q - h) - (1 - std::pow(q - h, n)) / (1 - q + h)) / (2 * h);
             EXPECT_NEAR(f.slope / slope, 1, 1e-5) << q << " " << N;
             // Its logarithm, worked with the largest term taken out.
-            EXPECT_NEAR(lnSpendingFactor(q, N), std::log(closed), 1e-12) << q << " " << N;
+            EXPECT_NEAR(lnSpendingFactor(std::log(q), N), std::log(closed), 1e-12) << q << " " << N;
         }
     }
 }
@@ -225,10 +225,12 @@ TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
          "Please choose a smaller spending growth rate."},
         // At equal rates the sum is 12: the spending alone is too large.
         {plan(1, 0, 0, 0, 1e308), kSpendWealth, 5, "Please choose a smaller monthly spending."},
-        // A wealth three trillion times the spending over one year needs a
-        // return of about -100% + 2e-12%, whose box keeps too few digits of
-        // 1 + r for the wealth to come out within 0.01%.
-        {plan(1, 3000, 0, 0, 1e-9), kSpendReturn, 2, "No rate of return spends this wealth over this horizon."},
+        // Rates past the largest double (60-digit bisections on the log of
+        // the sum): a growth of 10^656 % to spend 1e300 from 1e-300 a month,
+        // a return of 10^487 % where the spending grows at 1e300 % and the
+        // wealth is hardly more than today's withdrawal.
+        {plan(1, 1e300, 0, 0, 1e-300), kSpendGrowth, 2, "Please choose a smaller current wealth."},
+        {plan(1, 1.0000000000000002, 0, 1e300, 1), kSpendReturn, 2, "Please choose a larger current wealth."},
     };
     for (const Rejected& c : cases) {
         ASSERT_TRUE(checkSpendingPlan(c.p, c.choice).accepted()) << c.message;
@@ -236,6 +238,33 @@ TEST(SpendingPlan, UnmeetableTargetsEndWithAMessage) {
         const Verdict r = solveSpendingPlan(p, c.choice);
         EXPECT_EQ(r.box, c.box) << c.message;
         EXPECT_EQ(r.message, c.message);
+    }
+}
+
+// A rate a hair above -100% is a rate: it shows as -100.00%, never as "no
+// rate". The roots, by a 60-digit bisection on the log of the plan's sum,
+// lie above -100% by the factor 10^k of the annual growth factor shown.
+TEST(SpendingPlan, RatesAHairAboveMinusHundredShowAsMinusHundred) {
+    const struct {
+        SpendingPlan p;
+        Int64 choice;
+        double log10Factor;  // log10 of 1 + the annual rate at the root
+        double below;        // the rate shown lies below it
+    } cases[] = {
+        // A wealth three trillion times the spending over one year: the
+        // root is -99.9999999999973394%.
+        {plan(1, 3000, 0, 0, 1e-9), kSpendReturn, -13.575022762605496, -99.99999999999},
+        // A wealth a double's last digit above today's withdrawal.
+        {plan(1, 1.0000000000000002, 0, 0, 1), kSpendGrowth, -187.84271729432427, -99.99999999999998},
+    };
+    for (const auto& c : cases) {
+        SpendingPlan p = c.p;
+        ASSERT_TRUE(checkSpendingPlan(p, c.choice).accepted());
+        const Verdict r = solveSpendingPlan(p, c.choice);
+        ASSERT_TRUE(r.accepted()) << r.message << " " << c.log10Factor;
+        const double rate = c.choice == kSpendReturn ? p.ret : p.growth;
+        EXPECT_GE(rate, -100) << c.log10Factor;
+        EXPECT_LT(rate, c.below) << c.log10Factor;
     }
 }
 

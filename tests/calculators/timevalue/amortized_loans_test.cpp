@@ -172,14 +172,25 @@ TEST_F(LoanResults, RateIterationFindsTheRateWhereItUsedToFail) {
 }
 
 TEST_F(LoanResults, RateThatCannotBeWrittenIsRejected) {
-    // The answer lies within 1e-18 of -100% a year, closer than a double
-    // can tell from -100%: a message, not a number.
+    // The answer lies above -100% a year but within 1e-18 of it, closer
+    // than a double can tell, and a loan table at -100% would not be this
+    // loan: a message that says so, not "no rate". Amount over payment is
+    // 1 / (1 + r) for one payment; for five payments of 1e-300 on 1e300,
+    // (1 + r)^-5 is about 1e600, 1 + r about 1e-120.
     const double before = w->gR = 7;
     w->gBoxVal(2) = 7;
-    solve(kRate, 9999999999, 0, 1, 1, 0.00000001);
-    EXPECT_EQ(w->gCheck, 5);
-    EXPECT_EQ(w->gWarning, "No interest rate above -100% repays this loan with these payments.");
-    EXPECT_EQ(w->gBoxVal(2), before);
+    // With two payments a year, one payment of 1e16 (1 + 2^-52) repays 2e16
+    // at -50% + 2^-53 a half-year: -100% + 2.2e-14% a year, where the
+    // iteration stops within its tolerance on the far side of -100%.
+    const struct {
+        double amount, perYear, count, payment;
+    } cases[] = {{9999999999, 1, 1, 0.00000001}, {1e300, 1, 5, 1e-300}, {1e17, 1, 1, 1}, {2e16, 2, 1, 1e16 * (1 + 0x1p-52)}};
+    for (const auto& c : cases) {
+        solve(kRate, c.amount, 0, c.perYear, c.count, c.payment);
+        EXPECT_EQ(w->gCheck, 5) << c.amount;
+        EXPECT_EQ(w->gWarning, "The interest rate is too close to -100% to show.");
+        EXPECT_EQ(w->gBoxVal(2), before);
+    }
 }
 
 TEST_F(LoanResults, AnnualRateAtOrBelowMinusHundredIsRejected) {
