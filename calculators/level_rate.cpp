@@ -13,6 +13,10 @@ namespace calc {
 
 namespace {
 
+// How near a root the searches' own rates must lie where they are not
+// within the tolerance: far finer than any figure shows.
+constexpr double kNearby = 0x1p-36;
+
 // In v = 1 / (1 + r) the slope of the value is v^(n-1) times
 // c (sum over j < n of j v^(j-n)) + n (c + m), a sum that moves one way as v
 // grows, from c's sign at v = 0 to that of c + m as v grows without bound.
@@ -34,14 +38,95 @@ void splitAtTurn(std::vector<double>& grid, double t, const std::function<double
 
 // copysign(e^p, a) + copysign(e^q, b): two parts given by the logarithms
 // of their sizes and by numbers of their signs (0 for a part that is
-// absent). The sum keeps its sign also where its size passes the largest
-// double.
-double sumFromLogs(double p, double a, double q, double b) {
+// absent). gap is p - q, formed by the caller without cancelling: where p
+// and q are both huge (powers over billions of periods), their own
+// difference would have lost the digits that decide where the parts cancel.
+// The sum keeps its sign also where its size passes the largest double.
+double sumFromLogs(double p, double a, double q, double b, double gap) {
     if (a == 0) return b == 0 ? 0 : std::copysign(std::exp(q), b);
     if (b == 0) return std::copysign(std::exp(p), a);
-    const double hi = std::max(p, q), lo = std::min(p, q);
-    const double gap = (a < 0) == (b < 0) ? std::log1p(std::exp(lo - hi)) : std::log1p(-std::exp(lo - hi));
-    return std::copysign(std::exp(hi + gap), p >= q ? a : b);
+    const double apart = -std::fabs(gap);
+    const double share = (a < 0) == (b < 0) ? std::log1p(std::exp(apart)) : std::log(-std::expm1(apart));
+    return std::copysign(std::exp((gap >= 0 ? p : q) + share), gap >= 0 ? a : b);
+}
+
+// A signed quantity sign e^lg, its log known to within err; sign 0 where
+// the sign itself is not certain, and then e^lg bounds the size.
+struct LogPart {
+    double sign = 0;
+    double lg = -HUGE_VAL;
+    double err = 0;
+};
+
+// a + b, given the gap a.lg - b.lg formed without cancelling and its error.
+LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) {
+    if (a.lg == -HUGE_VAL) return b;
+    if (b.lg == -HUGE_VAL) return a;
+    const LogPart& big = gap >= 0 ? a : b;
+    const double apart = -std::fabs(gap);
+    if (a.sign != 0 && a.sign == b.sign) return {big.sign, big.lg + std::log1p(std::exp(apart)), big.err + gapErr};
+    // Opposite signs (or one unknown): the sum's sign is certain only where
+    // the gap is, and 1 - e^-|gap| is at most |gap|.
+    if (a.sign == 0 || b.sign == 0 || std::fabs(gap) <= gapErr)
+        return {0, big.lg + big.err + std::log1p(std::exp(apart)), 0};
+    const double share = std::log(-std::expm1(apart));
+    const double shareErr = gapErr * std::exp(apart) / -std::expm1(apart);
+    return {big.sign, big.lg + share, big.err + shareErr};
+}
+
+struct Miss {
+    int sign = 0;          // of levelPrice - target, where certain
+    bool outside = false;  // certainly further than tol from the target
+};
+
+// levelPrice(c, m, n, r) - target judged from the logarithms of its three
+// parts, c a(r), m (1 + r)^-n and -target, with the gap between the first
+// two formed from n ln(1 + r) itself so that parts past the largest double
+// still cancel to the digits they have, and a bound on the rounding of each
+// log: several times the unit roundoff of the sizes summed into it.
+Miss judgeMiss(double c, double m, double n, double target, double tol, double r) {
+    const double eps = 16 * DBL_EPSILON;
+    const double u = std::log1p(r), nu = n * u;
+    const double lnR = std::log(std::fabs(r));
+    // ln a(r), and ln a(r) + n ln(1 + r): the payments' part over the final
+    // sum's, per unit of each.
+    const double lnA = nu == 0 ? std::log(n) : lnExpm1Size(-nu) - lnR;
+    const double lnOut = nu == 0 ? std::log(n) : lnExpm1Size(nu) - lnR;
+    const double lc = std::log(std::fabs(c)), lm = std::log(std::fabs(m));
+    const LogPart pay = c == 0 ? LogPart{} : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + std::fabs(lnA) + 1)};
+    const LogPart last = m == 0 ? LogPart{} : LogPart{m < 0 ? -1.0 : 1.0, lm - nu, eps * (std::fabs(lm) + std::fabs(nu) + 1)};
+    const LogPart value = addParts(pay, last, lc - lm + lnOut, eps * (std::fabs(lc) + std::fabs(lm) + std::fabs(lnOut) + 1));
+    const double lt = std::log(std::fabs(target));
+    const LogPart less = target == 0 ? LogPart{} : LogPart{target < 0 ? 1.0 : -1.0, lt, eps * (std::fabs(lt) + 1)};
+    const LogPart total = addParts(value, less, value.lg - less.lg, value.err + less.err);
+    Miss out;
+    out.sign = static_cast<int>(total.sign);
+    out.outside = total.sign != 0 && total.lg - total.err > std::log(tol);
+    return out;
+}
+
+// The bisection on the value less the target over b's grid, where its rate
+// answers the equation; else the rate where the miss, as its logarithms
+// tell it, changes sign. The value is continuous above -100%: a bracket
+// whose ends are infinities of opposite signs (parts past the largest
+// double that cancel to the target between two neighbouring rates) closes
+// on the root, so the bisection sees them as the largest doubles. Its own
+// digits can be too few to tell the value's side of the target near the
+// root (a value among the subnormal doubles): there the signs from the
+// logarithms, where they are certain, bracket it; where they are not, the
+// rate lies within their rounding of it.
+std::optional<double> bisectChecked(double c, double m, double n, double target, double tol,
+                                    const roots::Bracketing& b) {
+    const std::optional<double> found = roots::bisect(
+        [&](double r) {
+            const double v = levelPrice(c, m, n, r) - target;
+            return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
+        },
+        [tol](double miss) { return std::fabs(miss) <= tol; }, b);
+    const double near = found ? kNearby * std::fabs(*found) + DBL_MIN : 0;
+    if (found && levelRateHolds(c, m, n, target, tol, *found, *found - near, *found + near)) return found;
+    return roots::bisect([&](double r) { return static_cast<double>(judgeMiss(c, m, n, target, tol, r).sign); },
+                         [](double sign) { return sign == 0; }, b);
 }
 
 }  // namespace
@@ -71,7 +156,9 @@ double levelPrice(double c, double m, double n, double r) {
     // brings back: the two parts added from their logarithms. The payments'
     // part is c a(r), with a(r) = (1 - (1 + r)^-n) / r > 0.
     const double lnA = lnExpm1Size(lg) - std::log(std::fabs(r));
-    return sumFromLogs(std::log(std::fabs(c)) + lnA, c, std::log(std::fabs(m)) + lg, m);
+    // lnA - lg = ln |(1 + r)^n - 1| - ln |r|, from n ln(1 + r) itself.
+    const double gap = std::log(std::fabs(c)) - std::log(std::fabs(m)) + lnExpm1Size(-lg) - std::log(std::fabs(r));
+    return sumFromLogs(std::log(std::fabs(c)) + lnA, c, std::log(std::fabs(m)) + lg, m, gap);
 }
 
 double levelPriceSlope(double c, double m, double n, double r) {
@@ -98,12 +185,16 @@ double levelPriceSlope(double c, double m, double n, double r) {
     // or n m): the two parts from their logarithms, so that the slope keeps
     // its own sign also where its size passes it. Near -100% the weight is
     // (1 + r)^-n times (e^(n u) - 1) / r - n / (1 + r), times (1 + r) / r.
-    const double lnWeighted = std::isfinite(weighted) && weighted > 0
-                                  ? std::log(weighted)
-                                  : -n * u + std::log((std::expm1(n * u) / r - n / (1 + r)) * (1 + r) / r);
+    // lnOut is ln of the weight times (1 + r)^n, the final sum's power, which
+    // the gap between the two parts needs without the power itself.
+    const bool plain = std::isfinite(weighted) && weighted > 0;
+    const double lnOut =
+        plain ? std::log(weighted) + n * u : std::log((std::expm1(n * u) / r - n / (1 + r)) * (1 + r) / r);
+    const double lnWeighted = plain ? std::log(weighted) : -n * u + lnOut;
     const double lnRate = std::log1p(r);
+    const double gap = std::log(std::fabs(c)) - std::log(n) - std::log(std::fabs(m)) + lnOut;
     return -sumFromLogs(std::log(std::fabs(c)) + lnWeighted - lnRate, c,
-                        std::log(n) + std::log(std::fabs(m)) - n * u - lnRate, m);
+                        std::log(n) + std::log(std::fabs(m)) - n * u - lnRate, m, gap);
 }
 
 std::optional<double> levelRate(double c, double m, double n, double target, double tol, double start) {
@@ -125,7 +216,7 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
             roots::bisect(slope, [](double v) { return v == 0; }, {.grid = b.grid, .near = near, .firstInBand = false});
         if (turn) splitAtTurn(b.grid, *turn, miss, within);
     }
-    return roots::bisect(miss, within, b);
+    return bisectChecked(c, m, n, target, tol, b);
 }
 
 namespace {
@@ -148,9 +239,22 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
     // At r >= 2^64 the value is below (|c| + |m|) / 2^64 in size.
     if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
-    return roots::bisect([&](double r) { return levelPrice(c, m, n, r) - target; },
-                         [tol](double miss) { return std::fabs(miss) <= tol; },
-                         {.grid = farRates(), .near = farRates().front()});
+    return bisectChecked(c, m, n, target, tol, {.grid = farRates(), .near = farRates().front()});
+}
+
+bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi) {
+    if (!(r > -1)) return false;
+    if (!judgeMiss(c, m, n, target, tol, r).outside) return true;
+    // Not within the tolerance: then a root must lie among the rates the
+    // figure stands for.
+    const double floor = std::nextafter(-1.0, 0.0);
+    const int below = judgeMiss(c, m, n, target, tol, std::max(lo, floor)).sign;
+    const int above = judgeMiss(c, m, n, target, tol, std::max(hi, floor)).sign;
+    return below != 0 && above != 0 && below != above;
+}
+
+int levelMissSign(double c, double m, double n, double target, double r) {
+    return judgeMiss(c, m, n, target, 0, r).sign;
 }
 
 }  // namespace calc

@@ -33,4 +33,16 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
 // when no rate exists as a double.
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start);
 
+// Whether r (> -1) answers the stream's equation: its value lies within tol
+// of target, or else the value less the target changes sign between lo and
+// hi, the rates that show as r does. Judged from the logarithms of the
+// value's parts, the gaps between them formed without cancelling, so that
+// parts past the largest double still tell where they meet the target; a
+// rate is refused only where it is certainly no answer.
+bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi);
+
+// The sign of levelPrice(c, m, n, r) - target as the logarithms of its
+// parts tell it: -1 or 1 where certain, 0 where rounding leaves it open.
+int levelMissSign(double c, double m, double n, double target, double r);
+
 }  // namespace calc

@@ -33,6 +33,12 @@ std::string formatNumber(double x, Int64 decimals) {
     return s;
 }
 
+double shownHalfUnit(double x, Int64 decimals) {
+    if (std::fabs(x) <= kLargestPlain) return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+    // The exponent form keeps eight decimals of its leading digit.
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 8);
+}
+
 std::string formatBox(const MainWindow& w, double x) {
     std::string s;
     if (std::fabs(x) <= kLargestPlain)

@@ -12,6 +12,10 @@ namespace screens {
 // exponent form beyond 10^12.
 std::string formatNumber(double x, Int64 decimals);
 
+// Half a unit of the last digit formatNumber(x, decimals) shows: the
+// numbers within it of x show as x does, or as a neighbour of it.
+double shownHalfUnit(double x, Int64 decimals);
+
 // An input box's value as the box shows it: the decimals of the calculator
 // on screen, no trailing ".", the exponent form beyond 10^12.
 std::string formatBox(const MainWindow& w, double x);

@@ -37,14 +37,29 @@ Result implicitRate(const Inputs& in) {
     // every amount halved.
     if (!std::isfinite(s.target))
         s = {in.payment / 2, in.residual / 2, in.price / 2 - in.immediate / 2, -1};
-    const std::optional<double> rate = scaledLevelRate(s, N, 0.0001, [N](const ScaledStream& x) {
-        // The residual spread evenly over the payments plus one payment, as
-        // a share of the amount financed.
-        const double start = (x.last / N + x.payment) / x.target;
-        return std::isfinite(start) ? start : x.last / N / x.target + x.payment / x.target;
-    });
+    const ScaledStream given = s;
+    const double percent = in.perYear * 100;
+    const std::optional<double> rate = scaledLevelRate(
+        s, N, 0.0001,
+        [N](const ScaledStream& x) {
+            // The residual spread evenly over the payments plus one payment,
+            // as a share of the amount financed.
+            const double start = (x.last / N + x.payment) / x.target;
+            return std::isfinite(start) ? start : x.last / N / x.target + x.payment / x.target;
+        },
+        [percent](double r) { return shownSpan(percent, r); });
     if (!rate) {
-        res.check = {5, "No interest rate fits these lease payments; please change them."};
+        switch (rootPastTheRates(given, N)) {
+            case PastTheRates::AboveTheLargest:
+                res.check = {5, "The implicit rate is too large to show; please change the payments."};
+                break;
+            case PastTheRates::NearMinusHundred:
+                res.check = {5, "The implicit rate is too close to -100% to show."};
+                break;
+            case PastTheRates::No:
+                res.check = {5, "No interest rate fits these lease payments; please change them."};
+                break;
+        }
         return res;
     }
     const double annual = in.perYear * 100 * *rate;

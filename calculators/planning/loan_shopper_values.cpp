@@ -1,5 +1,6 @@
 #include "calculators/planning/loan_shopper_values.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calculators/level_rate.h"
@@ -153,7 +154,19 @@ Table table(const Inputs& in) {
         if (!std::isfinite(s.last) || !std::isfinite(s.target))
             s = {J / 2, k == N ? 0.0 : row.balance / 2 + Q / 2, A / 2 - F / 2, -1};
         // Within 0.1% of the net amount, searched from the rate before.
-        const std::optional<double> rate = scaledLevelRate(s, k, 0.001, [start](const ScaledStream&) { return start; });
+        const ScaledStream given = s;
+        const std::optional<double> rate = scaledLevelRate(
+            s, k, 0.001, [start](const ScaledStream&) { return start; },
+            [t](double r) { return shownSpan(100 * t, r); });
+        // A root past every rate a double holds is no "no rate": the box
+        // that took it there.
+        const PastTheRates past = rate ? PastTheRates::No : rootPastTheRates(given, k);
+        if (past != PastTheRates::No) {
+            tab.rows.clear();
+            if (past == PastTheRates::AboveTheLargest) tab.check = rateTooLarge(in, t, J, row.balance, given, k, DBL_MAX);
+            else tab.check = {F < 0 ? 5 : (Q < 0 ? 6 : 2), "The implicit rate is too close to -100% to show."};
+            return tab;
+        }
         if (rate) {
             double annual = 100 * t * *rate;
             if (!std::isfinite(annual)) annual = 100 * (t * *rate);

@@ -1,9 +1,11 @@
 #include "calculators/planning/scaled_level_rate.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "calculators/level_rate.h"
+#include "screens/formatting.h"
 
 namespace planning {
 
@@ -25,17 +27,48 @@ std::optional<double> search(const ScaledStream& s, double n, double relTol,
 
 }  // namespace
 
+RateSpan shownSpan(double percent, double r) {
+    const double shown = percent * r;
+    // A figure past the largest double spans no other rate.
+    if (!std::isfinite(shown)) return {r, r};
+    const double half = screens::shownHalfUnit(shown, 2);
+    return {(shown - half) / percent, (shown + half) / percent};
+}
+
 std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,
-                                      const std::function<double(const ScaledStream&)>& start) {
+                                      const std::function<double(const ScaledStream&)>& start,
+                                      const std::function<RateSpan(double)>& shown) {
+    const ScaledStream given = s;
+    auto answers = [&](double rate) {
+        const RateSpan span = shown(rate);
+        return calc::levelRateHolds(given.payment, given.last, n, given.target, relTol * given.target, rate, span.lo,
+                                    span.hi);
+    };
     if (const int e = std::ilogb(s.target); e < kFewDigits) {
         const ScaledStream units = scaled(s, e);
         if (std::isfinite(units.payment) && std::isfinite(units.last)) s = units;
     }
-    if (const std::optional<double> rate = search(s, n, relTol, start)) return rate;
+    if (const std::optional<double> rate = search(s, n, relTol, start); rate && answers(*rate)) return rate;
     const int e = std::ilogb(std::max({std::fabs(s.payment), std::fabs(s.last), s.target}));
     if (e == 0) return std::nullopt;
-    s = scaled(s, e);
-    return search(s, n, relTol, start);
+    const ScaledStream retry = scaled(s, e);
+    if (std::ldexp(retry.target, e) != s.target) return std::nullopt;
+    s = retry;
+    if (const std::optional<double> rate = search(s, n, relTol, start); rate && answers(*rate)) return rate;
+    return std::nullopt;
+}
+
+PastTheRates rootPastTheRates(const ScaledStream& s, double n) {
+    // Far enough above every root the value falls below any target: a miss
+    // still above 0 at the largest rate has its root beyond it.
+    if (calc::levelMissSign(s.payment, s.last, n, s.target, DBL_MAX) > 0) return PastTheRates::AboveTheLargest;
+    // Towards -100% the value grows past any size with the sign of what is
+    // paid at the end, the last payment and the final sum together.
+    const double end = s.payment + s.last;
+    const double nearest = std::nextafter(-1.0, 0.0);
+    const int there = calc::levelMissSign(s.payment, s.last, n, s.target, nearest);
+    if (end != 0 && there != 0 && (end > 0) != (there > 0)) return PastTheRates::NearMinusHundred;
+    return PastTheRates::No;
 }
 
 }  // namespace planning

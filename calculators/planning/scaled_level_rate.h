@@ -15,6 +15,16 @@ struct ScaledStream {
     int shift = 0;
 };
 
+// The periodic rates that a rate's figure stands for: those that show as it
+// does.
+struct RateSpan {
+    double lo = 0, hi = 0;
+};
+
+// The span of a periodic rate r whose figure is percent x r, shown with two
+// decimals.
+RateSpan shownSpan(double percent, double r);
+
 // The per-period rate at which s's n payments and final sum are worth its
 // target to within relTol of it: calc::levelRateToTheLargest from start(s),
 // at s's scale or, where the target lies below 2^-960 (its worths and their
@@ -22,9 +32,18 @@ struct ScaledStream {
 // digits), in units of the target when the other amounts stay doubles
 // there. Where that finds nothing, once more in units of the largest of the
 // three amounts: the worth's parts can pass the largest double on the way
-// where those of the amounts so scaled do not. s is left at the scale of
-// the last search; nothing when no rate exists as a double.
+// where those of the amounts so scaled do not; but not where the target
+// would lose digits in those units, which would make it another stream.
+// A rate found is shown only where calc::levelRateHolds finds it an answer
+// of the stream as given, over the span shown(rate). s is left at the scale
+// of the last search; nothing when no rate is an answer.
 std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,
-                                      const std::function<double(const ScaledStream&)>& start);
+                                      const std::function<double(const ScaledStream&)>& start,
+                                      const std::function<RateSpan(double)>& shown);
+
+// Where a stream has no rate a double can hold: whether a root lies past
+// the largest rate, or between -100% and the nearest rate above it.
+enum class PastTheRates { No, AboveTheLargest, NearMinusHundred };
+PastTheRates rootPastTheRates(const ScaledStream& s, double n);
 
 }  // namespace planning

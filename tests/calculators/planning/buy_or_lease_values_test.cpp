@@ -181,6 +181,43 @@ TEST(LeaseRate, ARateTooLargeToShowIsNamed) {
     EXPECT_EQ(r.check.message, "The implicit rate is too large to show; please change the payments.");
 }
 
+// Leases whose rates the doubles' range or their logarithms' digits put
+// out of a plain search's reach: each shows its rate to the digits shown,
+// or says why it cannot, never a rate that is not the answer.
+TEST(LeaseRate, EdgesOfTheDoublesShowTheRateOrSayWhyNot) {
+    // 5.508e12 payments of -9.846489e-31 and a residual of 5.06215e-29 on
+    // 8.3399e272 financed: the parts are worth e^(1.07e11) times the amount
+    // and cancel to it where the residual and the payments over the rate
+    // nearly meet. 60-digit bisection on (1 + r)^-n (f - x / r) + x / r = T:
+    // -47,666,685.676915540%.
+    const auto big = planning::lease::implicitRate(
+        lease(7.46245e+273, 6.62846e+273, 24505782, 5.508e12, -9.846489e-31, 5.06215e-29));
+    ASSERT_EQ(big.check.box, -1) << big.check.message;
+    EXPECT_NEAR(big.annual, -47666685.676915540, 0.005);
+
+    const struct {
+        Inputs in;
+        const char* message;
+    } refused[] = {
+        // 1e10 paid a period on for 1e-300 financed: a rate of 1e310 a
+        // period, past the largest double.
+        {lease(1e-300, 0, 1, 1, 1e10, 0), "The implicit rate is too large to show; please change the payments."},
+        // 1 paid a period on for 1e300 financed: 1 + r = 1e-300, nearer
+        // -100% than any double above it.
+        {lease(1e300, 0, 1, 1, 1, 0), "The implicit rate is too close to -100% to show."},
+        // At most 8.5e-173 is ever worth the payments of 2.55e-161 against
+        // a residual of -1.96e207, short of the 2.3e-128 financed: no rate.
+        {lease(2.3007614407430037e-128, 8.4774079798567576e-216, 4, 33, 2.5512280884933084e-161,
+               -1.9585865544041244e+207),
+         "No interest rate fits these lease payments; please change them."},
+    };
+    for (const auto& c : refused) {
+        const auto r = planning::lease::implicitRate(c.in);
+        EXPECT_EQ(r.check.box, 5) << c.message;
+        EXPECT_EQ(r.check.message, c.message);
+    }
+}
+
 TEST(LeaseCheck, CountsPastTheWholeNumbersOfTheResults) {
     const double largest = std::numeric_limits<double>::max();
     const double firstPast = 9223372036854775808.0;  // 2^63

@@ -399,6 +399,28 @@ TEST(LoanShopTable, RatesPastTheSharedGridAreFound) {
     }
 }
 
+// Loans whose dates no rate fits, though a search at another scale would
+// have met its tolerance: 3.23851e-157 borrowed at 0% over 13.5 years of
+// 230,595 payments a year is paid by payments that round to $0.00, so each
+// date's payments and balance, with a penalty of -2.39327e269, are worth
+// less than 0 at every rate, and at maturity nothing at all: "no rate" on
+// every row. And a root nearer -100% than the doubles reach: a dollar
+// borrowed for one payment of $1.00 with fees of -1e20 makes it worth
+// 1e20 + 1, so 1 + r = 1 / (1e20 + 1): refused on the fees.
+TEST(LoanShopTable, DatesWithoutARootShowNoRate) {
+    const auto tab = planning::loanshop::table(loan(3.23851e-157, 0, 13.5, 230595, 0, -2.39327e+269));
+    ASSERT_EQ(tab.check.box, -1) << tab.check.message;
+    ASSERT_FALSE(tab.rows.empty());
+    for (const auto& row : tab.rows) {
+        EXPECT_EQ(row.annual, 0) << row.date;
+        EXPECT_FALSE(row.rateFound) << row.date;
+    }
+    const auto near = planning::loanshop::table(loan(1, 0, 1, 1, -1e20, 0));
+    EXPECT_EQ(near.check.box, 5);
+    EXPECT_EQ(near.check.message, "The implicit rate is too close to -100% to show.");
+    EXPECT_TRUE(near.rows.empty());
+}
+
 // A rate whose annual percentage passes the largest double: a dollar
 // borrowed for two years with a penalty of 1e308 after the first, where
 // 1 + r is about 1e308 a year.

@@ -27,7 +27,8 @@ TEST(ScaledLevelRate, SearchedAtTheScaleWhereTheWorthsKeepTheirDigits) {
     };
     for (const Case& c : cases) {
         ScaledStream s = c.given;
-        const auto r = planning::scaledLevelRate(s, 1, 1e-4, [](const ScaledStream&) { return 0.0; });
+        const auto r = planning::scaledLevelRate(
+            s, 1, 1e-4, [](const ScaledStream&) { return 0.0; }, [](double x) { return planning::shownSpan(100, x); });
         ASSERT_TRUE(r.has_value()) << c.what;
         // One payment of 1.1 a period on is worth 1.1 / (1 + r): within a
         // ten-thousandth of 1 (and of the 34 bits of 1.1 kept below the
@@ -42,17 +43,48 @@ TEST(ScaledLevelRate, SearchedAtTheScaleWhereTheWorthsKeepTheirDigits) {
 TEST(ScaledLevelRate, NoRateLeavesTheScaleOfTheLastSearch) {
     // 1e300 paid a period on is worth 1e-300 only at a rate of about 1e600.
     // In units of the target the payment passes the largest double, so the
-    // first search runs as given, the second in units of the payment, 2^996.
+    // first search runs as given; in units of the payment, 2^996, the target
+    // would fall below the smallest double, so no second search is made.
     ScaledStream s{1e300, 0, 1e-300, 0};
-    std::optional<double> start;
-    const auto r = planning::scaledLevelRate(s, 1, 1e-4, [&](const ScaledStream& at) {
-        start = at.payment;
-        return 0.0;
-    });
+    int searches = 0;
+    const auto r = planning::scaledLevelRate(
+        s, 1, 1e-4,
+        [&](const ScaledStream& at) {
+            ++searches;
+            EXPECT_EQ(at.payment, 1e300);
+            return 0.0;
+        },
+        [](double x) { return planning::shownSpan(100, x); });
     EXPECT_FALSE(r.has_value());
-    EXPECT_EQ(s.shift, -996);
-    EXPECT_EQ(s.payment, std::ldexp(1e300, -996));
-    EXPECT_EQ(start, s.payment);
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(s.shift, 0);
+}
+
+// Streams that no rate meets, whose amounts lie so far apart that a search
+// at another scale would lose one of them: no rate, where a target lost to
+// 0 met a worth lost to 0 at any high rate. And a stream whose parts pass
+// the largest double on the way and cancel to the target: its rate to the
+// digits shown.
+TEST(ScaledLevelRate, ARateOnlyWhereTheStreamAsGivenHasARoot) {
+    struct Case {
+        const char* what;
+        ScaledStream given;
+        double n;
+    } none[] = {
+        // A negative final sum and no payments are worth less than 0 at
+        // every rate.
+        {"a penalty of -2.39327e269 for a net amount of 3.23851e-157", {0, -2.39327e+269, 3.23851e-157, 0}, 230595},
+        {"nothing paid for 3.23851e-157", {0, 0, 3.23851e-157, 0}, 3113032},
+        {"payments of -1e300 for 1e-300", {-1e300, 0, 1e-300, 0}, 12},
+    };
+    for (const Case& c : none) {
+        ScaledStream s = c.given;
+        EXPECT_FALSE(planning::scaledLevelRate(
+                         s, c.n, 1e-3, [](const ScaledStream&) { return 0.01; },
+                         [](double x) { return planning::shownSpan(1200, x); })
+                         .has_value())
+            << c.what;
+    }
 }
 
 }  // namespace

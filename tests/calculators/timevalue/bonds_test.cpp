@@ -311,6 +311,13 @@ TEST_F(BondResults, PricesAndYieldsNearTheEndsOfTheDoubles) {
     ASSERT_EQ(w->gCheck, -1) << w->gWarning;
     EXPECT_NEAR(w->gR, 15.592756821971400, 0.02);
     EXPECT_NEAR(w->gDuration, 10000, 1e-9);
+    // The same price's one digit found from the logarithms, which keep all
+    // of theirs: in 604 years (1e306 / 2^-1074)^(1 / 604) - 1 =
+    // 1001.2798866807257% (40 digits), where the value's own digits, lost
+    // among the subnormal doubles, would take it 0.1% away.
+    solve(kYield, 1, 604, 0, 1e306, 4.9406564584124654e-324);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gR, 1001.2798866807257, 1e-9);
     // 1e-320 in 1000 years for 1e10: (1e-320 / 1e10)^(1 / 1000) - 1 =
     // -53.226486392%, and 1000 years.
     solve(kYield, 1, 1000, 0, 1e-320, 1e10);
