@@ -153,6 +153,34 @@ double portfolioSD(const Market& m, const Vec& w) {
     return std::min(std::ldexp(std::sqrt(v), e), riskiestHeld(m, w));
 }
 
+namespace {
+
+// a + b and its rounding error: a + b = sum + err exactly.
+struct TwoSum {
+    double sum, err;
+};
+TwoSum twoSum(double a, double b) {
+    const double s = a + b, bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// The point k steps of `steps` from lo towards hi, ((steps - k) lo + k hi)
+// / steps, for ends further apart than the largest double. Both ends then
+// lie beyond 2^969, so the scaling by 2^-8 that keeps the products finite
+// is exact; the products and their sum keep their rounding errors, so that
+// ends which cancel leave the exact rest, rounded once.
+double pointBetween(double lo, double hi, Int64 k, Int64 steps) {
+    const double a = std::ldexp(lo, -8), b = std::ldexp(hi, -8);
+    const double ca = static_cast<double>(steps - k), cb = static_cast<double>(k);
+    const double pa = a * ca, pb = b * cb;
+    const double ea = std::fma(a, ca, -pa), eb = std::fma(b, cb, -pb);
+    const TwoSum s = twoSum(pa, pb), e = twoSum(ea, eb);
+    const double sum = s.sum + ((s.err + e.sum) + e.err);
+    return std::ldexp(sum / static_cast<double>(steps), 8);
+}
+
+}  // namespace
+
 TargetGrid targetMeans(double minMean, double maxMean) {
     TargetGrid g;
     const double range = maxMean - minMean;
@@ -168,12 +196,12 @@ TargetGrid targetMeans(double minMean, double maxMean) {
     }
     for (Int64 i = 1; i < g.count; ++i) g.target.at(i) = static_cast<double>(i - 1) * g.step + minMean;
     if (!std::isfinite(range)) {
-        // Means further apart than the largest double: the grid is laid out
-        // on halves, which is exact at that size.
+        // Means further apart than the largest double: each target from the
+        // two ends without rounding them first, so that a target at or near
+        // 0, between means of opposite sign, keeps its digits.
         g.step = maxMean / 50 - minMean / 50;
         for (Int64 i = 1; i < g.count; ++i)
-            g.target.at(i) =
-                std::clamp(2 * (static_cast<double>(i - 1) * (g.step / 2) + minMean / 2), minMean, maxMean);
+            g.target.at(i) = std::clamp(pointBetween(minMean, maxMean, i - 1, 50), minMean, maxMean);
     }
     g.target.at(g.count) = maxMean;
     return g;
@@ -511,7 +539,11 @@ Vec cleanWeights(const Vec& w, Int64 n) {
     return out;
 }
 
-Portfolio frontierPortfolio(const Market& m, const Scaled& s, double target, double scaledTarget, unsigned& hint) {
+// wideRange: the means lie further apart than the largest double, where the
+// mean worked out from the weights can lose every digit of a target near 0
+// to the rounding of means near 1e308; the row shows the target itself.
+Portfolio frontierPortfolio(const Market& m, const Scaled& s, double target, double scaledTarget, bool wideRange,
+                            unsigned& hint) {
     Candidate c = bestSupport(m.n, hint, [&](unsigned mask) { return frontierOn(s, m, mask, scaledTarget); });
     Portfolio p;
     if (!c.feasible) {
@@ -527,7 +559,7 @@ Portfolio frontierPortfolio(const Market& m, const Scaled& s, double target, dou
     hint = supportOf(p.weight, m.n);
     p.mean = portfolioMean(m, p.weight);
     // The weights give the target up to rounding: show the target itself.
-    if (std::fabs(p.mean - target) <= 1e-9 * (std::fabs(target) + 1)) p.mean = target;
+    if (wideRange || std::fabs(p.mean - target) <= 1e-9 * (std::fabs(target) + 1)) p.mean = target;
     p.sd = portfolioSD(m, p.weight);
     return p;
 }
@@ -544,7 +576,7 @@ Portfolio minimumVariance(const Market& m, double target) {
     const double range = hi - lo;
     for (Int64 i = 1; i <= m.n; ++i) s.mean[i] = range > 0 ? fractionOf(m.mean[i], lo, hi) : 0;
     unsigned hint = 0;
-    return frontierPortfolio(m, s, target, range > 0 ? fractionOf(target, lo, hi) : 0, hint);
+    return frontierPortfolio(m, s, target, range > 0 ? fractionOf(target, lo, hi) : 0, !std::isfinite(range), hint);
 }
 
 Frontier efficientFrontier(const Market& m) {
@@ -567,7 +599,7 @@ Frontier efficientFrontier(const Market& m) {
         const double t = grid.target.at(r);
         const double scaled =
             r == f.count ? (range > 0 ? 1.0 : 0.0) : (range > 0 ? fractionOf(t, f.minMean, f.maxMean) : 0);
-        f.row.at(r) = frontierPortfolio(m, s, t, scaled, hint);
+        f.row.at(r) = frontierPortfolio(m, s, t, scaled, !std::isfinite(range), hint);
     }
     return f;
 }

@@ -887,6 +887,39 @@ TEST(MeanVarianceExtremes, MeansFurtherApartThanTheLargestDouble) {
     EXPECT_EQ(one.row[1].mean, top);
 }
 
+TEST(MeanVarianceExtremes, TargetsNearZeroBetweenMeansPastTheLargestDoubleKeepTheirDigits) {
+    // Means of opposite sign further apart than the largest double: a
+    // target that falls at or near 0 is the small rest of ends near 1e308,
+    // worked out here in exact rationals from the doubles typed. The
+    // frontier's mean column shows the target itself.
+    const struct {
+        double lo, hi;
+        Int64 row;     // the target lo + (row - 1) (hi - lo) / 50
+        double exact;  // the nearest double to it
+    } cases[] = {
+        {-36e306, 144e306, 11, 0.0},
+        {-18e306, 162e306, 6, 4.9896007738368e+290},
+        {-6e307, 14e307, 16, 3.99168061906944e+291},
+        {-1.5e308, 0.5e308, 38, -2e+306},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.lo << " " << c.hi << " row " << c.row);
+        const mv::TargetGrid g = mv::targetMeans(c.lo, c.hi);
+        ASSERT_EQ(g.count, 51);
+        const double t = g.target.at(c.row);
+        if (c.exact == 0) EXPECT_EQ(t, 0);
+        else EXPECT_LT(relativeError(t, c.exact), 1e-15L);
+        const mv::GridValues v = mv::validateGrid(2, false, false, false, grid({c.lo, c.hi, 10, 20, 0}));
+        ASSERT_EQ(v.verdict.box, -1);
+        const mv::Frontier f = mv::efficientFrontier(v.market);
+        EXPECT_EQ(f.row.at(c.row).mean, t);
+        // On the frontier of two uncorrelated assets w1 = (hi - t) / (hi - lo).
+        const long double w1 = (static_cast<long double>(c.hi) - c.exact) /
+                               (static_cast<long double>(c.hi) - static_cast<long double>(c.lo));
+        EXPECT_NEAR(f.row.at(c.row).weight[1], static_cast<double>(w1), 1e-12);
+    }
+}
+
 TEST(MeanVarianceExtremes, AnAssetFarBelowASafeReturnNearTheTopIsNotHeld) {
     // Relative to the 1e-300 by which asset 1 beats the safe return of 0,
     // asset 2 falls short by 1e600: however it hedges asset 1, holding any
