@@ -194,6 +194,38 @@ TEST_F(MeanVariancePaint, PrintedPages) {
 // and differences are doubles: the table, the chart and their pages show
 // only finite numbers, every text on its surface and none over another on
 // its line.
+TEST_F(MeanVariancePaint, AMeanNearZeroBetweenMeansPastTheLargestDoubleKeepsItsDigits) {
+    // Means of opposite sign further apart than the largest double; the
+    // frontier's target in the listed row is, in exact rationals from the
+    // doubles typed, 0 and 4.98960077e290.
+    const struct {
+        std::vector<std::string> boxes;
+        Int64 y;  // the baseline of the listed row
+        const char* mean;
+    } cases[] = {
+        {{"-36e306", "144e306", "10", "20", "0", "0"}, 90 + 16 * 2, "0.000"},
+        {{"-18e306", "162e306", "10", "20", "0", "0"}, 90 + 16, "4.990e+290"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boxes[0]);
+        resetApplication();
+        _EarlyStartup();
+        _LateStartup();
+        start("MeanVariance");
+        setup("2", true);
+        fill(c.boxes);
+        ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+        ASSERT_EQ(w().gWindow, 3);
+        const RecordingGraphics g = paint();
+        // The mean is the row's leftmost figure.
+        const DrawOp* first = nullptr;
+        for (const DrawOp* op : g.texts())
+            if (op->y == c.y && (!first || op->x < first->x)) first = op;
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->text, c.mean);
+    }
+}
+
 TEST_F(MeanVariancePaint, ExtremeGridsStayFiniteOnTheirSurfacesAndApart) {
     struct Grid {
         const char* count;
