@@ -2,6 +2,7 @@
 // equals its price, and the chart of present value against required return.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,28 @@
 namespace {
 
 constexpr Int64 kStoredRates = 10;
-// Curve points are plotted only while the present value stays within this
-// size: past it the scale would hide the rest of the curve.
-constexpr double kPlotLimit = 1e15;
+// Curve points are plotted only while the present value stays within
+// 10^5 times the cash flow's own size (its largest amount or its price),
+// and always up to 10^15: past that the scale would hide the rest of the
+// curve. For amounts and prices of up to ten digits the limit is 10^15.
+constexpr double kPlotFloor = 1e15;
+constexpr double kPlotPerSize = 1e5;
+
+// The largest present value plotted for these flows at this price; past
+// the largest double, every finite one.
+double plotLimit(const std::vector<timevalue::CashFlow>& flows, double price) {
+    double size = std::fabs(price);
+    for (const timevalue::CashFlow& f : flows) size = std::max(size, std::fabs(f.amount));
+    return std::max(kPlotFloor, kPlotPerSize * size);
+}
 
 // Number of digits of a whole, non-negative number.
 Int64 digitCount(double v) {
     // The platform writes every whole number below 10^15 digit by digit.
     if (v < 1e15) return Len(Str(v));
+    // The width of a range whose finite ends lie further apart than the
+    // largest double: below twice it, so of 309 digits.
+    if (!std::isfinite(v)) return std::numeric_limits<double>::max_exponent10 + 1;
     return toInt64(std::floor(std::log10(v))) + 1;
 }
 
@@ -86,10 +101,11 @@ void IRRResults(MainWindow& w) {
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
     w.gNum = 0;
+    const double limit = plotLimit(flows, price);
     double ymin = price, ymax = price;
     for (double x = c; x < d; x += 1) {
         const double y = timevalue::presentValue(flows, 0.01 * x);
-        if (!std::isfinite(y) || std::fabs(y) > kPlotLimit) continue;
+        if (!std::isfinite(y) || std::fabs(y) > limit) continue;
         ++w.gNum;
         graphModule.gXToGraph(w.gNum, 1) = x;
         graphModule.gYToGraph(w.gNum, 1) = y;

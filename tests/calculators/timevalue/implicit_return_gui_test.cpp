@@ -1,14 +1,17 @@
 // Implicit Return in the real window: the rate sentence, the present-value
 // curve in blue and the price line in red, and the way back to the data; a
-// sentence of ten long rates wrapped clear of the chart.
+// sentence of ten long rates wrapped clear of the chart; the curves of cash
+// flows far past ten digits, on screen and on the printed page.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "charts/graph_module.h"
 #include "tests/calculators/timevalue/timevalue_gui.h"
 #include "tests/support/measured_paint.h"
+#include "tests/support/printed_page.h"
 
 namespace {
 
@@ -115,6 +118,103 @@ TEST(ImplicitReturnGui, TenLongRatesWrapAboveTheChart) {
     ASSERT_NE(title, nullptr);
     EXPECT_GT(title->top(), static_cast<double>(last) + 1);
     EXPECT_TRUE(h.errors.empty());
+}
+
+// Three flows of 1e15 (or 1e300) at times 1, 2 and 3 for 2.5 times as much
+// (9.70%): the blue curve passes the pixel of every whole percent from 0%
+// to 29% at its present value, on a y axis from 0 to 3 times the scale, in
+// the window and on the printed page; none is drawn at 30%.
+TEST(ImplicitReturnGui, LargeCashFlowsDrawTheirCurveOnScreenAndPaper) {
+    struct Plot {
+        const char* what;
+        int x0, y0, width, height;
+    };
+    const Plot plots[] = {{"window", 80, 420, 480, 360}, {"page", 90, 360, 410, 240}};
+    for (const char* exponent : {"e15", "e300"}) {
+        SCOPED_TRACE(exponent);
+        const double scale = std::stod(std::string("1") + exponent);
+        auto& h = gui::Harness::start();
+        ASSERT_TRUE(h.triggerMenu("IRR"));
+        MainWindow& w = h.window();
+        const std::string one = std::string("1") + exponent, price = std::string("2.5") + exponent;
+        enterBoxes(h, {{1, "1"}, {2, "2"}, {3, "3"}, {21, one.c_str()}, {22, one.c_str()}, {23, one.c_str()},
+                       {41, price.c_str()}});
+        ASSERT_TRUE(h.pressOkay());
+        ASSERT_EQ(w.gWindow, 2);
+        ASSERT_EQ(w.gK, 1);
+        EXPECT_EQ(w.gNum, 30);
+
+        QImage page;
+        EXPECT_EQ(printed::textFaults(w, page), "");
+        const QImage window = h.grab();
+        keep(window, (std::string("implicit_return_1") + exponent + ".png").c_str());
+        keep(page, (std::string("implicit_return_1") + exponent + "_page.png").c_str());
+        for (const Plot& p : plots) {
+            SCOPED_TRACE(p.what);
+            const QImage& img = std::string(p.what) == "window" ? window : page;
+            for (int x = 0; x <= 30; ++x) {
+                double pv = 0;
+                for (int t = 1; t <= 3; ++t) pv += scale / std::pow(1 + 0.01 * x, t);
+                const int px = p.x0 + static_cast<int>(std::lround(x * p.width / 30.0));
+                const int py = p.y0 - static_cast<int>(std::lround(pv / (3 * scale) * p.height));
+                EXPECT_EQ(countIn(img, px - 1, py - 2, px + 1, py + 2, isBlue) > 0, x < 30) << x << "%";
+            }
+            // The price line at 2.5 of the 3 units.
+            const int yPrice = p.y0 - p.height * 5 / 6;
+            EXPECT_GT(countIn(img, p.x0, yPrice - 1, p.x0 + p.width, yPrice + 1, isRed), p.width * 3 / 4);
+        }
+        EXPECT_TRUE(h.errors.empty());
+    }
+}
+
+// Cash flows and prices near the largest double: the curve is drawn, the
+// tick labels are finite numbers, and no text leaves the window or the page
+// or runs into another, even where the y range is wider than the largest
+// double.
+TEST(ImplicitReturnGui, ValuesNearTheLargestDoubleDrawALabelledCurve) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Int64, const char*>> boxes;
+    };
+    const Case cases[] = {
+        {"5e307", {{1, "1"}, {2, "2"}, {3, "3"}, {21, "5e307"}, {22, "5e307"}, {23, "5e307"}, {41, "1.25e308"}}},
+        {"pm1.79e308", {{1, "1"}, {21, "1.79e308"}, {41, "-1.79e308"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& h = gui::Harness::start();
+        ASSERT_TRUE(h.triggerMenu("IRR"));
+        MainWindow& w = h.window();
+        for (const auto& [k, text] : c.boxes) enterBox(h, k, text);
+        ASSERT_TRUE(h.pressOkay());
+        ASSERT_EQ(w.gWindow, 2);
+        EXPECT_GE(w.gNum, 30);
+
+        QImage page;
+        EXPECT_EQ(printed::textFaults(w, page), "");
+        const QImage window = h.grab();
+        keep(window, (std::string("implicit_return_") + c.name + ".png").c_str());
+        keep(page, (std::string("implicit_return_") + c.name + "_page.png").c_str());
+        EXPECT_GT(countIn(window, 81, 60, 560, 418, isBlue), 200);
+        EXPECT_GT(countIn(page, 91, 120, 500, 358, isBlue), 150);
+        // The y axis's tick labels end left of it (at 80 on screen, 90 on
+        // paper).
+        auto yLabels = [](const std::vector<measured::Text>& texts, double axis) {
+            std::vector<std::string> out;
+            for (const measured::Text& t : texts)
+                if (t.right() < axis) out.push_back(t.s);
+            return out;
+        };
+        for (const auto& labels : {yLabels(measured::paintWindow(w), 80), yLabels(printed::print(w).texts, 90)}) {
+            EXPECT_EQ(static_cast<Int64>(labels.size()), graphModule.gMajorYMarks(1) + 1);
+            for (const std::string& l : labels) {
+                std::size_t used = 0;
+                EXPECT_TRUE(std::isfinite(std::stod(l, &used))) << l;
+                EXPECT_EQ(used, l.size()) << l;
+            }
+        }
+        EXPECT_TRUE(h.errors.empty());
+    }
 }
 
 }  // namespace

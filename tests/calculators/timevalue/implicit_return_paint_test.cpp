@@ -3,6 +3,9 @@
 // with its price line, and both screens on the printed page.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "tests/support/drawn_chart.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
@@ -192,6 +195,51 @@ TEST_F(ImplicitReturnPaint, PrintedResultsUseThePaperChartBox) {
     EXPECT_TRUE(hasLine(page, 90, 240, 500, 240, kRed));
     // The next paint on screen draws in the screen box again.
     EXPECT_EQ(chartBoxDrawn(paint()), "40 40 600 440");
+}
+
+// Three flows of 1e15 (or 1e300) at times 1, 2 and 3 for 2.5 times as much:
+// 9.70%, and a curve of 30 points, 0% to 29%, on a y axis from 0 to 3
+// times the scale. Every point is joined to the next by a blue segment at
+// the pixels of its rate and present value, on screen and on paper, under
+// the red price line.
+TEST_F(ImplicitReturnPaint, LargeCashFlowsDrawTheirWholeCurve) {
+    struct Surface {
+        const char* what;
+        Int64 right;                  // of the sentence's band
+        Int64 x0, y0, width, height;  // the plot area's origin and size
+    };
+    const Surface surfaces[] = {{"window", 600, 80, 420, 480, 360}, {"page", 480, 90, 360, 410, 240}};
+    for (const char* exponent : {"e15", "e300"}) {
+        const double scale = std::stod(std::string("1") + exponent);
+        start("IRR");
+        for (Int64 j = 1; j <= 3; ++j) {
+            enterBox(j, std::to_string(j));
+            enterBox(20 + j, std::string("1") + exponent);
+        }
+        enterBox(41, std::string("2.5") + exponent);
+        press();
+        ASSERT_EQ(w().gWindow, 2);
+        for (const Surface& s : surfaces) {
+            SCOPED_TRACE(std::string(exponent) + " " + s.what);
+            const RecordingGraphics g = std::string(s.what) == "window" ? paint() : print();
+            expectSentence(g, "The implicit (or internal) rate of return: 9.70%", 10, s.right);
+            auto px = [&](double percent) { return s.x0 + std::lround(percent * (static_cast<double>(s.width) / 30)); };
+            auto py = [&](double value) {
+                return s.y0 - std::lround(value * (static_cast<double>(s.height) / (3 * scale)));
+            };
+            auto pv = [&](double percent) {
+                double sum = 0;
+                for (int t = 1; t <= 3; ++t) sum += scale / std::pow(1 + 0.01 * percent, t);
+                return sum;
+            };
+            Int64 segments = 0;
+            for (const DrawOp* op : g.lines()) segments += op->color == kBlue ? 1 : 0;
+            EXPECT_EQ(segments, 29);
+            for (int x = 1; x < 30; ++x)
+                EXPECT_TRUE(hasLine(g, px(x), py(pv(x)), px(x - 1), py(pv(x - 1)), kBlue)) << x << "%";
+            EXPECT_TRUE(hasLine(g, s.x0, py(2.5 * scale), s.x0 + s.width, py(2.5 * scale), kRed));
+        }
+    }
 }
 
 TEST_F(ImplicitReturnPaint, PrintedDataScreenClosesUpTheGridAndRestoresIt) {

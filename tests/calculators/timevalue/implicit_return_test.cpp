@@ -286,6 +286,90 @@ TEST_F(ImplicitReturnResults, RateBelowMinusNinetyKeepsTheCurveFinite) {
     EXPECT_TRUE(std::isfinite(graphModule.gMinPlotY(1)));
 }
 
+// Cash flows far larger than ten digits keep their whole curve, one point
+// for every whole percent of the x range, and a y range in steps of the
+// leading power of ten of the largest value: the chart of 1, 1 and 1 at
+// times 1, 2 and 3 for 2.5 (9.70%), or of 5 a year out for 100 (-95%),
+// at a larger scale. Past about 10^303 every finite value is plotted.
+TEST_F(ImplicitReturnResults, LargeCashFlowsKeepTheirWholeCurve) {
+    struct Case {
+        double scale;
+        std::vector<CashFlow> flows;  // amounts in units of scale
+        double price;                 // likewise
+        double rate;                  // in percent, to two decimals
+        double c, d;                  // the curve's x range
+        double xEnd;                  // the x axis's end, raised to whole marks
+        double top;                   // the y range's top, in units of scale
+        Int64 yIntervals;
+    };
+    const Case cases[] = {
+        {1e15, {{1, 1}, {2, 1}, {3, 1}}, 2.5, 9.70, 0, 30, 30, 3, 3},
+        {1e100, {{1, 1}, {2, 1}, {3, 1}}, 2.5, 9.70, 0, 30, 30, 3, 3},
+        {1e300, {{1, 1}, {2, 1}, {3, 1}}, 2.5, 9.70, 0, 30, 30, 3, 3},
+        // The value at 0% is 1.5e308: a whole step of 1e308 past it is not
+        // a number, so the axis ends at that value, in two steps.
+        {5e307, {{1, 1}, {2, 1}, {3, 1}}, 2.5, 9.70, 0, 30, 30, 3, 2},
+        // -100% has no value; from -99% (500 times the scale) on, all.
+        {1e15, {{1, 5}}, 100, -95.00, -100, 30, 40, 500, 5},
+        {1e300, {{1, 5}}, 100, -95.00, -100, 30, 40, 500, 5},
+    };
+    for (const Case& k : cases) {
+        std::vector<CashFlow> flows = k.flows;
+        for (CashFlow& f : flows) f.amount *= k.scale;
+        const double price = k.price * k.scale;
+        SCOPED_TRACE(testing::Message() << "scale " << k.scale << ", price " << price);
+        enter(flows, price);
+        IRRResults(*w);
+        ASSERT_EQ(w->gCheck, -1);
+        ASSERT_EQ(w->gK, 1);
+        EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), k.rate);
+        EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows, price, -0.98, 0.5), 0.01);
+        EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), k.c);
+        EXPECT_DOUBLE_EQ(graphModule.gMaxPlotX(1), k.xEnd);
+        const double first = k.c == -100 ? -99 : k.c;
+        ASSERT_EQ(w->gNum, static_cast<Int64>(k.d - first));
+        for (Int64 i = 1; i <= w->gNum; ++i) EXPECT_DOUBLE_EQ(graphModule.gXToGraph(i, 1), first + static_cast<double>(i - 1));
+        expectCurveIsPresentValue();
+        EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0);
+        EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), k.top * k.scale);
+        EXPECT_EQ(graphModule.gMajorYMarks(1), k.yIntervals);
+        EXPECT_EQ(graphModule.gLastObs, w->gNum);
+    }
+}
+
+// Amounts and prices of up to ten digits keep the chart they always had:
+// present values past 10^15 are left out, those up to it stay, however
+// small the flow.
+TEST_F(ImplicitReturnResults, TenDigitFlowsKeepTheirPlotLimit) {
+    struct Case {
+        CashFlow flow;
+        double price;
+        double firstX;  // the first whole percent plotted
+        double top;
+    };
+    const Case cases[] = {
+        // 1 at 8 years for 9,999,999,999 (-94.38%): 1e16 at -99% is left
+        // out, 50^8 = 3.90625e13 at -98% is the largest plotted.
+        {{8, 1}, 9999999999, -98, 4e13},
+        // 0.001 at 8 years for 1,000,000 (-92.50%): 1e13 at -99% stays.
+        {{8, 0.001}, 1000000, -99, 1e13},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.price);
+        enter({k.flow}, k.price);
+        IRRResults(*w);
+        ASSERT_EQ(w->gK, 1);
+        EXPECT_LT(w->gAlph(1), -90);
+        EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -100);
+        // Points up to 29%; marks of 20 take the axis to 40.
+        EXPECT_DOUBLE_EQ(graphModule.gMaxPlotX(1), 40);
+        ASSERT_EQ(w->gNum, static_cast<Int64>(30 - k.firstX));
+        EXPECT_DOUBLE_EQ(graphModule.gXToGraph(1, 1), k.firstX);
+        expectCurveIsPresentValue();
+        EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), k.top);
+    }
+}
+
 TEST_F(ImplicitReturnResults, UndefinedPointsNearMinusHundredAreLeftOut) {
     // Flows of both signs far out: near -100% their present values overflow
     // and their difference is undefined.
@@ -323,12 +407,20 @@ TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
 
 // A price near the largest double, of either sign, or one so far below 0
 // that a step of 1 cannot move it, still gets a y range that holds it and
-// the curve, with its marks.
+// the curve, with its marks; so does a curve as far above 0 as the price is
+// below, a range wider than the largest double. No rate: 50 points.
 TEST_F(ImplicitReturnResults, PricesAtTheEndsOfTheDoublesGetAFiniteYRange) {
-    for (double price : {1.7976e308, 1.5e308, -1.7976e308, -1e300}) {
-        enter({{1, price == -1e300 ? 1e300 : 1.0}}, price);
+    struct Case {
+        double amount, price;
+    };
+    for (const Case& c : {Case{1, 1.7976e308}, Case{1, 1.5e308}, Case{1, -1.7976e308}, Case{1e300, -1e300},
+                          Case{1.79e308, -1.79e308}}) {
+        const double price = c.price;
+        enter({{1, c.amount}}, price);
         IRRResults(*w);
         ASSERT_EQ(w->gCheck, -1) << price;
+        EXPECT_EQ(w->gK, 0) << price;
+        EXPECT_EQ(w->gNum, 50) << price;
         const double bottom = graphModule.gMinPlotY(1), top = graphModule.gMaxPlotY(1);
         EXPECT_TRUE(std::isfinite(bottom) && std::isfinite(top)) << price;
         EXPECT_LE(bottom, std::min(price, 0.0)) << price;
