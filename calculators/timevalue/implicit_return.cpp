@@ -1,6 +1,8 @@
 // Implicit Return: the rates at which the present value of a dated cash flow
 // equals its price, and the chart of present value against required return.
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -46,7 +48,11 @@ Int64 digitCount(double v) {
     // The width of a range whose finite ends lie further apart than the
     // largest double: below twice it, so of 309 digits.
     if (!std::isfinite(v)) return std::numeric_limits<double>::max_exponent10 + 1;
-    return toInt64(std::floor(std::log10(v))) + 1;
+    // Written out in full: a logarithm rounds up to the next power of ten
+    // for a number just below it (9,999,999,999,999,998).
+    std::array<char, std::numeric_limits<double>::max_exponent10 + 2> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), v, std::chars_format::fixed, 0);
+    return static_cast<Int64>(written.ptr - digits.data());
 }
 
 

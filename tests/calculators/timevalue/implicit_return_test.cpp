@@ -259,6 +259,10 @@ TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
         {999999999999999.0, 1e15, 5},  // 15 digits: step 1e14; 10 steps, so 5 of 2e14
         {1e15, 1e15, 1},               // 16 digits: step 1e15
         {3e16, 3e16, 3},               // 17 digits: step 1e16
+        // Just below a power of ten, whose logarithm rounds up to it: 16
+        // and 17 digits, steps of 1e15 and 1e16, 10 steps so 5 of twice.
+        {9999999999999998.0, 1e16, 5},
+        {99999999999999984.0, 1e17, 5},
     };
     for (const Case& c : cases) {
         enter({{1, 1}}, c.price);
