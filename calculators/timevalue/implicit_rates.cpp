@@ -136,17 +136,25 @@ std::vector<double> turningRates(const std::vector<CashFlow>& flows, double from
 bool flat(const std::vector<CashFlow>& flows, double price) {
     struct Group {
         double sum = 0, size = 0;
+        long double wideSum = 0, wideSize = 0;  // where those pass the largest double
     };
     std::map<double, Group> byTime;
-    byTime[0] = {-price, std::fabs(price)};
+    byTime[0] = {-price, std::fabs(price), -static_cast<long double>(price), std::fabs(price)};
     for (const CashFlow& f : flows) {
         Group& g = byTime[f.time];
         g.sum += f.amount;
         g.size += std::fabs(f.amount);
+        g.wideSum += f.amount;
+        g.wideSize += std::fabs(f.amount);
     }
     const double slack = 4 * static_cast<double>(flows.size() + 2) * std::numeric_limits<double>::epsilon();
-    return std::all_of(byTime.begin(), byTime.end(),
-                       [slack](const auto& t) { return std::fabs(t.second.sum) <= slack * t.second.size; });
+    return std::all_of(byTime.begin(), byTime.end(), [slack](const auto& t) {
+        const Group& g = t.second;
+        if (std::isfinite(g.size)) return std::fabs(g.sum) <= slack * g.size;
+        // Sums past the largest double (two amounts of 1.79e308 at one
+        // time), which do not cancel for being infinite.
+        return std::fabs(g.wideSum) <= slack * g.wideSize;
+    });
 }
 
 // The present value less the price, with the amounts paid today taken off

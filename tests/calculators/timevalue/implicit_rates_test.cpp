@@ -61,6 +61,11 @@ TEST(ImplicitRates, NoRateAndNoUniqueRate) {
     EXPECT_TRUE(flat.ratesPercent.empty());
     // So are flows at one time whose amounts cancel, up to rounding.
     EXPECT_TRUE(findImplicitRates({{0.1, 5}, {0.2, 5}, {-0.3, 5}}, 0).notUnique);
+    // Two of 1.79e308 at one time do not cancel, though their sum and the
+    // sum of their sizes pass the largest double: no rate at a price of 0.
+    const timevalue::ImplicitRates huge = findImplicitRates({{1.79e308, 1}, {1.79e308, 1}}, 0);
+    EXPECT_FALSE(huge.notUnique);
+    EXPECT_TRUE(huge.ratesPercent.empty());
 }
 
 // Cash flows whose rates the scan alone does not show: three rates in three
