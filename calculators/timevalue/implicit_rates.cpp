@@ -12,10 +12,26 @@
 
 namespace timevalue {
 
+namespace {
+
+// The present value in the wider range of long double, where terms and
+// partial sums past the largest double still add up to what they are.
+long double widePresentValue(const std::vector<CashFlow>& flows, double r) {
+    const long double base = 1 + r;
+    long double pv = 0;
+    for (const CashFlow& f : flows) pv += f.amount / std::pow(base, static_cast<long double>(f.time));
+    return pv;
+}
+
+}  // namespace
+
 double presentValue(const std::vector<CashFlow>& flows, double r) {
     double pv = 0;
     for (const CashFlow& f : flows) pv += f.amount / std::pow(1 + r, f.time);
-    return pv;
+    if (std::isfinite(pv)) return pv;
+    // Amounts near the largest double: a partial sum (1.79e308 twice, less
+    // 1.79e308) or a term can pass it while the value does not.
+    return static_cast<double>(widePresentValue(flows, r));
 }
 
 double presentValueSlope(const std::vector<CashFlow>& flows, double r) {
@@ -164,14 +180,25 @@ bool flat(const std::vector<CashFlow>& flows, double price) {
 struct Miss {
     std::vector<CashFlow> later;  // the flows at other times than 0
     double net = 0;               // the price less the amounts paid today
+    long double wideNet = 0;      // the same, where it passes the largest double
 
-    Miss(const std::vector<CashFlow>& flows, double price) : net(price) {
+    Miss(const std::vector<CashFlow>& flows, double price) : net(price), wideNet(price) {
         for (const CashFlow& f : flows) {
-            if (f.time == 0) net -= f.amount;
-            else later.push_back(f);
+            if (f.time == 0) {
+                net -= f.amount;
+                wideNet -= f.amount;
+            } else {
+                later.push_back(f);
+            }
         }
     }
-    double operator()(double r) const { return presentValue(later, r) - net; }
+    double operator()(double r) const {
+        const double miss = presentValue(later, r) - net;
+        if (std::isfinite(miss)) return miss;
+        // A value, a net price or their difference past the largest double:
+        // its sign at least, from the wider range.
+        return static_cast<double>(widePresentValue(later, r) - wideNet);
+    }
 };
 
 // The rates in (a, b) where the present value crosses the price, with b too
@@ -212,14 +239,16 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     std::vector<double> at;
     for (double r = kScanStart; r < kScanEnd; r += kScanStep) at.push_back(r);
     at.push_back(at.back() + kScanStep);
-    std::vector<double> pv;
-    for (double r : at) pv.push_back(presentValue(miss.later, r));
+    // The value less the price at each point: its sign is the comparison of
+    // the two, also where either passes the largest double.
+    std::vector<double> over;
+    for (double r : at) over.push_back(miss(r));
     const std::size_t steps = at.size() - 1;
     std::vector<bool> recorded(steps);
     Int64 count = 0;
     for (std::size_t i = 0; i < steps; ++i) {
-        const double p0 = pv[i], p1 = pv[i + 1], net = miss.net;
-        recorded[i] = (p0 > net && p1 <= net) || (p0 <= net && p1 >= net);
+        const double m0 = over[i], m1 = over[i + 1];
+        recorded[i] = (m0 > 0 && m1 <= 0) || (m0 <= 0 && m1 >= 0);
         if (recorded[i]) ++count;
     }
     // More intervals than isolated rates can give: the value meets the

@@ -220,6 +220,42 @@ TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
     EXPECT_GT(decided, 270);
 }
 
+// Terms, partial sums or a net price that pass the largest double while
+// the value less the price does not: 1.79e308 at one and two years less as
+// much at three is worth 1.79e308 at 0% (and 1.4585e308 at 50%); two
+// flows 194 and 196 years out are each worth more than 1e308 near -97.43%,
+// where their difference meets the price. The rates were bisected at 40
+// digits.
+TEST(ImplicitRates, TermsAndSumsPastTheLargestDouble) {
+    const std::vector<CashFlow> partial = {{1.79e308, 1}, {1.79e308, 2}, {-1.79e308, 3}};
+    EXPECT_DOUBLE_EQ(timevalue::presentValue(partial, 0), 1.79e308);
+    EXPECT_DOUBLE_EQ(timevalue::presentValue(partial, 0.5), 1.458518518518518488996959076073249272484e308);
+    struct Case {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<double> rates;  // percent
+    };
+    const Case cases[] = {
+        {"partial sums past the largest double", partial, 1.5e308, {-21.0927742534223, 44.8397478616668}},
+        // The price less the amount paid today is 3.58e308; the later
+        // flows are worth as much at 0% only.
+        {"a net price past the largest double", {{-1.79e308, 0}, {1.79e308, 1}, {1.79e308, 2}}, 1.79e308, {0}},
+        {"terms past the largest double", {{6665703, 194}, {-4418, 196}}, 423198, {-97.4255179023075, 1.43088597402463}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
+        EXPECT_FALSE(r.notUnique);
+        EXPECT_EQ(r.ratesPercent.size(), c.rates.size());
+        if (r.ratesPercent.size() != c.rates.size()) continue;
+        // Newton stops within 0.0001 x the price: at most 0.02 percentage
+        // points here, where the slope is shallowest (8.1e307 a unit of
+        // rate at 44.84%).
+        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], 0.02);
+    }
+}
+
 // Times so long that their products with the rate, and their differences,
 // pass the largest double. The amounts cancel at 0% and nowhere else: just
 // above it the payment 1e308 years ago has grown past everything else,

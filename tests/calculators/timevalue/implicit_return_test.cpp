@@ -341,6 +341,30 @@ TEST_F(ImplicitReturnResults, LargeCashFlowsKeepTheirWholeCurve) {
     }
 }
 
+// 1.79e308 at one and two years less as much at three, for 1.5e308: the
+// present value's partial sums pass the largest double where the value
+// does not (1.79e308 at 0%). Both rates (bisected at 40 digits), and a
+// curve of every whole percent from -30% to 49%, up to 1.79e308.
+TEST_F(ImplicitReturnResults, SumsPastTheLargestDoubleOnTheWayKeepTheCurve) {
+    enter({{1, 1.79e308}, {2, 1.79e308}, {3, -1.79e308}}, 1.5e308);
+    IRRResults(*w);
+    ASSERT_EQ(w->gK, 2);
+    EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), -21.09);
+    EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(2)), 44.84);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -30);
+    ASSERT_EQ(w->gNum, 80);
+    for (Int64 i = 1; i <= w->gNum; ++i) {
+        const double x = graphModule.gXToGraph(i, 1);
+        EXPECT_DOUBLE_EQ(x, -31 + static_cast<double>(i));
+        // In long double, where the sums stay finite.
+        const long double v = 1 / (1 + 0.01L * x);
+        EXPECT_NEAR(graphModule.gYToGraph(i, 1), static_cast<double>(1.79e308L * (v + v * v - v * v * v)), 1e293);
+    }
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0);
+    EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), 1.79e308);
+    EXPECT_EQ(graphModule.gMajorYMarks(1), 2);
+}
+
 // Amounts and prices of up to ten digits keep the chart they always had:
 // present values past 10^15 are left out, those up to it stay, however
 // small the flow.
