@@ -3,8 +3,6 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calculators/wide_range.h"
-
 namespace stocks {
 
 Verdict checkConstantGrowth(const ConstantGrowthInput& in) {
@@ -41,36 +39,41 @@ Verdict constantGrowth(const ConstantGrowthInput& in, ConstantGrowthResult& out)
     // keeps it positive even where subtracting two nearly equal rates would
     // round it to zero.
     double spread = 0;
-    // Its logarithm, for the price and the duration where the spread itself
-    // leaves the range of normal numbers.
-    double logSpread = 0;
     if (in.solve == kSolveGrowth) {
         spread = in.dividend / in.price;
-        logSpread = std::log(in.dividend) - std::log(in.price);
         res.growth = 100 * N * (0.01 * in.required / N - spread);
     } else if (in.solve == kSolveReturn) {
         spread = in.dividend / in.price;
-        logSpread = std::log(in.dividend) - std::log(in.price);
         res.required = 100 * N * (0.01 * in.growth / N + spread);
     } else {
         spread = 0.01 * in.required / N - 0.01 * in.growth / N;
-        // The rates' difference, unlike the spread, is neither 0 nor past
-        // the largest number: the return is above the growth rate, and that
-        // is above -100.
-        logSpread = std::log(in.required - in.growth) + std::log(0.01) - std::log(N);
         res.price = in.dividend / spread;
-        // A spread of the smallest numbers has lost its digits, or all of
-        // them: the price from logarithms.
-        if (!(spread >= DBL_MIN) || !std::isfinite(res.price)) res.price = calc::timesExp(in.dividend, -logSpread);
     }
+    // Where the spread falls below the normal numbers it has lost digits,
+    // and a quotient can pass the largest number while the figure does not:
+    // the same figures again in long double, whose range holds every spread
+    // and price the boxes can give, with no rate divided before it is
+    // subtracted. 1 + rp as (100 n + R) / (100 n), which keeps its digits
+    // however near -100% the return per period lies.
+    const long double hundredN = 100.0L * N;
+    const long double wideSpread = in.solve == kSolvePrice
+                                       ? (static_cast<long double>(in.required) - in.growth) / hundredN
+                                       : static_cast<long double>(in.dividend) / in.price;
+    const bool spreadLost = !(spread >= DBL_MIN);
+    if (in.solve == kSolvePrice && (spreadLost || !std::isfinite(res.price)))
+        res.price = static_cast<double>(in.dividend / wideSpread);
     if (!std::isfinite(res.growth) || !std::isfinite(res.required))
         return {5, "Please choose a larger price for this dividend."};
     if (!std::isfinite(res.price))
         return {4, "The stock's value is too large; please choose a larger required return."};
     const double rp = 0.01 * res.required / N;
     res.duration = ((1 + rp) / spread) / N;
-    if (!(spread >= DBL_MIN) || !std::isfinite(res.duration))
-        res.duration = std::exp(std::log1p(rp) - logSpread - std::log(N));
+    if (spreadLost || !std::isfinite(res.duration)) {
+        const long double onePlusRp = in.solve == kSolveReturn
+                                          ? (hundredN + in.growth) / hundredN + wideSpread
+                                          : (hundredN + in.required) / hundredN;
+        res.duration = static_cast<double>(onePlusRp / wideSpread / N);
+    }
     if (!std::isfinite(res.duration)) {
         if (in.solve == kSolvePrice)
             return {4, "The duration is too long; please choose a larger required return."};

@@ -166,4 +166,38 @@ TEST(ConstantGrowth, AnswersAndRefusalsAtTheEndsOfTheRange) {
     }
 }
 
+// Spreads below the normal numbers keep few digits of their own, and a
+// return within a rounding of -100% a period keeps few digits of 1 + rp:
+// the figures are worked out again where the spread is lost, and must then
+// be right to the places shown (2 decimals up to 10^12, else 9 digits).
+// References by mpmath at 50 digits from the typed numbers:
+// price = D 100 n / (R - g), duration = (1 + R / (100 n)) / spread / n.
+TEST(ConstantGrowth, FiguresWhereTheSpreadLosesItsDigits) {
+    struct Case {
+        const char* name;
+        ConstantGrowthInput in;
+        double price, duration;
+    };
+    const Case cases[] = {
+        // Spread 10^-310 a period: the price 3 * 10^11, shown to the cent.
+        {"return 1e-290 %, 1e18 dividends a year", {stocks::kSolvePrice, 1e18, 3e-299, 0, 1e-290, 0},
+         299999999999.99996357, 9.9999999999999993087e+291},
+        {"return 4.321e-291 %, 1e18 dividends a year", {stocks::kSolvePrice, 1e18, 1.234e-299, 0, 4.321e-291, 0},
+         285582041194.16803392, 2.3142791020597084e+292},
+        // Yield 10^-310: the duration (1 + rp) / yield with 1 + rp = 10^-10
+        // and 10^-12, which 0.01 R alone keeps to 6 and 4 digits.
+        {"yield 1e-310, return -99.99999999 %", {stocks::kSolveGrowth, 1, 1e-300, 0, -99.99999999, 1e10},
+         10000000000, 9.9999937219763521393e+299},
+        {"yield 1e-310, return -99.9999999999 %", {stocks::kSolveGrowth, 1, 1e-300, 0, -99.9999999999, 1e10},
+         10000000000, 1.0000178463087649765e+298},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConstantGrowthResult res = solve(c.in.solve, c.in.perYear, c.in.dividend, c.in.growth, c.in.required,
+                                               c.in.price);
+        EXPECT_NEAR(res.price, c.price, 1e-3);
+        EXPECT_NEAR(res.duration / c.duration, 1, 1e-10);
+    }
+}
+
 }  // namespace
