@@ -1,9 +1,9 @@
 #include "calculators/stocks/multi_stage_model.h"
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "calculators/root_finder.h"
 
@@ -128,61 +128,94 @@ Sums stageSums(const Stages& s, const PerPeriod& p, const double (&products)[5],
     return out;
 }
 
-// A sum of positive terms given by their logarithms, kept as a logarithm.
-class LogSum {
-public:
-    void add(double logTerm) {
-        if (!(logTerm > -HUGE_VAL)) return;  // a term of 0
-        if (logTerm <= top_) {
-            sum_ += std::exp(logTerm - top_);
-        } else {
-            sum_ = sum_ * std::exp(top_ - logTerm) + 1;
-            top_ = logTerm;
-        }
-    }
-    double log() const { return sum_ > 0 ? top_ + std::log(sum_) : -HUGE_VAL; }
-
-private:
-    double top_ = -HUGE_VAL;
-    double sum_ = 0;
+// A positive number as m 2^e: m a long double in [0.5, 1), or 0, and e a
+// whole exponent of any size. The products of a stage's ratios pass even the
+// range of long double on the way to sums that are numbers; each operation
+// rounds only m, to 64 bits.
+struct Wide {
+    long double m = 0;
+    Int64 e = 0;
 };
 
-// ln(e^a + e^b).
-double logAdd(double a, double b) {
-    const double hi = std::max(a, b), lo = std::min(a, b);
-    return hi == -HUGE_VAL ? hi : hi + std::log1p(std::exp(lo - hi));
+Wide wide(long double x) {
+    int k = 0;
+    const long double m = std::frexp(x, &k);
+    return {m, k};
 }
 
-// The two sums above as logarithms, term by term: for dividends that grow
-// or shrink past the range of numbers on the way, while the sums need not.
-struct LogSums {
-    double sum;       // ln of Sums::value
-    double weighted;  // ln of Sums::weighted
+Wide operator*(Wide a, Wide b) {
+    Wide p = wide(a.m * b.m);
+    p.e += a.e + b.e;
+    return p;
+}
+
+Wide operator/(Wide a, Wide b) {
+    Wide q = wide(a.m / b.m);
+    q.e += a.e - b.e;
+    return q;
+}
+
+// Of two numbers 2^80 apart or more, the smaller leaves the sum as it is.
+Wide operator+(Wide a, Wide b) {
+    if (b.m == 0) return a;
+    if (a.m == 0) return b;
+    if (a.e < b.e) std::swap(a, b);
+    const Int64 gap = a.e - b.e;
+    if (gap > 80) return a;
+    Wide sum = wide(a.m + std::ldexp(b.m, -static_cast<int>(gap)));
+    sum.e += a.e;
+    return sum;
+}
+
+// The nearest double: infinity past the largest, 0 below the smallest.
+double toDouble(Wide a) {
+    if (a.m == 0 || a.e < DBL_MIN_EXP - DBL_MANT_DIG - 1) return 0;
+    if (a.e > DBL_MAX_EXP) return HUGE_VAL;
+    return static_cast<double>(std::ldexp(a.m, static_cast<int>(a.e)));
+}
+
+// The value and its time-weighted sum (both times the scale D / (1 + q_first)),
+// from the typed percentages, where the plain sums leave the range of
+// normal numbers or lose their digits: each 1 + q as (100 K + g) / (100 K),
+// which keeps its digits however near -100% g lies, and the return given
+// as 1 + r and delta = r - q_F, which the caller works out from the typed
+// numbers as exactly. Term by term, as the plain sums.
+struct WideSums {
+    Wide value;
+    Wide weighted;
 };
 
-LogSums logSums(const Stages& s, const PerPeriod& p, double r, double delta) {
-    LogSum sum, weighted;
-    const double log1r = std::log1p(r);
-    double logProduct = 0;  // ln P_j
+WideSums wideSums(const Stages& s, Int64 K, long double onePlusR, long double delta) {
+    const long double hundredK = 100.0L * static_cast<long double>(K);
+    auto onePlus = [&](double g) { return (hundredK + g) / hundredK; };
+    long double onePlusQFirst = onePlus(s.finalGrowth);
+    for (int j = 3; j >= 0; --j)
+        if (s.length[j] > 0) onePlusQFirst = onePlus(s.growth[j]);
+    Wide sum, weighted;
+    Wide term = wide(1);  // P_1 ... P_j times the ratio's powers so far
     Int64 t = 0;
     for (int j = 0; j < 4; ++j) {
-        if (s.length[j] <= 0) continue;
-        const double logRatio = std::log1p(p.q[j]) - log1r;
+        const Wide ratio = wide(onePlus(s.growth[j]) / onePlusR);
         for (Int64 i = 1; i <= s.length[j]; ++i) {
             ++t;
-            const double term = logProduct + static_cast<double>(i) * logRatio;
-            sum.add(term);
-            weighted.add(term + std::log(static_cast<double>(t)));
+            term = term * ratio;
+            sum = sum + term;
+            weighted = weighted + term * wide(static_cast<long double>(t));
         }
-        logProduct += static_cast<double>(s.length[j]) * logRatio;
     }
     // (1 + q_F) P_4 / delta, for ever; weighted by N + (1 + r) / delta.
-    const double tail = std::log1p(p.qF) - std::log(delta) + logProduct;
-    sum.add(tail);
-    const double logLater = log1r - std::log(delta);
-    weighted.add(tail + (t > 0 ? logAdd(std::log(static_cast<double>(t)), logLater) : logLater));
-    return {sum.log(), weighted.log()};
+    const Wide perpetuity = wide(onePlus(s.finalGrowth)) / wide(delta) * term;
+    sum = sum + perpetuity;
+    weighted = weighted + perpetuity * (wide(static_cast<long double>(t)) + wide(onePlusR) / wide(delta));
+    const Wide scale = wide(s.dividend) / wide(onePlusQFirst);
+    return {sum * scale, weighted * scale};
 }
+
+// The return as the fallback takes it: 1 + r and r - q_F, per period.
+struct Exact {
+    long double onePlusR;
+    long double delta;
+};
 
 struct Valued {
     double value = 0;
@@ -208,93 +241,120 @@ bool lostAfterUnderflow(const Stages& s, const PerPeriod& p, double r, double de
            !(rest.weighted * DBL_MIN <= kNegligible * plain.weighted);
 }
 
+// Whether the plain value kept its digits: a number, normal, and nothing
+// lost below the normal numbers on the way.
+bool plainKept(const Stages& s, const PerPeriod& p, double r, double delta, const Sums& plain, double value) {
+    return std::isfinite(value) && plain.value >= DBL_MIN && value >= DBL_MIN &&
+           !lostAfterUnderflow(s, p, r, delta, plain);
+}
+
 // The value at r and its duration in years at the price P (0: at the value
 // itself). The plain sums first; where they leave the range of normal
-// numbers, their logarithms.
-Valued valueAt(const Stages& s, Int64 K, double r, double delta, double P, bool withDuration = true) {
+// numbers, the wide sums at the return `exact`.
+Valued valueAt(const Stages& s, Int64 K, double r, double delta, double P, Exact exact) {
     const PerPeriod p = perPeriod(s, K, r);
     const double scale = s.dividend / (1 + p.qFirst);
     Valued out;
     const Sums plain = stageSums(s, p, p.products, r, delta);
     out.value = (plain.value * s.dividend) / (1 + p.qFirst);
     const double w = plain.weighted;
-    const bool plainValue = std::isfinite(out.value) && plain.value >= DBL_MIN && out.value >= DBL_MIN &&
-                            !lostAfterUnderflow(s, p, r, delta, plain);
-    if (withDuration) out.duration = ((w * scale) / (P > 0 ? P : out.value)) / static_cast<double>(K);
-    if (plainValue && (!withDuration || (std::isfinite(out.duration) && out.duration > 0 && scale >= DBL_MIN &&
-                                         w * scale >= DBL_MIN)))
+    const bool plainValue = plainKept(s, p, r, delta, plain, out.value);
+    out.duration = ((w * scale) / (P > 0 ? P : out.value)) / static_cast<double>(K);
+    if (plainValue && std::isfinite(out.duration) && out.duration > 0 && scale >= DBL_MIN && w * scale >= DBL_MIN)
         return out;
-    const LogSums logs = logSums(s, p, r, delta);
-    const double logScale = std::log(s.dividend) - std::log1p(p.qFirst);
-    if (!plainValue) out.value = std::exp(logs.sum + logScale);
-    if (withDuration) {
-        const double logPrice = P > 0 ? std::log(P) : logs.sum + logScale;
-        out.duration = std::exp(logs.weighted + logScale - logPrice - std::log(static_cast<double>(K)));
-    }
+    const WideSums wideAt = wideSums(s, K, exact.onePlusR, exact.delta);
+    if (!plainValue) out.value = toDouble(wideAt.value);
+    out.duration = toDouble(wideAt.weighted / (P > 0 ? wide(P) : wideAt.value) / wide(static_cast<long double>(K)));
     return out;
 }
 
-// The per-period return at which the value equals P within 0.0001 P: the
-// first Newton iterate that does, at most 101 tested, from the
-// constant-growth return at the final rate. Only returns above the final
-// growth rate give the dividends a finite value, so the iterates stay there:
-// a step to it or below goes halfway to it instead. When Newton does not
-// settle, bisection above the final growth rate, where the value falls from
-// infinity towards zero as the return rises. delta is the return less the
-// final growth rate, which a return within a rounding of that rate cannot
-// show by itself.
-struct Solved {
-    double r = 0;
-    double delta = 0;
-};
-
-std::optional<Solved> requiredReturn(const Stages& s, Int64 K, double P) {
+// The required return at the price P: Newton's method (bounded) from the
+// constant-growth return at the final rate, its first iterate worth P
+// within 0.0001 P, its iterates kept above the final growth rate, below
+// which the value has no meaning: a step to it or below goes halfway to it
+// instead. When Newton does not settle, bisection on the return's excess
+// over the final growth rate, in the wide sums: above the final rate the
+// value falls steadily from infinity to 0 as the return rises, so the
+// search cannot miss the one return worth P.
+Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res) {
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
+    const long double hundredK = 100.0L * static_cast<long double>(K);
     auto within = [P](double miss) { return std::fabs(miss) <= 0.0001 * P; };
+    // r - q_F from the typed final rate: x 100 K is exact in long double.
+    auto exactAt = [&](double x) {
+        return Exact{1.0L + x, (static_cast<long double>(x) * hundredK - s.finalGrowth) / hundredK};
+    };
+    auto wideValue = [&](Exact e) { return toDouble(wideSums(s, K, e.onePlusR, e.delta).value); };
+    bool kept = true;
     const std::optional<double> r = roots::newton(
         [&](double x) {
             const PerPeriod p = perPeriod(s, K, x);
             const Sums sums = stageSums(s, p, p.products, x, x - p.qF);
             const double scale = s.dividend / (1 + p.qFirst);
+            const double value = (sums.value * s.dividend) / (1 + p.qFirst);
+            kept = plainKept(s, p, x, x - p.qF, sums, value);
             const double slope = ((-1 / (1 + x)) * sums.weighted) * scale;
-            return roots::Sample{(sums.value * s.dividend) / (1 + p.qFirst) - P, slope};
+            return roots::Sample{value - P, slope};
         },
-        [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
+        [&](int, double x, double miss) {
+            if (!within(miss)) return roots::Judgement::Continue;
+            // Where the plain sums lost dividends, the wide ones decide.
+            if (kept || within(wideValue(exactAt(x)) - P)) return roots::Judgement::Accept;
+            return roots::Judgement::GiveUp;
+        },
         {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
-    if (r) return Solved{*r, *r - qF};
-    const std::optional<double> b =
-        roots::bisect([&](double x) { return x <= qF ? HUGE_VAL : valueAt(s, K, x, x - qF, P, false).value - P; }, within,
-                      {.grid = roots::doublingGrid(qF, (qF > 0 ? qF : 0) + 1), .near = qF});
-    if (b && within(valueAt(s, K, *b, *b - qF, P, false).value - P)) return Solved{*b, *b - qF};
-    // The answer lies within a rounding of the final growth rate, or past
-    // the largest return: bisection on the logarithm of delta, from the
-    // smallest number to nearly the largest, where the value falls as delta
-    // grows.
-    auto miss = [&](double logDelta) {
-        const double delta = std::exp(logDelta);
-        return valueAt(s, K, qF + delta, delta, P, false).value - P;
-    };
-    double lo = std::log(DBL_TRUE_MIN), hi = 709;
-    double missHi = miss(hi);
-    if (missHi > 0) return Solved{HUGE_VAL, HUGE_VAL};  // a return past the largest number
-    double missLo = miss(lo);
-    // Below the smallest delta: a duration past any number.
-    if (!(missLo >= 0)) return Solved{qF, 0};
-    for (int step = 0; step < 200; ++step) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi) break;
-        const double m = miss(mid);
-        if (within(m)) return Solved{qF + std::exp(mid), std::exp(mid)};
-        if (std::isnan(m)) return std::nullopt;
-        if (m > 0) {
-            lo = mid, missLo = m;
+    if (r) {
+        res.required = 100 * *r * static_cast<double>(K);
+        res.duration = valueAt(s, K, *r, *r - qF, P, exactAt(*r)).duration;
+    } else {
+        // The excess runs from 2^-1100, below which a return worth P would
+        // have a duration past any number (it is at least 10^-21 / excess
+        // years), to where the required return passes the largest number.
+        const long double onePlusQF = (hundredK + s.finalGrowth) / hundredK;
+        auto at = [&](long double delta) { return Exact{onePlusQF + delta, delta}; };
+        const long double largest = 0x1p1024L - 0x1p970L;  // rounds to the largest double
+        const long double deltaMax = (largest - s.finalGrowth) / hundredK;
+        if (!(deltaMax > 0)) return {12, "The required return is too large; please choose a larger price."};
+        long double lo = -1100, hi = std::log2(deltaMax);
+        const double atHi = wideValue(at(std::exp2(hi)));
+        long double delta = 0;
+        if (atHi >= P) {
+            if (!within(atHi - P)) return {12, "The required return is too large; please choose a larger price."};
+            delta = std::exp2(hi);
         } else {
-            hi = mid, missHi = m;
+            const double atLo = wideValue(at(std::exp2(lo)));
+            if (atLo <= P) {
+                if (!within(atLo - P)) return {12, "The duration is too long; please choose a smaller price."};
+                delta = std::exp2(lo);
+            } else {
+                // Bisection on log2 of the excess, to the return itself:
+                // neighbouring long doubles, some 70 halvings.
+                double vLo = atLo, vHi = atHi;
+                for (int step = 0; step < 200; ++step) {
+                    const long double mid = lo + (hi - lo) / 2;
+                    if (mid <= lo || mid >= hi) break;
+                    const double v = wideValue(at(std::exp2(mid)));
+                    if (std::isnan(v)) break;
+                    if (v > P) {
+                        lo = mid, vLo = v;
+                    } else {
+                        hi = mid, vHi = v;
+                    }
+                }
+                const bool useLo = std::fabs(vLo - P) <= std::fabs(vHi - P);
+                if (!within((useLo ? vLo : vHi) - P))
+                    return {12, "No required return matches this price; please check the growth rates."};
+                delta = std::exp2(useLo ? lo : hi);
+            }
         }
+        res.required = static_cast<double>(s.finalGrowth + hundredK * delta);
+        const WideSums sums = wideSums(s, K, onePlusQF + delta, delta);
+        res.duration = toDouble(sums.weighted / wide(P) / wide(static_cast<long double>(K)));
     }
-    // Neighbouring deltas, the smallest numbers being coarse: the nearer.
-    const double best = std::fabs(missLo) <= std::fabs(missHi) ? lo : hi;
-    return Solved{qF + std::exp(best), std::exp(best)};
+    if (!std::isfinite(res.required))
+        return {12, "The required return is too large; please choose a larger price."};
+    if (!std::isfinite(res.duration)) return {12, "The duration is too long; please choose a smaller price."};
+    return {};
 }
 
 }  // namespace
@@ -310,11 +370,20 @@ Verdict multiStage(const MultiStageInput& in, MultiStageResult& out) {
     if (in.solve == kSolveValue) {
         res.required = in.box[11];
         const double r = (0.01 * res.required) / static_cast<double>(K);
-        double delta = r - qF;
-        // Rates too close to tell apart per period: their difference first.
-        if (!(delta >= DBL_MIN)) delta = (0.01 * (res.required - s.finalGrowth)) / static_cast<double>(K);
-        if (!(delta > 0)) delta = DBL_TRUE_MIN;
-        const Valued v = valueAt(s, K, r, delta, 0);
+        const double delta = r - qF;
+        const long double hundredK = 100.0L * static_cast<long double>(K);
+        const Exact exact{(hundredK + res.required) / hundredK,
+                          (static_cast<long double>(res.required) - s.finalGrowth) / hundredK};
+        Valued v;
+        if (delta >= DBL_MIN) {
+            v = valueAt(s, K, r, delta, 0, exact);
+        } else {
+            // Rates too close to tell apart per period: only the wide sums
+            // hold their difference.
+            const WideSums sums = wideSums(s, K, exact.onePlusR, exact.delta);
+            v.value = toDouble(sums.value);
+            v.duration = toDouble(sums.weighted / sums.value / wide(static_cast<long double>(K)));
+        }
         res.price = v.value;
         if (!std::isfinite(res.price))
             return {11, "The stock's value is too large; please choose a larger required return."};
@@ -323,14 +392,8 @@ Verdict multiStage(const MultiStageInput& in, MultiStageResult& out) {
             return {11, "The duration is too long; please choose a larger required return."};
     } else {
         res.price = in.box[12];
-        const std::optional<Solved> solved = requiredReturn(s, K, res.price);
-        if (!solved) return {12, "No required return matches this price; please check the growth rates."};
-        res.required = 100 * solved->r * static_cast<double>(K);
-        if (!std::isfinite(res.required))
-            return {12, "The required return is too large; please choose a larger price."};
-        res.duration = valueAt(s, K, solved->r, solved->delta, res.price).duration;
-        if (!std::isfinite(res.duration))
-            return {12, "The duration is too long; please choose a smaller price."};
+        const Verdict solved = requiredReturn(s, K, res.price, res);
+        if (!solved.accepted()) return solved;
     }
     out = res;
     return {};

@@ -340,4 +340,60 @@ TEST(MultiStage, AnswersWhoseSumsLeaveTheRangeOnTheWay) {
     }
 }
 
+// Where the plain sums leave the range of normal numbers or lose their
+// digits, the figures come from the typed percentages again, and must be
+// right to the places shown: 2 decimals up to 10^12, else 9 digits.
+// References by mpmath at 50 digits: the model's sums term by term with
+// q = g / (100 K), r = R / (100 K), and for a price the return worth it by
+// bisection on r - q_F.
+TEST(MultiStage, FiguresWhereThePlainSumsLoseTheirDigits) {
+    struct Case {
+        const char* name;
+        Plan plan;
+        Int64 solve;
+        double given;
+        double required, price, duration;
+    };
+    const Case cases[] = {
+        // Two hundred years shrinking the dividend a hundredfold a year
+        // take the product below the numbers; growth brings the value back
+        // to 1.1 * 10^10, shown to the cent.
+        {"shrinking then growing, value to the cent", {1e-3, {{200, -99}, {200, 13430}}, 5, 1}, stocks::kSolveValue, 10,
+         10, 11093528810.512402524, 420.99180327865379216},
+        // 1 + q = 10^-7, kept to 9 digits only by (100 K + g) / (100 K).
+        {"growth -99.99999 % for 50 years", {1, {{50, -99.99999}, {50, 1.6e9}}, 5, 1}, stocks::kSolveValue, 10, 10,
+         256539747577295.97007, 120.99999993124957433},
+        // r - q_F = 10^-320 a year, below the normal numbers: the duration
+        // (past 10^306 years) goes as its square.
+        {"a return 10^-318 % above the final rate", {1, {{100, -99.9575}}, 0, 1}, stocks::kSolveValue, 1e-318, 1e-318,
+         1.000425180701814541, 1.6230075781527550003e+306},
+        // The return lies 10^-320 a year above a final rate within a
+        // rounding of -100%, where 1 + q_F = 1.42 * 10^-16 has no digits in
+        // 1 + 0.01 g.
+        {"a price worth a return 10^-320 above a final -99.99999999999999 %", {1e-310, {}, -99.99999999999999, 1},
+         stocks::kSolveRequiredReturn, 1e10, -99.999999999999985789, 1e10, 1.4210854715202047133e+304},
+        {"the same with a first stage of 5 years at -50 %", {1e-310, {{5, -50}}, -99.99999999999999, 1},
+         stocks::kSolveRequiredReturn, 3e8, -99.999999999999985789, 3e8, 2.7819046130155745382e+240},
+        // 3 * 10^-20 a year above 7 %: the return itself shows 7.00, the
+        // duration (1 + r) / (r - g) = 1.07 / (3 * 10^-20) years.
+        {"a price worth a return 3 * 10^-20 above the growth rate", {3, {}, 7, 1}, stocks::kSolveRequiredReturn, 1e20,
+         7, 1e20, 35666666666666666668.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MultiStageResult res = solve(input(c.plan, c.solve, c.given));
+        EXPECT_NEAR(res.required, c.required, 1e-10 * std::fabs(c.required));
+        if (c.price <= 1e12) {
+            EXPECT_NEAR(res.price, c.price, 1e-3);
+        } else {
+            EXPECT_NEAR(res.price / c.price, 1, 1e-10);
+        }
+        if (c.duration <= 1e12) {
+            EXPECT_NEAR(res.duration, c.duration, 1e-3);
+        } else {
+            EXPECT_NEAR(res.duration / c.duration, 1, 1e-10);
+        }
+    }
+}
+
 }  // namespace
