@@ -1,8 +1,9 @@
 #include "calculators/stocks/price_earnings_model.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 #include "calculators/root_finder.h"
 
@@ -60,26 +61,120 @@ double priceEarningsSlope(const PriceEarningsInput& in, double priceEnd, double 
 
 namespace {
 
+// The end price where its plain product leaves the normal numbers on the
+// way: b^T as powl(m, T) 2^(e T) for b = m 2^e, e T being exact in long
+// double, so that no logarithm of size 10^5 rounds away its digits. Its
+// logarithm beside it, for the present value in logarithms.
+struct EndPrice {
+    double value = 0;
+    long double log = 0;  // -infinity for an end price of 0
+};
+
+EndPrice endPrice(const PriceEarningsInput& in) {
+    if (in.ratioEnd == 0) return {0, -HUGE_VALL};
+    const long double b = (100.0L + in.benchmarkGrowth) / 100;
+    int e = 0;
+    const long double m = std::frexp(b, &e);
+    const long double eT = static_cast<long double>(e) * in.horizon;
+    const long double whole = std::floor(eT);
+    const long double x = std::pow(m, static_cast<long double>(in.horizon)) * std::exp2(eT - whole) *
+                          (100.0L / in.ratioNow) * in.ratioEnd;
+    // |whole| is at most 1025 * 1000, well inside an int.
+    return {static_cast<double>(std::ldexp(x, static_cast<int>(whole))), std::log(x) + whole * std::log(2.0L)};
+}
+
+// A sum of positive terms given by their logarithms, kept as a logarithm.
+class LogSum {
+public:
+    void add(long double logTerm) {
+        if (!(logTerm > -HUGE_VALL)) return;  // a term of 0
+        if (logTerm <= top_) {
+            sum_ += std::exp(logTerm - top_);
+        } else {
+            sum_ = sum_ * std::exp(top_ - logTerm) + 1;
+            top_ = logTerm;
+        }
+    }
+    long double log() const { return top_ + std::log(sum_); }
+
+private:
+    long double top_ = -HUGE_VALL;
+    long double sum_ = 0;
+};
+
+// ln F at v = ln(1 + r), from the typed numbers, term by term in
+// logarithms: every dividend and the end price are there however far past
+// the range of numbers they or their discounts lie. Each term's logarithm
+// rounds by far less than the band of 0.0001 in 100 asks.
+long double logValue(const PriceEarningsInput& in, long double logEnd, long double v) {
+    const long double T = in.horizon;
+    const long double n = std::floor(T);
+    const long double logD1 = std::log(static_cast<long double>(in.yield));
+    const long double logG = std::log((100.0L + in.dividendGrowth) / 100);
+    LogSum F;
+    for (long double i = 1; i <= n; ++i) F.add(logD1 + (i - 1) * logG - i * v);
+    if (T > n) F.add(std::log(T - n) + logD1 + (T - 1) * logG - T * v);
+    F.add(logEnd - T * v);
+    return F.log();
+}
+
+// F - 100 from its logarithm; a number past the range stays on its side.
+long double missAt(long double logF) { return logF > 11000 ? HUGE_VALL : std::exp(logF) - 100; }
+
 // The annual return at which the present value is 100 within 0.0001: the
-// first Newton iterate from 10% that meets it, at most 101 tested. When
-// Newton does not settle on a return above -100%, bisection above -100%,
-// where the present value falls from infinity as the return rises.
-std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT) {
-    auto within = [](double miss) { return std::fabs(miss) <= 0.0001; };
+// first Newton iterate from 10% that meets it, at most 101 tested, where the
+// plain present value kept its digits. Else bisection on ln(1 + r), in
+// logarithms, to the return itself: the present value falls from infinity
+// at -100% to 0 as the return rises, so one return gives 100 and no other.
+// HUGE_VAL when that return passes the largest number; empty when no return
+// is found, which the steady fall leaves to a present value that is not a
+// number.
+std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT, long double logEnd) {
+    auto within = [](long double miss) { return std::fabs(miss) <= 0.0001L; };
     const std::optional<double> r = roots::newton(
         [&](double x) { return roots::Sample{priceEarningsValue(in, PT, x) - 100, priceEarningsSlope(in, PT, x)}; },
         [&](int, double x, double v) {
             if (!within(v)) return roots::Judgement::Continue;
-            return x > -1 ? roots::Judgement::Accept : roots::Judgement::GiveUp;
+            if (!(x > -1)) return roots::Judgement::GiveUp;
+            // The plain sums can lose dividends or the end price past the
+            // range of numbers: the logarithms must agree.
+            const long double miss = missAt(logValue(in, logEnd, std::log1p(static_cast<long double>(x))));
+            return within(miss) || std::fabs(miss - v) <= 1e-9L ? roots::Judgement::Accept : roots::Judgement::GiveUp;
         },
         {.start = 0.1, .tests = 101});
     if (r) return r;
-    // The grid goes on doubling to the largest returns a number holds: a
-    // price far above today's can ask for one past 2^200.
-    std::vector<double> grid = roots::doublingGrid(-1, 1);
-    while (grid.back() < 0x1p1022) grid.push_back(2 * grid.back());
-    return roots::bisect([&](double x) { return x <= -1 ? HUGE_VAL : priceEarningsValue(in, PT, x) - 100; }, within,
-                         {.grid = grid, .near = -1});
+    // From the largest return a double holds in percent, down to where the
+    // first dividend alone (or the partial year's, with no whole year) is
+    // worth 100.
+    long double hi = std::log(static_cast<long double>(DBL_MAX) / 100);
+    const long double missHi = missAt(logValue(in, logEnd, hi));
+    if (missHi >= 0) {
+        if (!within(missHi)) return HUGE_VAL;
+        return static_cast<double>(std::expm1(hi));
+    }
+    const long double T = in.horizon, n = std::floor(T);
+    const long double logD1 = std::log(static_cast<long double>(in.yield));
+    const long double first = n >= 1 ? logD1 - std::log(100.0L)
+                                     : (std::log(T) + logD1 + (T - 1) * std::log((100.0L + in.dividendGrowth) / 100) -
+                                        std::log(100.0L)) / T;
+    long double lo = std::min(first, hi) - 1 - std::fabs(first) * 1e-9L;
+    long double missLo = missAt(logValue(in, logEnd, lo));
+    // Some 1,100 halvings at most: from -10^308 to neighbouring long doubles.
+    for (int step = 0; step < 20000 && missLo > 0 && missHi < 0; ++step) {
+        const long double mid = lo + (hi - lo) / 2;
+        if (mid <= lo || mid >= hi) break;
+        const long double miss = missAt(logValue(in, logEnd, mid));
+        if (std::isnan(miss)) break;
+        if (miss > 0) {
+            lo = mid, missLo = miss;
+        } else {
+            hi = mid;
+        }
+    }
+    const long double missAtHi = missAt(logValue(in, logEnd, hi));
+    const bool useLo = std::fabs(missLo) <= std::fabs(missAtHi);
+    if (!within(useLo ? missLo : missAtHi)) return std::nullopt;
+    return static_cast<double>(std::expm1(useLo ? lo : hi));
 }
 
 }  // namespace
@@ -90,20 +185,21 @@ Verdict priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out) {
 
     PriceEarningsResult res;
     res.priceNow = 100;
-    res.priceEnd = (100 / in.ratioNow) * std::pow(1 + 0.01 * in.benchmarkGrowth, in.horizon) * in.ratioEnd;
+    const double power = std::pow(1 + 0.01 * in.benchmarkGrowth, in.horizon);
+    const double grown = (100 / in.ratioNow) * power;
+    res.priceEnd = grown * in.ratioEnd;
+    // Where the plain product passes the largest number or falls below the
+    // normal numbers on the way, it has lost the end price or its digits.
+    const EndPrice end = endPrice(in);
+    const bool lost = !(power >= DBL_MIN && grown >= DBL_MIN && res.priceEnd >= DBL_MIN);
+    if (!std::isfinite(res.priceEnd) || (in.ratioEnd > 0 && lost)) res.priceEnd = end.value;
     if (!std::isfinite(res.priceEnd))
         return {4, "Please choose a smaller growth rate of earnings."};
-    // The largest dividend is the first or the last one.
-    const double G = 1 + 0.01 * in.dividendGrowth;
-    const double last = in.yield * std::pow(G, in.horizon - 1);
-    if (!std::isfinite(last))
-        return {3, "The dividends grow too large; please choose a smaller growth rate."};
 
-    const std::optional<double> r = impliedReturn(in, res.priceEnd);
+    const std::optional<double> r = impliedReturn(in, res.priceEnd, end.log);
     if (!r) return {2, "No rate of return matches these inputs; please check the growth rates."};
     res.rate = 100 * *r;
-    if (!std::isfinite(res.rate))
-        return {2, "No rate of return matches these inputs; please check the growth rates."};
+    if (!std::isfinite(res.rate)) return {1, "The rate of return is too large; please choose a longer horizon."};
     out = res;
     return {};
 }

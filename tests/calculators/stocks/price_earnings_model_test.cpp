@@ -128,7 +128,6 @@ TEST(PriceEarnings, ChecksInOrder) {
 TEST(PriceEarnings, HugeGrowthIsRefusedNotShownAsInfinity) {
     PriceEarningsResult out;
     EXPECT_EQ(stocks::priceEarnings({1000, 3, 5, 9999999999.0, 20, 20}, out).box, 4);
-    EXPECT_EQ(stocks::priceEarnings({1000, 3, 9999999999.0, 5, 20, 20}, out).box, 3);
     // Extremes of ten-digit boxes: an accepted answer is always finite.
     const double values[] = {0.0000000001, 1, 9999999999.0};
     for (double T : {0.0000000001, 0.5, 1000.0})
@@ -151,6 +150,55 @@ TEST(PriceEarnings, ReturnsFarAboveAnyUsualOne) {
     const Verdict v = stocks::priceEarnings({1, 1, 0, 0, 1, 1e100}, out);
     ASSERT_TRUE(v.accepted()) << v.message;
     EXPECT_NEAR(out.rate / 1e102, 1, 1e-4);
+}
+
+// Where the plain arithmetic passes the largest number or falls below the
+// normal numbers on the way, the end price and the return are worked out
+// again from the typed numbers, and must be right to the places shown
+// (2 decimals up to 10^12, else 9 digits); a return past the largest number
+// is refused in the calculator's words. References by mpmath at 50 digits:
+// P_T = (100 / q0)(1 + bg / 100)^T qT, and the return by bisection on the
+// present value, dividend by dividend.
+TEST(PriceEarnings, FiguresWhereThePlainArithmeticLeavesTheRange) {
+    struct Case {
+        const char* name;
+        PriceEarningsInput in;
+        double end, rate;
+    };
+    const Case cases[] = {
+        // (1 + bg / 100)^100 = 5^100 * 10^-400 and 6^100 * 10^-400: no
+        // double holds it, yet the end price is 10^72 and 10^80.
+        {"earnings shrinking to 10^-330 of today, ratio 10^400 times higher", {100, 3, 5, -99.95, 1e-200, 1e200},
+         7.8886090521652764057e+71, 400.03811738615281432},
+        {"the same at -99.94 %", {100, 3, 5, -99.94, 1e-200, 1e200}, 6.5331862350254668896e+79, 500.03647268949260895},
+        // 2.03^1000 passes the largest number; the end ratio brings it back.
+        {"earnings growing 2.03 times a year for 1,000 years", {1000, 1, 0, 103, 1, 1e-300}, 3133559267.0823405468,
+         1.8220200234783096746},
+        // Dividends of 10^6^99: each of them past the largest number.
+        {"dividends growing 10,001 times a year", {100, 1, 1e6, 0, 20, 20}, 100, 890425.34993394847284},
+        {"dividends growing 100,000,000 times a year", {1000, 3, 9999999999.0, 5, 20, 20}, 1.546318920731927239e+23,
+         9822640910.164527623},
+        // A return just above -100 %, where every power of 1 + r passes
+        // the range of numbers.
+        {"dividends and earnings shrinking 10,000 times a year", {1000, 1e-10, -99.99, -99.99, 20, 20}, 0,
+         -99.989999999899994884},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PriceEarningsResult res = solve(c.in);
+        if (c.end <= 1e12) {
+            EXPECT_NEAR(res.priceEnd, c.end, 1e-3);
+        } else {
+            EXPECT_NEAR(res.priceEnd / c.end, 1, 1e-10);
+        }
+        EXPECT_NEAR(res.rate, c.rate, 1e-3 * std::max(1.0, 1e-9 * std::fabs(c.rate)));
+    }
+    // The return, ((P_T / 100)^(1 / T) - 1) at least, with P_T = 2 * 10^303
+    // and T = 10^-5 years, passes the largest number.
+    PriceEarningsResult out;
+    const Verdict v = stocks::priceEarnings({1e-5, 3, 5, 5, 1e-300, 20}, out);
+    EXPECT_EQ(v.box, 1);
+    EXPECT_EQ(v.message, "The rate of return is too large; please choose a longer horizon.");
 }
 
 }  // namespace
