@@ -1,5 +1,6 @@
 #include "calculators/stocks/black_scholes.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace stocks {
@@ -33,18 +34,30 @@ double NormalDistribution(double x) {
 
 namespace {
 
-// ln(S / X), also where S / X leaves the range of numbers.
+// ln(S / X), also where S / X leaves the range of numbers or falls below the
+// normal numbers, where it keeps too few digits for its logarithm.
 double logRatio(double S, double X) {
-    const double plain = std::log(S / X);
-    return std::isfinite(plain) ? plain : std::log(S) - std::log(X);
+    const double ratio = S / X;
+    const double plain = std::log(ratio);
+    return std::isfinite(plain) && ratio >= DBL_MIN ? plain : std::log(S) - std::log(X);
 }
 
-}  // namespace
+// ln NormalDistribution(x) for x > 6.8, from the same tail formula, for
+// tails below the smallest number.
+long double logUpperTail(long double x) {
+    const long double x2 = x * x;
+    return std::log(0.3989422804014327L) - x2 / 2 + std::log1p(-1 / ((x2 + 3) - 1 / (0.22L * x2 + 0.704L))) -
+           std::log(x);
+}
 
-CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
+// The call value and its hedge ratio; `wide` receives the value in long
+// double where the plain one lost digits below the normal numbers or passed
+// the largest number on the way, else the plain value itself.
+CallValue priced(double S, double X, Int64 days, double r, double s, long double& wide) {
     CallValue v;
     if (s <= 0) {
         v.value = S - X < 0 ? 0 : S - X;
+        wide = v.value;
         return v;
     }
     const double n = static_cast<double>(days);
@@ -52,22 +65,57 @@ CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
     const double num = lr + ((0.01 * r) * n) / 365 + std::pow(0.01 * s, 2) * (0.5 * (n / 365));
     const double spread = (0.01 * s) * std::sqrt(n / 365);
     double d1 = num / spread;
+    double d2 = d1 - spread;
     if (!std::isfinite(num)) {
         // The variance term passes the largest number: d1 term by term.
         d1 = (lr + ((0.01 * r) * n) / 365) / spread + spread / 2;
-    } else if (spread == 0) {
-        // A volatility too small to leave a trace: the limit as it falls to 0.
-        d1 = num > 0 ? HUGE_VAL : (num < 0 ? -HUGE_VAL : 0);
+        d2 = d1 - spread;
+    } else if (!(spread >= DBL_MIN)) {
+        // A volatility so small that its spread falls below the normal
+        // numbers, where it keeps few digits or none: d1 and d2 in long
+        // double, whose range holds it and the rate term alike.
+        const long double t = static_cast<long double>(n) / 365;
+        const long double wideSpread = (0.01L * s) * std::sqrt(t);
+        const long double wideNum = lr + (0.01L * r) * t + (0.005L * s) * (0.01L * s) * t;
+        const long double wideD1 = wideNum / wideSpread;
+        d1 = static_cast<double>(wideD1);
+        d2 = static_cast<double>(wideD1 - wideSpread);
     }
-    const double d2 = d1 - spread;
     const double q1 = NormalDistribution(std::fabs(d1));
     v.hedge = d1 > 0 ? 1 - q1 : q1;
     v.hasHedge = true;
     const double q2 = NormalDistribution(std::fabs(d2));
     const double N2 = d2 > 0 ? 1 - q2 : q2;
     v.value = S * v.hedge - (N2 * X) / std::exp(((0.01 * r) * n) / 365);
+    wide = v.value;
+    // A lower tail below the normal numbers keeps few digits or none, and
+    // times a price near the largest number it can still weigh in the
+    // value; so do prices and values below the normal numbers, and the
+    // discounted exercise price can pass the largest number on the way. The
+    // value again in long double, each such tail from its logarithm, and
+    // the rate term as r n / 36500.
+    const bool tailLost = (d1 <= 0 && q1 < DBL_MIN) || (d2 <= 0 && q2 < DBL_MIN);
+    const bool tiny = S < DBL_MIN || X < DBL_MIN || (v.value != 0 && std::fabs(v.value) < DBL_MIN);
+    if (tailLost || tiny || !std::isfinite(v.value)) {
+        auto lowerTail = [](double d, double q) -> long double {
+            return d > 0 || q >= DBL_MIN ? q : std::exp(logUpperTail(-d));
+        };
+        const long double hedge = d1 > 0 ? static_cast<long double>(v.hedge) : lowerTail(d1, q1);
+        const long double N2wide = d2 > 0 ? static_cast<long double>(N2) : lowerTail(d2, q2);
+        const long double rt = static_cast<long double>(r) * n / 36500;
+        wide = S * hedge - X * N2wide / std::exp(rt);
+        v.value = static_cast<double>(wide);
+    }
     if (v.value < 0) v.value = 0;
+    if (wide < 0) wide = 0;
     return v;
+}
+
+}  // namespace
+
+CallValue optionPrice(double S, double X, Int64 days, double r, double s) {
+    long double wide = 0;
+    return priced(S, X, days, r, s, wide);
 }
 
 double callFloor(double S, double X, Int64 days, double r) {
@@ -108,9 +156,15 @@ double putValue(double S, double X, Int64 days, double r, double call) {
     const double n = static_cast<double>(days);
     const double discount = 1 + ((0.01 * r) * n) / 365;
     double P = X / discount + call - S;
-    // The discounted exercise price alone can pass the largest number while
-    // the put, less the stock, does not: the same sum in quarters (exact).
-    if (!std::isfinite(P)) P = 4 * ((X / 4) / discount + call / 4 - S / 4);
+    if (!std::isfinite(P)) {
+        // The discounted exercise price alone can pass the largest number
+        // while the put, less the stock, does not: the sum in long double,
+        // the discount as (36500 + r n) / 36500 with r n split exactly in
+        // two, since X / discount and S may all but cancel.
+        const double rn = r * n, rnError = std::fma(r, n, -rn);
+        const long double wideDiscount = ((36500.0L + rn) + rnError) / 36500;
+        P = static_cast<double>(X / wideDiscount + call - S);
+    }
     return P < 0 ? 0 : P;
 }
 
@@ -121,28 +175,32 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
     // A negative rate puts the floor below S - X, the value at volatility 0:
     // walking from there, a price between the two would send the walk below
     // 0 for ever. The floor, the limit of the values above 0, continues them.
-    const double atZero = r < 0 ? callFloor(S, X, days, r) : optionPrice(S, X, days, r, 0).value;
+    const long double atZero = r < 0 ? callFloor(S, X, days, r) : optionPrice(S, X, days, r, 0).value;
     // Each walk ends within a few steps of the answer, the first within
     // kMaxVolatility / 32 steps; the count only bounds what rounding might do.
+    constexpr int kEvaluations = static_cast<int>(kMaxVolatility / 32) + 10000;
     int evaluations = 0;
-    auto price = [&]() {
+    // The values compared in long double where the plain ones lost digits:
+    // a price below the normal numbers is met as closely as any other.
+    auto price = [&]() -> long double {
         ++evaluations;
         if (s <= 0) return atZero;
-        const CallValue v = optionPrice(S, X, days, r, s);
+        long double wide = 0;
+        const CallValue v = priced(S, X, days, r, s, wide);
         if (v.hasHedge) {
             hedge = v.hedge;
             hedged = true;
         }
-        return v.value;
+        return wide;
     };
     while (step > 0.01) {
-        double value = price();
+        long double value = price();
         if (value == p) {
             step = 0;
         } else if (p > value) {
             do {
                 s += step;
-                if (s > kMaxVolatility || evaluations > 20000) return false;
+                if (s > kMaxVolatility || evaluations > kEvaluations) return false;
                 value = price();
             } while (p > value);
         } else {
@@ -150,7 +208,7 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
             // there at the latest.
             do {
                 s -= step;
-                if (evaluations > 20000) return false;
+                if (evaluations > kEvaluations) return false;
                 value = price();
             } while (value > p);
         }

@@ -61,10 +61,13 @@ double putValue(double S, double X, Int64 days, double r, double call);
 // walk while it is above 0.01. At a rate of 0 or more the walk's value at 0
 // is the undiscounted intrinsic value; at a negative rate it is the floor,
 // which then lies below it, so that prices between the two are reached too.
-// Fails only when the walk would need a volatility above kMaxVolatility.
-// hedge is that of the last value computed at a positive volatility, or its
-// limit at volatility 0 when the walk never left 0.
-inline constexpr double kMaxVolatility = 100000;
+// Fails only when the walk would need a volatility above kMaxVolatility,
+// which no price below the stock's does: at one day, the widest gap
+// between the prices' logarithms (some 1,550) asks for about 120,000% to
+// bring the call within a rounding of the stock. hedge is that of the last
+// value computed at a positive volatility, or its limit at volatility 0
+// when the walk never left 0.
+inline constexpr double kMaxVolatility = 1000000;
 bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge);
 
 // Checks, then solves.

@@ -335,4 +335,62 @@ TEST(OptionValuation, ExtremesGiveFiniteAnswersQuickly) {
                     }
 }
 
+// Where the plain arithmetic falls below the normal numbers or passes the
+// largest one on the way, the figures are worked out again, and must be
+// right to the places shown: hedge ratios to 3 decimals, values to 9 digits,
+// implied volatilities within the walk's 1/64 of a point. References by
+// mpmath at 50 digits from the model's formulas (its tail formula past 6.8,
+// the rate term r n / 36500), the volatilities by bisection on that value.
+TEST(OptionPrice, FiguresWhereThePlainArithmeticLosesItsDigits) {
+    struct Priced {
+        const char* name;
+        double S, X;
+        Int64 days;
+        double r, s;
+        double value, hedge;
+    };
+    const Priced priced[] = {
+        // S / X = 7.4 * 10^-324 keeps one digit: ln(S / X) off by 0.4.
+        {"S / X below the normal numbers", 7.4e-24, 1e300, 365, 0, 3856, 3.577650802e-24, 0.49379998582781868472},
+        // The spread 2 * 10^-323 and the rate term keep a digit or two.
+        {"a volatility of 2e-321 %", 100, 100, 365, 1.4e-321, 2e-321, 0, 0.7576506825702488466},
+        // N(d2) = 10^-612 is no number, yet X N(d2) is 2% of the value.
+        {"a lower tail below the numbers times 10^308", 1e-300, 1e308, 1, 0, 100000, 2.7618201081353903477e-301,
+         0.28256911473731383168},
+    };
+    for (const Priced& c : priced) {
+        SCOPED_TRACE(c.name);
+        const stocks::CallValue v = stocks::optionPrice(c.S, c.X, c.days, c.r, c.s);
+        EXPECT_NEAR(v.value, c.value, 1e-10 * c.value);
+        EXPECT_NEAR(v.hedge, c.hedge, 1e-6);
+    }
+    struct Implied {
+        const char* name;
+        double S, X;
+        Int64 days;
+        double r, p;
+        double volatility, hedge;
+    };
+    const Implied implied[] = {
+        // Past 100,000 %, where the walk used to give up.
+        {"a call of half the stock, X / S = 10^608", 1e-300, 1e308, 1, 0, 5e-301, 101129.08982665, 0.5075353418},
+        {"a call of 0.999 of the stock, X / S = 10^628", 1e-320, 1.7e308, 1, 0, 0.999e-320, 108878.044516909,
+         0.9990702874},
+        // Prices below the normal numbers: the values compared in long double.
+        {"a stock of 1.002e-319", 1.002e-319, 10.02, 47, 0, 8.40949e-320, 10985.0158733584, 0.845447524},
+    };
+    for (const Implied& c : implied) {
+        SCOPED_TRACE(c.name);
+        double s = 0, hedge = 0;
+        EXPECT_TRUE(stocks::impliedVolatility(c.S, c.X, c.days, c.r, c.p, s, hedge));
+        EXPECT_NEAR(s, c.volatility, 1.0 / 64);
+        EXPECT_NEAR(hedge, c.hedge, 1e-3);
+    }
+    // The discounted exercise price 1.8 * 10^308 passes the largest number;
+    // 1 - 0.9999999 keeps 9 digits as 1 + 0.01 r n / 365, all as
+    // (36500 + r n) / 36500: the put X / d + C - S = 1.79769275e308.
+    EXPECT_NEAR(stocks::putValue(4.02e301, 1.79769314e301, 365, -99.99999, 7.7e299) / 1.7976927451293875873e+308, 1,
+                1e-12);
+}
+
 }  // namespace
