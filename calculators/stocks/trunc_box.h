@@ -4,9 +4,10 @@
 
 namespace stocks {
 
-// A whole number from a box value, truncated toward zero. Box values are at
-// most ten digits; anything beyond +-10^15 is held there so that the
-// conversion can never fail.
+// A whole number from a box value, truncated toward zero. A box can hold any
+// number up to the largest double; anything beyond +-10^15 is held there, so
+// that the conversion can never fail, and is still refused by every check of
+// a count (stage lengths and days both stop far below).
 Int64 truncBox(double v);
 
 }  // namespace stocks
