@@ -23,8 +23,9 @@ struct CollegeSavings {
 Verdict checkCollegePlan(const CollegePlan& p);
 
 // Both saving plans, from one month from now to the start of the fourth
-// college year. On amounts too large to compute returns the rejection to
-// show and leaves s alone. Call it after checkCollegePlan.
+// college year. On amounts too large to compute, or savings that cannot be
+// had to the digits shown, returns the rejection to show and leaves s
+// alone. Call it after checkCollegePlan.
 Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s);
 
 }  // namespace planning

@@ -111,6 +111,19 @@ TEST_F(CollegePlanner, EqualRatesGiveTheLimitOfTheGrowingPlan) {
     expectRightAt(g, "$386.99", 610, y0 + 220, kBlue);
 }
 
+// 1.19e9 years at a return of -99.9999%: the growing plan's first saving
+// is $16,758.03 (16758.026889586212426, the plan's formulas in mpmath at 60
+// digits), the first year's cost and the level saving below 1e-83991474.
+TEST_F(CollegePlanner, ABillionYearsAtAReturnNearMinus100Percent) {
+    enterAndPress({"25000", "-15", "1.19e9", "0", "-99.9999"});
+    ASSERT_EQ(w().gWindow, 2);
+    const RecordingGraphics g = paint();
+    const Int64 y0 = w().gY(w().gLast(2)) + 50;
+    EXPECT_EQ(valueAt(g, y0 + 150)->text, "$0.00");
+    EXPECT_EQ(valueAt(g, y0 + 200)->text, "$0.00");
+    EXPECT_EQ(valueAt(g, y0 + 220)->text, "$16,758.03");
+}
+
 TEST_F(CollegePlanner, PrintedPage) {
     enterAndPress({"25000", "5", "17", "7500", "7"});
     const RecordingGraphics& page = print();

@@ -3,6 +3,7 @@
 // checks in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -164,8 +165,11 @@ TEST(CollegePlan, SavingsWhosePartsPassTheRangeOfDoubles) {
     for (const Case& c : cases) {
         const CollegePlan& p = c.p;
         const CollegeSavings s = solved(p);
-        const L g = 1 + 0.01 * p.growth, R = 1 + 0.01 * p.ret;  // as the plan rounds them
-        const L rm = monthly(p.ret), gm = monthly(p.growth);
+        // 1 + rate / 100 from the typed rate itself: near -100% the double
+        // 1 + 0.01 x rate keeps too few of its digits (for the last case, a
+        // fifth of it is lost).
+        const L g = (100 + static_cast<L>(p.growth)) / 100, R = (100 + static_cast<L>(p.ret)) / 100;
+        const L rm = std::pow(R, 1.0L / 12) - 1, gm = std::pow(g, 1.0L / 12) - 1;
         const L Y = p.years, n = 12 * (Y + 3);
         L C = 0;
         for (int j = 0; j < 4; ++j) C += p.cost * std::pow(g / R, Y + j);
@@ -175,6 +179,110 @@ TEST(CollegePlan, SavingsWhosePartsPassTheRangeOfDoubles) {
         EXPECT_NEAR(static_cast<double>(s.firstYearCost / (p.cost * std::pow(g, Y))), 1, 1e-10) << p.cost;
         EXPECT_NEAR(static_cast<double>(s.level / level), 1, 1e-10) << p.cost;
         EXPECT_NEAR(static_cast<double>(s.growing / growing), 1, 1e-10) << p.cost;
+    }
+}
+
+// Figures whose plain form passes the range of doubles, falls below its
+// normal numbers or loses its digits: many years, rates near -100% or near
+// each other. Each reference is the plan's formulas with the rates
+// 1 + rate / 100 as typed, worked in mpmath at 60 digits; a figure shows
+// its digits within a thousandth of a cent up to 1e12 and within 2^-40 of
+// itself beyond, where nine digits are shown.
+TEST(CollegePlan, FiguresWhosePlainFormFailsShowTheirDigits) {
+    struct Case {
+        CollegePlan p;
+        double first, level, growing;
+    } cases[] = {
+        // 1.19e9 years: M^Y and (1 + return)^(Y+3) lie far past the range of
+        // long double; the growing plan's (Y + j) ln M against (Y + 3) ln M.
+        {{3.16837e245, -15.04, 1.19e9, 1.05194e133, -99.99999528}, 0, 0, 2.3487877113191639692e+245},
+        {{1e6, -15.04, 1.19e9, 0, -99.99999528}, 0, 0, 741323.68104708857483},
+        // The growth near the return, or both near -100%, over many years.
+        {{1e300, -50, 1e9, 0, -50.0000001}, 0, 0, 7.27738200184612614e+290},
+        {{3e59, -69.3224, 5.3e9, -3.4e179, -69.3238}, 0, 0, 4.135434295676386034e+54},
+        {{1.87e219, -99.999999957, 4.5e38, 0, -99.9999999597}, 0, 0, 6.0785576972895768382e+216},
+        {{1.8e29, -37.4, 2.4e95, 0, -40.4}, 0, 0, 2.6311182230623285133e+27},
+        // A debt of 1.1e270 over 1.64e47 years, each month's saving e^-36.
+        {{1.19e95, 1.1e-267, 1.64e47, -1.1e270, -99.99999999999999},
+         1.1899999999999999277e+95, 1.1331236159572026724e+95, 1.1331236159572026724e+95},
+        // Rates one step above -100%: 1 + rate / 100 is 1.42e-14, where
+        // 1 + 0.01 x rate in doubles is 1.11e-14.
+        {{1e300, -99.99999999999999, 1, 0, 1.7976931348623157e308},
+         1.4210854715202004464e+284, 2625.0098428833709858, 2625.0098428833709858},
+        {{25000, -99.99999999999999, 17, 7500, -99.99999999999999}, 0, 0, 18.421097772964850594},
+        {{1e300, -99.99999999999999, 10, 0, 7},
+         3.3589380537835445523e+141, 1.650246919077877313e+139, 1.6355572126172566019e+141},
+        // Rates that agree to 14 digits.
+        {{3.7, -15.04, 1e-10, -7500, -15.04000000000015},
+         3.6999999999396940151, 160.7580478149390757, 205.9283475512533585},
+        // A factor of 1 - 1e-12 over a million years, 1 + 1e-14 over 1e15.
+        {{999999999999, -1e-10, 1e6, 0, 7}, 999998999999.50000033, 0, 0},
+        {{25000, 1e-12, 1e15, 0, 1e-12}, 550661644.87014026909, 8.3337116832583757086e-11, 8.3333333333333152778e-12},
+        // Already right: four years past the largest double, and a growing
+        // plan whose powers fall below the normal doubles.
+        {{1e308, 0, 17, 0, 0}, 1e308, 1.666666666666666685e+306, 1.666666666666666685e+306},
+        {{25000, -90, 300, 0, -99.99999999}, 0, 0, 16965.606671587573718},
+    };
+    auto expectShown = [](double v, double ref, const char* what, const CollegePlan& p) {
+        const double tolerance = std::fabs(ref) <= 1e12 ? 1e-3 : 0x1p-40 * std::fabs(ref);
+        EXPECT_LE(std::fabs(v - ref), tolerance) << what << " of " << p.cost << " " << p.growth << " " << p.years << " "
+                                                 << p.saved << " " << p.ret << ": " << v << " for " << ref;
+    };
+    for (const Case& c : cases) {
+        const CollegeSavings s = solved(c.p);
+        expectShown(s.firstYearCost, c.first, "first year", c.p);
+        expectShown(s.level, c.level, "level", c.p);
+        expectShown(s.growing, c.growing, "growing", c.p);
+    }
+}
+
+// Where a figure cannot be had to its digits, the box most responsible.
+TEST(CollegePlan, FiguresThatCannotBeHadAreRejected) {
+    struct Case {
+        CollegePlan p;
+        Int64 box;
+        std::string message;
+    } cases[] = {
+        // Amounts saved that agree with the four years' value to 12 and to
+        // 16 digits: the savings (3.0496930543e286 and 1.6760432464e286, and
+        // 6751696588.09 and 160754955.29) lie below what doubles keep of
+        // either.
+        {{1e300, 7, 17, 3.999995158877604e+300, 7.000006999999999}, 4,
+         "Please choose an amount already saved closer to 0."},
+        {{3.7, 1e300, 0.5, 14.79997040005365, 1.000001e+300}, 4, "Please choose an amount already saved closer to 0."},
+        // (1 + 5e-21)^4.8e288 = e^2.4e268: 1 + 0.01 x growth in doubles is 1.
+        {{1.3e19, 5e-19, 4.8e288, 0, 7}, 3, "Please choose fewer years until college."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(checkCollegePlan(c.p).accepted()) << c.message;
+        CollegeSavings s;
+        const Verdict r = solveCollegePlan(c.p, s);
+        EXPECT_EQ(r.box, c.box) << c.p.cost << " " << c.p.saved;
+        EXPECT_EQ(r.message, c.message);
+    }
+}
+
+// A plain form that keeps its digits stays exactly what the double
+// arithmetic gives, also where long double's figure differs in its last
+// places (the last case: the growing plan 12019106486.702528 against
+// 12019106486.703247; both show $12,019,106,486.70).
+TEST(CollegePlan, PlainFormsThatKeepTheirDigitsStayAsTheyAre) {
+    const CollegePlan cases[] = {{25000, 5, 17, 7500, 7},
+                                 {25000, 5, 17, 7500, 5},
+                                 {12000, 2, 1, 500, -20},
+                                 {58435815959, -9.48, 70.5, 6644898089.86, -92.9}};
+    for (const CollegePlan& p : cases) {
+        const CollegeSavings s = solved(p);
+        const double rm = std::pow(1.0 + 0.01 * p.ret, 1.0 / 12.0) - 1;
+        const double gm = std::pow(1.0 + 0.01 * p.growth, 1.0 / 12.0) - 1;
+        const double M = (1 + 0.01 * p.growth) / (1 + 0.01 * p.ret), Y = p.years, n = 12 * (Y + 3);
+        const double S =
+            p.cost * (std::pow(M, Y) + std::pow(M, Y + 1) + std::pow(M, Y + 2) + std::pow(M, Y + 3)) - p.saved;
+        const double lnRatio = std::log1p(gm) - std::log1p(rm);
+        const double growing = rm == gm ? S * (1 + rm) / n : (rm - gm) * S / -std::expm1(n * lnRatio);
+        EXPECT_EQ(s.firstYearCost, p.cost * std::pow(1 + 0.01 * p.growth, Y)) << p.cost;
+        EXPECT_EQ(s.level, rm * S / -std::expm1(-n * std::log1p(rm))) << p.cost;
+        EXPECT_EQ(s.growing, growing) << p.cost;
     }
 }
 
