@@ -55,6 +55,13 @@ Plans savingsFor(double S, double rm, double gm, double years) {
 using Wide = long double;
 constexpr Wide kWideUnit = LDBL_EPSILON / 2;  // long double's rounding, relative
 
+// A long double as a double; past the largest double, infinite.
+double toDouble(Wide v) {
+    if (v > DBL_MAX) return HUGE_VAL;
+    if (v < -DBL_MAX) return -HUGE_VAL;
+    return static_cast<double>(v);
+}
+
 // Whether a figure within err of v shows its digits: figures show cents up
 // to 1e12 and nine digits beyond, and 2^-40 of the figure is a ten-thousandth
 // of the ninth digit.
@@ -101,7 +108,7 @@ Wide lnRatio(double growth, double ret) {
 WideFigure wideFirstYear(const CollegePlan& p) {
     const Wide power = p.years * lnFactor(p.growth);
     const Wide first = p.cost * std::exp(power);
-    return {static_cast<double>(first), static_cast<double>(first * 8 * kWideUnit * (std::fabs(power) + 2))};
+    return {toDouble(first), toDouble(first * 8 * kWideUnit * (std::fabs(power) + 2))};
 }
 
 // An exponent summed from its parts, with the sum of the parts' sizes: each
@@ -185,8 +192,8 @@ WideSaving wideSaving(const Exponent& perDollar, const Part (&parts)[5]) {
         error = std::exp(std::log(error) + lnScale);
     }
     error += std::fabs(value) * (8 * kWideUnit * perDollar.size + 2 * kWideUnit * std::fabs(lnScale));
-    out.value = static_cast<double>(value);
-    out.error = static_cast<double>(error);
+    out.value = toDouble(value);
+    out.error = toDouble(error);
     return out;
 }
 
