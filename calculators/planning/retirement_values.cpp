@@ -1,6 +1,7 @@
 #include "calculators/planning/retirement_values.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -50,12 +51,16 @@ Run projectRows(const Inputs& in, Projection* p) {
 
     // Dividing by one year's growth makes the first year's growth give back
     // the amounts typed, for someone still working. Near -100% the division
-    // can pass the largest double while the first year's amounts do not:
-    // that year then takes the amounts as typed (or, retired, grown once
-    // after retirement and divided by one year's growth before it).
+    // can pass the largest double, and near the largest growth fall below
+    // the normal doubles (to 0 for 1e-300 over 1e306), while the first
+    // year's amounts do not: that year then takes the amounts as typed (or,
+    // retired, grown once after retirement and divided by one year's growth
+    // before it).
     double I = in.income / gIncome;
     double S = in.spending / gBefore;
     double W = in.wealth;
+    auto lost = [](double share, double amount) { return amount != 0 && std::fabs(share) < DBL_MIN; };
+    const bool incomeLost = lost(I, in.income), spendingLost = lost(S, in.spending);
 
     const Int64 n = static_cast<Int64>(in.deathAge - in.age) + 1;  // at most kMaxRows after check
     if (p) p->rows.reserve(static_cast<std::size_t>(n));
@@ -65,12 +70,12 @@ Run projectRows(const Inputs& in, Projection* p) {
         if (working) {
             I = I * gIncome;
             S = S * gBefore;
-            if (i == 0 && !std::isfinite(I)) I = in.income;
-            if (i == 0 && !std::isfinite(S)) S = in.spending;
+            if (i == 0 && (!std::isfinite(I) || incomeLost)) I = in.income;
+            if (i == 0 && (!std::isfinite(S) || spendingLost)) S = in.spending;
         } else {
             I = 0;
             S = S * gAfter;
-            if (i == 0 && !std::isfinite(S)) S = in.spending * gAfter / gBefore;
+            if (i == 0 && (!std::isfinite(S) || spendingLost)) S = in.spending * gAfter / gBefore;
         }
         for (int month = 0; month < 12; ++month) W = (I / 12 - S / 12) + (1 + r) * W;
 

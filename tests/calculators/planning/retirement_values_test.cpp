@@ -250,6 +250,45 @@ TEST(RetirementProjection, FirstYearOfAGrowthJustAboveMinus100) {
     EXPECT_EQ(r.check.message, "Please choose a larger spending growth rate.");
 }
 
+// A growth near the largest divides a tiny amount typed by its one year's
+// growth below the smallest double: the first year still has the amounts
+// typed, and the next year them grown, 1e-300 x (1 + 1e306), about 1e6
+// (references: the doubles typed as exact rationals, in mpmath at 400 bits).
+TEST(RetirementProjection, FirstYearOfAGrowthNearTheLargest) {
+    Inputs in = plan();
+    in.wealth = 0;
+    in.income = 1e-300;
+    in.spending = 2e-300;
+    in.incomeGrowth = 1e308;
+    in.spendingBefore = 1e308;
+    in.spendingAfter = 0;
+    in.age = 20;
+    in.retirementAge = 22;
+    in.deathAge = 23;
+    in.rate = 0;
+    const auto p = planning::retirement::project(in);
+    ASSERT_EQ(p.check.box, -1) << p.check.message;
+    ASSERT_EQ(p.rows.size(), 4u);
+    EXPECT_EQ(p.rows[0].income, 1e-300);
+    EXPECT_EQ(p.rows[0].spending, 2e-300);
+    EXPECT_NEAR(p.rows[1].income, 1000000.000000000036, 1e-6);
+    EXPECT_NEAR(p.rows[1].spending, 2000000.000000000072, 1e-6);
+    EXPECT_NEAR(p.rows[1].wealth, -1000000.000000000036, 1e-6);
+    EXPECT_NEAR(p.rows[3].wealth, -5000000.00000000018, 1e-6);
+
+    // Retired already: 1e-300 x (1 + 1e306) / (1 + 1e306) the first year,
+    // then grown by 1 + 1e306.
+    in.income = 0;
+    in.spending = 1e-300;
+    in.spendingAfter = 1e308;
+    in.retirementAge = 20;
+    in.deathAge = 21;
+    const auto q = planning::retirement::project(in);
+    ASSERT_EQ(q.check.box, -1) << q.check.message;
+    EXPECT_NEAR(q.rows[0].spending / 1e-300, 1, 1e-15);
+    EXPECT_NEAR(q.rows[1].spending, 1000000.000000000036, 1e-6);
+}
+
 // A wealth past the largest double without any growth or return to carry it
 // there: the amount that did is named, not a rate.
 TEST(RetirementProjection, WealthPastTheLargestDoubleNamesTheAmountThatCarriedIt) {
