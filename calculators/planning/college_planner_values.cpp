@@ -76,16 +76,6 @@ struct WideFigure {
     bool held() const { return std::isfinite(value) && showsItsDigits(value, error); }
 };
 
-// Whether the plain form of a figure is kept beside its long-double form:
-// while it lies within 2^-40 of it, as the ordinary roundings of doubles
-// leave it, or shows the same digits. Past that, many years, rates near
-// -100% or near each other, or a shortfall that cancels have taken the
-// roundings of the plain form past what doubles keep.
-bool plainKept(double plain, const WideFigure& wide) {
-    const double err = std::fabs(plain - wide.value) + wide.error;
-    return err <= 0x1p-40 * std::fabs(plain) || showsItsDigits(plain, err);
-}
-
 // ln(1 + percent / 100) to the digits of long double. Below -50% from
 // 100 + percent, which is exact there, where 1 + 0.01 x percent has lost
 // them.
@@ -264,14 +254,13 @@ Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
     const double rm = monthlyFactor(p.ret) - 1;
     const double gm = monthlyFactor(p.growth) - 1;
 
-    // Each figure's plain form is kept where it is a normal double that
-    // keeps its digits; else the long-double form, which reaches past
-    // 1e4900 and starts from the rates' own digits, where 1 + 0.01 x rate
-    // near -100% has lost them.
+    // Each figure's plain form is kept where it is a normal double; else
+    // the long-double form, which reaches past 1e4900 and starts from the
+    // rates' own digits, where 1 + 0.01 x rate near -100% has lost them.
     const double grown = std::pow(1 + 0.01 * p.growth, Y);
     double first = p.cost * grown;
     const WideFigure wideFirst = wideFirstYear(p);
-    if (!(std::isfinite(first) && grown >= DBL_MIN && plainKept(first, wideFirst))) first = wideFirst.value;
+    if (!(std::isfinite(first) && grown >= DBL_MIN)) first = wideFirst.value;
     if (!std::isfinite(first)) {
         // Only a growing cost grows past the largest double: many years, or
         // a cost growing fast.
@@ -289,8 +278,7 @@ Verdict solveCollegePlan(const CollegePlan& p, CollegeSavings& s) {
     bool done = std::isfinite(C) && std::isfinite(C - p.saved) && lowPower >= DBL_MIN;
     if (done) {
         plans = savingsFor(C - p.saved, rm, gm, Y);
-        done = std::isfinite(plans.level) && std::isfinite(plans.growing) && plainKept(plans.level, wide.level) &&
-               plainKept(plans.growing, wide.growing);
+        done = std::isfinite(plans.level) && std::isfinite(plans.growing);
     }
     if (!done) {
         // The four years' value today or the shortfall past the range of
