@@ -1,7 +1,9 @@
 #include "calculators/timevalue/bond_values.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 
 #include "calculators/level_rate.h"
 #include "calculators/wide_range.h"
@@ -9,7 +11,133 @@
 
 namespace timevalue {
 
-double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
+namespace {
+
+// The flows' values at a yield as shares of the price, summed, with bounds
+// on their rounding.
+struct Shares {
+    double sum = 0;       // the value over P
+    double weighted = 0;  // each share times its period: the duration where the value is P
+    double second = 0;    // each share times its period squared
+    double sumError = 0;
+    double weightedError = 0;
+};
+
+// Compensated sum: the rounding of each addition is kept and added back.
+struct Sum {
+    double total = 0, lost = 0, size = 0;
+    void add(double v) {
+        const double t = total + v;
+        lost += std::fabs(total) >= std::fabs(v) ? (total - t) + v : (v - t) + total;
+        total = t;
+        size += std::fabs(v);
+    }
+    double value() const { return total + lost; }
+};
+
+// Each flow's value over P at the yield whose growth factor a period is
+// e^x, formed so that no product passes the range of the doubles on the
+// way: the ratio of the flow's and the price's binary fractions, times e to
+// the discount -t x split into whole powers of 2 (taken exactly with the
+// exponents) and a rest of at most half of ln 2. Its rounding is then that
+// of the discount, a few units of the last place of t x (of ln(1 + y) when
+// x is the logarithm of a yield taken as exact), which exp turns into a
+// relative one, and a few more of the share itself.
+Shares sharesAt(double c, double M, Int64 n, double P, double x) {
+    constexpr double u = DBL_EPSILON / 2;
+    // ln 2 in two parts, the first with its last 21 bits zero: its product
+    // with a whole number of fewer bits is exact.
+    constexpr double kLn2Hi = 6.93147180369123816490e-01, kLn2Lo = 1.90821492927058770002e-10;
+    // Beyond 2^100000 either way a share is infinite or 0 whatever its rest.
+    constexpr double kPowers = 100000;
+    int exponentP = 0;
+    const double fractionP = std::frexp(P, &exponentP);
+    Sum sum, weighted, second;
+    double sumError = 0, weightedError = 0;
+    auto add = [&](double flow, double t) {
+        if (flow == 0) return;
+        int exponent = 0;
+        const double ratio = std::frexp(flow, &exponent) / fractionP;
+        const double discount = -t * x;
+        const double k = std::clamp(std::nearbyint(discount / std::numbers::ln2), -kPowers, kPowers);
+        const double rest = (discount - k * kLn2Hi) - k * kLn2Lo;
+        const double share = std::ldexp(ratio * std::exp(rest), exponent - exponentP + static_cast<int>(k));
+        const double error = std::fabs(share) * u * (3 * std::fabs(discount) + 6) + DBL_TRUE_MIN;
+        sum.add(share);
+        weighted.add(t * share);
+        second.add(t * t * share);
+        sumError += error;
+        weightedError += t * error;
+    };
+    // The last coupon and the maturation value are paid together: as one
+    // flow where their sum is a double, so that a maturation value that
+    // cancels the coupon leaves no rounding of two large shares behind.
+    const double last = c + M;
+    const bool together = std::isfinite(last);
+    for (Int64 j = 1; j < n; ++j) add(c, static_cast<double>(j));
+    if (together) {
+        add(last, static_cast<double>(n));
+    } else {
+        add(c, static_cast<double>(n));
+        add(M, static_cast<double>(n));
+    }
+    return {sum.value(), weighted.value(), second.value(), sumError + 2 * u * sum.size,
+            weightedError + 2 * u * weighted.size};
+}
+
+// Values worked out at most while bringing the flows' value to P.
+constexpr int kRefineSteps = 60;
+
+// From e^x, the growth factor of a yield near the one sought, the x at
+// which the flows are worth P as closely as the rounding of their shares
+// tells: Newton's method on the shares' sum, whose slope in x is minus the
+// weighted sum, a step halved where it does not bring the sum closer to 1.
+// Taken in x rather than in the yield, whose doubles near -100% are too
+// sparse for it. `at` receives the shares there.
+double growthWorthThePrice(double c, double M, Int64 n, double P, double x, Shares& at) {
+    at = sharesAt(c, M, n, P, x);
+    double step = 0;
+    for (int k = 0; k < kRefineSteps; ++k) {
+        const double miss = at.sum - 1;
+        if (!(std::fabs(miss) > at.sumError)) break;
+        if (step == 0) step = miss / at.weighted;
+        const double next = x + step;
+        if (!std::isfinite(next) || next == x) break;
+        const Shares s = sharesAt(c, M, n, P, next);
+        if (std::fabs(s.sum - 1) < std::fabs(miss)) {
+            x = next, at = s, step = 0;
+        } else {
+            step /= 2;
+        }
+    }
+    return x;
+}
+
+// A solved yield's value lies within this share of the price.
+constexpr double kPriceTolerance = 1e-6;
+
+// Whether growthWorthThePrice found the flows worth P: within the rounding
+// of their sum, or within the tolerance of a solved yield where that is
+// wider (Newton finds no closer x). A sum whose rounding passes a
+// thousandth of it no longer tells where the value is P.
+bool worthThePrice(const Shares& at, double tolerance) {
+    return std::fabs(at.sum - 1) <= std::max(tolerance, at.sumError) && at.sumError <= 1e-3;
+}
+
+// Whether a duration can be shown in years with K coupons a year: a
+// number, whose rounding keeps it among the durations it stands for or
+// within half the last digit shown (two decimals up to 10^12 years, nine
+// digits beyond), and where those durations are not so far apart that not
+// even their first two digits are told.
+bool durationShown(const BondDuration& d, double K) {
+    const double years = std::fabs(d.periods / K), error = d.error / K, spread = d.spread / K;
+    const double digit = years <= 1e12 ? 0.005 : 5e-9 * years;
+    return std::isfinite(years) && error <= std::max(spread, digit) && spread <= std::max(digit, 0.01 * years);
+}
+
+}  // namespace
+
+BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance) {
     const double N = static_cast<double>(n);
     double D = 0;
     if (y != 0) {
@@ -22,24 +150,49 @@ double bondDurationPeriods(double c, double M, Int64 n, double P, double y) {
         D = N * M / P;
         for (Int64 j = 1; j <= n; ++j) D += static_cast<double>(j) * c / P;
     }
-    if (std::isfinite(D)) return D;
+    if (std::isfinite(D)) return {D, 0, 0};
     // A product on the way passed the largest double (flows or a price near
-    // it, or one near the smallest): each flow's share of the price formed
-    // from logarithms, and the weighted sum divided by the sum of the shares,
-    // the model's price, rather than by P. The two agree within the yield's
-    // tolerance, except for a price among the subnormal doubles, whose few
-    // digits no yield matches closely.
-    const double lnP = std::log(std::fabs(P)), lg = std::log1p(y);
-    auto share = [&](double flow, double j) {
-        return std::copysign(std::exp(std::log(std::fabs(flow)) - j * lg - lnP), flow * P);
-    };
-    double weighted = N * share(M, N), sum = share(M, N);
-    for (Int64 j = 1; j <= n; ++j) {
-        const double s = share(c, static_cast<double>(j));
-        weighted += static_cast<double>(j) * s;
-        sum += s;
+    // it, or one near the smallest): the flows' shares of the price formed
+    // apart from their sizes. At a given yield the duration is their
+    // weighted sum, over P as above.
+    if (tolerance == 0) {
+        const Shares s = sharesAt(c, M, n, P, std::log1p(y));
+        return {s.weighted, s.weightedError, 0};
     }
-    return weighted / sum;
+    // A solved yield is one of those at which the flows are worth P within
+    // the tolerance. Over P the weighted sum moves little across them; over
+    // the flows' value it would move by the value's miss times the duration
+    // over the maturity, which is large where coupons and maturation value
+    // nearly cancel. A price among the subnormal doubles has too few digits
+    // for any yield to match it closely, and near -100% the yields
+    // themselves are too sparse. So the duration is taken where the flows
+    // are worth P exactly, and its spread is that of the weighted sum over
+    // the yields within the tolerance.
+    Shares at;
+    const double x = growthWorthThePrice(c, M, n, P, std::log1p(y), at);
+    if (!worthThePrice(at, tolerance)) return {NAN, 0, 0};
+    // How far x may move while the sum moves by `by`: by over the sum's
+    // slope, or where the slope vanishes (the value at its turning point),
+    // from its curvature, the second sum.
+    auto reach = [&](double by) {
+        return std::min(by / std::fabs(at.weighted), std::sqrt(2 * by / std::fabs(at.second)));
+    };
+    // What is left of the miss is carried to where the sum is 1 along the
+    // slope, where the slope tells the step: the weighted sum less the
+    // second sum times it. The miss, and the sum's rounding, leave x
+    // uncertain, and the weighted sum moves by the second sum times that.
+    const double miss = at.sum - 1;
+    double periods = at.weighted;
+    if (std::fabs(miss / at.weighted) <= std::sqrt(2 * std::fabs(miss / at.second)))
+        periods -= at.second * miss / at.weighted;
+    const double error = at.weightedError + std::fabs(at.second) * reach(std::fabs(miss) + at.sumError);
+    const double half = reach(tolerance);
+    double spread = 0;
+    for (double side : {-half, half}) {
+        const Shares s = sharesAt(c, M, n, P, x + side);
+        spread = std::max(spread, std::fabs(s.weighted - periods) + s.weightedError);
+    }
+    return {periods, error, spread};
 }
 
 double couponsGrown(double c, double r, Int64 i) {
@@ -137,14 +290,28 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         if (!std::isfinite(P)) P = toCents(price);
     } else {
         P = e.price;
-        if (std::fabs(P - N * c - M) >= 0.0001) {
+        // A price within 0.0001 of the undiscounted sum is taken at a yield
+        // of 0. Below that size the margin would take every bond at 0: there
+        // the solver's own tolerance decides.
+        const double gap = std::fabs(P - N * c - M);
+        if (gap >= 0.0001 || (P < 0.0001 && gap > kPriceTolerance * P)) {
             // Newton from a par-like first guess; the solver falls back to
             // bisection where Newton leaves the range or stalls.
             const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
-            const std::optional<double> solved = calc::levelRate(c, M, N, P, 1e-6 * std::fabs(P), y0);
+            const std::optional<double> solved = calc::levelRate(c, M, N, P, kPriceTolerance * std::fabs(P), y0);
             if (!solved || !std::isfinite(100 * *solved * K))
                 return {6, "No yield to maturity gives this price; please choose another."};
             y = *solved;
+        }
+        // A price among the subnormal doubles has fewer digits than the
+        // solver's tolerance asks for: the yield is taken on to where the
+        // flows are worth P, where that tells the yield to its hundredth of
+        // a percent; elsewhere the duration below decides.
+        if (P < DBL_MIN) {
+            Shares at;
+            const double x = growthWorthThePrice(c, M, n, P, std::log1p(y), at);
+            const double told = 100 * K * std::exp(x) * (std::fabs(at.sum - 1) + at.sumError) / std::fabs(at.weighted);
+            if (worthThePrice(at, kPriceTolerance) && told <= 0.005) y = std::expm1(x);
         }
     }
 
@@ -154,14 +321,14 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     // duration either (it would come out as 0).
     if (P == 0) return {5, "Please choose a smaller yield to maturity."};
     if (!std::isfinite(P)) return {5, "Please choose a larger yield to maturity."};
-    const double D = bondDurationPeriods(c, M, n, P, y);
+    const BondDuration D = bondDuration(c, M, n, P, y, solveFor == kSolveYield ? kPriceTolerance : 0);
     // Coupons and a maturation value of opposite signs can nearly cancel in
     // the price; the duration, their weighted sum over it, then passes the
-    // largest double.
-    if (!std::isfinite(D))
+    // largest double, or is not told by the sums from logarithms.
+    if (!durationShown(D, K))
         return solveFor == kSolvePrice ? Verdict{5, "Please choose a larger yield to maturity."}
                                        : Verdict{6, "This bond has no duration at this price; please choose another."};
-    out = {P, 100 * y * K, D / K};
+    out = {P, 100 * y * K, D.periods / K};
     return {};
 }
 

@@ -10,8 +10,23 @@
 namespace timevalue {
 
 // Duration in periods of n coupons c and M at maturity bought for P, at the
-// per-period yield y. The sum runs over the n coupons; callers bound n.
-double bondDurationPeriods(double c, double M, Int64 n, double P, double y);
+// per-period yield y: the flows' periods weighted by their values at y, over
+// P. The sum runs over the n coupons; callers bound n.
+//
+// Where the plain sum passes the range of the doubles it is formed from the
+// flows' shares of P, and the figure comes with how far it may lie from what
+// it stands for, in periods: `error`, a bound on its rounding, and, for a
+// yield solved to within `tolerance` times P of the price (0: the yield is
+// exact), `spread`, how far the durations at the yields whose value lies
+// within that tolerance lie from it. The duration is then the one at the
+// yield where the flows are worth P exactly, or not a number where none is
+// found near y. Both are 0 for the plain sum.
+struct BondDuration {
+    double periods = 0;
+    double error = 0;
+    double spread = 0;
+};
+BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance = 0);
 
 // Coupons c received at the end of each of the first i periods, grown at
 // the per-period rate r (> -1) to the i-th: c ((1 + r)^i - 1) / r, written

@@ -8,7 +8,7 @@
 namespace {
 
 using timevalue::BondReinvestment;
-using timevalue::bondDurationPeriods;
+using timevalue::bondDuration;
 using timevalue::couponsGrown;
 
 // Direct sums in long double, cash flow by cash flow: the coupons received
@@ -26,16 +26,16 @@ long double priceBySum(double c, double M, Int64 n, double r, Int64 i) {
 
 TEST(BondValues, DurationOfAParBond) {
     // 5 / 1.05 + 2 x 5 / 1.05^2 + 3 x 105 / 1.05^3 = 285.941043, over 100.
-    EXPECT_NEAR(bondDurationPeriods(5, 100, 3, 100, 0.05), 2.85941043, 1e-8);
+    EXPECT_NEAR(bondDuration(5, 100, 3, 100, 0.05).periods, 2.85941043, 1e-8);
 }
 
 TEST(BondValues, DurationAtZeroYield) {
     // (1 x 5 + 2 x 5 + 2 x 100) / 110.
-    EXPECT_NEAR(bondDurationPeriods(5, 100, 2, 110, 0), 215.0 / 110.0, 1e-12);
+    EXPECT_NEAR(bondDuration(5, 100, 2, 110, 0).periods, 215.0 / 110.0, 1e-12);
 }
 
 TEST(BondValues, ZeroCouponDurationIsItsMaturity) {
-    EXPECT_NEAR(bondDurationPeriods(0, 100, 7, 100 / std::pow(1.04, 7), 0.04), 7, 1e-12);
+    EXPECT_NEAR(bondDuration(0, 100, 7, 100 / std::pow(1.04, 7), 0.04).periods, 7, 1e-12);
 }
 
 TEST(BondValues, ReinvestedAtTheCouponRateEarnsTheCouponRate) {
@@ -143,8 +143,9 @@ TEST(BondValues, DurationOfFlowsPastTheEndsOfTheDoubles) {
         double P, y;
         double periods;
     };
-    // Zero-coupon bonds at about their yields for the price P: the duration
-    // is n periods, whatever the last digits of the price.
+    // Zero-coupon bonds at about their yields for the price P, solved to
+    // within 1e-6 of it: the duration is n periods, whatever the last digits
+    // of the price.
     const Bond bonds[] = {
         // (1 + y)^-1000 = 1e330 passes the largest double.
         {"maturation value 1e-320 for 1e10", 0, 1e-320, 1000, 1e10, std::pow(10.0, -0.33) - 1, 1000},
@@ -154,9 +155,33 @@ TEST(BondValues, DurationOfFlowsPastTheEndsOfTheDoubles) {
     };
     for (const Bond& b : bonds) {
         SCOPED_TRACE(b.what);
-        const double d = bondDurationPeriods(b.c, b.M, b.n, b.P, b.y);
+        const double d = bondDuration(b.c, b.M, b.n, b.P, b.y, 1e-6).periods;
         EXPECT_NEAR(d, b.periods, 1e-9 * b.periods);
     }
+}
+
+TEST(BondValues, DurationOfFlowsThatNearlyCancelIsOverThePrice) {
+    // 100,000 coupons of 8.54055e-275 and -1.8793e105 at maturity, worth
+    // 1.3428538e-275 at about 0.8725% a period: the coupons' value and the
+    // maturation value's are each some 730 times the price. At the yield
+    // 0.0087251262825900448, where the value misses the price by -6.64e-7 of
+    // it, the weighted flows over P are -72,708,653.79257 periods; over the
+    // value they would be -72,708,702.09. Across the yields whose value is
+    // within 1e-6 of P the weighted flows over P run from -72,708,653.826184
+    // to -72,708,653.625952 (mpmath, 60 digits, closed forms).
+    const double c = 8.54055e-275, M = -1.8793e+105, P = 1.3428538e-275, y = 0.0087251262825900448;
+    const timevalue::BondDuration atTheYield = bondDuration(c, M, 100000, P, y);
+    EXPECT_NEAR(atTheYield.periods, -72708653.79257, 1e-4);
+    EXPECT_LT(atTheYield.error, 1e-3);
+    EXPECT_EQ(atTheYield.spread, 0);
+    // A yield solved to within 1e-6 of P: the duration where the value is P,
+    // and as its spread about half the band's width of 0.200232 periods.
+    const timevalue::BondDuration solved = bondDuration(c, M, 100000, P, y, 1e-6);
+    EXPECT_GE(solved.periods, -72708653.826184);
+    EXPECT_LE(solved.periods, -72708653.625952);
+    EXPECT_LT(solved.error, 1e-3);
+    EXPECT_GT(solved.spread, 0.09);
+    EXPECT_LT(solved.spread, 0.21);
 }
 
 TEST(BondValues, PriceOfTermsThatCancelPastTheLargestDouble) {

@@ -326,6 +326,82 @@ TEST_F(BondResults, PricesAndYieldsNearTheEndsOfTheDoubles) {
     EXPECT_NEAR(w->gDuration, 1000, 1e-9);
 }
 
+// Yields solved from prices where the plain sums pass the range of the
+// doubles. The yields solved lie among those at which the bond is worth the
+// price within 1e-6 of it; the ranges below are the annual yields of that
+// band and the durations over it (the weighted flows over the price), by
+// mpmath at 60 digits from the closed forms. Shown to two decimals, yield
+// and duration must fall in their ranges.
+TEST_F(BondResults, DurationsWhereTheSumsPassTheDoublesLieInTheYieldsBand) {
+    struct Case {
+        const char* what;
+        double k, n, c, M, P;
+        double yieldLow, yieldHigh, durationLow, durationHigh;
+    };
+    const Case cases[] = {
+        // Coupons and maturation value each worth some 730 times the price:
+        // over the bond's value rather than the price, -36,354,351.04.
+        {"nearly cancelling", 2, 100000, 8.54055e-275, -1.8793e+105, 1.3428538e-275, 1.7450252565171,
+         1.7450252565226, -36354326.913092, -36354326.812976},
+        // Negative coupons each worth 1e7 times the price against a
+        // maturation value of 3.4e43: 1,022,298,363.47 was shown.
+        {"negative coupons", 4, 669, -1.4761016e-261, 3.42702e+43, 1.3e-268, 741.34484889299, 741.34484889299,
+         1022299682.4173, 1022299682.4177},
+        {"negative daily coupons", 365, 6402, -2.0225509589e-281, 8.398101e+35, 4.393056666579824e-287,
+         4388.8899457867, 4388.8899457867, 67059652.165912, 67059652.165947},
+        // Prices among the subnormal doubles, one or a few units of the
+        // smallest: 14 x 2^-1074 a year after a price of 2^-1074 is 1300%.
+        {"one subnormal unit", 1, 1, 0, 7e-323, 5e-324, 1299.9986000014, 1300.0014000014, 0.999999, 1.000001},
+        {"subnormal coupons", 1, 3, 1e-323, 7e-323, 5e-324, 270.52204773065, 270.52246527645, 1.7747600003306,
+         1.774764455427},
+        // Near the value's turning point: the band's durations run over
+        // 0.3 years.
+        {"near the turning point", 1, 100000, 1e-310, -2.2006657494156986e-303, 8.099950884458513e-307,
+         0.0088284147460665, 0.0088284230794062, -24002.251356915, -24001.949238661},
+        // A price of 4.6e-57 is not within 0.0001 of the undiscounted sum
+        // 1.7e-54 in any sense that makes the yield 0.
+        {"tiny price", 52, 1590, 1.087655057691e-57, 4.69709e-313, 4.62014202224e-57, 1224.1616419944,
+         1224.1640903201, 0.10091906351184, 0.10091942872728},
+        // Already right: near -100% a period, where the yields that are
+        // doubles are too sparse to match the price.
+        {"near -100%", 4, 23, 7.0491531e-223, -1.628906e-293, 4.478e+112, -400, -400, 5.74999425, 5.75000575},
+        // Already right: a maturation value that cancels the last coupon.
+        {"last coupon cancelled", 365, 30, 1e-323, -1e-323, 1.248697202833913, -36499.999999736,
+         -36499.999999736, 0.079451975342446, 0.079452134246556},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.P);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_GE(w->gR, k.yieldLow - 0.005);
+        EXPECT_LE(w->gR, k.yieldHigh + 0.005);
+        EXPECT_GE(w->gDuration, k.durationLow - 0.005);
+        EXPECT_LE(w->gDuration, k.durationHigh + 0.005);
+    }
+}
+
+TEST_F(BondResults, DurationThatCannotBeToldIsRefused) {
+    struct Case {
+        const char* what;
+        double k, n, c, M, P;
+    };
+    const Case cases[] = {
+        // Near the value's turning point, where the band's durations run
+        // from -140.72 to -127.21 years (mpmath, 60 digits).
+        {"too wide a band", 1, 100000, 1e-310, -2.2006657494156986e-303, 8.999855427721853e-307},
+        // The duration is 76,552,882,964.27 years across the band (mpmath);
+        // its thirteen digits are lost where coupons worth 4.6e7 times the
+        // price cancel. 76,552,843,336.66 was shown.
+        {"cancelling beyond the digits", 4, 6623, -3.559982269984756e-285, 6.5062151091e+37, 6.505148e-292},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.P);
+        EXPECT_EQ(w->gCheck, 6);
+        EXPECT_EQ(w->gWarning, "This bond has no duration at this price; please choose another.");
+    }
+}
+
 TEST_F(BondResults, PlausibilityRejectionKeepsResultsButTakesTheCounts) {
     solve(kPrice, 2, 20, 50, 1000, 14.25);
     const double price = w->gPV, duration = w->gDuration;
