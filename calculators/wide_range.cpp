@@ -1,11 +1,81 @@
 #include "calculators/wide_range.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <numbers>
 
 namespace calc {
 
 double timesExp(double v, double t) { return v == 0 ? v : std::copysign(std::exp(std::log(std::fabs(v)) + t), v); }
 
 double lnExpm1Size(double x) { return x > 0 ? x + std::log(-std::expm1(-x)) : std::log(-std::expm1(x)); }
+
+namespace {
+
+// Beyond 2^16000 either way no product with the doubles comes back within
+// them; the halvings of a power stop there.
+constexpr double kFarBits = 16000;
+
+// Halvings of the exponent that bring each part of base^exponent within
+// 2^1000, and the size of the whole in bits.
+int halvings(double base, double exponent, double& bits) {
+    bits = std::fabs(exponent * std::log2(base));
+    int m = 0;
+    while (m < 5 && bits > 1000 * std::ldexp(1.0, m)) ++m;
+    return m;
+}
+
+}  // namespace
+
+Scaled scaled(double v) {
+    int e = 0;
+    const double f = std::frexp(v, &e);
+    return {f, e};
+}
+
+Scaled times(Scaled a, Scaled b) {
+    Scaled r = scaled(a.fraction * b.fraction);
+    r.exponent += a.exponent + b.exponent;
+    return r;
+}
+
+Scaled over(Scaled a, Scaled b) {
+    Scaled r = scaled(a.fraction / b.fraction);
+    r.exponent += a.exponent - b.exponent;
+    return r;
+}
+
+Scaled power(double base, double exponent) {
+    double bits = 0;
+    const int m = halvings(base, exponent, bits);
+    if (!(bits <= kFarBits)) return {0.5, (exponent > 0) == (base > 1) ? 16001L : -16001L};
+    Scaled r = scaled(std::pow(base, std::ldexp(exponent, -m)));
+    for (int k = 0; k < m; ++k) r = times(r, r);
+    return r;
+}
+
+Scaled exponential(double t) {
+    // ln 2 in two parts, the first with its last 21 bits zero: its product
+    // with a whole number of fewer bits is exact.
+    constexpr double kLn2Hi = 6.93147180369123816490e-01, kLn2Lo = 1.90821492927058770002e-10;
+    const double k = std::clamp(std::nearbyint(t / std::numbers::ln2), -kFarBits - 1, kFarBits + 1);
+    Scaled r = scaled(std::exp((t - k * kLn2Hi) - k * kLn2Lo));
+    r.exponent += static_cast<long>(k);
+    return r;
+}
+
+double powerError(double base, double exponent) {
+    double bits = 0;
+    const int m = halvings(base, exponent, bits);
+    // pow within a unit in the last place, two units of 2^-53; each squaring
+    // doubles what came before and rounds once more.
+    return std::ldexp(3 * DBL_EPSILON, m);
+}
+
+double value(Scaled a) {
+    const long e = std::clamp(a.exponent, -20000L, 20000L);
+    return std::ldexp(a.fraction, static_cast<int>(e));
+}
 
 }  // namespace calc

@@ -14,4 +14,37 @@ double timesExp(double v, double t);
 // less 1 (a geometric sum's numerator) from the power's logarithm.
 double lnExpm1Size(double x);
 
+// A number kept as a binary fraction and its exponent, fraction x
+// 2^exponent with 0.5 <= |fraction| < 1 (or 0), for products and powers
+// whose partial results pass the range of the doubles. Unlike e to a
+// logarithm, which loses the logarithm's last digits times its size (some
+// 1e-13 of a figure near either end of the doubles), each step here rounds
+// only in the last place of the fraction.
+struct Scaled {
+    double fraction = 0;
+    long exponent = 0;
+};
+
+// v as fraction and exponent (v finite).
+Scaled scaled(double v);
+Scaled times(Scaled a, Scaled b);
+Scaled over(Scaled a, Scaled b);
+
+// base^exponent for base > 0: std::pow of the exponent halved until each
+// part lies within the doubles, the parts multiplied, a unit in the last
+// place for each part and product. Past 2^+-16000, far beyond any figure
+// the doubles can show, the exponent is taken as that.
+Scaled power(double base, double exponent);
+
+// e^t: the whole powers of 2 in it taken exactly into the exponent, e to
+// the rest. Off by what t is off by, plus two units of 2^-53.
+Scaled exponential(double t);
+
+// How far power(base, exponent) may be off, as a share of it, from the power
+// of the doubles base and exponent themselves.
+double powerError(double base, double exponent);
+
+// The double nearest: infinite past the largest, 0 below the smallest.
+double value(Scaled a);
+
 }  // namespace calc

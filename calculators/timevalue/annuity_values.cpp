@@ -40,23 +40,77 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
 
     // The powers of v or of 1 + i, or the sums, can pass the largest double
     // (or the present value the smallest) where a value does not: the sums
-    // scaled by their largest term, v^0 or v^(n-1), and the values formed
-    // from logarithms. S = e^top s, D = e^top d.
-    const double lnV = ratePercent == growthPercent ? 0 : std::log1p(g) - std::log1p(i);
-    const double lnI = std::log1p(i);
-    const double top = lnV > 0 ? static_cast<double>(n - 1) * lnV : 0;
-    double s = 0, d = 0;
-    for (Int64 k = 1; k <= n; ++k) {
-        const double term = std::exp(static_cast<double>(k - 1) * lnV - top);
-        s += term;
-        d += static_cast<double>(k) * term;
+    // taken as shares of their largest term, v^0 or v^(n-1), and the values
+    // formed from binary fractions and powers (calc::Scaled), with bounds on
+    // their rounding. S = v^top s, D = v^top d.
+    //
+    // ln v from v - 1 = (g - i) / (1 + i) where v is near 1, where the
+    // difference of the two logarithms would keep only the digits of their
+    // sizes; from v itself where that is a normal double.
+    constexpr double u = DBL_EPSILON / 2;
+    const double lg = std::log1p(g), li = std::log1p(i);
+    double lnV = 0, lnVError = 0;  // the latter per unit of a term's distance from the top
+    if (ratePercent != growthPercent) {
+        const double near = (g - i) / (1 + i), ratio = (1 + g) / (1 + i);
+        if (std::fabs(near) < 0.5) {
+            lnV = std::log1p(near);
+            lnVError = 5 * u * std::fabs(lnV);
+        } else if (std::isfinite(ratio) && ratio >= DBL_MIN) {
+            lnV = std::log(ratio);
+            lnVError = u * (3 + 2 * std::fabs(lnV));
+        } else {
+            lnV = lg - li;
+            lnVError = 2 * u * (std::fabs(lg) + std::fabs(li));
+        }
     }
-    const double lnX = std::log(std::fabs(x)), lnS = top + std::log(s);
-    if (!std::isfinite(a.presentValue) || fewDigits) a.presentValue = std::copysign(std::exp(lnX + lnS - lnI), x);
-    // F = (1 + i)^n x S / (1 + i)
-    if (!std::isfinite(a.futureValue) || fewDigits)
-        a.futureValue = std::copysign(std::exp(lnX + lnS + static_cast<double>(n - 1) * lnI), x);
-    if (!std::isfinite(a.durationYears) || fewDigits) a.durationYears = (d / s) / static_cast<double>(perYear);
+    // Payment k lies j = k - 1 (v <= 1) or n - k (v > 1) payments from the
+    // largest term; its share e^(-j |ln v|) is off by j times the error of
+    // ln v, and by the rounding of the product and of exp.
+    const bool fromLast = lnV > 0;
+    double s = 0, d = 0, sLost = 0, dLost = 0, sError = 0, dError = 0;
+    auto add = [](double& sum, double& lost, double v) {
+        const double t = sum + v;
+        lost += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+        sum = t;
+    };
+    for (Int64 k = 1; k <= n; ++k) {
+        const double j = static_cast<double>(fromLast ? n - k : k - 1);
+        const double term = std::exp(-j * std::fabs(lnV));
+        const double error = term * (j * (lnVError + u * std::fabs(lnV)) + 2 * u);
+        add(s, sLost, term);
+        add(d, dLost, static_cast<double>(k) * term);
+        sError += error;
+        dError += static_cast<double>(k) * error;
+    }
+    s += sLost, d += dLost;
+    sError += 2 * u * s, dError += 2 * u * d;
+    // Where the first payment's term is the largest, today's value is
+    // x s / (1 + i) and the future value x (1 + i)^(n-1) s; where the last
+    // one's is, they are x v^(n-1) s / (1 + i) and x (1 + g)^(n-1) s.
+    const double nn = static_cast<double>(n);
+    const calc::Scaled xs = calc::times(calc::scaled(x), calc::scaled(s));
+    const double grownBase = fromLast ? 1 + g : 1 + i;
+    const calc::Scaled future = calc::times(xs, calc::power(grownBase, nn - 1));
+    const double futureError = sError / s + calc::powerError(grownBase, nn - 1) + 4 * u;
+    calc::Scaled today = calc::over(xs, calc::scaled(1 + i));
+    double todayError = sError / s + 4 * u;
+    if (fromLast) {
+        // v^(n-1) as the ratio of the two powers where both lie within
+        // 2^+-16000, else from its logarithm.
+        const calc::Scaled up = calc::power(1 + g, nn - 1), down = calc::power(1 + i, nn - 1);
+        const bool near = std::labs(up.exponent) <= 16000 && std::labs(down.exponent) <= 16000;
+        today = calc::times(today, near ? calc::over(up, down) : calc::exponential((nn - 1) * lnV));
+        todayError += near ? calc::powerError(1 + g, nn - 1) + calc::powerError(1 + i, nn - 1)
+                           : (nn - 1) * (lnVError + u * lnV) + 2 * u;
+    }
+    // A figure is shown where its rounding cannot change the digits shown.
+    auto told = [](double v, double share) {
+        return std::fabs(v) * share < screens::shownHalfUnit(v, 2) ? v : NAN;
+    };
+    if (!std::isfinite(a.presentValue) || fewDigits) a.presentValue = told(calc::value(today), todayError);
+    if (!std::isfinite(a.futureValue) || fewDigits) a.futureValue = told(calc::value(future), futureError);
+    if (!std::isfinite(a.durationYears) || fewDigits)
+        a.durationYears = told((d / s) / static_cast<double>(perYear), dError / d + sError / s + 2 * u);
     return a;
 }
 

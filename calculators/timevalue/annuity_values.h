@@ -19,7 +19,9 @@ struct AnnuityValues {
 // First payment x one period from today, then growth of growthPercent a
 // year; an annual interest rate of ratePercent; perYear payments a year, n in
 // all (n >= 1, perYear >= 1). The sums run over the n payments, so the cost
-// grows with n; callers bound it.
+// grows with n; callers bound it. A value beyond the range of numbers is not
+// finite, nor is one whose parts pass it where its rounding could change
+// the digits shown.
 AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n);
 
 // The five boxes of the Annuities data screen, as typed.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/annuity_values.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -130,6 +131,43 @@ TEST(AnnuityValues, ValuesWhoseSumsOrPowersPassTheEndsOfTheDoubles) {
     EXPECT_NEAR(s[1] / 9.999896471742998e+295, 1, 1e-12);
     rows.next(s, 79);
     EXPECT_NEAR(s[1] / 9.999896571741962e+303, 1, 1e-12);
+}
+
+// Values past the range of the doubles on the way and shown to the cent:
+// the powers and the sum were put together from logarithms, whose rounding
+// (some 1e-13 of a figure near either end of the doubles) moved the cents.
+// Expected texts: mpmath at 60 digits, x S / (1 + i) and (1 + i)^n times it
+// with S the sum of v^(k-1) in closed form, from the per-period rates the
+// program forms, (1 + R / 100)^(1 / K) - 1 in doubles.
+TEST(AnnuityValues, ValuesPastTheDoublesOnTheWayToTheCent) {
+    struct Case {
+        const char* what;
+        double x, growthPercent, ratePercent;
+        Int64 perYear, n;
+        const char* pv;
+        const char* fv;
+    };
+    const Case cases[] = {
+        // (1 + i)^n passes the largest double; 635,757,250,434.59 was shown.
+        {"future value, payments growing more slowly than the rate", 7.62168806369562e-306, 1, 3.7, 2, 39933,
+         "0.00", "635,757,250,434.57"},
+        {"future value, level payments", 5.5468338756356655e-304, 0, 5, 2, 29460, "0.00", "29,499,189,371.43"},
+        // v^(n-1) passes it; 998,059,396,656.96 was shown.
+        {"today's value, payments growing faster than the rate", 5.7337632805e-314, 21, 1, 12, 49463,
+         "998,059,396,657.02", "6.47886612e+29"},
+        {"today's value, a subnormal payment", 1.8524067e-317, 12, 2, 12, 96262, "159,663,308,523.41",
+         "1.55721879e+80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        timevalue::AnnuityValues a{};
+        ASSERT_TRUE(timevalue::valueAnnuity({c.x, c.growthPercent, static_cast<double>(c.perYear),
+                                             static_cast<double>(c.n), c.ratePercent},
+                                            a)
+                        .accepted());
+        EXPECT_EQ(screens::formatNumber(a.presentValue, 2), c.pv);
+        EXPECT_EQ(screens::formatNumber(a.futureValue, 2), c.fv);
+    }
 }
 
 }  // namespace
