@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <map>
-#include <numbers>
-#include <utility>
 
 #include "calculators/wide_range.h"
+#include "screens/formatting.h"
 
 namespace timevalue {
 
@@ -18,38 +19,61 @@ namespace {
 // their order. Where a partial sum passes the largest double though the
 // whole does not (9.9e307 + 9.9e307 - 9.9e307), the amounts are added again
 // scaled down by a power of two, which is exact, so that the answer does
-// not hang on the order the flows were typed in.
+// not hang on the order the flows were typed in. Where a term or the sum
+// could only be had past the range of the doubles, its rounding is bounded,
+// and a figure that rounding could change in the digits shown is not a
+// number.
 double sumGrownTo(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                   double date) {
+    constexpr double u = DBL_EPSILON / 2;
     const double growth = 1 + 0.01 * ratePercent;
     // A power past the largest double may still leave the term a number (a
-    // tiny amount grown over many years): then it is worked in logarithms.
-    auto term = [&](double amount, double years) {
-        const double t = amount * std::pow(growth, years);
-        if (std::isfinite(t)) return t;
-        return calc::timesExp(amount, years * std::log(growth));
-    };
-    auto eachTerm = [&](auto&& add) {
-        for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k)
-            if (amounts[k] != 0) add(term(amounts[k], date - times[k]));
-    };
-    double sum = 0;
-    eachTerm([&](double t) { sum = sum + t; });
-    if (std::isfinite(sum)) return sum;
+    // tiny amount grown over many years): then amount and power are put
+    // together as binary fractions and exponents.
+    bool fellBack = false;
+    std::vector<double> terms, termErrors;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
+        if (amounts[k] == 0) continue;
+        const double years = date - times[k];
+        double t = amounts[k] * std::pow(growth, years);
+        double error = 2 * u * std::fabs(t);
+        if (!std::isfinite(t)) {
+            fellBack = true;
+            t = calc::value(calc::times(calc::scaled(amounts[k]), calc::power(growth, years)));
+            error = std::fabs(t) * (calc::powerError(growth, years) + 2 * u);
+        }
+        terms.push_back(t);
+        termErrors.push_back(error);
+    }
     // 2^shift > the number of terms: no scaled partial sum can overflow. A
     // term that is itself past the largest double stays so when scaled.
     const int shift = static_cast<int>(std::bit_width(amounts.size()));
+    // The terms' own rounding and that of adding them, each at most a unit
+    // of the partial sum, which is at most the sum of the sizes; scaled down
+    // as the sum is.
+    auto told = [&](double sum) {
+        const double n = static_cast<double>(terms.size());
+        double error = 0;
+        for (std::size_t k = 0; k < terms.size(); ++k)
+            error += std::ldexp(termErrors[k] + n * u * std::fabs(terms[k]), -shift);
+        return error < std::ldexp(screens::halfLastDigit(sum, 2), -shift) ? sum : NAN;
+    };
+    double sum = 0;
+    for (double t : terms) sum = sum + t;
+    if (std::isfinite(sum)) return fellBack ? told(sum) : sum;
     double scaled = 0;
-    eachTerm([&](double t) { scaled = scaled + std::ldexp(t, -shift); });
+    for (double t : terms) scaled = scaled + std::ldexp(t, -shift);
     const double whole = std::ldexp(scaled, shift);
-    if (std::isfinite(whole)) return whole;
+    if (std::isfinite(whole)) return told(whole);
     // Terms themselves past the largest double whose sum need not be (the
     // same amount paid and received at one time): the amounts at each time
     // added first (plainly, or scaled down by 2^shift as above where that
-    // passes the largest double), then every time's term as a share of the
-    // largest, e^top, added, and the sum times e^top.
+    // passes the largest double), then each time's term as a binary fraction
+    // and exponent, the terms as shares of the largest power of two among
+    // them added, and the sum times that power.
     struct Amount {
-        double plain = 0, scaled = 0;
+        double plain = 0, scaled = 0, size = 0;
+        int count = 0;
     };
     std::map<double, Amount> at;
     for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
@@ -57,29 +81,43 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
         Amount& a = at[times[k]];
         a.plain += amounts[k];
         a.scaled += std::ldexp(amounts[k], -shift);
+        a.size += std::fabs(amounts[k]);
+        ++a.count;
     }
-    const double lnGrowth = std::log(growth);
-    // The amount at a time, and the logarithm of its term's size.
-    auto sized = [&](double time, const Amount& a) {
+    struct Term {
+        calc::Scaled value;
+        double error;  // as a share of the term
+    };
+    std::vector<Term> grown;
+    long top = LONG_MIN;
+    for (const auto& [time, a] : at) {
         const bool plain = std::isfinite(a.plain);
         const double v = plain ? a.plain : a.scaled;
-        // At a rate of 0 no time, however far, changes an amount.
-        const double grown = lnGrowth == 0 ? 0 : (date - time) * lnGrowth;
-        const double lnSize = std::log(std::fabs(v)) + (plain ? 0 : shift * std::numbers::ln2) + grown;
-        return std::pair{v, lnSize};
-    };
-    double top = -HUGE_VAL;
-    for (const auto& [time, a] : at) {
-        const auto [v, lnSize] = sized(time, a);
-        if (v != 0) top = std::max(top, lnSize);
+        if (v == 0) continue;
+        const double years = date - time;
+        calc::Scaled g = calc::times(calc::scaled(v), calc::power(growth, years));
+        if (!plain) g.exponent += shift;
+        // The amounts at the time are added to within a unit of their sizes'
+        // sum each.
+        const double added = static_cast<double>(a.count) * u * (plain ? a.size : std::ldexp(a.size, -shift));
+        grown.push_back({g, calc::powerError(growth, years) + 2 * u + added / std::fabs(v)});
+        top = std::max(top, g.exponent);
     }
-    double share = 0;
-    for (const auto& [time, a] : at) {
-        const auto [v, lnSize] = sized(time, a);
-        if (v != 0) share += std::copysign(std::exp(lnSize - top), v);
+    if (grown.empty()) return 0;
+    double share = 0, lost = 0, size = 0, error = 0;
+    for (const Term& t : grown) {
+        const double part = std::ldexp(t.value.fraction, static_cast<int>(std::max(t.value.exponent - top, -2000L)));
+        const double next = share + part;
+        lost += std::fabs(share) >= std::fabs(part) ? (share - next) + part : (part - next) + share;
+        share = next;
+        size += std::fabs(part);
+        error += std::fabs(part) * t.error;
     }
-    if (share == 0) return 0;
-    return calc::timesExp(share, top);
+    share += lost;
+    if (share == 0 && error == 0) return 0;
+    const double result = calc::value(calc::times(calc::scaled(share), {0.5, top + 1}));
+    const double resultError = calc::value(calc::times(calc::scaled(error + 2 * u * size), {0.5, top + 1}));
+    return resultError + 2 * u * std::fabs(result) < screens::halfLastDigit(result, 2) ? result : NAN;
 }
 
 }  // namespace

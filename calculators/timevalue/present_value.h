@@ -11,11 +11,13 @@ namespace timevalue {
 // Value today of amounts[k] paid at times[k] (years from today) at an annual
 // rate of ratePercent (> -100). A zero amount adds nothing, even where its
 // time alone would make the discount factor overflow (0 x infinity is
-// undefined).
+// undefined). Where terms pass the range of the doubles on the way, a value
+// whose rounding could change the digits shown (formatNumber, two decimals)
+// is not a number.
 double presentValueOf(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent);
 
 // Value at `date` (years from today) of amounts[k] paid at times[k]: each
-// amount grown from its own time to the date. A flow far from today valued
+// amount grown from its own time to the date, told as presentValueOf's. A flow far from today valued
 // near its own time stays exact, where going through today's value would
 // underflow to 0 or overflow (and give 0 x infinity).
 double valueAtDate(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
@@ -42,7 +44,8 @@ struct CashFlowValues {
 // Present/Future Value's checks in their order, then its two values: the
 // amounts (box n+1 on), the required return (box 2n+1, > -100), and the
 // values themselves, each refused on the box that takes it beyond the range
-// of numbers (the time of the largest flow today, or the date, box 2n+2).
+// of numbers, or beyond what the doubles can tell (the time of the largest
+// flow today, or the date, box 2n+2).
 Verdict valueCashFlow(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                       double date, CashFlowValues& out);
 

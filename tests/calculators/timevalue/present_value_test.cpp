@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculators/timevalue/present_value.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -137,6 +138,46 @@ TEST(ValueAtDate, AmountsAtOneTimeAddedBeforeTheyGrow) {
         EXPECT_EQ(r.box, 1);
         EXPECT_EQ(r.message, "Please choose a time closer to the present.");
     }
+}
+
+// Figures whose terms pass the range of the doubles on the way, as shown
+// (two decimals, or nine digits beyond 10^12). The terms were e to sums of
+// logarithms of some 700, whose rounding moved the cents of figures near
+// 1e11 and the ninth digit where terms past the largest double nearly
+// cancel. Expected texts: mpmath at 2000 digits, the sum of a (1 + R /
+// 100)^(date - t) over the flows, with 1 + R / 100 the double the program
+// forms.
+TEST(PresentValue, FiguresWhoseTermsPassTheDoublesKeepTheirDigits) {
+    struct Case {
+        const char* what;
+        double rate, date;
+        std::vector<double> times, amounts;
+        const char* today;
+        const char* atDate;
+    };
+    const Case cases[] = {
+        // 4.165e-321 x 1.05^15669.09 = 433,111,764,996.8267; .85 was shown.
+        {"a subnormal amount long ago", 5, 0, {-15669.087809541932}, {4.165e-321}, "433,111,764,996.83",
+         "433,111,764,996.83"},
+        {"at 100%", 100, 0, {-1104.5503491163763}, {4.15e-322}, "132,084,162,886.87", "132,084,162,886.87"},
+        // 1e300 x 1.1^200 = 1.9e308 less 1e300 x 1.1^199.9999: 1.80998196e+303
+        // and 2.91499409e+303 were shown.
+        {"nearly cancelling", 10, 5, {-200, -199.9999}, {1e300, -1e300}, "1.80998198e+303", "2.91499408e+303"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        timevalue::CashFlowValues v{};
+        const Verdict r = timevalue::valueCashFlow(c.times, c.amounts, c.rate, c.date, v);
+        ASSERT_TRUE(r.accepted()) << r.message;
+        EXPECT_EQ(screens::formatNumber(v.today, 2), c.today);
+        EXPECT_EQ(screens::formatNumber(v.atDate, 2), c.atDate);
+    }
+    // Terms of 1.9e308 that cancel to 1.81079455e+296 leave no nine digits
+    // to the doubles' rounding: refused, where 1.72717843e+296 was shown.
+    timevalue::CashFlowValues v{};
+    const Verdict r = timevalue::valueCashFlow({-200, -199.99999999999}, {1e300, -1e300}, 10, 0, v);
+    EXPECT_EQ(r.box, 1);
+    EXPECT_EQ(r.message, "Please choose a time closer to the present.");
 }
 
 }  // namespace
