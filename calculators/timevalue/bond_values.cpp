@@ -8,6 +8,7 @@
 #include "calculators/level_rate.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
+#include "screens/formatting.h"
 
 namespace timevalue {
 
@@ -205,14 +206,16 @@ double couponsGrown(double c, double r, Int64 i) {
     // double before the division brings it back.
     if (!std::isinf(growth)) return c / r * growth;
     // The growth alone can pass the largest double where the coupons grown
-    // do not (tiny coupons at thousands of percent): the power in two
-    // halves, and beyond that, from logarithms. The 1 that growth subtracts
-    // from the power counts for nothing there.
-    const double lnPower = di * std::log1p(r);
-    const double half = std::exp(lnPower / 2);
-    const double split = c * half / r * half;
-    if (std::isfinite(split)) return split;
-    return calc::timesExp(c, lnPower - std::log(r));
+    // do not (tiny coupons at thousands of percent): c (1 + r)^i / r as
+    // binary fractions and exponents, the 1 that growth subtracts from the
+    // power counting for nothing there. 1 + r is the double b and the part d
+    // of it that b leaves out, (1 + r)^i = b^i (1 + d / b)^i. A figure whose
+    // rounding could change the cents shown is not a number.
+    const double b = 1 + r, d = (1 - (b - r)) + (r - (b - (b - r)));
+    const calc::Scaled power = calc::times(calc::power(b, di), calc::scaled(std::exp(di * std::log1p(d / b))));
+    const double grown2 = calc::value(calc::over(calc::times(calc::scaled(c), power), calc::scaled(r)));
+    const double error = calc::powerError(b, di) + 8 * DBL_EPSILON;
+    return std::fabs(grown2) * error < screens::halfLastDigit(grown2, 2) ? grown2 : NAN;
 }
 
 BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)

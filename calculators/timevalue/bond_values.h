@@ -31,7 +31,8 @@ BondDuration bondDuration(double c, double M, Int64 n, double P, double y, doubl
 // Coupons c received at the end of each of the first i periods, grown at
 // the per-period rate r (> -1) to the i-th: c ((1 + r)^i - 1) / r, written
 // with expm1/log1p so that small rates keep their digits. Beyond the range
-// of numbers it is infinite.
+// of numbers it is infinite; where the power alone passes it, not a number
+// if its rounding could change the cents shown.
 double couponsGrown(double c, double r, Int64 i);
 
 // The reinvestment table row by row: after coupon i, the coupons received so

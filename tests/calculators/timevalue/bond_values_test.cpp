@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/bond_values.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -79,6 +80,25 @@ TEST(BondValues, CouponsGrownAgreeWithTheDirectSum) {
         const long double want = grownBySum(k.c, k.r, k.i);
         EXPECT_NEAR(couponsGrown(k.c, k.r, k.i) / static_cast<double>(want), 1, 1e-12) << k.r << " " << k.i;
     }
+}
+
+TEST(BondValues, CouponsGrownPastTheLargestDoubleToTheCent) {
+    // (1 + r)^i alone passes the largest double, the coupons grown lie near
+    // 1e11 and show their cents; the power was e to a logarithm of some 700,
+    // whose rounding moved them (348,578,134,578.00 for .99). The last rate's
+    // 1 + r is not a double. mpmath, 80 digits: c ((1 + r)^i - 1) / r.
+    struct Case {
+        double c, r;
+        Int64 i;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1.53835e-313, 99.5, 163, "348,578,134,577.99"},
+        {1.75847e-305, 3.7, 472, "807,462,171,023.43"},
+        {8.72856e-313, 250000.5, 61, "656,902,938,569.49"},
+        {8.68533e-309, 0.0123, 59789, "191,797,591,264.35"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(screens::formatNumber(couponsGrown(k.c, k.r, k.i), 2), k.shown) << k.r;
 }
 
 TEST(BondValues, HighReinvestmentRateKeepsEveryRowsPrice) {
