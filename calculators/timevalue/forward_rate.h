@@ -14,7 +14,8 @@ struct ForwardRate {
 // Zeros maturing in t1 and t2 years (t1 != t2, both > 0) at annual rates r1
 // and r2 percent (> -100). Worked in logarithms: (1 + r)^t alone overflows
 // for long maturities at high rates (9999 years at 9999%), where the forward
-// rate itself is an ordinary number. Not finite only when the forward rate
+// rate itself is an ordinary number; there the growths' difference a year
+// is taken from the rates, so that maturities close together keep it. Not finite only when the forward rate
 // is beyond the range of numbers (maturities a hair apart, or the longer
 // zero's rate near the largest number).
 ForwardRate impliedForward(double t1, double r1, double t2, double r2);

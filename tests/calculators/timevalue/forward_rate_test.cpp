@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/forward_rate.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -70,6 +71,31 @@ TEST(ForwardRate, GrowthsPastTheRangeOfDoubles) {
         const Verdict r = timevalue::termStructure(c.t1, c.r1, c.t2, c.r2, f);
         ASSERT_TRUE(r.accepted()) << r.message;
         EXPECT_NEAR(f.ratePercent / c.want, 1, 1e-9) << c.t1 << " " << c.t2;
+    }
+}
+
+// Maturities far apart from today and close to each other, whose growths
+// pass the largest double: the logarithms of the growths, of the size of
+// 700 and more, cancelled in their difference and left it their own last
+// digits. Expected: mpmath at 200 digits, 100 (e^f - 1) with f = (t2 ln(1 +
+// r2 / 100) - t1 ln(1 + r1 / 100)) / (t2 - t1), shown with two decimals
+// (nine digits beyond 10^12).
+TEST(ForwardRate, LongMaturitiesCloseTogetherKeepTheirDigits) {
+    struct Case {
+        double t1, r1, t2, r2;
+        const char* shown;
+    } cases[] = {
+        // Equal rates give that rate: 4.80 was shown.
+        {1e15, 5, 1e15 + 1, 5, "5.00"},
+        // 171.83 was shown.
+        {1e15, 5, 1e15 + 1, 5.0000000000001, "173.09"},
+        {136269.2781267, 5.626375970192178e+139, 136269.2781389596, 5.626375970192178e+139, "5.62637597e+139"},
+    };
+    for (const Case& c : cases) {
+        timevalue::ForwardRate f{};
+        const Verdict r = timevalue::termStructure(c.t1, c.r1, c.t2, c.r2, f);
+        ASSERT_TRUE(r.accepted()) << r.message;
+        EXPECT_EQ(screens::formatNumber(f.ratePercent, 2), c.shown) << c.t1 << " " << c.r2;
     }
 }
 
