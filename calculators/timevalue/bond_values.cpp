@@ -213,9 +213,9 @@ double couponsGrown(double c, double r, Int64 i) {
     // rounding could change the cents shown is not a number.
     const double b = 1 + r, d = (1 - (b - r)) + (r - (b - (b - r)));
     const calc::Scaled power = calc::times(calc::power(b, di), calc::scaled(std::exp(di * std::log1p(d / b))));
-    const double grown2 = calc::value(calc::over(calc::times(calc::scaled(c), power), calc::scaled(r)));
+    const double apart = calc::value(calc::over(calc::times(calc::scaled(c), power), calc::scaled(r)));
     const double error = calc::powerError(b, di) + 8 * DBL_EPSILON;
-    return std::fabs(grown2) * error < screens::halfLastDigit(grown2, 2) ? grown2 : NAN;
+    return std::fabs(apart) * error < screens::halfLastDigit(apart, 2) ? apart : NAN;
 }
 
 BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)
