@@ -1,13 +1,38 @@
 #include "calculators/timevalue/loan_values.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "calculators/level_rate.h"
 #include "calculators/root_finder.h"
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/wide_range.h"
 #include "framework/text.h"
+#include "screens/formatting.h"
 
 namespace timevalue {
+
+namespace {
+
+// The share of a payment that the first period's interest takes, q = i
+// amount / X with i = R / (100 K), where 0.01 R amount or K X passes the
+// range of the doubles: the rate a period times the amount over the
+// payment, each a double; from logarithms (whose rounding, some 1e-13 of q,
+// can say q >= 1 for payments that cover the interest) only where that
+// ratio itself passes the doubles or vanishes. `error` receives a bound
+// on its rounding, as a share of q.
+double interestShare(double amount, double R, double K, double X, double& error) {
+    constexpr double u = DBL_EPSILON / 2;
+    const double q = (0.01 * R / K) * (amount / X);
+    // Four roundings, and 0.01's own.
+    error = 3 * u;
+    if (std::isfinite(q) && q != 0) return q;
+    const double lnR = std::log(std::fabs(0.01 * R)), lnA = std::log(amount), lnK = std::log(K), lnX = std::log(X);
+    error = 3 * u * (std::fabs(lnR) + std::fabs(lnA) + std::fabs(lnK) + std::fabs(lnX) + 2);
+    return std::copysign(std::exp(lnR + lnA - lnK - lnX), R);
+}
+
+}  // namespace
 
 double annuityFactor(double i, double N) { return i == 0 ? N : -std::expm1(-N * std::log1p(i)) / i; }
 
@@ -36,15 +61,25 @@ double loanPaymentsNeeded(double amount, double R, double K, double X) {
     const double i = 0.01 * R / K;
     if (R == 0) return amount / X;
     const double S = -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
-    if (S > 0 && std::isfinite(S)) return S;
+    // Products below the normal doubles (amounts among the subnormal ones)
+    // have lost their digits, and S with them.
+    const bool fewDigits =
+        std::fabs(0.01 * amount) < DBL_MIN || std::fabs(0.01 * amount * R) < DBL_MIN || K * X < DBL_MIN;
+    if (S > 0 && std::isfinite(S) && !fewDigits) return S;
     // Any positive loan takes some payments; none or no number here comes of
     // the products passing the largest double (K X) or vanishing, or of
     // 1 + i rounding to 1. The share of a payment that the first interest
-    // takes, q = i amount / X, is then formed from logarithms.
+    // takes, q = i amount / X, is then formed apart.
     const double lnRate = std::log1p(i);
     if (lnRate == 0) return amount / X;  // a rate a period that vanished
-    const double lnShare = std::log(std::fabs(0.01 * R)) + std::log(amount) - std::log(K) - std::log(X);
-    return -std::log1p(-std::copysign(std::exp(lnShare), R)) / lnRate;
+    double error = 0;
+    const double q = interestShare(amount, R, K, X, error);
+    const double needed = -std::log1p(-q) / lnRate;
+    // Near q = 1 (payments that barely cover the interest) the count moves by
+    // the rounding of q over 1 - q; where that leaves the whole number of
+    // payments open, it is not told.
+    const double spread = error * std::fabs(q) / (std::fabs(1 - q) * std::fabs(lnRate)) + DBL_EPSILON * needed;
+    return std::ceil(needed - spread) == std::ceil(needed + spread) ? needed : NAN;
 }
 
 double loanDurationYears(double amount, double R, double K, double N, double X) {
@@ -79,18 +114,36 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
         // (one that repays a loan many times over) leave the difference to
         // rounding.
         const double most = N * (1 + 1 / std::fabs(ip));
-        inexact = !std::isfinite(ip * amount) || !(std::fabs(paid) <= 1e9 * most);
+        // ip amount below the normal doubles (a loan among the subnormal
+        // ones) has lost its digits, and `paid` with it.
+        const double interest = ip * amount;
+        inexact = !std::isfinite(interest) || std::fabs(interest) < DBL_MIN || !(std::fabs(paid) <= 1e9 * most);
     }
     if (std::isfinite(years) && !inexact) return years;
-    // A product on the way passed the largest double (a loan near it), or the
-    // terms above cancel: the same sum written as N - sum (N - t) X v^t /
-    // amount, with each payment's share of the amount, X v^t / amount,
-    // formed from logarithms. The last payment's share drops out, so one
-    // payment that repays a loan many times over still has its duration.
-    const double lnShare = std::log(X) - std::log(amount), lg = std::log1p(ip);
-    double early = 0;
-    for (double t = 1; t < N; ++t) early += (N - t) * std::exp(lnShare - t * lg);
-    return (N - early) / K;
+    // A product on the way passed the largest double (a loan near it), or
+    // lost its digits below the smallest, or the terms above cancel: the
+    // same sum written as N - sum (N - t) X v^t / amount, each payment's
+    // share of the amount, X v^t / amount, formed from the binary fractions
+    // of X and the amount and e^(-t ln(1 + ip)), with a bound on its
+    // rounding. The last payment's share drops out, so one payment that
+    // repays a loan many times over still has its duration. A duration whose
+    // rounding could change the digits shown is not a number.
+    constexpr double u = DBL_EPSILON / 2;
+    const calc::Scaled ratio = calc::over(calc::scaled(X), calc::scaled(amount));
+    const double lg = std::log1p(ip);
+    double early = 0, lost = 0, error = 0;
+    for (double t = 1; t < N; ++t) {
+        const double share = calc::value(calc::times(ratio, calc::exponential(-t * lg)));
+        const double part = (N - t) * share;
+        const double next = early + part;
+        lost += std::fabs(early) >= std::fabs(part) ? (early - next) + part : (part - next) + early;
+        early = next;
+        error += std::fabs(part) * u * (3 * t * std::fabs(lg) + 8);
+    }
+    early += lost;
+    const double duration = (N - early) / K;
+    error = (error + u * (N + std::fabs(early))) / K;
+    return error < screens::halfLastDigit(duration, 2) ? duration : NAN;
 }
 
 double loanInterest(double balance, double R, double K) {
@@ -142,9 +195,10 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         case kSolveCount: {
             const double interest = 0.01 * R * amount, paid = K * X;
             bool uncovered = interest >= paid;
-            // Either product can pass the largest double: compared in logarithms.
+            // Either product can pass the largest double: their ratio instead.
+            double error = 0;
             if (std::isinf(interest) || std::isinf(paid))
-                uncovered = R > 0 && std::log(0.01 * R) + std::log(amount) >= std::log(K) + std::log(X);
+                uncovered = R > 0 && interestShare(amount, R, K, X, error) >= 1;
             if (uncovered)
                 v = {4, "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"};
             break;

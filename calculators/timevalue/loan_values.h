@@ -34,10 +34,14 @@ double loanPayment(double amount, double R, double K, double N);
 bool balanceLeftWithin(double amount, double R, double K, double N, double X, double limit);
 
 // Number of payments X that repay `amount`, as a real number (the last
-// payment may be a part one). Not finite when X does not cover the interest.
+// payment may be a part one). Not finite when X does not cover the interest,
+// nor where products pass the ends of the doubles and the whole number of
+// payments it rounds up to cannot be told.
 double loanPaymentsNeeded(double amount, double R, double K, double X);
 
-// Duration in years of N payments X a period on `amount`.
+// Duration in years of N payments X a period on `amount`. Where products
+// pass the ends of the doubles, not a number if its rounding could change
+// the digits shown.
 double loanDurationYears(double amount, double R, double K, double N, double X);
 
 // Interest of one period on `balance`, to the cent. Scaled to cents first, so

@@ -270,6 +270,45 @@ TEST_F(LoanResults, NumberOfPaymentsBeyondTheTableIsRejected) {
     EXPECT_EQ(w->gWarning, message);
 }
 
+// Numbers of payments where a product on the way passes the largest double
+// or falls among the subnormal ones, and their durations. Expected: mpmath
+// at 1500 digits from the doubles typed, the payments needed S = -ln(1 - q)
+// / ln(1 + i) with i = R / (100 K) and q = i amount / X, and the duration,
+// the present-value-weighted mean payment time with the balance left paid
+// at the last.
+TEST_F(LoanResults, PaymentsNeededWhereProductsPassTheEndsOfTheDoubles) {
+    struct Case {
+        const char* what;
+        double amount, rate, K, X;
+        Int64 count;
+        double years;
+    };
+    const Case cases[] = {
+        // 0.01 R amount and K X pass the largest double, and q = 1 - 1.04e-13:
+        // compared in logarithms they said the payments did not cover the
+        // interest. S = 27.2071120301.
+        {"barely covering", 1.039002251761956e+306, 73000, 365, 2.078004503524129e+306, 28, 0.0041095890410881274},
+        // q = 1 - 1.03e-13, S = 134.017148954.
+        {"barely covering, monthly", 6.55610859328111e+307, 300, 12, 1.6390271483204462e+307, 135,
+         0.41666666666551754},
+        // 0.01 amount R is subnormal: 1168 payments were shown for S =
+        // 1171.16608527.
+        {"subnormal amount", 5.15709e-318, 1.1233272219601163, 2, 2.9007e-320, 1172, 88.69063704122343},
+        // One payment repays it: one period. ip amount is subnormal, and the
+        // closed form of the duration gave 16,101.77 and -169.62 years.
+        {"one payment near -100%", 4.032e-320, -99.99, 2, 2.8804027152545e-311, 1, 0.5},
+        {"one monthly payment", 4.62726796098264e-310, 0.016589240927437583, 12, 3.508729687093602e-302, 1,
+         1.0 / 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        solve(kCount, c.amount, c.rate, c.K, 0, c.X);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_EQ(graphModule.gN, c.count);
+        EXPECT_NEAR(w->gDuration, c.years, 1e-9 * c.years);
+    }
+}
+
 TEST_F(LoanResults, InputChecksOnTheirBoxesInOrder) {
     struct Case {
         Int64 choice;
