@@ -127,12 +127,11 @@ bool worthThePrice(const Shares& at, double tolerance) {
 
 // Whether a duration can be shown in years with K coupons a year: a
 // number, whose rounding keeps it among the durations it stands for or
-// within half the last digit shown (two decimals up to 10^12 years, nine
-// digits beyond), and where those durations are not so far apart that not
-// even their first two digits are told.
+// within half the last digit shown, and where those durations are not so
+// far apart that not even their first two digits are told.
 bool durationShown(const BondDuration& d, double K) {
     const double years = std::fabs(d.periods / K), error = d.error / K, spread = d.spread / K;
-    const double digit = years <= 1e12 ? 0.005 : 5e-9 * years;
+    const double digit = screens::halfLastDigit(years, 2);
     return std::isfinite(years) && error <= std::max(spread, digit) && spread <= std::max(digit, 0.01 * years);
 }
 
