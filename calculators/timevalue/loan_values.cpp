@@ -1,5 +1,6 @@
 #include "calculators/timevalue/loan_values.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -71,15 +72,32 @@ double loanPaymentsNeeded(double amount, double R, double K, double X) {
     // 1 + i rounding to 1. The share of a payment that the first interest
     // takes, q = i amount / X, is then formed apart.
     const double lnRate = std::log1p(i);
-    if (lnRate == 0) return amount / X;  // a rate a period that vanished
     double error = 0;
-    const double q = interestShare(amount, R, K, X, error);
+    const double q = lnRate == 0 ? 0 : interestShare(amount, R, K, X, error);
+    // A rate a period and a share so small that the interest moves the count
+    // less than a quotient of two doubles below 100,001 can lie from a whole
+    // number without being one: amount / X payments, and where that is
+    // whole, one more at a positive rate for what the interest leaves over,
+    // none at a negative one.
+    if (std::fabs(i) < 1e-40 && std::fabs(q) < 1e-40) {
+        const double r = amount / X, rest = std::fma(-r, X, amount);
+        if (r != std::floor(r)) return r;
+        if (rest != 0) return rest > 0 ? r + 0.5 : r - 0.5;
+        return R > 0 ? r + 0.5 : r;
+    }
     const double needed = -std::log1p(-q) / lnRate;
-    // Near q = 1 (payments that barely cover the interest) the count moves by
-    // the rounding of q over 1 - q; where that leaves the whole number of
-    // payments open, it is not told.
-    const double spread = error * std::fabs(q) / (std::fabs(1 - q) * std::fabs(lnRate)) + DBL_EPSILON * needed;
-    return std::ceil(needed - spread) == std::ceil(needed + spread) ? needed : NAN;
+    if (q == 0) return needed;  // an amount that vanishes beside the payment
+    // The count moves by the rounding of the rate a period, and by that of q
+    // times q / ((1 - q) ln(1 - q)), large near q = 1 (payments that barely
+    // cover the interest); below the normal doubles each keeps only a few
+    // digits. Where that leaves the whole number of payments open (at
+    // least one), it is not told.
+    const double rateError = DBL_EPSILON + DBL_TRUE_MIN / std::fabs(i);
+    const double shareError = error + DBL_TRUE_MIN / std::fabs(q);
+    const double spread =
+        needed * (shareError * std::fabs(q / ((1 - q) * std::log1p(-q))) + rateError + DBL_EPSILON);
+    auto count = [](double v) { return std::max(1.0, std::ceil(v)); };
+    return count(needed - spread) == count(needed + spread) ? needed : NAN;
 }
 
 double loanDurationYears(double amount, double R, double K, double N, double X) {

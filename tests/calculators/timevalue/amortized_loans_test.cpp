@@ -299,6 +299,12 @@ TEST_F(LoanResults, PaymentsNeededWhereProductsPassTheEndsOfTheDoubles) {
         {"one payment near -100%", 4.032e-320, -99.99, 2, 2.8804027152545e-311, 1, 0.5},
         {"one monthly payment", 4.62726796098264e-310, 0.016589240927437583, 12, 3.508729687093602e-302, 1,
          1.0 / 12},
+        // Rates a period too small to change 1 + i, and 200 payments of 5
+        // on 1000: S = 200 - 2.01e-316 at -1e-310% (201 was shown), 200 +
+        // 2.01e-43 at 1e-45%, where the 201st pays what the interest leaves
+        // (200 was shown).
+        {"a vanishing negative rate", 1000, -1e-310, 99999999, 5, 200, 201.0 / 2 / 99999999},
+        {"a vanishing positive rate", 1000, 1e-45, 1, 5, 201, 100.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
