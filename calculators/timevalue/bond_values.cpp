@@ -131,7 +131,7 @@ bool worthThePrice(const Shares& at, double tolerance) {
 // far apart that not even their first two digits are told.
 bool durationShown(const BondDuration& d, double K) {
     const double years = std::fabs(d.periods / K), error = d.error / K, spread = d.spread / K;
-    const double digit = screens::halfLastDigit(years, 2);
+    const double digit = screens::shownHalfUnit(years, 2);
     return std::isfinite(years) && error <= std::max(spread, digit) && spread <= std::max(digit, 0.01 * years);
 }
 
@@ -214,7 +214,7 @@ double couponsGrown(double c, double r, Int64 i) {
     const calc::Scaled power = calc::times(calc::power(b, di), calc::scaled(std::exp(di * std::log1p(d / b))));
     const double apart = calc::value(calc::over(calc::times(calc::scaled(c), power), calc::scaled(r)));
     const double error = calc::powerError(b, di) + 8 * DBL_EPSILON;
-    return std::fabs(apart) * error < screens::halfLastDigit(apart, 2) ? apart : NAN;
+    return std::fabs(apart) * error < screens::shownHalfUnit(apart, 2) ? apart : NAN;
 }
 
 BondReinvestment::BondReinvestment(double c, double M, Int64 n, double r, double P, double perYear)

@@ -161,7 +161,7 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     early += lost;
     const double duration = (N - early) / K;
     error = (error + u * (N + std::fabs(early))) / K;
-    return error < screens::halfLastDigit(duration, 2) ? duration : NAN;
+    return error < screens::shownHalfUnit(duration, 2) ? duration : NAN;
 }
 
 double loanInterest(double balance, double R, double K) {

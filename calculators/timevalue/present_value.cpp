@@ -56,7 +56,7 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
         double error = 0;
         for (std::size_t k = 0; k < terms.size(); ++k)
             error += std::ldexp(termErrors[k] + n * u * std::fabs(terms[k]), -shift);
-        return error < std::ldexp(screens::halfLastDigit(sum, 2), -shift) ? sum : NAN;
+        return error < std::ldexp(screens::shownHalfUnit(sum, 2), -shift) ? sum : NAN;
     };
     double sum = 0;
     for (double t : terms) sum = sum + t;
@@ -117,7 +117,7 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
     if (share == 0 && error == 0) return 0;
     const double result = calc::value(calc::times(calc::scaled(share), {0.5, top + 1}));
     const double resultError = calc::value(calc::times(calc::scaled(error + 2 * u * size), {0.5, top + 1}));
-    return resultError + 2 * u * std::fabs(result) < screens::halfLastDigit(result, 2) ? result : NAN;
+    return resultError + 2 * u * std::fabs(result) < screens::shownHalfUnit(result, 2) ? result : NAN;
 }
 
 }  // namespace
