@@ -21,7 +21,12 @@ constexpr double kNearby = 0x1p-36;
 // c (sum over j < n of j v^(j-n)) + n (c + m), a sum that moves one way as v
 // grows, from c's sign at v = 0 to that of c + m as v grows without bound.
 // So the value turns at most once, and only when those two signs differ.
-bool mayTurn(double c, double m, double n) { return n >= 2 && c * (c + m) < 0; }
+bool mayTurn(double c, double m, double n) {
+    // By their signs: the product of two amounts near the smallest doubles
+    // is 0, of two near the largest infinite.
+    const double end = c + m;
+    return n >= 2 && c != 0 && end != 0 && (c < 0) != (end < 0);
+}
 
 // Adds the turning point t to the grid where it lies inside a step whose
 // ends miss on the same side and t misses on the other: the two rates of

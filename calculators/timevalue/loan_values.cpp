@@ -247,7 +247,11 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             break;
         }
         case kSolveRate: {
-            if (std::fabs(amount - N * X) < 0.0001) {
+            // Payments within 0.0001 of the amount are taken at 0%. Below
+            // that size the margin would take every loan at 0%: there the
+            // solver's own tolerance decides.
+            const double gap = std::fabs(amount - N * X);
+            if (gap < 0.0001 && !(amount < 0.0001 && gap > 1e-6 * amount)) {
                 t.ratePercent = 0;
                 break;
             }

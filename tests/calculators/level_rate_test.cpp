@@ -194,6 +194,12 @@ TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
              const planning::lease::Result r = planning::lease::implicitRate({18660.69, 1000, 12, 22, 100, -378});
              return r.check.accepted() ? std::optional<double>(r.periodic) : std::nullopt;
          }},
+        // The coupon times the maturation value is below the smallest
+        // double: the two still differ in sign (rates from mpmath, 50
+        // digits, 7.97447835% and 18.14648010% a year).
+        {"Bonds: monthly, 31,766 coupons of 2.72197201425e-278, -5.448533363899302e-185 at maturity, price 1.8e-276",
+         2.72197201425e-278, -5.448533363899302e-185, 31766, 1.8e-276, 1.8e-282, 0.0797447835 / 12, 0.1814648010 / 12,
+         [] { return bondRate({12, 31766, 2.72197201425e-278, -5.448533363899302e-185, 0, 1.8e-276}); }},
         {"Loan Shopper: $5,000 at 38.89% for 20 years monthly, $67.10 fees, penalty -$166,266, repaid after 16 years",
          162.12, -166266 + 3920.2163231771328 /* the 48 payments still due, at 38.89% */, 192, 5000 - 67.10,
          0.001 * (5000 - 67.10), 0.023392233871431092, 0.028376479629125354,

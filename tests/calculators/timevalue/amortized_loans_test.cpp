@@ -171,6 +171,20 @@ TEST_F(LoanResults, RateIterationFindsTheRateWhereItUsedToFail) {
     EXPECT_NEAR(w->gR, 10.00, 1e-6);
 }
 
+// Payments within 0.0001 of the amount are taken at 0%, but not where the
+// amount itself is below 0.0001: ten payments of 1.5e-11 repay 1e-10 at
+// 8.14416564644% a year (mpmath, 50 digits), over 4.86 years.
+TEST_F(LoanResults, TinyLoansAreNotTakenAtZeroPercent) {
+    solve(kRate, 1e-10, 0, 1, 10, 1.5e-11);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gR, 8.14416564644, 1e-6);
+    EXPECT_NEAR(w->gDuration, 4.86063567827, 1e-6);
+    // At 0.0001 and above the margin stands.
+    solve(kRate, 0.001, 0, 1, 10, 0.00010000001);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_EQ(w->gR, 0);
+}
+
 TEST_F(LoanResults, RateThatCannotBeWrittenIsRejected) {
     // The answer lies above -100% a year but within 1e-18 of it, closer
     // than a double can tell, and a loan table at -100% would not be this
