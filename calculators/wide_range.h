@@ -3,6 +3,8 @@
 // while the figure does not: the calculators' fallbacks when the plain form
 // is not finite.
 
+#include <cmath>
+
 namespace calc {
 
 // v e^t, for a finite v and a t that may put e^t alone past the largest
@@ -13,6 +15,20 @@ double timesExp(double v, double t);
 // ln |e^x - 1|, for any x but 0, however large |x|: the size of a power
 // less 1 (a geometric sum's numerator) from the power's logarithm.
 double lnExpm1Size(double x);
+
+// A sum that keeps the rounding of each addition and adds it back at the
+// end, so that terms which cancel leave what they leave; `size` is the sum
+// of the terms' sizes, which bounds what is left of the rounding.
+struct CompensatedSum {
+    double total = 0, lost = 0, size = 0;
+    void add(double v) {
+        const double t = total + v;
+        lost += std::fabs(total) >= std::fabs(v) ? (total - t) + v : (v - t) + total;
+        total = t;
+        size += std::fabs(v);
+    }
+    double value() const { return total + lost; }
+};
 
 // A number kept as a binary fraction and its exponent, fraction x
 // 2^exponent with 0.5 <= |fraction| < 1 (or 0), for products and powers

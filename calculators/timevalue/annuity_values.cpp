@@ -67,22 +67,18 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // largest term; its share e^(-j |ln v|) is off by j times the error of
     // ln v, and by the rounding of the product and of exp.
     const bool fromLast = lnV > 0;
-    double s = 0, d = 0, sLost = 0, dLost = 0, sError = 0, dError = 0;
-    auto add = [](double& sum, double& lost, double v) {
-        const double t = sum + v;
-        lost += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
-        sum = t;
-    };
+    calc::CompensatedSum terms, weighted;
+    double sError = 0, dError = 0;
     for (Int64 k = 1; k <= n; ++k) {
         const double j = static_cast<double>(fromLast ? n - k : k - 1);
         const double term = std::exp(-j * std::fabs(lnV));
         const double error = term * (j * (lnVError + u * std::fabs(lnV)) + 2 * u);
-        add(s, sLost, term);
-        add(d, dLost, static_cast<double>(k) * term);
+        terms.add(term);
+        weighted.add(static_cast<double>(k) * term);
         sError += error;
         dError += static_cast<double>(k) * error;
     }
-    s += sLost, d += dLost;
+    const double s = terms.value(), d = weighted.value();
     sError += 2 * u * s, dError += 2 * u * d;
     // Where the first payment's term is the largest, today's value is
     // x s / (1 + i) and the future value x (1 + i)^(n-1) s; where the last

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <numbers>
 
 #include "calculators/level_rate.h"
 #include "calculators/wide_range.h"
@@ -24,45 +23,24 @@ struct Shares {
     double weightedError = 0;
 };
 
-// Compensated sum: the rounding of each addition is kept and added back.
-struct Sum {
-    double total = 0, lost = 0, size = 0;
-    void add(double v) {
-        const double t = total + v;
-        lost += std::fabs(total) >= std::fabs(v) ? (total - t) + v : (v - t) + total;
-        total = t;
-        size += std::fabs(v);
-    }
-    double value() const { return total + lost; }
-};
-
 // Each flow's value over P at the yield whose growth factor a period is
 // e^x, formed so that no product passes the range of the doubles on the
 // way: the ratio of the flow's and the price's binary fractions, times e to
-// the discount -t x split into whole powers of 2 (taken exactly with the
-// exponents) and a rest of at most half of ln 2. Its rounding is then that
-// of the discount, a few units of the last place of t x (of ln(1 + y) when
+// the discount -t x (calc::exponential: whole powers of 2 taken exactly
+// with the exponents, and a rest of at most half of ln 2). Its rounding is
+// then that of the discount, a few units of the last place of t x (of ln(1 + y) when
 // x is the logarithm of a yield taken as exact), which exp turns into a
 // relative one, and a few more of the share itself.
 Shares sharesAt(double c, double M, Int64 n, double P, double x) {
     constexpr double u = DBL_EPSILON / 2;
-    // ln 2 in two parts, the first with its last 21 bits zero: its product
-    // with a whole number of fewer bits is exact.
-    constexpr double kLn2Hi = 6.93147180369123816490e-01, kLn2Lo = 1.90821492927058770002e-10;
-    // Beyond 2^100000 either way a share is infinite or 0 whatever its rest.
-    constexpr double kPowers = 100000;
-    int exponentP = 0;
-    const double fractionP = std::frexp(P, &exponentP);
-    Sum sum, weighted, second;
+    const calc::Scaled price = calc::scaled(P);
+    calc::CompensatedSum sum, weighted, second;
     double sumError = 0, weightedError = 0;
     auto add = [&](double flow, double t) {
         if (flow == 0) return;
-        int exponent = 0;
-        const double ratio = std::frexp(flow, &exponent) / fractionP;
         const double discount = -t * x;
-        const double k = std::clamp(std::nearbyint(discount / std::numbers::ln2), -kPowers, kPowers);
-        const double rest = (discount - k * kLn2Hi) - k * kLn2Lo;
-        const double share = std::ldexp(ratio * std::exp(rest), exponent - exponentP + static_cast<int>(k));
+        const double share =
+            calc::value(calc::times(calc::over(calc::scaled(flow), price), calc::exponential(discount)));
         const double error = std::fabs(share) * u * (3 * std::fabs(discount) + 6) + DBL_TRUE_MIN;
         sum.add(share);
         weighted.add(t * share);

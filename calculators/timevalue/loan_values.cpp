@@ -149,16 +149,15 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     constexpr double u = DBL_EPSILON / 2;
     const calc::Scaled ratio = calc::over(calc::scaled(X), calc::scaled(amount));
     const double lg = std::log1p(ip);
-    double early = 0, lost = 0, error = 0;
+    calc::CompensatedSum sum;
+    double error = 0;
     for (double t = 1; t < N; ++t) {
         const double share = calc::value(calc::times(ratio, calc::exponential(-t * lg)));
         const double part = (N - t) * share;
-        const double next = early + part;
-        lost += std::fabs(early) >= std::fabs(part) ? (early - next) + part : (part - next) + early;
-        early = next;
+        sum.add(part);
         error += std::fabs(part) * u * (3 * t * std::fabs(lg) + 8);
     }
-    early += lost;
+    const double early = sum.value();
     const double duration = (N - early) / K;
     error = (error + u * (N + std::fabs(early))) / K;
     return error < screens::shownHalfUnit(duration, 2) ? duration : NAN;

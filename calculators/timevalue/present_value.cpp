@@ -104,16 +104,14 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
         top = std::max(top, g.exponent);
     }
     if (grown.empty()) return 0;
-    double share = 0, lost = 0, size = 0, error = 0;
+    calc::CompensatedSum parts;
+    double error = 0;
     for (const Term& t : grown) {
         const double part = std::ldexp(t.value.fraction, static_cast<int>(std::max(t.value.exponent - top, -2000L)));
-        const double next = share + part;
-        lost += std::fabs(share) >= std::fabs(part) ? (share - next) + part : (part - next) + share;
-        share = next;
-        size += std::fabs(part);
+        parts.add(part);
         error += std::fabs(part) * t.error;
     }
-    share += lost;
+    const double share = parts.value(), size = parts.size;
     if (share == 0 && error == 0) return 0;
     const double result = calc::value(calc::times(calc::scaled(share), {0.5, top + 1}));
     const double resultError = calc::value(calc::times(calc::scaled(error + 2 * u * size), {0.5, top + 1}));
