@@ -11,6 +11,11 @@ namespace {
 
 using timevalue::growingAnnuity;
 
+// The annuity's values, where its inputs are accepted.
+bool valued(double x, double growthPercent, double perYear, double n, double ratePercent, timevalue::AnnuityValues& a) {
+    return timevalue::valueAnnuity({x, growthPercent, perYear, n, ratePercent}, a).accepted();
+}
+
 // Payment k = x (1 + g)^(k - 1) at the end of period k, discounted at i.
 struct Direct {
     double pv = 0, fv = 0, duration = 0;
@@ -113,10 +118,7 @@ TEST(AnnuityValues, ValuesWhoseSumsOrPowersPassTheEndsOfTheDoubles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         timevalue::AnnuityValues a{};
-        ASSERT_TRUE(timevalue::valueAnnuity({c.x, c.growthPercent, static_cast<double>(c.perYear),
-                                             static_cast<double>(c.n), c.ratePercent},
-                                            a)
-                        .accepted());
+        ASSERT_TRUE(valued(c.x, c.growthPercent, c.perYear, c.n, c.ratePercent, a));
         EXPECT_NEAR(a.presentValue / c.pv, 1, 1e-11);
         EXPECT_NEAR(a.futureValue / c.fv, 1, 1e-12);
         EXPECT_NEAR(a.durationYears, c.years, 1e-12 * c.years);
@@ -161,10 +163,7 @@ TEST(AnnuityValues, ValuesPastTheDoublesOnTheWayToTheCent) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         timevalue::AnnuityValues a{};
-        ASSERT_TRUE(timevalue::valueAnnuity({c.x, c.growthPercent, static_cast<double>(c.perYear),
-                                             static_cast<double>(c.n), c.ratePercent},
-                                            a)
-                        .accepted());
+        ASSERT_TRUE(valued(c.x, c.growthPercent, c.perYear, c.n, c.ratePercent, a));
         EXPECT_EQ(screens::formatNumber(a.presentValue, 2), c.pv);
         EXPECT_EQ(screens::formatNumber(a.futureValue, 2), c.fv);
     }

@@ -75,6 +75,16 @@ TEST(ImplicitRates, NoRateAndNoUniqueRate) {
 // digits. Newton stops within 0.0001 x the price (or the largest amount when
 // the price is 0), which the interval midpoints of the first and last cases
 // already meet.
+// The flows at the price have as many rates as `rates`, each within
+// `within` percentage points of its own.
+void expectRates(const std::vector<timevalue::CashFlow>& flows, double price, const std::vector<double>& rates,
+                 double within) {
+    const timevalue::ImplicitRates r = findImplicitRates(flows, price);
+    EXPECT_FALSE(r.notUnique);
+    ASSERT_EQ(r.ratesPercent.size(), rates.size());
+    for (std::size_t k = 0; k < rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], rates[k], within);
+}
+
 TEST(ImplicitRates, EveryRateTheValueOrItsSlopeReveals) {
     struct Case {
         const char* name;
@@ -103,11 +113,7 @@ TEST(ImplicitRates, EveryRateTheValueOrItsSlopeReveals) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
-        EXPECT_FALSE(r.notUnique);
-        EXPECT_EQ(r.ratesPercent.size(), c.rates.size());
-        if (r.ratesPercent.size() != c.rates.size()) continue;
-        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], c.within);
+        expectRates(c.flows, c.price, c.rates, c.within);
     }
 }
 
@@ -245,14 +251,10 @@ TEST(ImplicitRates, TermsAndSumsPastTheLargestDouble) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
-        EXPECT_FALSE(r.notUnique);
-        EXPECT_EQ(r.ratesPercent.size(), c.rates.size());
-        if (r.ratesPercent.size() != c.rates.size()) continue;
         // Newton stops within 0.0001 x the price: at most 0.02 percentage
         // points here, where the slope is shallowest (8.1e307 a unit of
         // rate at 44.84%).
-        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], 0.02);
+        expectRates(c.flows, c.price, c.rates, 0.02);
     }
 }
 
