@@ -17,14 +17,15 @@ double levelPrice(double c, double m, double n, double r);
 // Slope of levelPrice in r.
 double levelPriceSlope(double c, double m, double n, double r);
 
-// The per-period rate r > -1 at which |levelPrice(c, m, n, r) - target| <=
-// tol: the first Newton iterate from `start` within the tolerance (a start
-// that already meets it is returned unchanged), at most 100 of them, each
-// step kept above -100% by going halfway to -1 instead of past it. When
-// Newton does not settle, bisection on the sign change nearest the start
-// among the rates of roots::rateGrid(), with the value's one turning point
-// added where two rates share a step of it. Nothing when no rate exists as a
-// double; the caller then shows a message instead of a number.
+// The per-period rate r > -1 at which levelPrice(c, m, n, r) = target,
+// where the tolerance tol says one exists: the first Newton iterate from
+// `start` within the tolerance, at most 100 of them, each step kept above
+// -100% by going halfway to -1 instead of past it, carried on to the root it
+// stands for (roots::toRoot). When Newton does not settle, bisection on the
+// sign change nearest the start among the rates of roots::rateGrid(), with
+// the value's one turning point added where two rates share a step of it.
+// Nothing when no rate exists as a double; the caller then shows a message
+// instead of a number.
 std::optional<double> levelRate(double c, double m, double n, double target, double tol, double start);
 
 // levelRate, and where it finds nothing, a rate past the end of the rates'

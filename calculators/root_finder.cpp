@@ -1,8 +1,10 @@
 #include "calculators/root_finder.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace roots {
 
@@ -12,6 +14,10 @@ namespace {
 // neighbouring doubles, even near zero where doubles crowd, takes a little
 // over a thousand steps; the bound only guards the loop.
 constexpr int kBisectionSteps = 2000;
+
+// Outward steps tried on each side of a point, doubling from below its last
+// digit: enough to pass from the smallest double to the largest.
+constexpr int kReachSteps = 2200;
 
 // The end of [lo, hi] where |g| is smaller, when g is finite there.
 std::optional<double> closerEnd(const std::function<double(double)>& g, double lo, double hi) {
@@ -119,6 +125,78 @@ std::optional<double> bisect(const std::function<double(double)>& g, const std::
         else hi = mid;
     }
     return closerEnd(g, lo, hi);
+}
+
+double toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand, double x,
+              double floor, double ceiling) {
+    const Sample at = g(x);
+    const double v0 = at.value;
+    if (!std::isfinite(v0) || v0 == 0) return x;
+    auto value = [&g](double y) { return g(y).value; };
+    // A value on the other side of 0 from x's, or 0 itself.
+    auto across = [v0](double w) { return w == 0 || (w < 0) != (v0 < 0); };
+    auto inside = [&](double y) { return y > floor && y < ceiling; };
+    auto rootBetween = [&](double a, double b) {
+        const std::optional<double> r = bisect(value, [](double v) { return v == 0; },
+                                               {.grid = {std::min(a, b), std::max(a, b)}, .near = x, .firstInBand = false});
+        return r ? *r : x;
+    };
+
+    // Near a simple root one Newton step lands next to it: twice that step
+    // brackets it.
+    const double step = -v0 / at.slope;
+    const bool guided = std::isfinite(step) && step != 0;
+    if (guided && inside(x + 2 * step)) {
+        const double w = value(x + 2 * step);
+        if (!std::isnan(w) && across(w)) return rootBetween(x, x + 2 * step);
+    }
+
+    // Outward from x, the side the step points to first, from a step below
+    // x's own last digit (or far below the Newton step) doubling up, as far
+    // as g stays within the band. The points met, for the turning point.
+    std::vector<std::pair<double, double>> seen{{x, v0}};
+    const double toward = guided && step < 0 ? -1.0 : 1.0;
+    const double first = std::max({std::fabs(x) * 0x1p-52, guided ? std::fabs(step) * 0x1p-20 : 0.0, DBL_TRUE_MIN});
+    for (const double dir : {toward, -toward}) {
+        const double edge = dir > 0 ? ceiling : floor;
+        double h = first, last = x;
+        for (int k = 0; k < kReachSteps; ++k) {
+            double y = x + dir * h;
+            if (inside(y)) {
+                h *= 2;
+                if (y == last) continue;  // a step still below the last digit
+            } else {
+                // Halfway to the edge of the domain, and on towards it.
+                y = last + (edge - last) / 2;
+                if (!inside(y) || y == last) break;
+            }
+            const double w = value(y);
+            if (std::isnan(w)) break;
+            if (across(w)) return rootBetween(last, y);
+            if (!inBand(w)) break;
+            seen.emplace_back(y, w);
+            last = y;
+        }
+    }
+
+    // No change of sign within the band: g comes nearest 0 where its slope
+    // changes sign, between the neighbours of the nearest point met.
+    std::sort(seen.begin(), seen.end());
+    const auto nearest = std::min_element(seen.begin(), seen.end(), [](const auto& p, const auto& q) {
+        return std::fabs(p.second) < std::fabs(q.second);
+    });
+    const std::size_t i = static_cast<std::size_t>(nearest - seen.begin());
+    const double a = seen[i > 0 ? i - 1 : i].first, b = seen[i + 1 < seen.size() ? i + 1 : i].first;
+    if (a < b) {
+        const std::optional<double> turn = bisect([&g](double y) { return g(y).slope; }, [](double s) { return s == 0; },
+                                                  {.grid = {a, b}, .near = nearest->first, .firstInBand = false});
+        if (turn) {
+            const double w = value(*turn);
+            if (!std::isnan(w) && across(w)) return rootBetween(nearest->first, *turn);
+            if (std::fabs(w) <= std::fabs(nearest->second)) return *turn;
+        }
+    }
+    return nearest->first;
 }
 
 const std::vector<double>& rateGrid() {

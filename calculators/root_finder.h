@@ -4,11 +4,12 @@
 // limit, and, where Newton finds nothing, bisection on a sign change found
 // on a grid of the caller's domain.
 //
-// A calculator solves g(x) = 0, with g its value less the target. Newton
-// gives the digits the calculators' worked examples show (the first iterate
-// the rule accepts), so its start, rule and number of tests are each
-// caller's own; the fallback is there so that every accepted input ends
-// with a root or a plain "none", never with a made-up number.
+// A calculator solves g(x) = 0, with g its value less the target. Newton's
+// start, rule and number of tests are each caller's own, as its tolerance
+// decides whether a root exists; the fallback is there so that every
+// accepted input ends with a root or a plain "none", never with a made-up
+// number; and toRoot carries the point accepted on to the root itself, so
+// that the figure shown is the root to its last digit.
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -69,6 +70,19 @@ struct Bracketing {
 // candidate, so a fine grid costs little unless there is no root at all.
 std::optional<double> bisect(const std::function<double(double)>& g, const std::function<bool(double value)>& inBand,
                              const Bracketing& b);
+
+// The root that x, a point the caller's band accepts, stands for: the
+// band may say that g has a root near x, but the figure shown must be the
+// root itself to its last digit. g is bracketed by a change of sign next to
+// x, first one doubled Newton step away, then outward from x on either side
+// in steps that double, for as long as g stays within the band, and the
+// bracket is bisected to two neighbouring doubles. Where g does not change
+// sign while within the band (it touches 0, a double root, or only comes
+// near it) the answer is the point where it comes nearest, its turning
+// point. x itself where g is not a number there. Every point tried lies
+// strictly between floor and ceiling.
+double toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand, double x,
+              double floor = -HUGE_VAL, double ceiling = HUGE_VAL);
 
 // Per-period rates from just above -100% to about 10^19, evenly spaced in
 // ln(1 + r): 1 + r runs from 2^-53 to 2^64 in steps of 2^(1/16), 4.4% apart,

@@ -29,8 +29,9 @@ struct Result {
 };
 
 // Validates, then finds the periodic rate at which the payments and the
-// residual are worth the amount financed, to within a hundredth of a
-// percent of it. When no such rate exists (no positive payment at all, or
+// residual are worth the amount financed: a rate exists where the search
+// comes within a hundredth of a percent of it, and the rate is the root
+// there. When no such rate exists (no positive payment at all, or
 // payments whose worth never meets the amount financed) the result names
 // box 5 with a message instead of a rate.
 Result implicitRate(const Inputs& in);

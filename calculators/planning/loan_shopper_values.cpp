@@ -153,7 +153,8 @@ Table table(const Inputs& in) {
         ScaledStream s{J, k == N ? 0.0 : row.balance + Q, A - F, 0};
         if (!std::isfinite(s.last) || !std::isfinite(s.target))
             s = {J / 2, k == N ? 0.0 : row.balance / 2 + Q / 2, A / 2 - F / 2, -1};
-        // Within 0.1% of the net amount, searched from the rate before.
+        // Within 0.1% of the net amount, searched from the rate before, then
+        // on to the root.
         const ScaledStream given = s;
         const std::optional<double> rate = scaledLevelRate(
             s, k, 0.001, [start](const ScaledStream&) { return start; },

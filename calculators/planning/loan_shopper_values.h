@@ -59,10 +59,9 @@ struct Table {
 // Validates, then builds the table, one row a date; a loan shorter than one
 // payment period is accepted and has no row. Each date's rate search starts
 // from the rate found for the date before (the first from the loan rate plus
-// the fees and the penalty spread over a hundred years), so a rate that
-// already meets the next date's test is reported again. The search stops
-// within 0.1% of the net amount; a date for which no rate exists has
-// rateFound false.
+// the fees and the penalty spread over a hundred years). A rate exists where
+// the search comes within 0.1% of the net amount, and the rate shown is the
+// root there; a date for which no rate exists has rateFound false.
 Table table(const Inputs& in);
 
 }  // namespace planning::loanshop

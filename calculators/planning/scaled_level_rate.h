@@ -26,7 +26,8 @@ struct RateSpan {
 RateSpan shownSpan(double percent, double r);
 
 // The per-period rate at which s's n payments and final sum are worth its
-// target to within relTol of it: calc::levelRateToTheLargest from start(s),
+// target, where relTol of it says one exists: calc::levelRateToTheLargest
+// from start(s), on to the root,
 // at s's scale or, where the target lies below 2^-960 (its worths and their
 // tolerance then within 2^54 of the smallest normal double, where they lose
 // digits), in units of the target when the other amounts stay doubles

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <random>
@@ -180,6 +181,42 @@ TEST(Bisect, FindsNothingWithoutASignChange) {
     // A flat function: nowhere in the band, or everywhere.
     EXPECT_FALSE(roots::bisect([](double) { return 1.0; }, band(1e-9), {.grid = {-2, 0, 2}}));
     EXPECT_EQ(roots::bisect([](double) { return 0.0; }, band(0), {.grid = {-2, 0, 2}, .near = 1.5}), 2.0);
+}
+
+// A point within the band carried to the root it stands for: a simple root
+// to its last digit, from either side and past the floor's reach of a
+// Newton step; of two roots close together, the one on Newton's side.
+TEST(ToRoot, CarriesAPointInTheBandToItsRoot) {
+    auto inverse = [](double x) { return roots::Sample{1 / (1 + x) - 10, -1 / ((1 + x) * (1 + x))}; };
+    auto pair = [](double x) { return roots::Sample{(x - 1) * (x - 1.001), 2 * x - 2.001}; };
+    const struct {
+        std::function<roots::Sample(double)> g;
+        double band, from, floor, root;
+    } cases[] = {
+        {squareLessTwo, 0.01, 1.41, -HUGE_VAL, std::sqrt(2.0)},
+        {squareLessTwo, 0.01, 1.4145, -HUGE_VAL, std::sqrt(2.0)},
+        // Twice the Newton step from -0.85 lands on -100%, the floor.
+        {inverse, 5, -0.85, -1, -0.9},
+        // Newton from 1.0004 steps down to 0.9988: its side's root is 1.
+        {pair, 1e-3, 1.0004, -HUGE_VAL, 1},
+    };
+    for (const auto& c : cases) {
+        const double r = roots::toRoot(c.g, band(c.band), c.from, c.floor);
+        EXPECT_NEAR(r, c.root, 2 * std::numeric_limits<double>::epsilon() * std::fabs(c.root)) << c.from;
+    }
+}
+
+// No change of sign within the band: the turning point where g comes
+// nearest 0 (a double root touched, or only neared); a value that is not a
+// number leaves the point as it is.
+TEST(ToRoot, TouchingGivesTheTurningPointAndNaNThePointItself) {
+    auto nearMiss = [](double x) { return roots::Sample{(x - 1) * (x - 1) + 1e-9, 2 * (x - 1)}; };
+    auto touch = [](double x) { return roots::Sample{(x - 3) * (x - 3), 2 * (x - 3)}; };
+    EXPECT_NEAR(roots::toRoot(nearMiss, band(1e-6), 1.0005), 1, 1e-15);
+    EXPECT_NEAR(roots::toRoot(nearMiss, band(1e-6), 0.9995), 1, 1e-15);
+    EXPECT_NEAR(roots::toRoot(touch, band(1e-6), 3.0002), 3, 1e-15);
+    auto holed = [](double x) { return roots::Sample{x == 0.5 ? 0.001 : kNaN, 1}; };
+    EXPECT_EQ(roots::toRoot(holed, band(0.01), 0.5), 0.5);
 }
 
 TEST(Grids, SpanTheRatesAndDoubleOutward) {

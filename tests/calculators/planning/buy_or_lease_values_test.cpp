@@ -80,17 +80,17 @@ TEST(LeaseRate, WorkedLeasesShowTheirRates) {
         {lease(30000, 2000, 1, 3, 6000, 15000), 6.98},
         {lease(20000, 0, 3, 9, 1500, 10000), 7.41},
         {lease(25000, 0, 12, 36, 0, 30000), 6.09},
+        // The root is 5.8971%; the first rate within the tolerance showed
+        // 5.89.
+        {lease(35000, 3500, 12, 24, 450, 24000), 5.90},
     };
     for (const Case& c : cases) {
         const auto r = planning::lease::implicitRate(c.in);
         ASSERT_EQ(r.check.box, -1) << c.shown;
         EXPECT_NEAR(std::round(r.annual * 100) / 100, c.shown, 1e-9);
         EXPECT_DOUBLE_EQ(r.annual, c.in.perYear * 100 * r.periodic);
-        // Within the tolerance of the amount financed, and so close to the
-        // exact rate.
-        const double T = c.in.price - c.in.immediate;
-        EXPECT_LE(std::fabs(worth(c.in, r.periodic) - T), 1e-4 * T);
-        EXPECT_NEAR(r.periodic, exactRate(c.in), 1e-5);
+        // The root itself, not only a rate within the tolerance.
+        EXPECT_NEAR(r.periodic, exactRate(c.in), 1e-13);
     }
 }
 

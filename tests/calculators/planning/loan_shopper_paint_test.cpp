@@ -46,7 +46,7 @@ TEST_F(LoanShopPaint, ThirtyYearTableAsDrawn) {
     expectRightAt(g, "balance ($)", 20 + 359, L + 45);
     expectRightAt(g, "implicit loan", 20 + 489, L + 30);
     expectRightAt(g, "rate (%)", 20 + 489, L + 45);
-    EXPECT_EQ(rowAt(g, L + 60, 20), (std::vector<std::string>{"1", "8,596.92", "99,122.00", "17.33"}));
+    EXPECT_EQ(rowAt(g, L + 60, 20), (std::vector<std::string>{"1", "8,596.92", "99,122.00", "17.34"}));
     EXPECT_EQ(rowAt(g, L + 60 + 15 * 12, 20), (std::vector<std::string>{"30", "8,596.92", "0.00", "8.23"}));
     const char* years[13] = {"1", "2", "3", "4", "5", "7", "9", "11", "13", "15", "20", "25", "30"};
     for (Int64 i = 0; i < 13; ++i) EXPECT_EQ(rowAt(g, L + 60 + 15 * i, 20)[0], years[i]);
@@ -79,9 +79,9 @@ TEST_F(LoanShopPaint, PrintedTableStandsFurtherLeft) {
     press();
     RecordingGraphics& page = print();
     const Int64 L = lastBaseline(2);
-    EXPECT_EQ(rowAt(page, L + 60, 20 - 75), (std::vector<std::string>{"1", "8,596.92", "99,122.00", "17.33"}));
+    EXPECT_EQ(rowAt(page, L + 60, 20 - 75), (std::vector<std::string>{"1", "8,596.92", "99,122.00", "17.34"}));
     EXPECT_EQ(w().gXpixel, 20);
-    EXPECT_EQ(rowAt(paint(), L + 60, 20)[3], "17.33");
+    EXPECT_EQ(rowAt(paint(), L + 60, 20)[3], "17.34");
 }
 
 // The column headings of the table, right-aligned at gXpixel + 99, 229,

@@ -35,8 +35,9 @@ double worth(double J, double P, int k, double r) {
     return v;
 }
 
-// Every found rate makes the payments, balance and penalty worth the net
-// amount to within 0.1% of it.
+// Every found rate is the root: it makes the payments, balance and penalty
+// worth the net amount, to far finer than the tolerance of 0.1% that says a
+// rate exists.
 void expectRatesMeetTheirTest(const Inputs& in, const planning::loanshop::Table& tab) {
     const double t = std::trunc(in.perYear);
     const double N = std::trunc(t * in.years);
@@ -45,7 +46,7 @@ void expectRatesMeetTheirTest(const Inputs& in, const planning::loanshop::Table&
         ASSERT_TRUE(row.rateFound) << row.date;
         const double J = row.annual / t;
         const double P = row.date == N ? 0 : row.balance + in.penalty;
-        EXPECT_LE(std::fabs(worth(J, P, static_cast<int>(row.date), row.rate / (100 * t)) - target), 0.001 * target)
+        EXPECT_LE(std::fabs(worth(J, P, static_cast<int>(row.date), row.rate / (100 * t)) - target), 1e-9 * target)
             << "date " << row.date;
     }
 }
@@ -139,30 +140,50 @@ TEST(LoanShopTable, ThirtyYearsWithFeesAndPenalty) {
     EXPECT_NEAR(shown(tab.rows[0].balance), 99122.00, 1e-9);
     EXPECT_NEAR(tab.rows[0].balance, worth(716.41, 0, 348, h), 1e-6);
     EXPECT_EQ(tab.rows.back().balance, 0);
-    EXPECT_NEAR(shown(tab.rows.front().rate), 17.33, 1e-9);
-    EXPECT_NEAR(shown(tab.rows.back().rate), 8.23, 1e-9);
     for (std::size_t i = 1; i < tab.rows.size(); ++i) EXPECT_LT(tab.rows[i].rate, tab.rows[i - 1].rate);
     expectRatesMeetTheirTest(in, tab);
 }
 
-TEST(LoanShopTable, CarriedOverRateReportedAgainWhenItMeetsTheTest) {
-    const Inputs in = loan(100000, 7.75, 30, 12, 4500, 0);
-    const auto tab = planning::loanshop::table(in);
-    ASSERT_EQ(tab.check.box, -1);
-    ASSERT_EQ(tab.rows.size(), 13u);
-    EXPECT_NEAR(shown(tab.rows[11].rate), 8.24, 1e-9);
-    EXPECT_EQ(tab.rows[12].rate, tab.rows[11].rate);
-    expectRatesMeetTheirTest(in, tab);
+// Each row shows its own root, worked out apart (50-digit root finding on
+// the same payment, balances and penalty), not the first rate within 0.1%
+// of the net amount: that showed 17.33 at year 1, 9.64 for the second loan
+// at year 1, and repeated year 25's 8.24 at year 30.
+TEST(LoanShopTable, EveryRowShowsItsRoot) {
+    struct Case {
+        Inputs in;
+        std::vector<double> roots;  // percent, row by row
+    };
+    const Case cases[] = {
+        {loan(100000, 7.75, 30, 12, 4500, 5000),
+         {17.33523908, 12.55717997, 10.97237823, 10.18357414, 9.712823773, 9.180028246, 8.889403547, 8.7089108,
+          8.587786549, 8.502345036, 8.374902519, 8.311898766, 8.234362275}},
+        {loan(100000, 7.75, 30, 12, 4500, 0), {}},
+        {loan(300000, 6.5, 30, 12, 4500, 5000), {9.689471914, 8.102100019}},
+    };
+    for (const Case& c : cases) {
+        const auto tab = planning::loanshop::table(c.in);
+        ASSERT_EQ(tab.check.box, -1);
+        for (std::size_t i = 0; i < c.roots.size(); ++i) EXPECT_NEAR(tab.rows[i].rate, c.roots[i], 1e-8) << i;
+        expectRatesMeetTheirTest(c.in, tab);
+    }
+    const auto noPenalty = planning::loanshop::table(cases[1].in);
+    EXPECT_NEAR(noPenalty.rows[11].rate, 8.240231973, 1e-8);
+    EXPECT_NEAR(noPenalty.rows[12].rate, 8.234362275, 1e-8);
+    EXPECT_NEAR(planning::loanshop::table(cases[2].in).rows[5].rate, 6.975754789, 1e-8);
 }
 
+// Without fees or penalty each row's root lies within the rounding of the
+// payment to cents of the loan rate, and shows as it.
 TEST(LoanShopTable, NoFeesNoPenaltyGiveTheLoanRate) {
     for (double rate : {7.75, 0.0, -3.0, 250.0}) {
-        const auto tab = planning::loanshop::table(loan(100000, rate, 30, 12, 0, 0));
+        const Inputs in = loan(100000, rate, 30, 12, 0, 0);
+        const auto tab = planning::loanshop::table(in);
         ASSERT_EQ(tab.check.box, -1);
         for (const auto& row : tab.rows) {
             ASSERT_TRUE(row.rateFound);
-            EXPECT_NEAR(row.rate, rate, 1e-9) << rate;
+            EXPECT_EQ(shown(row.rate), rate) << rate;
         }
+        expectRatesMeetTheirTest(in, tab);
     }
 }
 

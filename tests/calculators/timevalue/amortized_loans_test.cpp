@@ -193,18 +193,23 @@ TEST_F(LoanResults, RateThatCannotBeWrittenIsRejected) {
     // (1 + r)^-5 is about 1e600, 1 + r about 1e-120.
     const double before = w->gR = 7;
     w->gBoxVal(2) = 7;
-    // With two payments a year, one payment of 1e16 (1 + 2^-52) repays 2e16
-    // at -50% + 2^-53 a half-year: -100% + 2.2e-14% a year, where the
-    // iteration stops within its tolerance on the far side of -100%.
     const struct {
         double amount, perYear, count, payment;
-    } cases[] = {{9999999999, 1, 1, 0.00000001}, {1e300, 1, 5, 1e-300}, {1e17, 1, 1, 1}, {2e16, 2, 1, 1e16 * (1 + 0x1p-52)}};
+    } cases[] = {{9999999999, 1, 1, 0.00000001}, {1e300, 1, 5, 1e-300}, {1e17, 1, 1, 1}};
     for (const auto& c : cases) {
         solve(kRate, c.amount, 0, c.perYear, c.count, c.payment);
         EXPECT_EQ(w->gCheck, 5) << c.amount;
         EXPECT_EQ(w->gWarning, "The interest rate is too close to -100% to show.");
         EXPECT_EQ(w->gBoxVal(2), before);
     }
+    // With two payments a year, one payment of 1e16 (1 + 2^-52) repays 2e16
+    // at exactly -50% + 2^-53 a half-year: -100% + 2.2e-14% a year, a rate
+    // a double holds. The iteration stops within its tolerance on the far
+    // side of -100%; the root itself is shown, as -100.00%.
+    solve(kRate, 2e16, 0, 2, 1, 1e16 * (1 + 0x1p-52));
+    EXPECT_EQ(w->gCheck, -1);
+    EXPECT_EQ(w->gR, 100 * (-0.5 + 0x1p-53) * 2);
+    EXPECT_GT(w->gR, -100);
 }
 
 TEST_F(LoanResults, AnnualRateAtOrBelowMinusHundredIsRejected) {
