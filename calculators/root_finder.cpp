@@ -28,6 +28,44 @@ std::optional<double> closerEnd(const std::function<double(double)>& g, double l
     return std::nullopt;
 }
 
+// The root of g between lo and hi, where its values differ in sign, down to
+// two neighbouring doubles: Newton's steps where they stay inside the
+// bracket and at least halve the step before, else the bracket halved (each
+// step shrinks the bracket, so a root is never lost); where Newton no longer
+// moves, one double towards the root's side. The end where |g| is smaller;
+// nothing where g is not a number on the way.
+std::optional<double> narrow(const std::function<Sample(double)>& g, double lo, double hi, double from) {
+    double vlo = g(lo).value, vhi = g(hi).value;
+    if (std::isnan(vlo) || std::isnan(vhi)) return std::nullopt;
+    if (vlo == 0) return lo;
+    if (vhi == 0) return hi;
+    const bool rising = vlo < 0;
+    double x = from > lo && from < hi ? from : lo + (hi - lo) / 2;
+    double step = hi - lo, before = step;
+    for (int k = 0; k < kBisectionSteps; ++k) {
+        const Sample s = g(x);
+        if (std::isnan(s.value)) return std::nullopt;
+        if (s.value == 0) return x;
+        if ((s.value < 0) == rising) lo = x, vlo = s.value;
+        else hi = x, vhi = s.value;
+        if (!(std::nextafter(lo, hi) < hi)) break;
+        const double next = x - s.value / s.slope;
+        before = step;
+        if (!(next > lo && next < hi) || std::fabs(2 * (next - x)) > std::fabs(before)) {
+            step = (hi - lo) / 2;
+            x = lo + step;
+        } else if (next == x) {
+            const double nudged = (s.value < 0) == rising ? std::nextafter(x, hi) : std::nextafter(x, lo);
+            step = nudged - x;
+            x = nudged;
+        } else {
+            step = next - x;
+            x = next;
+        }
+    }
+    return std::fabs(vlo) <= std::fabs(vhi) ? lo : hi;
+}
+
 }  // namespace
 
 std::optional<double> newton(const std::function<Sample(double)>& g, const Rule& rule, const NewtonPlan& plan) {
@@ -136,15 +174,14 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
     // A value on the other side of 0 from x's, or 0 itself.
     auto across = [v0](double w) { return w == 0 || (w < 0) != (v0 < 0); };
     auto inside = [&](double y) { return y > floor && y < ceiling; };
+    const double step = -v0 / at.slope;
     auto rootBetween = [&](double a, double b) {
-        const std::optional<double> r = bisect(value, [](double v) { return v == 0; },
-                                               {.grid = {std::min(a, b), std::max(a, b)}, .near = x, .firstInBand = false});
+        const std::optional<double> r = narrow(g, std::min(a, b), std::max(a, b), x + step);
         return r ? *r : x;
     };
 
     // Near a simple root one Newton step lands next to it: twice that step
     // brackets it.
-    const double step = -v0 / at.slope;
     const bool guided = std::isfinite(step) && step != 0;
     if (guided && inside(x + 2 * step)) {
         const double w = value(x + 2 * step);

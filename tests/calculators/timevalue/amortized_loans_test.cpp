@@ -3,6 +3,7 @@
 // the rates), the duration by its definition, and the rejections in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -159,9 +160,8 @@ TEST_F(LoanResults, RateIterationFindsTheRateWhereItUsedToFail) {
         solve(kRate, c.amount, 0, c.K, c.N, c.X);
         ASSERT_EQ(w->gCheck, -1) << c.X << " " << w->gWarning;
         const double r = rateByBisection(c.amount, c.X, c.N);
-        // The iteration stops once the present value is within a millionth
-        // of the amount: far inside the two decimals shown.
-        EXPECT_NEAR(w->gR, 100 * c.K * r, 1e-3) << c.amount << " " << c.X;
+        // The root, not the first rate within a millionth of the amount.
+        EXPECT_NEAR(w->gR, 100 * c.K * r, 1e-9 * std::max(1.0, std::fabs(100 * c.K * r))) << c.amount << " " << c.X;
         EXPECT_GT(w->gR, -100 * c.K);
         EXPECT_NEAR(presentValue(c.X, w->gR / 100 / c.K, c.N), c.amount, 1e-6 * c.amount);
     }
@@ -248,6 +248,40 @@ TEST_F(LoanResults, PaymentsPerYearAgreeWithBisection) {
         ASSERT_EQ(w->gCheck, -1) << K[c] << " " << w->gWarning;
         EXPECT_EQ(w->gK, static_cast<Int64>(K[c])) << R[c];
         EXPECT_EQ(w->gBoxVal(3), K[c]);
+    }
+}
+
+// Loans built from a root on the edge of the figure shown: a rate half a
+// hundredth of a percent and 5e-8 above a whole number, and payments a year
+// a ten-millionth above a half, where a rate within the tolerance of a
+// millionth of the amount may lie on either side. The payment is worked out
+// here from the root, so the root is the loan's own.
+TEST_F(LoanResults, SolvedFiguresAreTheRootsRounded) {
+    struct Case {
+        Int64 choice;
+        double amount, R, K, N;
+        double shown;  // rate in percent, or payments a year
+    };
+    const Case cases[] = {
+        {kRate, 100000, 12.00500005, 12, 360, 12.01},
+        {kRate, 250000, 6.49499995, 12, 180, 6.49},
+        {kRate, 5000, 4.00499999, 1, 7, 4.00},
+        {kPerYear, 10000, 10, 2.5000001, 24, 3},
+        {kPerYear, 80000, 6, 5.4999999, 40, 5},
+    };
+    for (const Case& c : cases) {
+        const double i = 0.01 * c.R / c.K;
+        const double X = c.amount * i / (1 - std::pow(1 + i, -c.N));
+        if (c.choice == kRate) {
+            solve(kRate, c.amount, 0, c.K, c.N, X);
+            ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+            EXPECT_NEAR(w->gR, c.R, 1e-9) << c.R;
+            EXPECT_EQ(cents(w->gR), c.shown);
+        } else {
+            solve(kPerYear, c.amount, c.R, 0, c.N, X);
+            ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+            EXPECT_EQ(w->gK, static_cast<Int64>(c.shown)) << c.K;
+        }
     }
 }
 

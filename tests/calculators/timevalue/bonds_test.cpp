@@ -97,6 +97,8 @@ TEST_F(BondResults, WorkedExamples) {
             EXPECT_EQ(w->gBoxEntry(6), 1);
         } else {
             EXPECT_NEAR(w->gR, c.result, 0.005) << c.given;
+            // The root itself (463.19 is worth 8.00008% over ten years).
+            EXPECT_NEAR(w->gR, 100 * c.k * yieldByBisection(c.c, c.M, static_cast<int>(c.n), c.given), 1e-9);
             EXPECT_EQ(w->gBoxVal(5), w->gR);
             EXPECT_EQ(w->gBoxEntry(5), 1);
         }
@@ -129,7 +131,8 @@ TEST_F(BondResults, AgreesWithDiscountedSumsAndDefinitions) {
         solve(kYield, b.k, b.n, b.c, b.M, price);
         ASSERT_EQ(w->gCheck, -1);
         const double yb = yieldByBisection(b.c, b.M, b.n, price);
-        EXPECT_NEAR(w->gR, 100 * b.k * yb, 1e-3) << b.R;
+        // The root, not a yield within a millionth of the price of it.
+        EXPECT_NEAR(w->gR, 100 * b.k * yb, 1e-9) << b.R;
         EXPECT_NEAR(w->gDuration, macaulay(b.k, b.c, b.M, b.n, yb), 1e-5) << b.R;
     }
 }
@@ -151,7 +154,7 @@ TEST_F(BondResults, YieldIterationFindsTheYieldWhereItUsedToFail) {
         solve(kYield, c.k, c.n, c.c, c.M, c.P);
         ASSERT_EQ(w->gCheck, -1) << c.P << " " << w->gWarning;
         const double yb = yieldByBisection(c.c, c.M, static_cast<int>(c.n), c.P);
-        EXPECT_NEAR(w->gR, 100 * c.k * yb, 1e-6 * std::max(100.0, std::fabs(100 * c.k * yb))) << c.n << " " << c.P;
+        EXPECT_NEAR(w->gR, 100 * c.k * yb, 1e-12 * std::max(100.0, std::fabs(100 * c.k * yb))) << c.n << " " << c.P;
     }
     solve(kYield, 1, 2000, 50, 1000, 500);
     EXPECT_NEAR(w->gR, 10.00, 0.005);
