@@ -270,15 +270,16 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         if (!std::isfinite(P)) P = toCents(price);
     } else {
         P = e.price;
+        // Newton from a par-like first guess; the solver falls back to
+        // bisection where Newton leaves the range or stalls.
+        const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
+        const std::optional<double> solved = calc::levelRate(c, M, N, P, kPriceTolerance * std::fabs(P), y0);
         // A price within 0.0001 of the undiscounted sum is taken at a yield
-        // of 0. Below that size the margin would take every bond at 0: there
-        // the solver's own tolerance decides.
-        const double gap = std::fabs(P - N * c - M);
-        if (gap >= 0.0001 || (P < 0.0001 && gap > kPriceTolerance * P)) {
-            // Newton from a par-like first guess; the solver falls back to
-            // bisection where Newton leaves the range or stalls.
-            const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
-            const std::optional<double> solved = calc::levelRate(c, M, N, P, kPriceTolerance * std::fabs(P), y0);
+        // of 0, where the root shows as 0.00% too. A small bond can be that
+        // close to its sum at a yield that shows (0.00091 for 0.001 in a
+        // year is 9.89%): the root then.
+        const bool atZero = std::fabs(P - N * c - M) < 0.0001 && (!solved || std::fabs(100 * *solved * K) < 0.005);
+        if (!atZero) {
             if (!solved || !std::isfinite(100 * *solved * K))
                 return {6, "No yield to maturity gives this price; please choose another."};
             y = *solved;

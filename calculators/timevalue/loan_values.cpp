@@ -246,19 +246,19 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             break;
         }
         case kSolveRate: {
-            // Payments within 0.0001 of the amount are taken at 0%. Below
-            // that size the margin would take every loan at 0%: there the
-            // solver's own tolerance decides.
-            const double gap = std::fabs(amount - N * X);
-            if (gap < 0.0001 && !(amount < 0.0001 && gap > 1e-6 * amount)) {
+            // Newton from the perpetuity rate X / amount, which lies above the
+            // answer; the solver keeps every step above -100% and ends.
+            const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
+            // Payments within 0.0001 of the amount are taken at 0%, where
+            // the root shows as 0.00% too. A small loan can be that close to
+            // its payments at a rate that shows (0.00109 repaying 0.001 is
+            // 9%): the root then.
+            if (std::fabs(amount - N * X) < 0.0001 && (!r || std::fabs(100 * *r * K) < 0.005)) {
                 t.ratePercent = 0;
                 break;
             }
-            // Newton from the perpetuity rate X / amount, which lies above the
-            // answer; the solver keeps every step above -100% and ends.
             // The solved annual rate must be one the rate box would accept:
             // above -100%, also when the rate per period is.
-            const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
             if (r && std::isfinite(100 * *r * K) && 100 * *r * K > -100) {
                 t.ratePercent = 100 * *r * K;
                 break;

@@ -179,10 +179,14 @@ TEST_F(LoanResults, TinyLoansAreNotTakenAtZeroPercent) {
     ASSERT_EQ(w->gCheck, -1) << w->gWarning;
     EXPECT_NEAR(w->gR, 8.14416564644, 1e-6);
     EXPECT_NEAR(w->gDuration, 4.86063567827, 1e-6);
-    // At 0.0001 and above the margin stands.
+    // At 0.0001 and above the margin stands where the root shows as 0.00%
+    // too; one payment of 0.00109 on 0.001, within 0.0001 of it, is 9%.
     solve(kRate, 0.001, 0, 1, 10, 0.00010000001);
     ASSERT_EQ(w->gCheck, -1) << w->gWarning;
     EXPECT_EQ(w->gR, 0);
+    solve(kRate, 0.001, 0, 1, 1, 0.00109);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_NEAR(w->gR, 9, 1e-9);
 }
 
 TEST_F(LoanResults, RateThatCannotBeWrittenIsRejected) {

@@ -149,6 +149,7 @@ TEST_F(BondResults, YieldIterationFindsTheYieldWhereItUsedToFail) {
         {1, 10, 50, 1000, 0.6},    // about 8,333.33%
         {1, 100, 50, 1000, 50.51},
         {2, 20000, 1, 1000, 30},
+        {1, 1, 0, 0.001, 0.00091},  // within 0.0001 of its sum, but 9.89%, not 0%
     };
     for (const Case& c : cases) {
         solve(kYield, c.k, c.n, c.c, c.M, c.P);
