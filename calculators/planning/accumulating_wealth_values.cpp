@@ -45,18 +45,20 @@ constexpr double kLowestLogFactor = -1e6;
 // it has no annual rate to show.
 double logFactorTop() { return std::log(monthlyFactor(DBL_MAX)); }
 
-// Newton, then bisection on F: a factor at which F meets the target.
+// Newton, then bisection on F: the factor at which F meets the target,
+// carried from the point the tolerance accepts on to the root it stands for.
 std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol,
                                           double start) {
     const double tol = relTol * target;
     auto close = [tol](double miss) { return std::fabs(miss) <= tol; };
+    auto sample = [&](double factor) {
+        const ValueSlope v = f(factor);
+        return roots::Sample{v.value - target, v.slope};
+    };
 
     double lastMiss = HUGE_VAL;
     std::optional<double> x = roots::newton(
-        [&](double factor) {
-            const ValueSlope v = f(factor);
-            return roots::Sample{v.value - target, v.slope};
-        },
+        sample,
         [&](int step, double, double miss) {
             if (close(miss)) return roots::Judgement::Accept;
             if (step >= 2 && !(std::fabs(miss) < lastMiss)) return roots::Judgement::GiveUp;
@@ -72,7 +74,9 @@ std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)
         if (!u || !close(missAt(*u))) return std::nullopt;
         x = std::exp(*u);
     }
-    return x;
+    // The tolerance only tells that a root lies near (0.1% of the wealth is
+    // several hundredths of a rate): the figure shown is the root's own.
+    return roots::toRoot(sample, close, *x, 0);
 }
 
 }  // namespace
@@ -97,7 +101,14 @@ SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std
     const double top = logFactorTop();
     const std::optional<double> u = roots::bisect(
         missAt, close, {.grid = {kLowestLogFactor, top}, .firstInBand = false, .width = kLogResolution});
-    if (u && close(missAt(*u))) return {annualPercent(std::exp(*u))};
+    if (u && close(missAt(*u))) {
+        // A grid end may lie in the band: on to the root, stepping outward
+        // from u (ln F has no slope at hand), below the largest rate.
+        const double root = roots::toRoot([&](double v) { return roots::Sample{missAt(v), NAN}; }, close, *u,
+                                          -HUGE_VAL, top);
+        const double annual = annualPercent(std::exp(root));
+        return {std::isfinite(annual) ? annual : annualPercent(std::exp(*u))};
+    }
     // F is monotone: where it still lies on the same side of the target at
     // both ends, but nearer it at the top, only a rate past the largest a
     // box holds could meet it.

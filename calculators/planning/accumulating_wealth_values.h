@@ -46,22 +46,26 @@ struct SolvedRate {
 };
 
 // The annual rate, in percent, at whose monthly factor a = 1 + the monthly
-// rate the monotone, convex F meets the target within relTol x target.
+// rate the monotone, convex F equals the target: the root itself, found
+// where F comes within relTol x target of it.
 //
-// Newton's method on f (F with its slope) from `start`, as the plans
-// describe it: the first iterate inside the band is the answer. It goes on
-// while it makes progress: its first step may overshoot the root, every
-// later one must come closer to the target. If it leaves the positive
-// factors, meets a number that is not finite, stops getting closer or runs
-// out of steps, a bisection on ln(a) from about -100% to a factor whose
-// twelfth power is still a double finds the root itself, to far finer than
-// the two decimals shown, rather than the first point inside the band.
+// The tolerance decides whether there is a rate, not which figure shows.
+// Newton's method on f (F with its slope) from `start` until an iterate
+// lies inside the band. It goes on while it makes progress: its first step
+// may overshoot the root, every later one must come closer to the target.
+// If it leaves the positive factors, meets a number that is not finite,
+// stops getting closer or runs out of steps, a bisection on ln(a) from
+// about -100% to a factor whose twelfth power is still a double. Either
+// point is then carried on to the root (roots::toRoot), so that the two
+// decimals shown are the root's, not those of the first point inside the
+// band.
 //
 // Where that finds no rate (F leaves the range of doubles before it reaches
 // the target, as for a saving of 1e-300 that must grow to 3000, or the root
 // lies nearer -100% than the doubles near 1 reach), the same bisection on
 // lnF (ln F at u = ln a) minus ln target, from far below any root a plan
-// can have up to the monthly factor of the largest rate a box can hold.
+// can have up to the monthly factor of the largest rate a box can hold, on
+// to its root as well.
 //
 // A root above -100% is a rate: one whose percent rounds to -100 is -100.
 SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std::function<double(double)>& lnF,

@@ -1,6 +1,7 @@
 // Saving plan arithmetic: the worked examples, the growing-annuity closed
-// form, solved rates checked by bisection written here, the horizon search
-// by counting deposits, and the checks in their order.
+// form, solved rates checked against their roots (worked out in 40-digit
+// arithmetic, and by bisection written here), the horizon search by
+// counting deposits, and the checks in their order.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "calculators/planning/accumulating_wealth_values.h"
+#include "screens/formatting.h"
 #include "tests/calculators/planning/rate_solve_checks.h"
 
 namespace {
@@ -170,13 +172,14 @@ std::pair<double, int> solvedRate(double h, double x, double other, double w, In
     const double got = forReturn ? p.ret : p.growth;
     const Iteration it = savingIteration(x, w, N, m, forReturn);
     const double F = forReturn ? closedFactor(monthly(got), m, N) : closedFactor(m, monthly(got), N);
-    expectIterateOrRoot(got, it, bisect(x, w, N, m, forReturn), x * F, w, 0.001);
+    expectRoot(got, it, bisect(x, w, N, m, forReturn), x * F, w);
     return {got, it.steps};
 }
 
 // Plans whose iteration needs more than 30 steps, or never settles, with
-// the rate shown to two decimals (worked out with the functions above).
-TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
+// the rate shown to two decimals (the roots worked out in 40-digit
+// arithmetic).
+TEST(SavingPlan, LongOrUnsettledIterationsShowTheRoot) {
     struct Case {
         double h, x, other, w;
         Int64 choice;
@@ -185,8 +188,9 @@ TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
         // 34 steps: the iterate 25.5684 and the root 25.5682.
         {20, 1000, 0, 5000000, kSaveReturn, 25.57},
         {36, 30, 3, 25000000, kSaveReturn, 30.97},  // 597 steps
-        // 40 steps; the iterate 66.1915 is inside the band, the root 66.1850.
-        {10, 250, 2, 1000000, kSaveReturn, 66.19},
+        // 40 steps; the iterate 66.1915 is inside the band, the root is
+        // 66.18498.
+        {10, 250, 2, 1000000, kSaveReturn, 66.18},
         {40, 100, 8, 2e11, kSaveReturn, 56.54},  // the first step overflows
         {30, 5500, 13, 2.4e10, kSaveGrowth, 46.56},  // 352 steps
         {10, 500, 5, 2000000, kSaveGrowth, 65.78},
@@ -201,13 +205,68 @@ TEST(SavingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
 }
 
 // Seeded ordinary plans, from a few Newton steps to several hundred.
-TEST(SavingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
+TEST(SavingPlan, SeededPlansSolveToTheRoot) {
     forSeededRatePlans([](const SeededRatePlan& p) {
         const double r = monthly(p.forReturn ? p.target : p.other);
         const double g = monthly(p.forReturn ? p.other : p.target);
         const double w = threeDigits(p.x * closedFactor(r, g, 12 * p.h));
         return solvedRate(p.h, p.x, p.other, w, p.forReturn ? kSaveReturn : kSaveGrowth).second;
     });
+}
+
+// End-of-horizon wealth month by month: each month's deposit joins the
+// balance at the start of the month, and the balance earns a month's return.
+double wealthMonthByMonth(double X, int N, double r, double g) {
+    double balance = 0, deposit = X;
+    for (int month = 0; month < N; ++month) {
+        balance = (balance + deposit) * (1 + r);
+        deposit *= 1 + g;
+    }
+    return balance;
+}
+
+// Solved rates of ordinary plans show their roots, rounded to the two
+// decimals shown, not the first rate within 0.1% of the wealth (`was`, the
+// figure that showed then). The roots are worked out in 40-digit
+// arithmetic, and again here by bisection on the month-by-month balance.
+TEST(SavingPlan, ShownRatesAreTheRootsRounded) {
+    struct Case {
+        double h, x, other, w;
+        Int64 choice;
+        double root;  // annual percent
+        const char* shown;
+        const char* was;
+    } cases[] = {
+        // 9 years of 1,172.30 a month growing 3.1% a year, to 198,445.62.
+        {9, 1172.30, 3.1, 198445.62, kSaveReturn, 7.030719782106303, "7.03", "7.04"},
+        {6, 1697.47, -5.4, 68711.27, kSaveReturn, -12.95558185019362, "-12.96", "-12.93"},
+        {31, 37.12, 24, 3124809.03, kSaveReturn, 11.33352535129636, "11.33", "11.34"},
+        {30, 500, 3, 1000000, kSaveReturn, 8.187378485558508, "8.19", "8.19"},
+        {40, 250, 2, 1200000, kSaveReturn, 8.61701549920634, "8.62", "8.62"},
+        {1, 638.15, 7, 8316.21, kSaveGrowth, 10.50674535739303, "10.51", "10.54"},
+        {8, 3049.99, 17.6, 931501.82, kSaveGrowth, 13.42385640519034, "13.42", "13.43"},
+        {25, 800, 6.5, 750000, kSaveGrowth, 2.540205393350648, "2.54", "2.54"},
+        {18, 400, 5, 250000, kSaveGrowth, 7.117639013958463, "7.12", "7.12"},
+        // Within 0.1% of the wealth already at equal rates: no Newton step
+        // was taken and the other rate showed.
+        {10, 100, 4, 17778.92, kSaveReturn, 4.018558113348806, "4.02", "4.00"},
+        {10, 100, 4, 17778.92, kSaveGrowth, 4.018869948416202, "4.02", "4.00"},
+    };
+    for (const Case& c : cases) {
+        const bool forReturn = c.choice == kSaveReturn;
+        const SavingPlan typed = forReturn ? plan(c.h, c.x, c.other, 0, c.w) : plan(c.h, c.x, 0, c.other, c.w);
+        const SavingPlan p = solved(typed, c.choice);
+        const double got = forReturn ? p.ret : p.growth;
+        EXPECT_NEAR(got, c.root, 1e-8) << c.w << ", was " << c.was;
+        EXPECT_EQ(screens::formatNumber(got, 2), c.shown) << c.w << ", was " << c.was;
+
+        const int N = static_cast<int>(12 * c.h);
+        const double m = monthly(c.other);
+        auto wealthAt = [&](double rate) {
+            return forReturn ? wealthMonthByMonth(c.x, N, rate, m) : wealthMonthByMonth(c.x, N, m, rate);
+        };
+        EXPECT_NEAR(annual(bisectMonthly(wealthAt, c.w, -0.1, 0.1)), c.root, 1e-8) << c.w;
+    }
 }
 
 TEST(SavingPlan, NoNewtonStepWhenTheStartMeetsTheTarget) {

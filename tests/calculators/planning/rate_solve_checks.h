@@ -1,8 +1,10 @@
 #pragma once
 // What the rate solves of the two wealth calculators are checked against:
-// Newton's method on the monthly rate, started from the other rate, with
-// the plan's sums written term by term and no cap of its own; the root
-// found by a bisection in each test; and seeded ordinary plans.
+// the root found by a bisection in each test; Newton's method on the
+// monthly rate, started from the other rate, with the plan's sums written
+// term by term and no cap of its own, to tell the plans it settles on
+// quickly from those it takes long on or never settles; and seeded
+// ordinary plans.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,14 +37,26 @@ Iteration planIteration(F f, double W, double tol, double start) {
     return {};
 }
 
-// A solved annual rate is the iterate where the iteration settles and the
-// root elsewhere; either way the wealth it gives (reached) is within tol of
-// the wealth typed (W).
-inline void expectIterateOrRoot(double got, const Iteration& it, double rootMonthly, double reached, double W,
-                                double tol) {
-    const double want = it.steps >= 0 ? annual(it.rate) : annual(rootMonthly);
-    EXPECT_NEAR(got, want, 1e-6) << "wealth " << W << ", " << it.steps << " steps";
-    EXPECT_NEAR(reached / W, 1, tol) << "wealth " << W;
+// A solved annual rate is the root, however many steps the iteration takes
+// and wherever within its tolerance it would stop: the wealth it gives
+// (reached) is the wealth typed (W), not merely within the tolerance.
+inline void expectRoot(double got, const Iteration& it, double rootMonthly, double reached, double W) {
+    EXPECT_NEAR(got, annual(rootMonthly), 1e-6) << "wealth " << W << ", " << it.steps << " steps";
+    EXPECT_EQ(cents(got), cents(annual(rootMonthly))) << "wealth " << W;
+    EXPECT_NEAR(reached / W, 1, 1e-8) << "wealth " << W;
+}
+
+// The monthly rate in [lo, hi] at which wealth(rate) crosses W, wealth
+// being monotone there: bisected until the bracket is narrower than 1e-12.
+template <class Wealth>
+double bisectMonthly(Wealth wealth, double W, double lo, double hi) {
+    const bool belowAtLo = wealth(lo) < W;
+    while (hi - lo > 1e-12) {
+        const double mid = lo + (hi - lo) / 2;
+        if ((wealth(mid) < W) == belowAtLo) lo = mid;
+        else hi = mid;
+    }
+    return lo + (hi - lo) / 2;
 }
 
 // Seeded ordinary plans: horizons of 1 to 40 years, a first deposit or

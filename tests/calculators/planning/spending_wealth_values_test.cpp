@@ -1,6 +1,7 @@
 // Spending plan arithmetic: the worked examples, the geometric sum in closed
-// form, solved rates checked by bisection written here, the two truncations
-// of the solved horizon, and the checks in their order.
+// form, solved rates checked against their roots (worked out in 40-digit
+// arithmetic, and by bisection written here), the two truncations of the
+// solved horizon, and the checks in their order.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "calculators/planning/spending_wealth_values.h"
+#include "screens/formatting.h"
 #include "tests/calculators/planning/rate_solve_checks.h"
 
 namespace {
@@ -136,13 +138,14 @@ std::pair<double, int> solvedRate(double h, double w, double other, double x, In
     const double got = forReturn ? p.ret : p.growth;
     const Iteration it = spendingIteration(w, x, N, m, forReturn);
     const double F = forReturn ? closedFactor(monthly(got), m, N) : closedFactor(m, monthly(got), N);
-    expectIterateOrRoot(got, it, bisect(w, x, N, m, forReturn), x * F, w, 0.0001);
+    expectRoot(got, it, bisect(w, x, N, m, forReturn), x * F, w);
     return {got, it.steps};
 }
 
 // Plans whose iteration needs more than 30 steps, or never settles, with
-// the rate shown to two decimals (worked out with the functions above).
-TEST(SpendingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
+// the rate shown to two decimals (the roots worked out in 40-digit
+// arithmetic).
+TEST(SpendingPlan, LongOrUnsettledIterationsShowTheRoot) {
     struct Case {
         double h, w, other, x;
         Int64 choice;
@@ -150,11 +153,13 @@ TEST(SpendingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
     } cases[] = {
         // 43 steps: the iterate -54.97553, the root -54.97546.
         {5, 100000, 7, 100, kSpendReturn, -54.98},
-        // 68 steps; the iterate -37.8356 is inside the band, the root -37.8349.
-        {10, 10000000, 2, 3000, kSpendReturn, -37.84},
+        // 68 steps; the iterate -37.8356 is inside the band, the root is
+        // -37.83486.
+        {10, 10000000, 2, 3000, kSpendReturn, -37.83},
         {35, 15800000, 11, 235, kSpendReturn, -9.21},  // 591 steps
         {1, 100000, 0, 1000, kSpendReturn, -97.20},  // the first step goes below -100%
-        {20, 5000000, 5, 500, kSpendGrowth, 37.82},
+        // The iterate 37.8151 is inside the band, the root is 37.81477.
+        {20, 5000000, 5, 500, kSpendGrowth, 37.81},
         {20, 20000000, 3, 1000, kSpendGrowth, 40.96},  // 120 steps
         {30, 1e9, 5, 3000, kSpendGrowth, 41.95},  // 643 steps
         {32, 1.12e9, 0, 150, kSpendGrowth, 47.38},  // the first step overflows
@@ -167,13 +172,69 @@ TEST(SpendingPlan, SolvedRatesAreTheIterateOrElseTheRoot) {
 }
 
 // Seeded ordinary plans, from a few Newton steps to several hundred.
-TEST(SpendingPlan, SeededPlansSolveToTheIterateOrElseTheRoot) {
+TEST(SpendingPlan, SeededPlansSolveToTheRoot) {
     forSeededRatePlans([](const SeededRatePlan& p) {
         const double r = monthly(p.forReturn ? p.target : p.other);
         const double g = monthly(p.forReturn ? p.other : p.target);
         const double w = threeDigits(p.x * closedFactor(r, g, 12 * p.h));
         return solvedRate(p.h, w, p.other, p.x, p.forReturn ? kSpendReturn : kSpendGrowth).second;
     });
+}
+
+// The wealth needed today month by month: each month's withdrawal, from
+// today's on, discounted at the return to today.
+double neededMonthByMonth(double X, int N, double r, double g) {
+    double needed = 0, withdrawal = X, discount = 1;
+    for (int month = 0; month < N; ++month) {
+        needed += withdrawal * discount;
+        withdrawal *= 1 + g;
+        discount /= 1 + r;
+    }
+    return needed;
+}
+
+// Solved rates of ordinary plans show their roots, rounded to the two
+// decimals shown, not the first rate within 0.01% of the wealth (`was`, the
+// figure that showed then). The roots are worked out in 40-digit
+// arithmetic, and again here by bisection on the month-by-month sum.
+TEST(SpendingPlan, ShownRatesAreTheRootsRounded) {
+    struct Case {
+        double h, w, other, x;
+        Int64 choice;
+        double root;  // annual percent
+        const char* shown;
+        const char* was;
+    } cases[] = {
+        {2, 3824.52, 7, 179.27, kSpendReturn, 21.32167238162778, "21.32", "21.31"},
+        {22, 1046944.45, 5.07, 1908.78, kSpendReturn, -1.064739180433561, "-1.06", "-1.07"},
+        {1, 5880.30, 24.9, 443.17, kSpendReturn, 0.726579637538381, "0.73", "0.71"},
+        {25, 850000, 3, 4200, kSpendReturn, 6.561935344379093, "6.56", "6.56"},
+        {30, 900000, 2.5, 3500, kSpendReturn, 4.981626772139825, "4.98", "4.98"},
+        {3, 29153.60, 2.26, 919.43, kSpendGrowth, -6.455542686868757, "-6.46", "-6.45"},
+        {5, 1348469.55, 27, 35458.26, kSpendGrowth, 3.693470780389612, "3.69", "3.70"},
+        {3, 17954.82, -5.6, 441.24, kSpendGrowth, 2.494295560739786, "2.49", "2.50"},
+        {25, 850000, 5.5, 4200, kSpendGrowth, 1.973560867512753, "1.97", "1.97"},
+        {20, 500000, 6, 3000, kSpendGrowth, 1.928049302998043, "1.93", "1.93"},
+        // Within 0.01% of the wealth already at equal rates: no Newton step
+        // was taken and the other rate showed.
+        {20, 720064.80, 5.0055, 3000, kSpendReturn, 5.004551057660903, "5.00", "5.01"},
+        {20, 720064.80, 5.0045, 3000, kSpendGrowth, 5.005448941877681, "5.01", "5.00"},
+    };
+    for (const Case& c : cases) {
+        const bool forReturn = c.choice == kSpendReturn;
+        const SpendingPlan typed = forReturn ? plan(c.h, c.w, 0, c.other, c.x) : plan(c.h, c.w, c.other, 0, c.x);
+        const SpendingPlan p = solved(typed, c.choice);
+        const double got = forReturn ? p.ret : p.growth;
+        EXPECT_NEAR(got, c.root, 1e-8) << c.w << ", was " << c.was;
+        EXPECT_EQ(screens::formatNumber(got, 2), c.shown) << c.w << ", was " << c.was;
+
+        const int N = static_cast<int>(12 * c.h);
+        const double m = monthly(c.other);
+        auto neededAt = [&](double rate) {
+            return forReturn ? neededMonthByMonth(c.x, N, rate, m) : neededMonthByMonth(c.x, N, m, rate);
+        };
+        EXPECT_NEAR(annual(bisectMonthly(neededAt, c.w, -0.1, 0.1)), c.root, 1e-8) << c.w;
+    }
 }
 
 TEST(SpendingPlan, NoNewtonStepWhenWealthIsTwelveTimesHorizonTimesSpending) {
