@@ -33,10 +33,10 @@ std::optional<double> closerEnd(const std::function<double(double)>& g, double l
 // bracket and at least halve the step before, else the bracket halved (each
 // step shrinks the bracket, so a root is never lost); where Newton no longer
 // moves, one double towards the root's side. The end where |g| is smaller;
-// nothing where g is not a number on the way.
-std::optional<double> narrow(const std::function<Sample(double)>& g, double lo, double hi, double from) {
-    double vlo = g(lo).value, vhi = g(hi).value;
-    if (std::isnan(vlo) || std::isnan(vhi)) return std::nullopt;
+// nothing where g is not a number on the way. vlo and vhi are g's values at
+// the ends, known already.
+std::optional<double> narrow(const std::function<Sample(double)>& g, double lo, double vlo, double hi, double vhi,
+                             double from) {
     if (vlo == 0) return lo;
     if (vhi == 0) return hi;
     const bool rising = vlo < 0;
@@ -51,13 +51,13 @@ std::optional<double> narrow(const std::function<Sample(double)>& g, double lo, 
         if (!(std::nextafter(lo, hi) < hi)) break;
         const double next = x - s.value / s.slope;
         before = step;
-        if (!(next > lo && next < hi) || std::fabs(2 * (next - x)) > std::fabs(before)) {
-            step = (hi - lo) / 2;
-            x = lo + step;
-        } else if (next == x) {
+        if (next == x) {
             const double nudged = (s.value < 0) == rising ? std::nextafter(x, hi) : std::nextafter(x, lo);
             step = nudged - x;
             x = nudged;
+        } else if (!(next > lo && next < hi) || std::fabs(2 * (next - x)) > std::fabs(before)) {
+            step = (hi - lo) / 2;
+            x = lo + step;
         } else {
             step = next - x;
             x = next;
@@ -175,8 +175,9 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
     auto across = [v0](double w) { return w == 0 || (w < 0) != (v0 < 0); };
     auto inside = [&](double y) { return y > floor && y < ceiling; };
     const double step = -v0 / at.slope;
-    auto rootBetween = [&](double a, double b) {
-        const std::optional<double> r = narrow(g, std::min(a, b), std::max(a, b), x + step);
+    // The root between a and b, where g is va and vb.
+    auto rootBetween = [&](double a, double va, double b, double vb) {
+        const std::optional<double> r = a < b ? narrow(g, a, va, b, vb, x + step) : narrow(g, b, vb, a, va, x + step);
         return r ? *r : x;
     };
 
@@ -185,7 +186,7 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
     const bool guided = std::isfinite(step) && step != 0;
     if (guided && inside(x + 2 * step)) {
         const double w = value(x + 2 * step);
-        if (!std::isnan(w) && across(w)) return rootBetween(x, x + 2 * step);
+        if (!std::isnan(w) && across(w)) return rootBetween(x, v0, x + 2 * step, w);
     }
 
     // Outward from x, the side the step points to first, from a step below
@@ -196,7 +197,7 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
     const double first = std::max({std::fabs(x) * 0x1p-52, guided ? std::fabs(step) * 0x1p-20 : 0.0, DBL_TRUE_MIN});
     for (const double dir : {toward, -toward}) {
         const double edge = dir > 0 ? ceiling : floor;
-        double h = first, last = x;
+        double h = first, last = x, atLast = v0;
         for (int k = 0; k < kReachSteps; ++k) {
             double y = x + dir * h;
             if (inside(y)) {
@@ -209,10 +210,10 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
             }
             const double w = value(y);
             if (std::isnan(w)) break;
-            if (across(w)) return rootBetween(last, y);
+            if (across(w)) return rootBetween(last, atLast, y, w);
             if (!inBand(w)) break;
             seen.emplace_back(y, w);
-            last = y;
+            last = y, atLast = w;
         }
     }
 
@@ -229,7 +230,7 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
                                                   {.grid = {a, b}, .near = nearest->first, .firstInBand = false});
         if (turn) {
             const double w = value(*turn);
-            if (!std::isnan(w) && across(w)) return rootBetween(nearest->first, *turn);
+            if (!std::isnan(w) && across(w)) return rootBetween(nearest->first, nearest->second, *turn, w);
             if (std::fabs(w) <= std::fabs(nearest->second)) return *turn;
         }
     }
