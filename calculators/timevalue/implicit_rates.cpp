@@ -201,17 +201,6 @@ struct Miss {
     }
 };
 
-// The rates in (a, b) where the present value crosses the price, with b too
-// when the value meets the price there and `withEnd`, increasing. `inner`
-// holds the rates between a and b where the value turns, so that it is
-// monotone between neighbouring points.
-std::vector<double> crossings(const Miss& miss, double a, double b, const std::vector<double>& inner, bool withEnd) {
-    std::vector<double> at{a};
-    at.insert(at.end(), inner.begin(), inner.end());
-    at.push_back(b);
-    return zerosOnPieces(miss, at, withEnd);
-}
-
 }  // namespace
 
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price) {
@@ -219,15 +208,17 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     constexpr double kScanStep = 0.005;
     constexpr double kScanEnd = 5;
     // With at most 20 dated cash flows the present value crosses the price
-    // at most 20 times, and a crossing that falls on a scan point is recorded
-    // twice, so 40 intervals are enough for every isolated rate.
+    // at most 20 times, and a crossing that falls on a scan point shows in
+    // both its steps, so 40 steps that meet the price are enough for every
+    // isolated rate.
     constexpr Int64 kMaxIntervals = 40;
-    // 100 Newton steps: the start and 100 iterates tested.
-    constexpr int kTests = 101;
 
+    // How near the price the value must come, where it touches the price
+    // without crossing it, to count as a rate.
     double base = std::fabs(price);
     if (price == 0)
         for (const CashFlow& f : flows) base = std::max(base, std::fabs(f.amount));
+    const double band = 0.0001 * base;
 
     ImplicitRates result;
     result.notUnique = flat(flows, price);
@@ -236,83 +227,88 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // The scan's points, each step's end the next one's start; the additions
     // accumulate in double precision, as the steps always have.
     const Miss miss(flows, price);
-    std::vector<double> at;
-    for (double r = kScanStart; r < kScanEnd; r += kScanStep) at.push_back(r);
-    at.push_back(at.back() + kScanStep);
+    std::vector<double> scan;
+    for (double r = kScanStart; r < kScanEnd; r += kScanStep) scan.push_back(r);
+    scan.push_back(scan.back() + kScanStep);
     // The value less the price at each point: its sign is the comparison of
     // the two, also where either passes the largest double.
     std::vector<double> over;
-    for (double r : at) over.push_back(miss(r));
-    const std::size_t steps = at.size() - 1;
-    std::vector<bool> recorded(steps);
+    over.reserve(scan.size());
+    for (double r : scan) over.push_back(miss(r));
+
+    // More steps that meet the price than isolated rates can give: the
+    // value meets the price only to within rounding over a stretch of rates.
     Int64 count = 0;
-    for (std::size_t i = 0; i < steps; ++i) {
+    for (std::size_t i = 0; i + 1 < scan.size(); ++i) {
         const double m0 = over[i], m1 = over[i + 1];
-        recorded[i] = (m0 > 0 && m1 <= 0) || (m0 <= 0 && m1 >= 0);
-        if (recorded[i]) ++count;
+        if ((m0 > 0 && m1 <= 0) || (m0 <= 0 && m1 >= 0)) ++count;
     }
-    // More intervals than isolated rates can give: the value meets the
-    // price only to within rounding over a stretch of rates.
     result.notUnique = count > kMaxIntervals;
     if (result.notUnique) return result;
 
-    // Each recorded interval's rate is polished by Newton from its midpoint.
-    // A sign change proves a rate, so where Newton does not settle on it the
-    // interval is bisected instead. Two rates inside one interval show no
-    // sign change at its ends, but the value turns between them: split at its
-    // turning points, each piece is monotone and shows its rate.
-    const std::vector<double> turns = turningRates(flows, at.front(), at.back());
+    // The scan's points and every rate between them where the value turns:
+    // from each of these cuts to the next the value is monotone, so a change
+    // of sign of the value less the price there is exactly one rate.
+    struct Cut {
+        double rate;
+        double over;
+        bool turn;
+    };
+    const std::vector<double> turns = turningRates(flows, scan.front(), scan.back());
+    std::vector<Cut> cuts;
+    cuts.reserve(scan.size() + turns.size());
     auto turn = turns.begin();
-    for (std::size_t i = 0; i < steps; ++i) {
-        const double a = at[i], b = at[i + 1];
-        while (turn != turns.end() && *turn <= a) ++turn;
-        std::vector<double> inner;
-        for (auto t = turn; t != turns.end() && *t < b; ++t) inner.push_back(*t);
-        if (!recorded[i]) {
-            if (inner.empty()) continue;
-            const std::vector<double> pair = crossings(miss, a, b, inner, false);
-            for (double r : pair) result.ratesPercent.push_back(100 * r);
-            continue;
+    for (std::size_t i = 0; i < scan.size(); ++i) {
+        for (; turn != turns.end() && *turn <= scan[i]; ++turn)
+            if (*turn > scan.front() && *turn < scan[i]) cuts.push_back({*turn, miss(*turn), true});
+        cuts.push_back({scan[i], over[i], turn != turns.end() && *turn == scan[i]});
+    }
+
+    std::vector<double> found;
+    auto add = [&found](double r) {
+        if (found.empty() || r > found.back()) found.push_back(r);
+    };
+    // The last value that is a number from cut k outward, up to the next
+    // turn or the scan's end: the far end of the monotone run on that side.
+    auto farEnd = [&cuts](std::size_t k, std::ptrdiff_t step) {
+        double v = NAN;
+        for (auto j = static_cast<std::ptrdiff_t>(k) + step; j >= 0 && j < static_cast<std::ptrdiff_t>(cuts.size());
+             j += step) {
+            const Cut& e = cuts[static_cast<std::size_t>(j)];
+            if (!std::isnan(e.over)) v = e.over;
+            if (e.turn) break;
         }
-        std::optional<double> r = roots::newton(
-            [&](double x) { return roots::Sample{presentValue(flows, x) - price, presentValueSlope(flows, x)}; },
-            [&](int, double, double off) {
-                return std::fabs(off) < 0.0001 * base ? roots::Judgement::Accept : roots::Judgement::Continue;
-            },
-            {.start = a + kScanStep / 2, .tests = kTests});
-        // Newton's rate stands for the interval's own only where the value
-        // is monotone from the one to the other: no turning point between
-        // them. Past one it has reached another rate (or a stretch where the
-        // value only nears the price), and the interval's would be lost.
-        if (r && *r <= -1) r.reset();  // below -100% a rate means nothing
-        if (r && (*r < a || *r > b)) {
-            const double lo = std::min(*r, a), hi = std::max(*r, b);
-            const bool scanned = lo >= at.front() && hi <= at.back();
-            const bool turnsBetween =
-                scanned ? std::any_of(turns.begin(), turns.end(), [&](double t) { return t > lo && t < hi; })
-                        : !turningRates(flows, lo, hi).empty();
-            if (turnsBetween) r.reset();
-        }
-        if (!r) {
-            for (double x : crossings(miss, a, b, inner, true)) result.ratesPercent.push_back(100 * x);
-            continue;
-        }
-        std::vector<double> here{*r};
-        if (!inner.empty()) {
-            // Three or more rates in one interval: Newton's stands for the
-            // one nearest it, and the others are added.
-            std::vector<double> more = crossings(miss, a, b, inner, true);
-            if (more.size() >= 2) {
-                auto nearest = std::min_element(more.begin(), more.end(), [&](double x, double y) {
-                    return std::fabs(x - *r) < std::fabs(y - *r);
-                });
-                more.erase(nearest);
-                here.insert(here.end(), more.begin(), more.end());
-                std::sort(here.begin(), here.end());
+        return v;
+    };
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+        const Cut& c = cuts[k];
+        if (k > 0) {
+            const double before = cuts[k - 1].over;
+            // A comparison with a value that is not a number is false: no
+            // change of sign is seen across it.
+            if ((before < 0 && c.over > 0) || (before > 0 && c.over < 0)) {
+                const std::optional<double> z =
+                    roots::bisect(miss, [](double v) { return v == 0; },
+                                  {.grid = {cuts[k - 1].rate, c.rate}, .near = cuts[k - 1].rate, .firstInBand = false});
+                if (z) add(*z);
             }
         }
-        for (double x : here) result.ratesPercent.push_back(100 * x);
+        // Met exactly: one rate, however many steps end there.
+        if (c.over == 0) {
+            add(c.rate);
+            continue;
+        }
+        // Touched: the value turns within the band of the price, on its own
+        // side, coming nearest the price there without crossing it. A turn
+        // away from the price between two crossings, or a stretch that only
+        // stays near it, is no rate. The value is weighed against the far
+        // ends of its runs, not the neighbouring cuts, which can lie so near
+        // that their values are the same double.
+        if (!c.turn || !(std::fabs(c.over) < band)) continue;
+        const double before = farEnd(k, -1), after = farEnd(k, 1);
+        if (c.over > 0 ? before > c.over && after > c.over : before < c.over && after < c.over) add(c.rate);
     }
+    for (double r : found) result.ratesPercent.push_back(100 * r);
     return result;
 }
 

@@ -23,18 +23,19 @@ struct ImplicitRates {
     // time cancel, the price counted today): no rate is unique, and `rates`
     // is empty.
     bool notUnique = false;
-    // Rates found, in percent, in increasing order of their scan interval.
+    // Rates found, in percent, increasing, each once.
     std::vector<double> ratesPercent;
 };
 
 // Every rate from -99% to 500% at which the present value of `flows` equals
-// `price`: a scan in steps of half a percent brackets each crossing, and
-// Newton's method (at most 100 steps) from each bracket's midpoint polishes
-// it to within 0.0001 x the price (or x the largest amount when the price is
-// 0); where Newton does not settle on the bracket's own rate, bisection
-// does. Two rates in one bracket are parted at the value's turning points
-// between them, all of which are found. At most 20 flows are expected; the
-// scan and the steps are bounded.
+// `price`, each to the nearest double: where the value crosses the price
+// (found by bisection between the points of a scan in steps of half a
+// percent and the value's turning points, between which it is monotone),
+// where it meets it exactly, and where it touches it, turning within
+// 0.0001 x the price (or x the largest amount when the price is 0) of it
+// on its own side without crossing. A stretch where the value only stays
+// that near the price is no rate. At most 20 flows are expected; the scan
+// and the steps are bounded.
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
 }  // namespace timevalue

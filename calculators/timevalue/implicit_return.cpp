@@ -71,14 +71,21 @@ void IRRResults(MainWindow& w) {
     for (Int64 j = 1; j <= n; ++j)
         if (w.gBoxVal(n + j) != 0) flows.push_back(timevalue::CashFlow{w.gBoxVal(n + j), w.gBoxVal(j)});
 
-    // gK: the number of rates found, -1 when no rate is unique; the first
-    // ones are kept in gAlph.
+    // gK: the number of rates listed, -1 when no rate is unique; the first
+    // ones are kept in gAlph. Rates that the sentence would show alike are
+    // one rate to the precision shown, and are listed once (a double root
+    // whose value dips across the price by rounding crosses it twice, a hair
+    // apart).
     const timevalue::ImplicitRates found = timevalue::findImplicitRates(flows, price);
     w.gK = 0;
     if (found.notUnique) {
         w.gK = -1;
     } else {
+        std::string shown;
         for (double rate : found.ratesPercent) {
+            const std::string text = screens::formatNumber(rate, 2);
+            if (w.gK > 0 && text == shown) continue;
+            shown = text;
             ++w.gK;
             if (w.gK <= kStoredRates) w.gAlph(w.gK) = rate;
         }

@@ -27,7 +27,7 @@ TEST(ImplicitRates, OneFlowOneRate) {
     const timevalue::ImplicitRates r = findImplicitRates({{110, 1}}, 100);
     EXPECT_FALSE(r.notUnique);
     ASSERT_EQ(r.ratesPercent.size(), 1u);
-    EXPECT_NEAR(r.ratesPercent[0], 10, 1e-3);
+    EXPECT_NEAR(r.ratesPercent[0], 10, 1e-12);
 }
 
 TEST(ImplicitRates, TwoFlowsSolvedByTheQuadraticFormula) {
@@ -36,19 +36,16 @@ TEST(ImplicitRates, TwoFlowsSolvedByTheQuadraticFormula) {
     const double want = 100 * (1 / x - 1);
     const timevalue::ImplicitRates r = findImplicitRates({{60, 1}, {60, 2}}, 100);
     ASSERT_EQ(r.ratesPercent.size(), 1u);
-    EXPECT_NEAR(r.ratesPercent[0], want, 1e-3);
+    EXPECT_NEAR(r.ratesPercent[0], want, 1e-12);
 }
 
 TEST(ImplicitRates, TwoRatesWhenTheFlowsChangeSignTwice) {
-    // 230 / (1 + r) - 132 / (1 + r)^2 = 100: 1 + r is 1.1 or 1.2. The search
-    // stops within 0.0001 x the price (0.01) of it; the curve's slope there
-    // is about 8 a unit of rate, so the rates are good to about 0.12%.
+    // 230 / (1 + r) - 132 / (1 + r)^2 = 100: 1 + r is 1.1 or 1.2, each rate
+    // found to its last digits.
     const timevalue::ImplicitRates r = findImplicitRates({{230, 1}, {-132, 2}}, 100);
     ASSERT_EQ(r.ratesPercent.size(), 2u);
-    EXPECT_NEAR(r.ratesPercent[0], 10, 0.15);
-    EXPECT_NEAR(r.ratesPercent[1], 20, 0.15);
-    for (double rate : r.ratesPercent)
-        EXPECT_NEAR(timevalue::presentValue({{230, 1}, {-132, 2}}, rate / 100), 100, 0.01);
+    EXPECT_NEAR(r.ratesPercent[0], 10, 1e-12);
+    EXPECT_NEAR(r.ratesPercent[1], 20, 1e-12);
 }
 
 TEST(ImplicitRates, NoRateAndNoUniqueRate) {
@@ -72,9 +69,9 @@ TEST(ImplicitRates, NoRateAndNoUniqueRate) {
 // neighbouring intervals, two rates in one interval, a rate so near -100%
 // that Newton's method does not settle, and a rate of flows whose value is
 // the price to within rounding over a stretch. The rates were bisected at 40
-// digits. Newton stops within 0.0001 x the price (or the largest amount when
-// the price is 0), which the interval midpoints of the first and last cases
-// already meet.
+// digits, and each is found to its own, though at the interval midpoints of
+// the first and last cases the value is already within 0.0001 x the price
+// (or the largest amount when the price is 0) of the price.
 // The flows at the price have as many rates as `rates`, each within
 // `within` percentage points of its own.
 void expectRates(const std::vector<timevalue::CashFlow>& flows, double price, const std::vector<double>& rates,
@@ -98,7 +95,7 @@ TEST(ImplicitRates, EveryRateTheValueOrItsSlopeReveals) {
          {{-13174.90, 0}, {16756.26, 10}, {-7094.47, 20}, {1000, 30}},
          0,
          {-8.71723534894477, -8.37729700504876, -7.60820974982502},
-         0.25},
+         1e-9},
         {"two rates in one interval", {{-344.56, 5}, {427.65, 23}, {14.47, 30}}, -165.41,
          {10.1485220143949, 10.447048674542}, 1e-9},
         {"a rate Newton cannot polish", {{159.04, 1.5}, {822.02, 8.75}, {-320.42, 9}}, -100.84,
@@ -109,7 +106,7 @@ TEST(ImplicitRates, EveryRateTheValueOrItsSlopeReveals) {
          {{-4411.95, 0}, {-2461.67, 30.49}, {15515.13, 39}, {12.26, 29}},
          -4411.95,
          {24.2521111649589},
-         0.25},
+         1e-9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,8 +179,8 @@ private:
 // Random cash flows of 2 to 20 dated amounts of mixed sign, at whole,
 // quarter and hundredth years, priced at 0, at their value at some rate, at
 // random, or at an amount paid today: the rates listed, without repeats,
-// are as many as the roots counted on the scanned range, and each lies within
-// half an interval of the scan (where Newton may stop) of its root.
+// are as many as the roots counted on the scanned range, and each is its
+// root.
 TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
     double end = -0.99;
     while (end < 5) end += 0.005;  // the scan's last interval ends here
@@ -221,7 +218,7 @@ TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
         EXPECT_EQ(rates.size(), roots.certain.size());
         if (rates.size() != roots.certain.size()) continue;
         for (std::size_t k = 0; k < rates.size(); ++k)
-            EXPECT_NEAR(rates[k], 100 * static_cast<double>(roots.certain[k]), 0.25);
+            EXPECT_NEAR(rates[k], 100 * static_cast<double>(roots.certain[k]), 1e-9);
     }
     EXPECT_GT(decided, 270);
 }
@@ -251,10 +248,7 @@ TEST(ImplicitRates, TermsAndSumsPastTheLargestDouble) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Newton stops within 0.0001 x the price: at most 0.02 percentage
-        // points here, where the slope is shallowest (8.1e307 a unit of
-        // rate at 44.84%).
-        expectRates(c.flows, c.price, c.rates, 0.02);
+        expectRates(c.flows, c.price, c.rates, 1e-9);
     }
 }
 
@@ -267,7 +261,7 @@ TEST(ImplicitRates, TimesPastTheLargestDoubleInTheirProducts) {
         findImplicitRates({{1, 1e308}, {-1, -1e308}, {1, 1e300}, {-1, -1.7e308}, {1, 1.7e308}, {-1, 5}}, 0);
     EXPECT_FALSE(r.notUnique);
     ASSERT_EQ(r.ratesPercent.size(), 1u);
-    EXPECT_NEAR(r.ratesPercent[0], 0, 0.005);
+    EXPECT_NEAR(r.ratesPercent[0], 0, 1e-12);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "calculators/timevalue/timevalue.h"
@@ -11,6 +12,7 @@
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(ImplicitReturnResults, OneRateOfTenPercentWithItsChart) {
     ASSERT_EQ(w->gCheck, -1);
     ASSERT_EQ(w->gK, 1);
     EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), 10.00);
-    EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, 0, 1), 0.02);
+    EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, 0, 1), 1e-12);
     EXPECT_DOUBLE_EQ(w->gPV, 100);
 
     EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), 0);
@@ -133,33 +135,90 @@ TEST_F(ImplicitReturnResults, NegativeRateWidensTheAxisDownward) {
     IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), -15.00);
-    EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, -0.5, 0), 0.02);
+    EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows_, 100, -0.5, 0), 1e-12);
     EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -20);
     EXPECT_EQ(w->gNum, 50);
     EXPECT_DOUBLE_EQ(graphModule.gXToGraph(1, 1), -20);
     expectCurveIsPresentValue();
 }
 
-TEST_F(ImplicitReturnResults, TwoRatesStopAtTheMidpointsWithinTolerance) {
-    enter({{1, 238}, {2, -141}}, 100);
-    IRRResults(*w);
-    ASSERT_EQ(w->gK, 2);
-    // Already within 0.01 of the price at the interval midpoints.
-    EXPECT_NEAR(w->gAlph(1), 11.25, 1e-6);
-    EXPECT_NEAR(w->gAlph(2), 26.75, 1e-6);
-    const double exact1 = 100 * bisect(flows_, 100, 0.05, 0.2);
-    const double exact2 = 100 * bisect(flows_, 100, 0.2, 0.4);
-    EXPECT_DOUBLE_EQ(twoDecimals(exact1), 11.19);
-    EXPECT_DOUBLE_EQ(twoDecimals(exact2), 26.81);
-    for (Int64 i = 1; i <= 2; ++i) EXPECT_LT(std::fabs(pvAt(flows_, w->gAlph(i) / 100) - 100), 0.01);
+// Each rate listed once, as its root, and only where the value meets the
+// price: the count and the text the sentence shows (two decimals), and
+// each stored rate against its root, worked out apart (in x = 1 / (1 + r)
+// the value is a polynomial; its roots from the quadratic formula, or
+// checked with exact rationals, to 20 digits with mpmath).
+TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
+    struct Case {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<std::string> shown;
+        std::vector<double> roots;  // percent
+    };
+    const Case cases[] = {
+        // 100 x^2 - 230 x + 132 = 0: x = 1 / 1.1 and 1 / 1.2.
+        {"two textbook rates", {{1, 230}, {2, -132}}, 100, {"10.00", "20.00"}, {10, 20}},
+        // 123.2 x^2 - 222 x + 100 = 0: x = 1 / 1.1 and 1 / 1.12. Between
+        // them the value stays within 0.0081 of the price, inside 0.0001 x
+        // the price, and turns away from it at 11%: no rate there.
+        {"two rates with the value near the price between them", {{1, 222}, {2, -123.2}}, 100,
+         {"10.00", "12.00"}, {10, 12}},
+        // 200 x - 100 x^2 - 100 = -100 (x - 1)^2: the value touches the
+        // price at 0% and stays below it on both sides.
+        {"a double root", {{1, 200}, {2, -100}}, 100, {"0.00"}, {0}},
+        // 136.752 (x - 1/1.1)(x - 1/1.11)(x - 1/1.12), whose coefficients
+        // (exact rationals) are these amounts and the price: between the
+        // roots the value strays no more than 3e-5 from the price.
+        {"three close rates", {{1, 333}, {2, -369.62}, {3, 136.752}}, 100, {"10.00", "11.00", "12.00"}, {10, 11, 12}},
+        // 141 x^2 - 238 x + 100 = 0: x = (238 -+ sqrt(244)) / 282. The value
+        // at the scan's midpoints 11.25% and 26.75% is already within
+        // 0.0001 x the price of it.
+        {"two rates near the scan's midpoints", {{1, 238}, {2, -141}}, 100, {"11.19", "26.81"},
+         {11.189750324093345606, 26.810249675906654394}},
+        // 99.998 today and 0.0022 x: the value less the price is
+        // 0.0022 x - 0.002, within 0.01 of 0 at every rate above -81.67%,
+        // and 0 only at x = 1 / 1.1.
+        {"a flat stretch near the price", {{0, 99.998}, {1, 0.0022}}, 100, {"10.00"}, {10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(c.flows, c.price);
+        IRRResults(*w);
+        ASSERT_EQ(w->gCheck, -1);
+        EXPECT_EQ(w->gK, static_cast<Int64>(c.shown.size()));
+        if (w->gK != static_cast<Int64>(c.shown.size())) continue;
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            const Int64 k = static_cast<Int64>(i) + 1;
+            EXPECT_EQ(screens::formatNumber(w->gAlph(k), 2), c.shown[i]);
+            // The typed amounts are decimals, not doubles: about 1e-9
+            // percentage points of root moves with their rounding.
+            EXPECT_NEAR(w->gAlph(k), c.roots[i], 1e-7);
+        }
+    }
 }
 
+// At a price of 0 a value that turns short of it counts as touching it
+// within 0.0001 x the largest amount: 200 x - 100 x^2 less 100.005 (or
+// 100.03) today turns at x = 1 (0%), 0.005 (or 0.03) below 0, against a
+// band of 0.02. A crossing needs no band: 100 x - 110 x^2 = 0 at x = 1 / 1.1.
 TEST_F(ImplicitReturnResults, ZeroPriceUsesTheLargestAmountAsTolerance) {
-    enter({{1, 100}, {2, -110}}, 0);
-    IRRResults(*w);
-    ASSERT_EQ(w->gK, 1);
-    EXPECT_NEAR(w->gAlph(1), 10, 0.05);
-    EXPECT_LT(std::fabs(pvAt(flows_, w->gAlph(1) / 100)), 0.0001 * 110);
+    struct Case {
+        std::vector<CashFlow> flows;
+        std::vector<double> rates;
+    };
+    const Case cases[] = {
+        {{{0, -100.005}, {1, 200}, {2, -100}}, {0}},
+        {{{0, -100.03}, {1, 200}, {2, -100}}, {}},
+        {{{1, 100}, {2, -110}}, {10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "today " << c.flows[0].amount);
+        enter(c.flows, 0);
+        IRRResults(*w);
+        ASSERT_EQ(w->gK, static_cast<Int64>(c.rates.size()));
+        for (std::size_t i = 0; i < c.rates.size(); ++i)
+            EXPECT_NEAR(w->gAlph(static_cast<Int64>(i) + 1), c.rates[i], 1e-9);
+    }
 }
 
 TEST_F(ImplicitReturnResults, AgreesWithBisectionOnAnIrregularCashFlow) {
@@ -169,8 +228,7 @@ TEST_F(ImplicitReturnResults, AgreesWithBisectionOnAnIrregularCashFlow) {
     IRRResults(*w);
     ASSERT_EQ(w->gK, 1);
     const double exact = 100 * bisect(flows, 950, 0, 0.5);
-    EXPECT_NEAR(w->gAlph(1), exact, 0.01);
-    EXPECT_LT(std::fabs(pvAt(flows, w->gAlph(1) / 100) - 950), 0.0001 * 950);
+    EXPECT_NEAR(w->gAlph(1), exact, 1e-12);
 }
 
 TEST_F(ImplicitReturnResults, TwelveRatesAreCountedAndTheFirstTenStored) {
@@ -193,7 +251,9 @@ TEST_F(ImplicitReturnResults, TwelveRatesAreCountedAndTheFirstTenStored) {
     enter(flows, 0);
     IRRResults(*w);
     ASSERT_EQ(w->gK, 12);
-    for (Int64 i = 1; i <= 10; ++i) EXPECT_NEAR(w->gAlph(i), 100 * roots[static_cast<std::size_t>(i - 1)], 0.25);
+    // The coefficients, rounded to doubles, move these close-packed roots
+    // by up to about 3e-5 percentage points.
+    for (Int64 i = 1; i <= 10; ++i) EXPECT_NEAR(w->gAlph(i), 100 * roots[static_cast<std::size_t>(i - 1)], 1e-4);
     // The x axis covers the stored rates only: the tenth is about 271%.
     EXPECT_GE(graphModule.gMaxPlotX(1), 280);
     EXPECT_LE(w->gNum, 1000);
@@ -327,7 +387,7 @@ TEST_F(ImplicitReturnResults, LargeCashFlowsKeepTheirWholeCurve) {
         ASSERT_EQ(w->gCheck, -1);
         ASSERT_EQ(w->gK, 1);
         EXPECT_DOUBLE_EQ(twoDecimals(w->gAlph(1)), k.rate);
-        EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows, price, -0.98, 0.5), 0.01);
+        EXPECT_NEAR(w->gAlph(1), 100 * bisect(flows, price, -0.98, 0.5), 1e-12);
         EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), k.c);
         EXPECT_DOUBLE_EQ(graphModule.gMaxPlotX(1), k.xEnd);
         const double first = k.c == -100 ? -99 : k.c;
@@ -415,7 +475,7 @@ TEST_F(ImplicitReturnResults, UndefinedPointsNearMinusHundredAreLeftOut) {
 }
 
 TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
-    // Whatever Newton's method reaches is an answer only within tolerance.
+    // Every rate shown meets the price to within 0.0001 x it.
     const std::vector<std::vector<CashFlow>> flowSets = {
         {{1, -500}, {2, 1150}, {3, -661}},
         {{0.25, 10}, {9, -30}, {20, 45}},
