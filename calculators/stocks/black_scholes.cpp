@@ -1,7 +1,11 @@
 #include "calculators/stocks/black_scholes.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
+
+#include "calculators/root_finder.h"
 
 namespace stocks {
 
@@ -171,34 +175,39 @@ double putValue(double S, double X, Int64 days, double r, double call) {
 bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge) {
     double step = 32;
     s = 0;
-    bool hedged = false;
     // A negative rate puts the floor below S - X, the value at volatility 0:
     // walking from there, a price between the two would send the walk below
     // 0 for ever. The floor, the limit of the values above 0, continues them.
-    const long double atZero = r < 0 ? callFloor(S, X, days, r) : optionPrice(S, X, days, r, 0).value;
+    const double floor = callFloor(S, X, days, r);
+    const long double atZero = r < 0 ? floor : optionPrice(S, X, days, r, 0).value;
     // Each walk ends within a few steps of the answer, the first within
     // kMaxVolatility / 32 steps; the count only bounds what rounding might do.
     constexpr int kEvaluations = static_cast<int>(kMaxVolatility / 32) + 10000;
     int evaluations = 0;
     // The values compared in long double where the plain ones lost digits:
     // a price below the normal numbers is met as closely as any other.
-    auto price = [&]() -> long double {
-        ++evaluations;
-        if (s <= 0) return atZero;
+    auto valueAt = [&](double x) -> long double {
+        if (x <= 0) return atZero;
         long double wide = 0;
-        const CallValue v = priced(S, X, days, r, s, wide);
-        if (v.hasHedge) {
-            hedge = v.hedge;
-            hedged = true;
-        }
+        priced(S, X, days, r, x, wide);
         return wide;
     };
+    auto price = [&]() -> long double {
+        ++evaluations;
+        return valueAt(s);
+    };
+    // The volatility before the last step of the walk: the price lies
+    // between the values at it and at s.
+    double before = 0;
+    bool met = false;  // a value equal to p
     while (step > 0.01) {
         long double value = price();
         if (value == p) {
+            met = true;
             step = 0;
         } else if (p > value) {
             do {
+                before = s;
                 s += step;
                 if (s > kMaxVolatility || evaluations > kEvaluations) return false;
                 value = price();
@@ -207,6 +216,7 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
             // Below 0 the value is that at 0, at most p: the walk down ends
             // there at the latest.
             do {
+                before = s;
                 s -= step;
                 if (evaluations > kEvaluations) return false;
                 value = price();
@@ -214,14 +224,37 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
         }
         step /= 2;
     }
-    if (!hedged) {
-        // The walk stopped at volatility 0: the hedge ratio as the
-        // volatility falls to 0 is 1, 0 or 1/2 as the forward price of the
-        // stock lies above, below or at the exercise price.
+    if (!std::isfinite(s)) return false;
+    if (met && s <= 0) {
+        s = 0;
+    } else if (r >= 0 && p <= floor) {
+        // At a rate of 0 or more every positive volatility is worth more
+        // than the floor, S - X at 0 less: a price from S - X up to the
+        // floor has the volatility 0.
+        s = 0;
+    } else if (!met) {
+        // The value grows with the volatility: the price lies between the
+        // values at the walk's last two volatilities (0 for one below it),
+        // bisected to the root to neighbouring doubles.
+        const double lo = std::max(std::min(before, s), 0.0), hi = std::max(std::max(before, s), 0.0);
+        // The miss relative to the price, which keeps its digits as a
+        // double also for prices below the normal numbers.
+        const std::optional<double> root = roots::bisect(
+            [&](double x) { return static_cast<double>((valueAt(x) - p) / p); }, [](double v) { return v == 0; },
+            {.grid = {lo, hi}, .near = lo, .firstInBand = false});
+        if (root) s = *root;
+    }
+    if (s > 0) {
+        const CallValue v = optionPrice(S, X, days, r, s);
+        hedge = v.hedge;
+    } else {
+        // Volatility 0: the hedge ratio as the volatility falls to 0 is 1,
+        // 0 or 1/2 as the forward price of the stock lies above, below or
+        // at the exercise price.
         const double a = logRatio(S, X) + ((0.01 * r) * static_cast<double>(days)) / 365;
         hedge = a > 0 ? 1 : (a < 0 ? 0 : 0.5);
     }
-    return std::isfinite(s);
+    return true;
 }
 
 Verdict optionValuation(const OptionInput& in, OptionResult& out) {

@@ -56,17 +56,20 @@ Verdict checkOption(const OptionInput& in);
 // simple interest over days / 365 years; 0 when negative.
 double putValue(double S, double X, Int64 days, double r, double call);
 
-// The volatility whose call value meets the typed price p: a walk up and
-// down from 0 in steps of 32 percentage points, halving the step after each
-// walk while it is above 0.01. At a rate of 0 or more the walk's value at 0
-// is the undiscounted intrinsic value; at a negative rate it is the floor,
-// which then lies below it, so that prices between the two are reached too.
-// Fails only when the walk would need a volatility above kMaxVolatility,
-// which no price below the stock's does: at one day, the widest gap
-// between the prices' logarithms (some 1,550) asks for about 120,000% to
-// bring the call within a rounding of the stock. hedge is that of the last
-// value computed at a positive volatility, or its limit at volatility 0
-// when the walk never left 0.
+// The volatility whose call value is the typed price p: a walk up and down
+// from 0 in steps of 32 percentage points, halving the step after each walk
+// while it is above 0.01, brackets it within 1/64 of a point; the value
+// grows with the volatility, so the bracket is bisected to the root itself,
+// whose rounding is the figure shown. At a rate of 0 or more the walk's
+// value at 0 is the undiscounted intrinsic value, and a price from it up to
+// the floor (S less the discounted exercise price) has the volatility 0; at
+// a negative rate the value at 0 is the floor, which then lies below S - X,
+// so that prices between the two are reached too. Fails only when the walk
+// would need a volatility above kMaxVolatility, which no price below the
+// stock's does: at one day, the widest gap between the prices' logarithms
+// (some 1,550) asks for about 120,000% to bring the call within a rounding
+// of the stock. hedge is that of the volatility found, or its limit as the
+// volatility falls to 0 when that is 0.
 inline constexpr double kMaxVolatility = 1000000;
 bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge);
 

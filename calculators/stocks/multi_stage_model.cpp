@@ -272,10 +272,15 @@ Valued valueAt(const Stages& s, Int64 K, double r, double delta, double P, Exact
 // constant-growth return at the final rate, its first iterate worth P
 // within 0.0001 P, its iterates kept above the final growth rate, below
 // which the value has no meaning: a step to it or below goes halfway to it
-// instead. When Newton does not settle, bisection on the return's excess
-// over the final growth rate, in the wide sums: above the final rate the
-// value falls steadily from infinity to 0 as the return rises, so the
-// search cannot miss the one return worth P.
+// instead. That iterate is carried on to the root itself, whose rounding is
+// the figure shown: the value, from the plain sums where they keep their
+// digits and else from the wide ones, falls steadily above the final rate,
+// so a change of sign next to the iterate brackets the root. Where even
+// that value cannot place the root within the band, the iterate stays.
+// When Newton does not settle, bisection on the return's excess over the
+// final growth rate, in the wide sums, to the root likewise: above the
+// final rate the value falls steadily from infinity to 0 as the return
+// rises, so the search cannot miss the one return worth P.
 Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res) {
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
     const long double hundredK = 100.0L * static_cast<long double>(K);
@@ -285,16 +290,33 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
         return Exact{1.0L + x, (static_cast<long double>(x) * hundredK - s.finalGrowth) / hundredK};
     };
     auto wideValue = [&](Exact e) { return toDouble(wideSums(s, K, e.onePlusR, e.delta).value); };
+    // V(x) - P and its slope from the plain sums, and whether they kept
+    // their digits.
+    struct Plain {
+        roots::Sample sample;
+        bool kept;
+    };
+    auto plainAt = [&](double x) {
+        const PerPeriod p = perPeriod(s, K, x);
+        const Sums sums = stageSums(s, p, p.products, x, x - p.qF);
+        const double scale = s.dividend / (1 + p.qFirst);
+        const double value = (sums.value * s.dividend) / (1 + p.qFirst);
+        const double slope = ((-1 / (1 + x)) * sums.weighted) * scale;
+        return Plain{{value - P, slope}, plainKept(s, p, x, x - p.qF, sums, value)};
+    };
+    // V(x) - P as closely as it can be had: the wide sums where the plain
+    // ones lost dividends. The slope only guides the search for the root.
+    auto missAt = [&](double x) {
+        Plain at = plainAt(x);
+        if (!at.kept) at.sample.value = wideValue(exactAt(x)) - P;
+        return at.sample;
+    };
     bool kept = true;
     const std::optional<double> r = roots::newton(
         [&](double x) {
-            const PerPeriod p = perPeriod(s, K, x);
-            const Sums sums = stageSums(s, p, p.products, x, x - p.qF);
-            const double scale = s.dividend / (1 + p.qFirst);
-            const double value = (sums.value * s.dividend) / (1 + p.qFirst);
-            kept = plainKept(s, p, x, x - p.qF, sums, value);
-            const double slope = ((-1 / (1 + x)) * sums.weighted) * scale;
-            return roots::Sample{value - P, slope};
+            const Plain at = plainAt(x);
+            kept = at.kept;
+            return at.sample;
         },
         [&](int, double x, double miss) {
             if (!within(miss)) return roots::Judgement::Continue;
@@ -304,8 +326,10 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
         },
         {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
     if (r) {
-        res.required = 100 * *r * static_cast<double>(K);
-        res.duration = valueAt(s, K, *r, *r - qF, P, exactAt(*r)).duration;
+        const double root = roots::toRoot(missAt, within, *r, qF);
+        const double x = root > qF && within(missAt(root).value) ? root : *r;
+        res.required = 100 * x * static_cast<double>(K);
+        res.duration = valueAt(s, K, x, x - qF, P, exactAt(x)).duration;
     } else {
         // The excess runs from 2^-1100, below which a return worth P would
         // have a duration past any number (it is at least 10^-21 / excess

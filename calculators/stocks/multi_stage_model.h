@@ -54,10 +54,11 @@ struct MultiStageResult {
 
 // Checks, then solves. Newton's method for the required return (bounded),
 // its iterates kept above the final growth rate, below which the value has
-// no meaning; when it does not settle, bisection on the return's excess
-// over the final growth rate, where the value falls steadily from infinity
-// to 0: the return worth the price to the last digit, or a refusal where
-// that return or its duration passes the largest number.
+// no meaning, and the iterate its tolerance accepts carried on to the root;
+// when it does not settle, bisection on the return's excess over the final
+// growth rate, where the value falls steadily from infinity to 0. Either
+// way the return worth the price to the last digit, with its duration, or a
+// refusal where that return or its duration passes the largest number.
 Verdict multiStage(const MultiStageInput& in, MultiStageResult& out);
 
 }  // namespace stocks

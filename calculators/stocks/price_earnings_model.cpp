@@ -121,28 +121,48 @@ long double logValue(const PriceEarningsInput& in, long double logEnd, long doub
 // F - 100 from its logarithm; a number past the range stays on its side.
 long double missAt(long double logF) { return logF > 11000 ? HUGE_VALL : std::exp(logF) - 100; }
 
-// The annual return at which the present value is 100 within 0.0001: the
-// first Newton iterate from 10% that meets it, at most 101 tested, where the
-// plain present value kept its digits. Else bisection on ln(1 + r), in
-// logarithms, to the return itself: the present value falls from infinity
-// at -100% to 0 as the return rises, so one return gives 100 and no other.
-// HUGE_VAL when that return passes the largest number; empty when no return
-// is found, which the steady fall leaves to a present value that is not a
-// number.
+// The annual return at which the present value is 100: the first Newton
+// iterate from 10% that meets it within 0.0001, at most 101 tested, where
+// the plain present value kept its digits, carried on to the root itself,
+// whose rounding is the figure shown. The present value falls from
+// infinity at -100% to 0 as the return rises, so a change of sign next to
+// the iterate brackets the one root; where the plain sums lost dividends or
+// the end price at the iterate, the logarithms place it, and where even
+// they find no root within the band the iterate stays. Else bisection on
+// ln(1 + r), in logarithms, to the root likewise. HUGE_VAL when that return
+// passes the largest number; empty when no return is found, which the
+// steady fall leaves to a present value that is not a number.
 std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT, long double logEnd) {
     auto within = [](long double miss) { return std::fabs(miss) <= 0.0001L; };
+    auto plainAt = [&](double x) {
+        return roots::Sample{priceEarningsValue(in, PT, x) - 100, priceEarningsSlope(in, PT, x)};
+    };
+    auto logMiss = [&](double x) { return missAt(logValue(in, logEnd, std::log1p(static_cast<long double>(x)))); };
+    // The plain sums keep their digits where the logarithms agree with them.
+    auto agrees = [](long double miss, double v) { return std::fabs(miss - v) <= 1e-9L; };
     const std::optional<double> r = roots::newton(
-        [&](double x) { return roots::Sample{priceEarningsValue(in, PT, x) - 100, priceEarningsSlope(in, PT, x)}; },
+        plainAt,
         [&](int, double x, double v) {
             if (!within(v)) return roots::Judgement::Continue;
             if (!(x > -1)) return roots::Judgement::GiveUp;
             // The plain sums can lose dividends or the end price past the
             // range of numbers: the logarithms must agree.
-            const long double miss = missAt(logValue(in, logEnd, std::log1p(static_cast<long double>(x))));
-            return within(miss) || std::fabs(miss - v) <= 1e-9L ? roots::Judgement::Accept : roots::Judgement::GiveUp;
+            const long double miss = logMiss(x);
+            return within(miss) || agrees(miss, v) ? roots::Judgement::Accept : roots::Judgement::GiveUp;
         },
         {.start = 0.1, .tests = 101});
-    if (r) return r;
+    if (r) {
+        const bool plain = agrees(logMiss(*r), plainAt(*r).value);
+        const double root = roots::toRoot(
+            [&](double x) {
+                roots::Sample at = plainAt(x);
+                // The slope only guides the search for the root.
+                if (!plain) at.value = static_cast<double>(logMiss(x));
+                return at;
+            },
+            [&](double v) { return within(v); }, *r, -1);
+        return root > -1 && within(logMiss(root)) ? root : *r;
+    }
     // From the largest return a double holds in percent, down to where the
     // first dividend alone (or the partial year's, with no whole year) is
     // worth 100.

@@ -34,8 +34,9 @@ Verdict checkPriceEarnings(const PriceEarningsInput& in);
 double priceEarningsValue(const PriceEarningsInput& in, double priceEnd, double r);
 double priceEarningsSlope(const PriceEarningsInput& in, double priceEnd, double r);
 
-// Checks, then solves F(r) = 100: Newton's method from 10% (bounded); when
-// it does not settle on a return above -100%, bisection, since the present
+// Checks, then solves F(r) = 100: Newton's method from 10% (bounded), the
+// iterate its tolerance accepts carried on to the root; when it does not
+// settle on a return above -100%, bisection to the root, since the present
 // value falls steadily with the return above -100%.
 Verdict priceEarnings(const PriceEarningsInput& in, PriceEarningsResult& out);
 

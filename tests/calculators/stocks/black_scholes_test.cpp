@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
+#include <string>
 
 #include "calculators/stocks/black_scholes.h"
 
@@ -176,25 +178,55 @@ OptionResult solve(const OptionInput& in) {
     return out;
 }
 
-TEST(ImpliedVolatility, WithinTheWalksResolution) {
-    const OptionResult a = solve({1, 50, 50, 365, 5, 0, 5.2253});
-    EXPECT_NEAR(a.volatility, 20, 0.005);
-    EXPECT_EQ(a.call, 5.2253);
+// The volatility shown is the root of the typed price, not the walk's last
+// volatility, which lies within 1/64 of a point of it: the walk brackets
+// the root and the bracket is bisected. Roots by mpmath at 30 digits from
+// the model's formula (the normal tails by erfc), checked here again
+// against bisection on the closed form; each figure as the walk showed it
+// and as the root shows it, with the hedge ratio at that volatility.
+TEST(ImpliedVolatility, TheRootOfTheTypedPrice) {
     struct Case {
         double S, X, days, r, p;
+        double root, hedge;  // mpmath
+        const char *walkShown, *shown;
     };
     const Case cases[] = {
-        {20.75, 20, 47, 7.25, 1.2}, {20.75, 20, 47, 7.25, 1.17634}, {100, 150, 30, 2, 0.8},
-        {100, 60, 3000, -5, 70},    {10, 12, 365, 3, 9.99},
+        // The worked example: the walk ended on 20 itself.
+        {50, 50, 365, 5, 5.2253, 20.0000437794433, 0.636830527967460, "20.00", "20.00"},
+        // 20.5% priced at 1.17634, walked back to 20.484375.
+        {20.75, 20, 47, 7.25, 1.17634, 20.4998694654193, 0.746698776240376, "20.48", "20.50"},
+        {191.65, 243, 64, 0.73, 0.46, 32.0936894842101, 0.0455400818136272, "32.08", "32.09"},
+        {120.43, 95.5, 448, 5.11, 47.335, 65.2753049045541, 0.779066493414384, "65.27", "65.28"},
+        // The same figure, but the hedge ratio at the walk's volatility
+        // showed 0.135, at the root 0.136.
+        {90.35, 102, 39, 0.45, 0.62, 32.0497015017046, 0.135513343060660, "32.05", "32.05"},
+    };
+    auto shown = [](double x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", x);
+        return std::string(text);
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.S << " " << c.X << " " << c.days << " " << c.r << " " << c.p);
         const OptionResult res = solve({1, c.S, c.X, c.days, c.r, 0, c.p});
-        EXPECT_NEAR(res.volatility, volatilityByBisection(c.S, c.X, c.days, c.r, c.p), 0.015625);
-        EXPECT_NEAR(res.hedge, blackScholes(c.S, c.X, c.days, c.r, res.volatility).hedge, 0.02);
+        EXPECT_NEAR(res.volatility, c.root, 1e-9 * c.root);
+        EXPECT_NEAR(res.volatility, volatilityByBisection(c.S, c.X, c.days, c.r, c.p), 1e-9 * c.root);
+        EXPECT_EQ(shown(res.volatility), c.shown);
+        EXPECT_NEAR(res.hedge, c.hedge, 1e-12);
+        EXPECT_EQ(res.call, c.p);
     }
-    // The walk's own steps: 20.5% volatility priced, then walked back to.
-    const OptionResult back = solve({1, 20.75, 20, 47, 7.25, 0, 1.17634});
-    EXPECT_NEAR(back.volatility, 20.484375, 1e-12);
+    // Other prices, against the closed form: the root, and its hedge ratio.
+    struct Other {
+        double S, X, days, r, p;
+    };
+    const Other others[] = {
+        {20.75, 20, 47, 7.25, 1.2}, {100, 150, 30, 2, 0.8}, {100, 60, 3000, -5, 70}, {10, 12, 365, 3, 9.99}};
+    for (const Other& c : others) {
+        const OptionResult res = solve({1, c.S, c.X, c.days, c.r, 0, c.p});
+        const double root = volatilityByBisection(c.S, c.X, c.days, c.r, c.p);
+        EXPECT_NEAR(res.volatility, root, 1e-9 * root) << c.p;
+        EXPECT_NEAR(res.hedge, blackScholes(c.S, c.X, c.days, c.r, root).hedge, 1e-9) << c.p;
+    }
 }
 
 TEST(ImpliedVolatility, PricesAtTheIntrinsicFloor) {
@@ -203,29 +235,36 @@ TEST(ImpliedVolatility, PricesAtTheIntrinsicFloor) {
     const OptionResult exact = solve({1, 20.75, 20, 47, 7.25, 0, 0.75});
     EXPECT_EQ(exact.volatility, 0);
     EXPECT_EQ(exact.hedge, 1);
-    // Between S - X and the discounted floor: volatility 0, hedge ratio 1.
-    const OptionResult floor = solve({1, 20.75, 20, 47, 7.25, 0, 0.9});
-    EXPECT_EQ(floor.volatility, 0);
-    EXPECT_NEAR(floor.hedge, 1, 1e-12);
-    EXPECT_EQ(floor.put, 0);
+    // Between S - X and the discounted floor, 0.935843: volatility 0, and
+    // the hedge ratio of a vanishing volatility.
+    for (double p : {0.9, 0.9358}) {
+        const OptionResult floor = solve({1, 20.75, 20, 47, 7.25, 0, p});
+        EXPECT_EQ(floor.volatility, 0) << p;
+        EXPECT_EQ(floor.hedge, 1) << p;
+    }
+    EXPECT_EQ(solve({1, 20.75, 20, 47, 7.25, 0, 0.9}).put, 0);
+    // Just above the floor, the root (mpmath): the walk ended on 6.46875.
+    const OptionResult above = solve({1, 20.75, 20, 47, 7.25, 0, 0.94});
+    EXPECT_NEAR(above.volatility, 6.47655672236245, 1e-9);
+    EXPECT_NEAR(above.hedge, 0.977106669772495, 1e-9);
 }
 
 // At a negative rate the floor S - X e^(-rT), which the values approach as
 // the volatility falls to 0, lies below S - X. Every price above the floor
-// has one volatility; the expected ones are bisected on the closed form.
+// has one volatility, its root: by mpmath, and bisected on the closed form.
 TEST(ImpliedVolatility, BetweenTheFloorAndTheStockAtANegativeRate) {
     struct Case {
         const char* name;
         double S, X, days, r, p;
-        double volatility;  // -1: refused; else the walk's answer, within 1/64 of a point
+        double volatility;  // -1: refused; else the root
     };
     // S 100, X 80, a year at -0.5%: the floor is 100 - 80 e^0.005 = 19.598998.
     const Case cases[] = {
-        {"under S - X", 100, 80, 365, -0.5, 19.80, 12.722584},
-        {"just above the floor", 100, 80, 365, -0.5, 19.60, 6.753102},
-        {"exactly S - X", 100, 80, 365, -0.5, 20, 14.709697},
+        {"under S - X", 100, 80, 365, -0.5, 19.80, 12.7225844575616},
+        {"just above the floor", 100, 80, 365, -0.5, 19.60, 6.75310162928890},
+        {"exactly S - X", 100, 80, 365, -0.5, 20, 14.7096966587001},
         {"under the floor", 100, 80, 365, -0.5, 19.5989, -1},
-        {"a floor of 0 under S - X = 1", 100, 99, 365, -5, 0.5, 4.603281},
+        {"a floor of 0 under S - X = 1", 100, 99, 365, -5, 0.5, 4.60328148998547},
         {"a positive rate, between S - X and the floor", 20.75, 20, 47, 7.25, 0.9, 0},
         {"a positive rate, under S - X", 20.75, 20, 47, 7.25, 0.74, -1},
     };
@@ -239,13 +278,15 @@ TEST(ImpliedVolatility, BetweenTheFloorAndTheStockAtANegativeRate) {
             continue;
         }
         ASSERT_TRUE(v.accepted()) << v.message;
-        EXPECT_NEAR(out.volatility, c.volatility, 0.015625);
+        EXPECT_NEAR(out.volatility, c.volatility, 1e-9 * std::max(1.0, c.volatility));
         EXPECT_EQ(out.call, c.p);
         if (c.volatility == 0) continue;
-        EXPECT_NEAR(out.volatility, volatilityByBisection(c.S, c.X, c.days, c.r, c.p), 0.015625);
-        // Priced back at the volatility found, and its hedge ratio and put.
+        EXPECT_NEAR(out.volatility, volatilityByBisection(c.S, c.X, c.days, c.r, c.p), 1e-9 * c.volatility);
+        // Priced back at the volatility found: the price, its hedge ratio
+        // and put.
         const Closed back = blackScholes(c.S, c.X, c.days, c.r, out.volatility);
-        EXPECT_NEAR(back.hedge, out.hedge, 0.002);
+        EXPECT_NEAR(back.call, c.p, 1e-12 * c.S);
+        EXPECT_NEAR(back.hedge, out.hedge, 1e-12);
         EXPECT_NEAR(out.put, c.X / (1 + 0.01 * c.r * c.days / 365) + c.p - c.S, 1e-12);
     }
     // The first case shows 12.72%, and that volatility prices the call at
@@ -257,7 +298,7 @@ TEST(ImpliedVolatility, BetweenTheFloorAndTheStockAtANegativeRate) {
 }
 
 // Random calls at negative rates, priced anywhere between the floor and the
-// stock: each gets its volatility within the walk's resolution.
+// stock: each gets the root of its price.
 TEST(ImpliedVolatility, EveryPriceAboveTheFloorAtNegativeRates) {
     std::mt19937 rng(33);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -270,7 +311,8 @@ TEST(ImpliedVolatility, EveryPriceAboveTheFloorAtNegativeRates) {
         OptionResult out;
         const Verdict v = stocks::optionValuation({1, S, X, days, r, 0, p}, out);
         ASSERT_TRUE(v.accepted()) << v.message;
-        EXPECT_NEAR(out.volatility, volatilityByBisection(S, X, days, r, p), 0.015625 * 1.001);
+        const double root = volatilityByBisection(S, X, days, r, p);
+        EXPECT_NEAR(out.volatility, root, 1e-8 * std::max(1.0, root));
     }
 }
 
@@ -338,7 +380,7 @@ TEST(OptionValuation, ExtremesGiveFiniteAnswersQuickly) {
 // Where the plain arithmetic falls below the normal numbers or passes the
 // largest one on the way, the figures are worked out again, and must be
 // right to the places shown: hedge ratios to 3 decimals, values to 9 digits,
-// implied volatilities within the walk's 1/64 of a point. References by
+// implied volatilities to the digits given (the root). References by
 // mpmath at 50 digits from the model's formulas (its tail formula past 6.8,
 // the rate term r n / 36500), the volatilities by bisection on that value.
 TEST(OptionPrice, FiguresWhereThePlainArithmeticLosesItsDigits) {
@@ -383,7 +425,7 @@ TEST(OptionPrice, FiguresWhereThePlainArithmeticLosesItsDigits) {
         SCOPED_TRACE(c.name);
         double s = 0, hedge = 0;
         EXPECT_TRUE(stocks::impliedVolatility(c.S, c.X, c.days, c.r, c.p, s, hedge));
-        EXPECT_NEAR(s, c.volatility, 1.0 / 64);
+        EXPECT_NEAR(s, c.volatility, 1e-9 * c.volatility);
         EXPECT_NEAR(hedge, c.hedge, 1e-3);
     }
     // The discounted exercise price 1.8 * 10^308 passes the largest number;

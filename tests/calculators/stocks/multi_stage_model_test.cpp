@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -158,41 +159,78 @@ TEST(MultiStage, RequiredReturnOfAPrice) {
     for (const Case& c : cases) {
         const MultiStageResult res = solve(input(c.plan, stocks::kSolveRequiredReturn, c.price));
         const double r = returnByBisection(c.plan, c.price);
-        // Newton stops within 0.0001 of the price: the return within that
-        // much of the value's slope.
-        EXPECT_NEAR(res.required, r, 0.001);
-        EXPECT_NEAR(bySum(c.plan, res.required).value, c.price, 1e-4 * c.price);
+        // The root of V(r) = P, not only a return within 0.0001 P of it.
+        EXPECT_NEAR(res.required, r, 1e-9 * r);
+        EXPECT_NEAR(bySum(c.plan, res.required).value, c.price, 1e-11 * c.price);
         EXPECT_NEAR(res.duration, bySum(c.plan, res.required).value * bySum(c.plan, res.required).duration / c.price,
-                    1e-6);
+                    1e-9);
         EXPECT_EQ(res.price, c.price);
     }
-    const MultiStageResult ex = solve(input(cases[0].plan, stocks::kSolveRequiredReturn, 40));
-    EXPECT_NEAR(ex.required, 9.88, 0.005);
+}
+
+// The required return shown is the root of V(r) = P, and the duration is
+// worked out at it: Newton's first return within 0.0001 P is carried on to
+// the root. Roots and durations by mpmath at 30 digits from the model's sums
+// in closed form, checked here again against bisection on the value summed
+// dividend by dividend. Each figure as the tolerance showed it and as the
+// root shows it.
+TEST(MultiStage, RequiredReturnIsTheRoot) {
+    struct Case {
+        Plan plan;
+        double price;
+        double root, duration;  // mpmath
+        const char *tolerated, *shown;  // required return, then duration
+    };
+    const Case cases[] = {
+        // The worked example: 9.87669 before, the root 9.87674.
+        {{1, {{5, 20}, {5, 10}}, 5, 1}, 40, 9.87674152677230, 24.5332398674932, "9.88 24.53", "9.88 24.53"},
+        {{0.59, {{33, 24.0}, {17, 15.1}}, -0.3, 4}, 102.2, 12.5650539041998, 13.4774026083367, "12.56 13.48",
+         "12.57 13.48"},
+        {{1.96, {{11, -14.5}, {8, -18.3}, {14, 6.3}}, 5.82, 2}, 16.13, 13.6450047592333, 7.17346034914686,
+         "13.64 7.17", "13.65 7.17"},
+        {{2.69, {{11, 31.77}, {15, -18.95}, {7, 5.0}}, 1.0, 1}, 113.31, 10.6956949940251, 10.3960070124527,
+         "10.69 10.40", "10.70 10.40"},
+        // The return showed right, the duration at it did not.
+        {{4.44, {{76, 24.85}, {2, -19.14}}, 1.9, 12}, 34438.21, 2.50659973336908, 167.987730806709, "2.51 168.01",
+         "2.51 167.99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const MultiStageResult res = solve(input(c.plan, stocks::kSolveRequiredReturn, c.price));
+        EXPECT_NEAR(res.required, c.root, 1e-10 * c.root);
+        EXPECT_NEAR(res.required, returnByBisection(c.plan, c.price), 1e-9 * c.root);
+        EXPECT_NEAR(res.duration, c.duration, 1e-9 * c.duration);
+        char shown[64];
+        std::snprintf(shown, sizeof shown, "%.2f %.2f", res.required, res.duration);
+        EXPECT_STREQ(shown, c.shown);
+    }
 }
 
 // Early stages that shrink the dividends steeply send a plain Newton step
 // below the final growth rate, where no finite value exists: from there it
 // settled on -81.77% for the first case and stalled just above -100% for the
-// second. The answers lie above the final rate. Worked out apart from the
-// model's sums and closed forms: bisection on the value summed dividend by
-// dividend over three million periods, and the duration from the same sums.
+// second. The answers lie above the final rate: the roots, by mpmath at 40
+// digits from the model's sums in closed form (bisection on the value summed
+// dividend by dividend over three million periods agreed to 7 digits), and
+// the durations at them. Near the final rate the value is steep in the
+// return and the duration in turn steep in it: the first return within
+// 0.0001 P of the second case, 10.0019280 less 4.9 * 10^-8, had a duration
+// of 19,026.64 years.
 TEST(MultiStage, RequiredReturnStaysAboveTheFinalGrowthRate) {
     struct Case {
         Plan plan;
         double price, required, duration;
     };
     const Case cases[] = {
-        {{0.06, {{40, -4.77}}, 5.25, 4}, 167.65, 5.3041216, 1865.2587},
-        {{4, {{15, -50}}, 10, 1}, 10, 10.0019280, 19025.675},
+        {{0.06, {{40, -4.77}}, 5.25, 4}, 167.65, 5.30412156044894, 1865.25867882868},
+        {{4, {{15, -50}}, 10, 1}, 10, 10.0019280366303, 19025.6751286286},
     };
     for (const Case& c : cases) {
         const MultiStageResult res = solve(input(c.plan, stocks::kSolveRequiredReturn, c.price));
-        // Newton stops within 0.0001 of the price: near the final rate the
-        // value is steep in the return and the duration in turn steep in it.
         EXPECT_GT(res.required, c.plan.finalGrowth);
-        EXPECT_NEAR(res.required, c.required, 1e-5);
-        EXPECT_NEAR(res.duration, c.duration, 5e-4 * c.duration);
-        EXPECT_NEAR(bySum(c.plan, res.required).value, c.price, 1e-4 * c.price);
+        EXPECT_NEAR(res.required, c.required, 1e-12 * c.required);
+        EXPECT_NEAR(res.duration, c.duration, 1e-9 * c.duration);
+        EXPECT_NEAR(bySum(c.plan, res.required).value, c.price, 1e-6 * c.price);
     }
     EXPECT_NEAR(solve(input(cases[0].plan, stocks::kSolveRequiredReturn, 167.65)).required, 5.30, 0.005);
 }
@@ -201,7 +239,7 @@ TEST(MultiStage, RequiredReturnStaysAboveTheFinalGrowthRate) {
 // return rises, so every positive price has one required return there. On
 // random plans priced at a return from 0.01 to 30 points above the final
 // rate, the return shown is that one: above the final rate, and worth the
-// price within Newton's band.
+// price to far finer than Newton's band.
 TEST(MultiStage, RandomPricesGiveTheReturnAboveTheFinalRate) {
     std::mt19937 rng(20261214);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
@@ -213,7 +251,7 @@ TEST(MultiStage, RandomPricesGiveTheReturnAboveTheFinalRate) {
         const double price = bySum(p, priced).value;
         const MultiStageResult res = solve(input(p, stocks::kSolveRequiredReturn, price));
         ASSERT_GT(res.required, p.finalGrowth) << k;
-        EXPECT_NEAR(bySum(p, res.required).value, price, 1.0001e-4 * price) << k;
+        EXPECT_NEAR(bySum(p, res.required).value, price, 1e-9 * price) << k;
     }
 }
 
@@ -374,6 +412,12 @@ TEST(MultiStage, FiguresWhereThePlainSumsLoseTheirDigits) {
          stocks::kSolveRequiredReturn, 1e10, -99.999999999999985789, 1e10, 1.4210854715202047133e+304},
         {"the same with a first stage of 5 years at -50 %", {1e-310, {{5, -50}}, -99.99999999999999, 1},
          stocks::kSolveRequiredReturn, 3e8, -99.999999999999985789, 3e8, 2.7819046130155745382e+240},
+        // A price below the normal numbers: the plain value keeps too few
+        // digits, and the wide sums place the root (Newton's first return
+        // within 0.0001 P was 18.499236, its duration 7.376379). The
+        // references from the doubles the boxes hold.
+        {"a price of 7 * 10^-311", {2e-312, {{20, 12}, {8, 3}}, 3, 4}, stocks::kSolveRequiredReturn, 7e-311,
+         18.499627926874011131, 7e-311, 7.3760049293063615067},
         // 3 * 10^-20 a year above 7 %: the return itself shows 7.00, the
         // duration (1 + r) / (r - g) = 1.07 / (3 * 10^-20) years.
         {"a price worth a return 3 * 10^-20 above the growth rate", {3, {}, 7, 1}, stocks::kSolveRequiredReturn, 1e20,

@@ -94,10 +94,13 @@ TEST_F(Options, ImpliedVolatilityResults) {
     enterAll({"20.75", "20", "47", "7.25", nullptr, "1.17634"});
     press();
     ASSERT_EQ(w().gWindow, 2);
-    EXPECT_NEAR(w().gSD(1), 20.48, 0.005);
+    // The root of the price, 20.49987% (the walk alone stopped on
+    // 20.484375%, shown 20.48%), and the hedge ratio at it.
+    EXPECT_NEAR(w().gSD(1), 20.4998694654193, 1e-9);
     RecordingGraphics g = paint();
     const Int64 y0 = w().gY(w().gLast(2)) + 45;
-    expectRightAt(g, "20.48%", 610, y0 + 120, kBlue);
+    expectRightAt(g, "20.50%", 610, y0 + 120, kBlue);
+    expectRightAt(g, "0.747", 610, y0 + 150);
     expectRightAt(g, "$1.18", 610, y0 + 180);
     expectAt(g, "Value of European put option with $20.00 exercise price", 30, y0 + 210, kBlue);
 

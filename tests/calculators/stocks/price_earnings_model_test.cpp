@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
 #include "calculators/stocks/price_earnings_model.h"
@@ -63,9 +64,47 @@ TEST(PriceEarnings, WorkedExamples) {
                     1e-9);
         EXPECT_NEAR(res.priceEnd, c.end, 0.005);
         EXPECT_NEAR(res.rate, c.rate, 0.005);
-        // Newton stops when the present value is within 0.0001 of 100.
-        EXPECT_NEAR(presentValue(c.in, res.rate), 100, 1e-4);
-        EXPECT_NEAR(res.rate, rateByBisection(c.in), 1e-3);
+        // The root, not only a return whose present value is within 0.0001
+        // of 100.
+        EXPECT_NEAR(presentValue(c.in, res.rate), 100, 1e-11);
+        EXPECT_NEAR(res.rate, rateByBisection(c.in), 1e-10);
+    }
+}
+
+// The return shown is the root of F(r) = 100: Newton's first return within
+// 0.0001 of 100 is carried on to it. Roots by mpmath at 40 digits from the
+// model's sums, checked here again against bisection on the present value
+// written out year by year. The worked examples show the same figures as
+// before; the others' first return within the tolerance showed one cent
+// less.
+TEST(PriceEarnings, ReturnIsTheRoot) {
+    struct Case {
+        PriceEarningsInput in;
+        double root;  // mpmath
+        const char *tolerated, *shown;
+    };
+    const Case cases[] = {
+        {{10, 3, 5, 5, 20, 20}, 8, "8.00", "8.00"},
+        {{5, 4, 0, 0, 10, 10}, 4, "4.00", "4.00"},
+        {{7.5, 3, 5, 5, 20, 15}, 4.43842803678397, "4.44", "4.44"},
+        {{0.5, 3, 5, 5, 20, 20}, 8.02142857142857, "8.02", "8.02"},
+        {{10, 3, 5, 5, 20, 0}, -13.9476868307758, "-13.95", "-13.95"},
+        {{1, 3, 0, 10, 40, 5}, -83.25, "-83.25", "-83.25"},
+        {{5.23, 7.3, 14, -1.9, 11, 9}, 5.20500233115083, "5.20", "5.21"},
+        {{8, 5.9, -0.53, 6, 21, 18.3}, 9.29500141317088, "9.29", "9.30"},
+        {{13, 5.35, 14, 9, 18.5, 30}, 18.7050089905474, "18.70", "18.71"},
+        {{0.4, 5.64, 0, 6.6, 10, 39.8}, 3315.44544982709, "3315.44", "3315.45"},
+        {{0.32, 7.1, 3, 1.94, 11, 40}, 5770.36149147867, "5770.35", "5770.36"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const PriceEarningsResult res = solve(c.in);
+        const double tol = 1e-10 * std::max(1.0, std::fabs(c.root));
+        EXPECT_NEAR(res.rate, c.root, tol);
+        EXPECT_NEAR(res.rate, rateByBisection(c.in), tol);
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%.2f", res.rate);
+        EXPECT_STREQ(shown, c.shown);
     }
 }
 
@@ -74,15 +113,16 @@ TEST(PriceEarnings, InputsWhereNewtonRunsOffStillFindTheRate) {
     const PriceEarningsInput inputs[] = {{10, 1, 0, -50, 20, 20}, {1, 3, 0, 10, 40, 5}, {30, 0.5, -20, -60, 50, 2}};
     for (const PriceEarningsInput& in : inputs) {
         const PriceEarningsResult res = solve(in);
-        EXPECT_NEAR(presentValue(in, res.rate), 100, 1e-4);
-        EXPECT_NEAR(res.rate, rateByBisection(in), 1e-3);
+        EXPECT_NEAR(presentValue(in, res.rate), 100, 1e-9);
+        EXPECT_NEAR(res.rate, rateByBisection(in), 1e-10);
     }
     EXPECT_NEAR(solve(inputs[1]).rate, -83.25, 0.005);
 }
 
 // The present value falls from infinity at -100% to 0 as the return rises,
 // so one return above -100% gives 100 and no other; no growth rate bounds it,
-// as the horizon is finite. On random inputs the return shown is that one.
+// as the horizon is finite. On random inputs the return shown is that one,
+// the root itself.
 TEST(PriceEarnings, RandomInputsGiveTheOneRateAboveMinusHundred) {
     std::mt19937 rng(20261214);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
@@ -91,8 +131,8 @@ TEST(PriceEarnings, RandomInputsGiveTheOneRateAboveMinusHundred) {
                                     uniform(-95, 40), uniform(-95, 40), uniform(0.5, 100), uniform(0, 100)};
         const PriceEarningsResult res = solve(in);
         ASSERT_GT(res.rate, -100) << k;
-        EXPECT_NEAR(presentValue(in, res.rate), 100, 1e-4 * 1.0001) << k;
-        EXPECT_NEAR(res.rate, rateByBisection(in), 1e-3 * std::max(1.0, std::fabs(res.rate))) << k;
+        EXPECT_NEAR(presentValue(in, res.rate), 100, 1e-9) << k;
+        EXPECT_NEAR(res.rate, rateByBisection(in), 1e-9 * std::max(1.0, std::fabs(res.rate))) << k;
     }
 }
 
@@ -178,6 +218,14 @@ TEST(PriceEarnings, FiguresWhereThePlainArithmeticLeavesTheRange) {
         {"dividends growing 10,001 times a year", {100, 1, 1e6, 0, 20, 20}, 100, 890425.34993394847284},
         {"dividends growing 100,000,000 times a year", {1000, 3, 9999999999.0, 5, 20, 20}, 1.546318920731927239e+23,
          9822640910.164527623},
+        // 1 + 0.01 g keeps 8 digits of the typed growth rate's double, the
+        // logarithms all of them: (100 + g) / 100. Half a year's dividend
+        // of 0.5 / sqrt(1 + 0.01 g) is worth 100 at a return near 25,000
+        // times the price, whose root the logarithms place (the first
+        // return within the tolerance, from the plain sums, showed
+        // 2,499,900.07).
+        {"half a year's dividend grown by 10^-9 to the -1/2", {0.5, 1, -99.9999999, -99.9999999, 9999999999.0, 1},
+         3.1622775666152771088e-13, 2499900.1484204492938},
         // A return just above -100 %, where every power of 1 + r passes
         // the range of numbers.
         {"dividends and earnings shrinking 10,000 times a year", {1000, 1e-10, -99.99, -99.99, 20, 20}, 0,
