@@ -139,27 +139,14 @@ TEST_F(AccumulatingWealth, ResultsWithTheSolvedLineInBlue) {
 // The solved rate's line and its box show the root (worked out in 40-digit
 // arithmetic), not the first rate within 0.1% of the wealth.
 TEST_F(AccumulatingWealth, SolvedRateShowsItsLastDigitRight) {
-    struct Case {
-        Int64 choice;
-        std::vector<const char*> boxes;
-        double root;
-        const char* line;
-    } cases[] = {
+    expectSolvedRates({
         // The iteration settles at 25.5684 % after 34 steps.
         {3, {"20", "1000", "0", nullptr, "5000000"}, 25.56823171591, "25.57%"},
         // It settles at 7.0374 %, which read 7.04%.
         {3, {"9", "1172.30", "3.1", nullptr, "198445.62"}, 7.030719782106303, "7.03%"},
         // It settles at 10.5389 %, which read 10.54%.
         {2, {"1", "638.15", nullptr, "7", "8316.21"}, 10.50674535739303, "10.51%"},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        solve(c.choice, c.boxes);
-        ASSERT_EQ(w().gCheck, -1) << w().gWarning;
-        const Int64 L = w().gY(w().gLast(2));
-        expectRightAt(paint(), c.line, 610, L + (c.choice == 3 ? 125 : 100), kBlue);
-        EXPECT_NEAR(w().gBoxVal(c.choice + 1), c.root, 1e-8) << c.line;
-    }
+    });
 }
 
 TEST_F(AccumulatingWealth, SolvedHorizonShowsItsFractionOfAYear) {

@@ -256,16 +256,12 @@ TEST(SavingPlan, ShownRatesAreTheRootsRounded) {
         const bool forReturn = c.choice == kSaveReturn;
         const SavingPlan typed = forReturn ? plan(c.h, c.x, c.other, 0, c.w) : plan(c.h, c.x, 0, c.other, c.w);
         const SavingPlan p = solved(typed, c.choice);
-        const double got = forReturn ? p.ret : p.growth;
-        EXPECT_NEAR(got, c.root, 1e-8) << c.w << ", was " << c.was;
-        EXPECT_EQ(screens::formatNumber(got, 2), c.shown) << c.w << ", was " << c.was;
-
         const int N = static_cast<int>(12 * c.h);
         const double m = monthly(c.other);
         auto wealthAt = [&](double rate) {
             return forReturn ? wealthMonthByMonth(c.x, N, rate, m) : wealthMonthByMonth(c.x, N, m, rate);
         };
-        EXPECT_NEAR(annual(bisectMonthly(wealthAt, c.w, -0.1, 0.1)), c.root, 1e-8) << c.w;
+        expectShownRoot(forReturn ? p.ret : p.growth, c.root, c.shown, c.was, wealthAt, c.w);
     }
 }
 

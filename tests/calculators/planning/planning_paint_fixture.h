@@ -28,6 +28,25 @@ protected:
         pick(choice);
         enterAndPress(values);
     }
+    // A rate solved from the typed boxes of a five-box plan: its line on the
+    // results screen (the line of box choice + 1, 25 pixels apart from
+    // L + 50) shows `line` in blue, and its box holds the root.
+    struct SolvedRate {
+        Int64 choice;
+        std::vector<const char*> boxes;
+        double root;
+        const char* line;
+    };
+    void expectSolvedRates(const std::vector<SolvedRate>& cases) {
+        for (const SolvedRate& c : cases) {
+            SetUp();
+            solve(c.choice, c.boxes);
+            ASSERT_EQ(w().gCheck, -1) << w().gWarning;
+            const Int64 L = w().gY(w().gLast(2));
+            expectRightAt(paint(), c.line, 610, L + 50 + 25 * c.choice, kBlue);
+            EXPECT_NEAR(w().gBoxVal(c.choice + 1), c.root, 1e-8) << c.line;
+        }
+    }
     // The value right-aligned on baseline y: the last text drawn there.
     static const DrawOp* valueAt(const RecordingGraphics& g, Int64 y) {
         const DrawOp* found = nullptr;

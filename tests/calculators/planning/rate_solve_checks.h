@@ -11,6 +11,8 @@
 #include <random>
 #include <utility>
 
+#include "screens/formatting.h"
+
 inline double annual(double monthlyRate) { return 100 * (std::pow(1 + monthlyRate, 12) - 1); }
 inline long long cents(double percent) { return std::llround(100 * percent); }
 
@@ -57,6 +59,17 @@ double bisectMonthly(Wealth wealth, double W, double lo, double hi) {
         else hi = mid;
     }
     return lo + (hi - lo) / 2;
+}
+
+// A rate solved from a typed plan is its root: to 1e-8 of the root worked
+// out in 40-digit arithmetic, shown as `shown` (where the first rate within
+// the tolerance showed `was`), and the root again by bisection on the plan's
+// month-by-month sum at a monthly rate, `sum`, against the typed target.
+template <class Sum>
+void expectShownRoot(double got, double root, const char* shown, const char* was, Sum sum, double target) {
+    EXPECT_NEAR(got, root, 1e-8) << target << ", was " << was;
+    EXPECT_EQ(screens::formatNumber(got, 2), shown) << target << ", was " << was;
+    EXPECT_NEAR(annual(bisectMonthly(sum, target, -0.1, 0.1)), root, 1e-8) << target;
 }
 
 // Seeded ordinary plans: horizons of 1 to 40 years, a first deposit or

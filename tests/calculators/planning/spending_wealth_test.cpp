@@ -104,27 +104,14 @@ TEST_F(SpendingWealth, ResultsWithTheSolvedLineInBlue) {
 // The solved rate's line and its box show the root (worked out in 40-digit
 // arithmetic), not the first rate within 0.01% of the wealth.
 TEST_F(SpendingWealth, SolvedRateShowsItsLastDigitRight) {
-    struct Case {
-        Int64 choice;
-        std::vector<const char*> boxes;
-        double root;
-        const char* line;
-    } cases[] = {
+    expectSolvedRates({
         // The iteration settles at -54.97553 % after 43 steps.
         {2, {"5", "100000", nullptr, "7", "100"}, -54.9754548925, "-54.98%"},
         // It settles at -1.06524 %, which read -1.07%.
         {2, {"22", "1046944.45", nullptr, "5.07", "1908.78"}, -1.064739180433561, "-1.06%"},
         // It settles at 3.69585 %, which read 3.70%.
         {3, {"5", "1348469.55", "27", nullptr, "35458.26"}, 3.693470780389612, "3.69%"},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        solve(c.choice, c.boxes);
-        ASSERT_EQ(w().gCheck, -1) << w().gWarning;
-        const Int64 L = w().gY(w().gLast(2));
-        expectRightAt(paint(), c.line, 610, L + (c.choice == 2 ? 100 : 125), kBlue);
-        EXPECT_NEAR(w().gBoxVal(c.choice + 1), c.root, 1e-8) << c.line;
-    }
+    });
 }
 
 TEST_F(SpendingWealth, PrintedPageAndWarning) {

@@ -224,16 +224,12 @@ TEST(SpendingPlan, ShownRatesAreTheRootsRounded) {
         const bool forReturn = c.choice == kSpendReturn;
         const SpendingPlan typed = forReturn ? plan(c.h, c.w, 0, c.other, c.x) : plan(c.h, c.w, c.other, 0, c.x);
         const SpendingPlan p = solved(typed, c.choice);
-        const double got = forReturn ? p.ret : p.growth;
-        EXPECT_NEAR(got, c.root, 1e-8) << c.w << ", was " << c.was;
-        EXPECT_EQ(screens::formatNumber(got, 2), c.shown) << c.w << ", was " << c.was;
-
         const int N = static_cast<int>(12 * c.h);
         const double m = monthly(c.other);
         auto neededAt = [&](double rate) {
             return forReturn ? neededMonthByMonth(c.x, N, rate, m) : neededMonthByMonth(c.x, N, m, rate);
         };
-        EXPECT_NEAR(annual(bisectMonthly(neededAt, c.w, -0.1, 0.1)), c.root, 1e-8) << c.w;
+        expectShownRoot(forReturn ? p.ret : p.growth, c.root, c.shown, c.was, neededAt, c.w);
     }
 }
 
