@@ -34,12 +34,6 @@ double presentValue(const std::vector<CashFlow>& flows, double r) {
     return static_cast<double>(widePresentValue(flows, r));
 }
 
-double presentValueSlope(const std::vector<CashFlow>& flows, double r) {
-    double d = 0;
-    for (const CashFlow& f : flows) d += f.amount * f.time / std::pow(1 + r, f.time + 1);
-    return -d;
-}
-
 namespace {
 
 // A sum of terms coef e^(-time u) in u = ln(1 + r). The present value less

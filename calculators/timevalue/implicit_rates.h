@@ -1,7 +1,7 @@
 #pragma once
 // Implicit Return arithmetic: the present value of dated cash flows at a
-// rate, its slope, and every rate at which it equals a price (the roots of
-// the present-value curve). Rates are fractions (0.05 is 5%). Numbers in,
+// rate, and every rate at which it equals a price (the roots of the
+// present-value curve). Rates are fractions (0.05 is 5%). Numbers in,
 // numbers out.
 #include <vector>
 
@@ -15,8 +15,6 @@ struct CashFlow {
 };
 
 double presentValue(const std::vector<CashFlow>& flows, double r);
-
-double presentValueSlope(const std::vector<CashFlow>& flows, double r);
 
 struct ImplicitRates {
     // The present value equals the price at every rate (the amounts at each

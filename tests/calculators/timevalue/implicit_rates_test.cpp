@@ -16,11 +16,9 @@ namespace {
 using timevalue::CashFlow;
 using timevalue::findImplicitRates;
 
-TEST(ImplicitRates, PresentValueAndSlope) {
+TEST(ImplicitRates, PresentValue) {
     const std::vector<CashFlow> flows = {{110, 1}};
     EXPECT_NEAR(timevalue::presentValue(flows, 0.1), 100, 1e-10);
-    // d/dr 110 / (1 + r) = -110 / (1 + r)^2.
-    EXPECT_NEAR(timevalue::presentValueSlope(flows, 0.1), -110 / 1.21, 1e-10);
 }
 
 TEST(ImplicitRates, OneFlowOneRate) {
