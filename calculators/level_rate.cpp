@@ -138,11 +138,12 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
 // is the root itself, not the first rate the tolerance lets through. Where
 // the plain value's own digits are too few to place the root (its logarithms
 // then find the root's rate certainly outside the tolerance), r stays.
-double toRoot(double c, double m, double n, double target, double tol, double r) {
+std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
+    if (!r) return r;
     const double root = roots::toRoot(
         [&](double x) { return roots::Sample{levelPrice(c, m, n, x) - target, levelPriceSlope(c, m, n, x)}; },
-        [tol](double miss) { return std::fabs(miss) <= tol; }, r, -1);
-    return root == r || judgeMiss(c, m, n, target, tol, root).outside ? r : root;
+        [tol](double miss) { return std::fabs(miss) <= tol; }, *r, -1);
+    return judgeMiss(c, m, n, target, tol, root).outside ? r : root;
 }
 
 }  // namespace
@@ -221,7 +222,7 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
         [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; },
         [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
         {.start = start, .tests = 100, .floor = -1, .halveAtFloor = true});
-    if (r) return toRoot(c, m, n, target, tol, *r);
+    if (r) return toRoot(c, m, n, target, tol, r);
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
     if (mayTurn(c, m, n)) {
@@ -232,9 +233,7 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
             roots::bisect(slope, [](double v) { return v == 0; }, {.grid = b.grid, .near = near, .firstInBand = false});
         if (turn) splitAtTurn(b.grid, *turn, miss, within);
     }
-    const std::optional<double> found = bisectChecked(c, m, n, target, tol, b);
-    if (found) return toRoot(c, m, n, target, tol, *found);
-    return found;
+    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b));
 }
 
 namespace {
@@ -257,9 +256,8 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
     // At r >= 2^64 the value is below (|c| + |m|) / 2^64 in size.
     if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
-    const std::optional<double> found = bisectChecked(c, m, n, target, tol, {.grid = farRates(), .near = farRates().front()});
-    if (found) return toRoot(c, m, n, target, tol, *found);
-    return found;
+    const roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
+    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, far));
 }
 
 bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi) {

@@ -226,8 +226,9 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
     const std::size_t i = static_cast<std::size_t>(nearest - seen.begin());
     const double a = seen[i > 0 ? i - 1 : i].first, b = seen[i + 1 < seen.size() ? i + 1 : i].first;
     if (a < b) {
-        const std::optional<double> turn = bisect([&g](double y) { return g(y).slope; }, [](double s) { return s == 0; },
-                                                  {.grid = {a, b}, .near = nearest->first, .firstInBand = false});
+        const std::optional<double> turn =
+            bisect([&g](double y) { return g(y).slope; }, [](double s) { return s == 0; },
+                   {.grid = {a, b}, .near = nearest->first, .firstInBand = false});
         if (turn) {
             const double w = value(*turn);
             if (!std::isnan(w) && across(w)) return rootBetween(nearest->first, nearest->second, *turn, w);

@@ -76,7 +76,8 @@ std::optional<double> bisect(const std::function<double(double)>& g, const std::
 // root itself to its last digit. g is bracketed by a change of sign next to
 // x, first one doubled Newton step away, then outward from x on either side
 // in steps that double, for as long as g stays within the band, and the
-// bracket is bisected to two neighbouring doubles. Where g does not change
+// bracket is narrowed to two neighbouring doubles (Newton's steps kept
+// inside it, halving it where they stray). Where g does not change
 // sign while within the band (it touches 0, a double root, or only comes
 // near it) the answer is the point where it comes nearest, its turning
 // point. x itself where g is not a number there. Every point tried lies

@@ -278,7 +278,8 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         // of 0, where the root shows as 0.00% too. A small bond can be that
         // close to its sum at a yield that shows (0.00091 for 0.001 in a
         // year is 9.89%): the root then.
-        const bool atZero = std::fabs(P - N * c - M) < 0.0001 && (!solved || std::fabs(100 * *solved * K) < 0.005);
+        const bool atZero = std::fabs(P - N * c - M) < 0.0001 &&
+                            (!solved || std::fabs(100 * *solved * K) < screens::shownHalfUnit(0, 2));
         if (!atZero) {
             if (!solved || !std::isfinite(100 * *solved * K))
                 return {6, "No yield to maturity gives this price; please choose another."};

@@ -253,7 +253,7 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             // the root shows as 0.00% too. A small loan can be that close to
             // its payments at a rate that shows (0.00109 repaying 0.001 is
             // 9%): the root then.
-            if (std::fabs(amount - N * X) < 0.0001 && (!r || std::fabs(100 * *r * K) < 0.005)) {
+            if (std::fabs(amount - N * X) < 0.0001 && (!r || std::fabs(100 * *r * K) < screens::shownHalfUnit(0, 2))) {
                 t.ratePercent = 0;
                 break;
             }
