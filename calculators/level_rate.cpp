@@ -140,10 +140,11 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
 // then find the root's rate certainly outside the tolerance), r stays.
 std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
     if (!r) return r;
-    const double root = roots::toRoot(
-        [&](double x) { return roots::Sample{levelPrice(c, m, n, x) - target, levelPriceSlope(c, m, n, x)}; },
-        [tol](double miss) { return std::fabs(miss) <= tol; }, *r, -1);
-    return judgeMiss(c, m, n, target, tol, root).outside ? r : root;
+    auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
+    const std::optional<double> root = roots::toRoot(
+        [&](double x) { return roots::Sample{levelPrice(c, m, n, x) - target, levelPriceSlope(c, m, n, x)}; }, within,
+        [&](double, double miss) { return within(miss); }, *r, -1);
+    return !root || judgeMiss(c, m, n, target, tol, *root).outside ? r : root;
 }
 
 }  // namespace

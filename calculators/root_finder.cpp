@@ -165,8 +165,8 @@ std::optional<double> bisect(const std::function<double(double)>& g, const std::
     return closerEnd(g, lo, hi);
 }
 
-double toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand, double x,
-              double floor, double ceiling) {
+std::optional<double> toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand,
+                             const Touches& touches, double x, double floor, double ceiling) {
     const Sample at = g(x);
     const double v0 = at.value;
     if (!std::isfinite(v0) || v0 == 0) return x;
@@ -218,7 +218,12 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
     }
 
     // No change of sign within the band: g comes nearest 0 where its slope
-    // changes sign, between the neighbours of the nearest point met.
+    // changes sign, between the neighbours of the nearest point met; a root
+    // only where g meets 0 there.
+    auto touched = [&touches](double y, double w) -> std::optional<double> {
+        if (touches(y, w)) return y;
+        return std::nullopt;
+    };
     std::sort(seen.begin(), seen.end());
     const auto nearest = std::min_element(seen.begin(), seen.end(), [](const auto& p, const auto& q) {
         return std::fabs(p.second) < std::fabs(q.second);
@@ -232,10 +237,10 @@ double toRoot(const std::function<Sample(double)>& g, const std::function<bool(d
         if (turn) {
             const double w = value(*turn);
             if (!std::isnan(w) && across(w)) return rootBetween(nearest->first, nearest->second, *turn, w);
-            if (std::fabs(w) <= std::fabs(nearest->second)) return *turn;
+            if (std::fabs(w) <= std::fabs(nearest->second)) return touched(*turn, w);
         }
     }
-    return nearest->first;
+    return touched(nearest->first, nearest->second);
 }
 
 const std::vector<double>& rateGrid() {

@@ -71,6 +71,11 @@ struct Bracketing {
 std::optional<double> bisect(const std::function<double(double)>& g, const std::function<bool(double value)>& inBand,
                              const Bracketing& b);
 
+// Whether g's value at a point where it turns without crossing 0 is 0 to
+// within the rounding of g's own sum there: a double root, touched. Else g
+// only comes near 0 at that point, and it is no root.
+using Touches = std::function<bool(double x, double value)>;
+
 // The root that x, a point the caller's band accepts, stands for: the
 // band may say that g has a root near x, but the figure shown must be the
 // root itself to its last digit. g is bracketed by a change of sign next to
@@ -78,12 +83,12 @@ std::optional<double> bisect(const std::function<double(double)>& g, const std::
 // in steps that double, for as long as g stays within the band, and the
 // bracket is narrowed to two neighbouring doubles (Newton's steps kept
 // inside it, halving it where they stray). Where g does not change
-// sign while within the band (it touches 0, a double root, or only comes
-// near it) the answer is the point where it comes nearest, its turning
-// point. x itself where g is not a number there. Every point tried lies
-// strictly between floor and ceiling.
-double toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand, double x,
-              double floor = -HUGE_VAL, double ceiling = HUGE_VAL);
+// sign while within the band, the point where it comes nearest 0, its
+// turning point, is the answer only where `touches` says g meets 0 there;
+// else there is no root, and nothing is returned. x itself where g is not a
+// number there. Every point tried lies strictly between floor and ceiling.
+std::optional<double> toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand,
+                             const Touches& touches, double x, double floor = -HUGE_VAL, double ceiling = HUGE_VAL);
 
 // Per-period rates from just above -100% to about 10^19, evenly spaced in
 // ln(1 + r): 1 + r runs from 2^-53 to 2^64 in steps of 2^(1/16), 4.4% apart,

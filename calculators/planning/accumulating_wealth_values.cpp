@@ -76,7 +76,9 @@ std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)
     }
     // The tolerance only tells that a root lies near (0.1% of the wealth is
     // several hundredths of a rate): the figure shown is the root's own.
-    return roots::toRoot(sample, close, *x, 0);
+    // F is monotone: it turns nowhere, and a point where it only comes
+    // near the target is left to the tolerance.
+    return roots::toRoot(sample, close, [&](double, double miss) { return close(miss); }, *x, 0).value_or(*x);
 }
 
 }  // namespace
@@ -104,8 +106,9 @@ SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std
     if (u && close(missAt(*u))) {
         // A grid end may lie in the band: on to the root, stepping outward
         // from u (ln F has no slope at hand), below the largest rate.
-        const double root = roots::toRoot([&](double v) { return roots::Sample{missAt(v), NAN}; }, close, *u,
-                                          -HUGE_VAL, top);
+        const double root = roots::toRoot([&](double v) { return roots::Sample{missAt(v), NAN}; }, close,
+                                          [&](double, double miss) { return close(miss); }, *u, -HUGE_VAL, top)
+                                .value_or(*u);
         const double annual = annualPercent(std::exp(root));
         return {std::isfinite(annual) ? annual : annualPercent(std::exp(*u))};
     }

@@ -160,7 +160,8 @@ std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT, lon
                 if (!plain) at.value = static_cast<double>(logMiss(x));
                 return at;
             },
-            [&](double v) { return within(v); }, *r, -1);
+            [&](double v) { return within(v); }, [&](double, double v) { return within(v); }, *r, -1)
+                                .value_or(*r);
         return root > -1 && within(logMiss(root)) ? root : *r;
     }
     // From the largest return a double holds in percent, down to where the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -78,6 +79,9 @@ TEST(Newton, MeetsTheFloorByHalvingOrByStopping) {
 auto band(double tol) {
     return [tol](double v) { return std::fabs(v) <= tol; };
 }
+
+// Only an exact 0 at a turning point is a root.
+const roots::Touches exact = [](double, double v) { return v == 0; };
 
 TEST(Bisect, FindsTheRootBetweenTwoNeighbouringDoubles) {
     // No double squares to exactly 2: with no band the bracket closes on
@@ -201,22 +205,30 @@ TEST(ToRoot, CarriesAPointInTheBandToItsRoot) {
         {pair, 1e-3, 1.0004, -HUGE_VAL, 1},
     };
     for (const auto& c : cases) {
-        const double r = roots::toRoot(c.g, band(c.band), c.from, c.floor);
-        EXPECT_NEAR(r, c.root, 2 * std::numeric_limits<double>::epsilon() * std::fabs(c.root)) << c.from;
+        const std::optional<double> r = roots::toRoot(c.g, band(c.band), exact, c.from, c.floor);
+        ASSERT_TRUE(r) << c.from;
+        EXPECT_NEAR(*r, c.root, 2 * std::numeric_limits<double>::epsilon() * std::fabs(c.root)) << c.from;
     }
 }
 
 // No change of sign within the band: the turning point where g comes
-// nearest 0 (a double root touched, or only neared); a value that is not a
-// number leaves the point as it is.
-TEST(ToRoot, TouchingGivesTheTurningPointAndNaNThePointItself) {
+// nearest 0 is a root only where g meets 0 there, as the caller's rounding
+// says (a double root touched); where g only nears 0 there is none. Values
+// that are not numbers all round leave only the point itself to judge.
+TEST(ToRoot, ATurningPointIsARootOnlyWhereItMeetsZero) {
     auto nearMiss = [](double x) { return roots::Sample{(x - 1) * (x - 1) + 1e-9, 2 * (x - 1)}; };
     auto touch = [](double x) { return roots::Sample{(x - 3) * (x - 3), 2 * (x - 3)}; };
-    EXPECT_NEAR(roots::toRoot(nearMiss, band(1e-6), 1.0005), 1, 1e-15);
-    EXPECT_NEAR(roots::toRoot(nearMiss, band(1e-6), 0.9995), 1, 1e-15);
-    EXPECT_NEAR(roots::toRoot(touch, band(1e-6), 3.0002), 3, 1e-15);
+    // g's rounding at x: a few units in the last place of its terms.
+    const roots::Touches rounding = [](double x, double v) { return std::fabs(v) <= 8 * DBL_EPSILON * x * x; };
+    EXPECT_FALSE(roots::toRoot(nearMiss, band(1e-6), rounding, 1.0005));
+    EXPECT_FALSE(roots::toRoot(nearMiss, band(1e-6), rounding, 0.9995));
+    // A caller whose band itself is the rounding takes the turning point.
+    const roots::Touches anyInBand = [](double, double v) { return std::fabs(v) <= 0.01; };
+    EXPECT_NEAR(*roots::toRoot(nearMiss, band(1e-6), anyInBand, 1.0005), 1, 1e-15);
+    EXPECT_NEAR(*roots::toRoot(touch, band(1e-6), rounding, 3.0002), 3, 1e-15);
     auto holed = [](double x) { return roots::Sample{x == 0.5 ? 0.001 : kNaN, 1}; };
-    EXPECT_EQ(roots::toRoot(holed, band(0.01), 0.5), 0.5);
+    EXPECT_FALSE(roots::toRoot(holed, band(0.01), rounding, 0.5));
+    EXPECT_EQ(roots::toRoot(holed, band(0.01), anyInBand, 0.5), 0.5);
 }
 
 TEST(Grids, SpanTheRatesAndDoubleOutward) {
