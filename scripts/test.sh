@@ -25,7 +25,14 @@ suite "$root/build-test" -DQFP_SANITIZE=OFF -DQFP_BENCH=ON \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG"
 
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# Unoptimised, the quickest to build, with line numbers for the sanitizers'
-# stack traces.
+# The sanitizers' allocator fills the start of every new block and hands
+# freed pages back to the system every few seconds, so that the window
+# tests' many short-lived paint records fault fresh pages in all the time: on
+# a busy machine those page faults, not the checks, made the random walks
+# several times slower. Neither setting hides a fault from the checks.
+export ASAN_OPTIONS="max_malloc_fill_size=0:allocator_release_to_os_interval_ms=-1"
+# Lightly optimised, as the sanitizers are meant to run: twice as fast as
+# unoptimised code for a fifth more build time; line numbers for their stack
+# traces.
 suite "$root/build-asan" -DQFP_SANITIZE=ON -DQFP_BENCH=OFF \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1"
