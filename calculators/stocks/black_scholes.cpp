@@ -127,6 +127,40 @@ double callFloor(double S, double X, Int64 days, double r) {
     return floor < 0 ? 0 : floor;
 }
 
+namespace {
+
+// A bound on how far a price p typed as the floor S - Xd, with
+// Xd = X e^(-rt), lies from the floor worked out in doubles, in half units
+// in the last place: reading S and p and the subtraction, one of S each
+// (p and a floor above 0 lie below S); reading X, exp's own unit and the
+// division, four of Xd, and one more for a floor below 0, at most Xd; the
+// rate term ((0.01 r) n) / 365 takes five roundings, which exp turns into
+// 5 |rt| of Xd. And a price typed to all its digits may land a unit either
+// side: a unit of p more. Products taken so that nothing passes the
+// largest number.
+double floorRounding(double S, double Xd, double rt, double p) {
+    constexpr double half = DBL_EPSILON / 2;
+    const double ofX = Xd > 0 ? (half * Xd) * (5 + 5 * std::fabs(rt)) : 0;
+    return 3 * (half * S) + ofX + DBL_EPSILON * std::fabs(p);
+}
+
+}  // namespace
+
+FloorSide priceAgainstFloor(double S, double X, Int64 days, double r, double p) {
+    const double rt = ((0.01 * r) * static_cast<double>(days)) / 365;
+    const double Xd = X / std::exp(rt);
+    const double floor = S - Xd;  // not cut at 0: the band is about this difference
+    const bool nearFloor = std::isfinite(floor) && std::fabs(p - floor) <= floorRounding(S, Xd, rt, p);
+    // At a rate of 0 or more, the walk from volatility 0 starts at S - X, at
+    // or below the floor; at a negative rate the floor is the bottom.
+    if (r >= 0) {
+        if (p < (S - X) - floorRounding(S, X, 0, p)) return FloorSide::Below;
+        return p <= floor || nearFloor ? FloorSide::AtFloor : FloorSide::Above;
+    }
+    if (nearFloor) return FloorSide::AtFloor;
+    return p <= callFloor(S, X, days, r) ? FloorSide::Below : FloorSide::Above;
+}
+
 Verdict checkOption(const OptionInput& in) {
     const Int64 days = truncBox(in.days);
     if (in.stock <= 0) return {1, "The stock's price must be a positive number."};
@@ -143,11 +177,11 @@ Verdict checkOption(const OptionInput& in) {
         // No volatility gives a call worth the stock itself or more. At a
         // rate of 0 or more the walk starts from the stock price less the
         // exercise price and reaches no lower; at a negative rate every price
-        // above the floor has its volatility.
+        // above the floor has its volatility. Each bound to within its
+        // rounding.
         if (p >= in.stock) return {6, "The price of a call option must be less than the stock's price."};
-        const bool belowWalk = in.rate < 0 ? p <= callFloor(in.stock, in.exercise, days, in.rate)
-                                           : p < in.stock - in.exercise;
-        if (belowWalk) return {6, "Please choose a larger price of the call option."};
+        if (priceAgainstFloor(in.stock, in.exercise, days, in.rate, p) == FloorSide::Below)
+            return {6, "Please choose a larger price of the call option."};
     }
     // The put discounts the exercise price with simple interest: a rate so
     // negative that it takes away all of it, or more, discounts nothing.
@@ -180,6 +214,10 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
     // 0 for ever. The floor, the limit of the values above 0, continues them.
     const double floor = callFloor(S, X, days, r);
     const long double atZero = r < 0 ? floor : optionPrice(S, X, days, r, 0).value;
+    // A price at the floor, to within the floor's rounding, has the
+    // volatility 0: there the walk would read a miss of a unit or two in the
+    // last place as a volatility, or as a price below every value.
+    const bool atFloor = priceAgainstFloor(S, X, days, r, p) == FloorSide::AtFloor;
     // Each walk ends within a few steps of the answer, the first within
     // kMaxVolatility / 32 steps; the count only bounds what rounding might do.
     constexpr int kEvaluations = static_cast<int>(kMaxVolatility / 32) + 10000;
@@ -200,7 +238,7 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
     // between the values at it and at s.
     double before = 0;
     bool met = false;  // a value equal to p
-    while (step > 0.01) {
+    while (!atFloor && step > 0.01) {
         long double value = price();
         if (value == p) {
             met = true;
@@ -225,12 +263,7 @@ bool impliedVolatility(double S, double X, Int64 days, double r, double p, doubl
         step /= 2;
     }
     if (!std::isfinite(s)) return false;
-    if (met && s <= 0) {
-        s = 0;
-    } else if (r >= 0 && p <= floor) {
-        // At a rate of 0 or more every positive volatility is worth more
-        // than the floor, S - X at 0 less: a price from S - X up to the
-        // floor has the volatility 0.
+    if (atFloor || (met && s <= 0)) {
         s = 0;
     } else if (!met) {
         // The value grows with the volatility: the price lies between the

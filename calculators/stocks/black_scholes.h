@@ -29,6 +29,18 @@ CallValue optionPrice(double S, double X, Int64 days, double r, double s);
 // exercise price, or 0. Every positive volatility is worth more.
 double callFloor(double S, double X, Int64 days, double r);
 
+// Where a typed call price p lies against the lowest call value. The floor
+// S - X e^(-rT), worked out in doubles from figures each read to within half
+// a unit in its last place, is only known to within the rounding of those
+// figures and of its own arithmetic; a price within that of the floor is at
+// the floor, whatever side of the computed floor it falls on. At a rate of 0
+// or more the walk from volatility 0 starts at S - X, the same rounding
+// around it; prices from it up to the floor have the volatility 0 as well.
+// Below: no volatility gives the price. AtFloor: the volatility is 0.
+// Above: one positive volatility gives it.
+enum class FloorSide { Below, AtFloor, Above };
+FloorSide priceAgainstFloor(double S, double X, Int64 days, double r, double p);
+
 enum OptionSolve : Int64 { kSolveVolatility = 1, kSolveCall = 2 };
 
 struct OptionInput {
@@ -64,12 +76,14 @@ double putValue(double S, double X, Int64 days, double r, double call);
 // value at 0 is the undiscounted intrinsic value, and a price from it up to
 // the floor (S less the discounted exercise price) has the volatility 0; at
 // a negative rate the value at 0 is the floor, which then lies below S - X,
-// so that prices between the two are reached too. Fails only when the walk
-// would need a volatility above kMaxVolatility, which no price below the
-// stock's does: at one day, the widest gap between the prices' logarithms
-// (some 1,550) asks for about 120,000% to bring the call within a rounding
-// of the stock. hedge is that of the volatility found, or its limit as the
-// volatility falls to 0 when that is 0.
+// so that prices between the two are reached too. A price at the floor to
+// within its rounding (priceAgainstFloor) has the volatility 0, without a
+// walk. Fails only when the walk would need a volatility above
+// kMaxVolatility, which no price below the stock's does: at one day, the
+// widest gap between the prices' logarithms (some 1,550) asks for about
+// 120,000% to bring the call within a rounding of the stock. hedge is that
+// of the volatility found, or its limit as the volatility falls to 0 when
+// that is 0.
 inline constexpr double kMaxVolatility = 1000000;
 bool impliedVolatility(double S, double X, Int64 days, double r, double p, double& s, double& hedge);
 

@@ -858,6 +858,40 @@ TEST(RandomInputRetirement, ReachesChartsNearTheLargestDouble) {
     EXPECT_GT(wide, 0);
 }
 
+// Options alone, typing only the three figures of a call quoted at its
+// intrinsic value (131.3 less 95 is 36.3, 222.82 less 188 is 34.82, while
+// in doubles the differences land a unit above and below): whatever the
+// days and the rate among them (an empty box is 0; all are 0 or more), such
+// a price has the volatility 0 and the hedge ratio 1. Each call must reach
+// its results, and show them so.
+TEST(RandomInputOptions, PricesAtTheIntrinsicValueShowNoVolatility) {
+    struct Quoted {
+        const char *S, *X, *p;
+    };
+    for (const Quoted& q : {Quoted{"131.3", "95", "36.3"}, Quoted{"222.82", "188", "34.82"}}) {
+        SCOPED_TRACE(q.S);
+        int reached = 0;
+        std::vector<std::string> wrong;
+        for (unsigned seed : {1u, 2u, 3u, 4u}) {
+            RandomWalk walk(seed, {Driven{"Options", calc::Options}}, {q.S, q.X, q.p}, true);
+            walk.traced = false;
+            walk.goal = [&](const MainWindow& w) {
+                if (w.gProgram != calc::Options || w.gWindow != 2 || w.gChoice != 1) return false;
+                if (w.gPV != Val(q.S) || w.gX != Val(q.X) || w.gFV != Val(q.p)) return false;
+                if ((w.gSD(1) != 0 || w.gRR != 1) && wrong.size() < 5)
+                    wrong.push_back(std::string("at a rate of ") + std::to_string(w.gR) + "%: volatility " +
+                                    std::to_string(w.gSD(1)) + ", hedge ratio " + std::to_string(w.gRR));
+                return true;
+            };
+            const std::vector<std::string> findings = walk.run(2000);
+            EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+            reached += walk.reached;
+        }
+        EXPECT_GT(reached, 0);
+        EXPECT_TRUE(wrong.empty()) << joined(wrong);
+    }
+}
+
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
 // that calculator alone (for example "1,20,5000,Bonds"), and then with

@@ -249,6 +249,121 @@ TEST(ImpliedVolatility, PricesAtTheIntrinsicFloor) {
     EXPECT_NEAR(above.hedge, 0.977106669772495, 1e-9);
 }
 
+// The floor S - X e^(-rT), worked out in doubles, lies a unit or a few in
+// the last place from the floor of the figures as typed; a price within that
+// of the floor is at the floor: volatility 0 and the hedge ratio of a
+// vanishing volatility, 1 for a floor above 0. Floors by mpmath at 50
+// digits from the typed decimals; at a rate of 0 they are S - X exactly.
+// Prices beyond the rounding are refused, or have the root of the model's
+// value (mpmath, bisected at 50 digits).
+TEST(ImpliedVolatility, APriceAtTheFloorToWithinItsRounding) {
+    constexpr double kRefused = -1;
+    struct Case {
+        const char* name;
+        double S, X, days, r, p;
+        int ulps;           // p moved by this many units in its last place
+        double volatility;  // kRefused, 0, or the root
+        double hedge;
+    };
+    const Case cases[] = {
+        // S - X in doubles is 36.30000000000001: was refused.
+        {"rate 0, S - X = 36.3", 131.3, 95, 747, 0, 36.3, 0, 0, 1},
+        // S - X in doubles is 34.81999999999999: was 5.50%.
+        {"rate 0, S - X = 34.82", 222.82, 188, 54, 0, 34.82, 0, 0, 1},
+        {"rate 0, a unit above", 131.3, 95, 747, 0, 36.3, 1, 0, 1},
+        {"rate 0, a unit below", 131.3, 95, 747, 0, 36.3, -1, 0, 1},
+        {"rate 0, a unit above 34.82", 222.82, 188, 54, 0, 34.82, 1, 0, 1},
+        {"rate 0, a unit below 34.82", 222.82, 188, 54, 0, 34.82, -1, 0, 1},
+        // Floor 52.34417590408169270..., computed 2 units lower: was a
+        // volatility.
+        {"rate 0.75%, the rounded floor", 166.54, 116.11, 809, 0.75, 52.344175904081695, 0, 0, 1},
+        {"rate 0.75%, a unit above", 166.54, 116.11, 809, 0.75, 52.344175904081695, 1, 0, 1},
+        {"rate 0.75%, a unit below", 166.54, 116.11, 809, 0.75, 52.344175904081695, -1, 0, 1},
+        // At a positive rate the walk's bottom is S - X, with its own
+        // rounding: 36.30000000000001 again, was refused.
+        {"rate 2.5%, S - X = 36.3", 131.3, 95, 747, 2.5, 36.3, 0, 0, 1},
+        {"rate 2.5%, a unit under S - X", 131.3, 95, 747, 2.5, 36.3, -1, 0, 1},
+        // Floor 39.93969638670920352..., computed 2 units higher: was
+        // refused.
+        {"rate -1.48%, the rounded floor", 237.03, 192.40, 594, -1.48, 39.9396963867092, 0, 0, 1},
+        {"rate -1.48%, a unit above", 237.03, 192.40, 594, -1.48, 39.9396963867092, 1, 0, 1},
+        {"rate -1.48%, a unit below", 237.03, 192.40, 594, -1.48, 39.9396963867092, -1, 0, 1},
+        // Floor 1.779931161943189312..., a difference of numbers near 200:
+        // computed 95 units of the price higher, was refused.
+        {"rate -5.74%, a small floor", 226.76, 187.17, 1170, -5.74, 1.7799311619431892, 0, 0, 1},
+        // Clearly above: the root. Clearly below: refused.
+        {"rate 0, a cent above", 131.3, 95, 747, 0, 36.31, 0, 8.09374371330477, 0.997832704264294},
+        {"rate 0.75%, above the floor", 166.54, 116.11, 809, 0.75, 52.35, 0, 8.35644204397869, 0.999016359952177},
+        {"rate -1.48%, above the floor", 237.03, 192.40, 594, -1.48, 39.94, 0, 3.92938525193391, 0.999894808053036},
+        {"rate 0, a cent below", 131.3, 95, 747, 0, 36.29, 0, kRefused, 0},
+        {"rate 0, 1e-12 below", 131.3, 95, 747, 0, 36.3 - 1e-12, 0, kRefused, 0},
+        {"rate 2.5%, a cent under S - X", 131.3, 95, 747, 2.5, 36.29, 0, kRefused, 0},
+        {"rate -1.48%, 1e-12 under the floor", 237.03, 192.40, 594, -1.48, 39.9396963867092 - 1e-12, 0, kRefused, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        double p = c.p;
+        for (int k = 0; k < std::abs(c.ulps); ++k) p = std::nextafter(p, c.ulps > 0 ? 1e300 : 0);
+        OptionResult out;
+        const Verdict v = stocks::optionValuation({1, c.S, c.X, c.days, c.r, 0, p}, out);
+        if (c.volatility == kRefused) {
+            EXPECT_EQ(v.box, 6);
+            EXPECT_EQ(v.message, "Please choose a larger price of the call option.");
+            continue;
+        }
+        if (!v.accepted()) {
+            ADD_FAILURE() << v.message;
+            continue;
+        }
+        EXPECT_EQ(out.call, p);
+        if (c.volatility == 0) {
+            EXPECT_EQ(out.volatility, 0);
+            EXPECT_EQ(out.hedge, c.hedge);
+        } else {
+            EXPECT_NEAR(out.volatility, c.volatility, 1e-9 * c.volatility);
+            EXPECT_NEAR(out.hedge, c.hedge, 1e-9);
+        }
+    }
+}
+
+// Calls typed in cents, the price typed as the floor: at a rate of 0 as
+// S - X in cents, at other rates as the floor of the doubles worked out in
+// long double and rounded, or a unit either side. Each is at the floor, never
+// refused and never given a volatility. (Rates down to -8% over ten years
+// keep the put's simple-interest discount above 0.)
+TEST(ImpliedVolatility, APriceTypedAsTheFloorIsAtTheFloor) {
+    std::mt19937 rng(48);
+    std::uniform_int_distribution<int> cents(100, 50000), days(1, 3650), bp(-800, 1500), ulps(-1, 1);
+    int refused = 0, madeUp = 0, cases = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const int xc = cents(rng), sc = xc + cents(rng) / 2;
+        const double S = sc / 100.0, X = xc / 100.0, n = days(rng);
+        const double r = i % 2 == 0 ? 0 : bp(rng) / 100.0;
+        double p = (sc - xc) / 100.0;
+        if (r != 0) {
+            const long double floor =
+                static_cast<long double>(S) - static_cast<long double>(X) * std::exp(-static_cast<long double>(r) * n / 36500);
+            if (floor < 0.01L) continue;
+            p = static_cast<double>(floor);
+        }
+        const int k = ulps(rng);
+        if (k != 0) p = std::nextafter(p, k > 0 ? 1e300 : 0);
+        ++cases;
+        OptionResult out;
+        const Verdict v = stocks::optionValuation({1, S, X, n, r, 0, p}, out);
+        if (!v.accepted()) {
+            ++refused;
+            ADD_FAILURE() << "refused: " << S << " " << X << " " << n << " " << r << " " << p << ": " << v.message;
+        } else if (out.volatility != 0 || out.hedge != 1) {
+            ++madeUp;
+            ADD_FAILURE() << "volatility " << out.volatility << ", hedge " << out.hedge << ": " << S << " " << X << " "
+                          << n << " " << r << " " << p;
+        }
+        if (refused + madeUp > 10) break;
+    }
+    EXPECT_GT(cases, 2000);
+}
+
 // At a negative rate the floor S - X e^(-rT), which the values approach as
 // the volatility falls to 0, lies below S - X. Every price above the floor
 // has one volatility, its root: by mpmath, and bisected on the closed form.

@@ -3,6 +3,8 @@
 // box left alone, and the printed page.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/calculators/stocks/stocks_fixture.h"
 
 namespace {
@@ -116,6 +118,34 @@ TEST_F(Options, ImpliedVolatilityResults) {
     expectRightAt(h, "1.000", 610, y0 + 150);
     expectRightAt(h, "$0.90", 610, y0 + 180);
     expectRightAt(h, "$0.00", 610, y0 + 210, kBlue);
+}
+
+// A call quoted at its intrinsic value at a rate of 0: S - X in doubles
+// lands a unit either side of the typed price, which is still the floor:
+// volatility 0 and hedge ratio 1 (once refused, once shown as 5.50%).
+TEST_F(Options, PriceTypedAsStockLessExerciseAtRateZero) {
+    struct Case {
+        const char *S, *X, *n, *p, *call;
+    };
+    for (const Case& c : {Case{"131.3", "95", "747", "36.3", "$36.30"}, Case{"222.82", "188", "54", "34.82", "$34.82"}}) {
+        SetUp();
+        solveVolatility();
+        enterAll({c.S, c.X, c.n, "0", nullptr, c.p});
+        press();
+        ASSERT_EQ(w().gWindow, 2) << c.S << ": " << w().gWarning;
+        RecordingGraphics g = paint();
+        const Int64 y0 = w().gY(w().gLast(2)) + 45;
+        // The rate's row shows 0.00% too: each value looked up on its row.
+        auto valueOn = [&](Int64 y) {
+            std::string value;
+            for (const DrawOp& op : g.ops)
+                if (op.kind == DrawOp::Kind::Text && op.y == y) value = op.text;
+            return value;
+        };
+        EXPECT_EQ(valueOn(y0 + 120), "0.00%");
+        EXPECT_EQ(valueOn(y0 + 150), "1.000");
+        EXPECT_EQ(valueOn(y0 + 180), c.call);
+    }
 }
 
 TEST_F(Options, SolvedBoxKeepsWhatWasTyped) {
