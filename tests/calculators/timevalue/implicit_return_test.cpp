@@ -197,18 +197,19 @@ TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
     }
 }
 
-// At a price of 0 a value that turns short of it counts as touching it
-// within 0.0001 x the largest amount: 200 x - 100 x^2 less 100.005 (or
-// 100.03) today turns at x = 1 (0%), 0.005 (or 0.03) below 0, against a
-// band of 0.02. A crossing needs no band: 100 x - 110 x^2 = 0 at x = 1 / 1.1.
-TEST_F(ImplicitReturnResults, ZeroPriceUsesTheLargestAmountAsTolerance) {
+// At a price of 0 a value that turns short of it is no rate, however near:
+// 200 x - 100 x^2 less 100.005 (or 100.0000001) today turns at x = 1 (0%),
+// that far below 0. Less 100 today it touches 0 there: a double root. A
+// crossing needs no turn: 100 x - 110 x^2 = 0 at x = 1 / 1.1.
+TEST_F(ImplicitReturnResults, AtAZeroPriceATurnShortOfItIsNoRate) {
     struct Case {
         std::vector<CashFlow> flows;
         std::vector<double> rates;
     };
     const Case cases[] = {
-        {{{0, -100.005}, {1, 200}, {2, -100}}, {0}},
-        {{{0, -100.03}, {1, 200}, {2, -100}}, {}},
+        {{{0, -100.005}, {1, 200}, {2, -100}}, {}},
+        {{{0, -100.0000001}, {1, 200}, {2, -100}}, {}},
+        {{{0, -100}, {1, 200}, {2, -100}}, {0}},
         {{{1, 100}, {2, -110}}, {10}},
     };
     for (const Case& c : cases) {
@@ -309,8 +310,9 @@ TEST_F(ImplicitReturnResults, ZeroCurveAtZeroPriceGetsANonEmptyRange) {
 }
 
 TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
-    // 1 a year out for a price far above it: no rate, x 0..50, y from 0 up
-    // to the price. The step is 10 to the (digits of the range - 1).
+    // 1 a year out for a price far above it: one rate, a hair above -100%
+    // (1 + r is 1 / the price), y from 0 up to the price. The step is 10 to
+    // the (digits of the range - 1).
     struct Case {
         double price, top;
         Int64 intervals;
@@ -327,7 +329,9 @@ TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
     for (const Case& c : cases) {
         enter({{1, 1}}, c.price);
         IRRResults(*w);
-        ASSERT_EQ(w->gK, 0) << c.price;
+        ASSERT_EQ(w->gK, 1) << c.price;
+        EXPECT_EQ(screens::formatNumber(w->gAlph(1), 2), "-100.00") << c.price;
+        EXPECT_NEAR(w->gAlph(1), 100 * (1 / c.price - 1), 1e-13) << c.price;
         EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0) << c.price;
         EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), c.top) << c.price;
         EXPECT_EQ(graphModule.gMajorYMarks(1), c.intervals) << c.price;
@@ -496,7 +500,9 @@ TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
 // A price near the largest double, of either sign, or one so far below 0
 // that a step of 1 cannot move it, still gets a y range that holds it and
 // the curve, with its marks; so does a curve as far above 0 as the price is
-// below, a range wider than the largest double. No rate: 50 points.
+// below, a range wider than the largest double. No rate at a price below 0:
+// 50 points; above it, one a hair above -100% (1 + r is 1 / the price, past
+// the smallest normal double): the points from -99% to 29%.
 TEST_F(ImplicitReturnResults, PricesAtTheEndsOfTheDoublesGetAFiniteYRange) {
     struct Case {
         double amount, price;
@@ -507,8 +513,11 @@ TEST_F(ImplicitReturnResults, PricesAtTheEndsOfTheDoublesGetAFiniteYRange) {
         enter({{1, c.amount}}, price);
         IRRResults(*w);
         ASSERT_EQ(w->gCheck, -1) << price;
-        EXPECT_EQ(w->gK, 0) << price;
-        EXPECT_EQ(w->gNum, 50) << price;
+        EXPECT_EQ(w->gK, price > 0 ? 1 : 0) << price;
+        if (price > 0) {
+            EXPECT_EQ(screens::formatNumber(w->gAlph(1), 2), "-100.00") << price;
+        }
+        EXPECT_EQ(w->gNum, price > 0 ? 129 : 50) << price;
         const double bottom = graphModule.gMinPlotY(1), top = graphModule.gMaxPlotY(1);
         EXPECT_TRUE(std::isfinite(bottom) && std::isfinite(top)) << price;
         EXPECT_LE(bottom, std::min(price, 0.0)) << price;
