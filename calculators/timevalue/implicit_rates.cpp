@@ -338,27 +338,29 @@ struct Cut {
     bool turn;
 };
 
+// The last value that is a number from cut k outward (step -1 or 1), up to
+// the next turn or the end: the far end of the monotone run on that side.
+double farEnd(const std::vector<Cut>& cuts, std::size_t k, std::ptrdiff_t step) {
+    double v = NAN;
+    for (auto j = static_cast<std::ptrdiff_t>(k) + step; j >= 0 && j < static_cast<std::ptrdiff_t>(cuts.size());
+         j += step) {
+        const Cut& e = cuts[static_cast<std::size_t>(j)];
+        if (!std::isnan(e.over)) v = e.over;
+        if (e.turn) break;
+    }
+    return v;
+}
+
 // The roots among cuts, increasing, where the value is monotone from each
 // cut to the next: a change of sign between two cuts is one root, which
 // `between` narrows down; a cut where the value is 0 is one (the first and
-// last only `withEnds`); and a turn is one where `meets` says the value
-// there equals the price to within rounding and the value touches the
-// price from its own side without crossing it. A turn away from the price
-// between two crossings, or a stretch that only stays near it, is no rate.
-template <class Between, class Meets, class Add>
-void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between, Meets meets, Add add) {
-    // The last value that is a number from cut k outward, up to the next
-    // turn or the end: the far end of the monotone run on that side.
-    auto farEnd = [&cuts](std::size_t k, std::ptrdiff_t step) {
-        double v = NAN;
-        for (auto j = static_cast<std::ptrdiff_t>(k) + step; j >= 0 && j < static_cast<std::ptrdiff_t>(cuts.size());
-             j += step) {
-            const Cut& e = cuts[static_cast<std::size_t>(j)];
-            if (!std::isnan(e.over)) v = e.over;
-            if (e.turn) break;
-        }
-        return v;
-    };
+// last only `withEnds`); and a turn k where it is not is one where
+// `touches(k)` says the value there equals the price to within rounding
+// and touches the price from its own side without crossing it. A turn away
+// from the price between two crossings, or a stretch that only stays near
+// it, is no rate.
+template <class Between, class Touches, class Add>
+void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between, Touches touches, Add add) {
     for (std::size_t k = 0; k < cuts.size(); ++k) {
         const Cut& c = cuts[k];
         if (k > 0) {
@@ -376,12 +378,7 @@ void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between
             if (withEnds || !end) add(c.at);
             continue;
         }
-        // Touched. The value is weighed against the far ends of its runs,
-        // not the neighbouring cuts, which can lie so near that their values
-        // are the same double.
-        if (!c.turn || !meets(c.at)) continue;
-        const double before = farEnd(k, -1), after = farEnd(k, 1);
-        if (c.over > 0 ? before > c.over && after > c.over : before < c.over && after < c.over) add(c.at);
+        if (c.turn && touches(k)) add(c.at);
     }
 }
 
@@ -391,11 +388,14 @@ void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between
 // seam falls to one side only. In u the value is a sum of exponentials:
 // every turn in the range is found (the zeros of its slope), and a change
 // of sign between two turns is one root, bisected to neighbouring doubles in
-// u, at most 64 halvings however far the range reaches.
+// u, at most 64 halvings however far the range reaches. The scaled sum has
+// its own positive factor at each u, so that whether a turn is a low or a
+// high point is told by the slope's signs on either side, not by values.
 std::vector<double> rootsBeyondScan(const Miss& m, double from, double to, double scanEnd, double edge) {
     auto value = [&m, scanEnd, edge](double u) { return u == scanEnd ? edge : scaledValue(m.gap, u); };
+    const ExpSum slope = derived(m.gap, 0);
     std::vector<Cut> cuts{{from, value(from), false}};
-    for (double u : zeros(derived(m.gap, 0), from, to, true))
+    for (double u : zeros(slope, from, to, true))
         if (u > cuts.back().at && u < to) cuts.push_back({u, value(u), true});
     cuts.push_back({to, value(to), false});
     std::vector<double> found;
@@ -405,7 +405,15 @@ std::vector<double> rootsBeyondScan(const Miss& m, double from, double to, doubl
             return roots::bisect(value, [](double v) { return v == 0; },
                                  {.grid = {a, b}, .near = a, .firstInBand = false, .inDoubles = true});
         },
-        [&m](double u) { return meetsPrice(m, u); },
+        [&](std::size_t k) {
+            const Cut& c = cuts[k];
+            if (!meetsPrice(m, c.at)) return false;
+            // The slope between this turn and its neighbours (the first and
+            // last cut are not turns).
+            const double down = scaledValue(slope, cuts[k - 1].at / 2 + c.at / 2);
+            const double up = scaledValue(slope, c.at / 2 + cuts[k + 1].at / 2);
+            return c.over > 0 ? down < 0 && up > 0 : down > 0 && up < 0;
+        },
         [&found](double u) {
             if (found.empty() || u > found.back()) found.push_back(u);
         });
@@ -481,7 +489,16 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
             return roots::bisect(miss, [](double v) { return v == 0; },
                                  {.grid = {a, b}, .near = a, .firstInBand = false});
         },
-        [&miss](double r) { return meetsPrice(miss, std::log1p(r)); }, add);
+        // The value is weighed against the far ends of its runs, not the
+        // neighbouring cuts, which can lie so near that their values are the
+        // same double.
+        [&](std::size_t k) {
+            const Cut& c = cuts[k];
+            if (!meetsPrice(miss, std::log1p(c.at))) return false;
+            const double before = farEnd(cuts, k, -1), after = farEnd(cuts, k, 1);
+            return c.over > 0 ? before > c.over && after > c.over : before < c.over && after < c.over;
+        },
+        add);
 
     const double uTop = std::log(DBL_MAX / 100);
     for (double u : rootsBeyondScan(miss, uEnd, uTop, uEnd, over.back())) {

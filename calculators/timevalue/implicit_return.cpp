@@ -105,9 +105,10 @@ void IRRResults(MainWindow& w) {
     double d = hi <= 30 ? 30 : std::ceil(hi / 10) * 10;
     // At -100% the present value of a later flow is infinite, and below it
     // the rate means nothing. A rate near the largest double ends the axis
-    // at itself, where a whole ten past it is not a number.
+    // at itself, where a whole ten past it is not a number (or is rounded
+    // back below it).
     c = std::max(c, -100.0);
-    if (!std::isfinite(d)) d = hi;
+    if (!std::isfinite(d) || d < hi) d = hi;
     graphModule.gMinPlotX(1) = c;
     graphModule.gMaxPlotX(1) = d;
     graphModule.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
