@@ -193,6 +193,20 @@ const std::vector<Scenario>& scenarios() {
                 box(16, "8"), box(36, "35"), box(17, "8.5"), box(37, "35"), box(18, "9"), box(38, "35"),
                 box(19, "9.5"), box(39, "35"), box(20, "10"), box(40, "1035"), box(41, "950")},
                {okay(), shot("Chart", 2), okay(), shot("DataAgain", 1), help()}})},
+        // The widest chart: rates a hair above -100% and near the largest
+        // double, every cash flow box filled; the curve takes the coarser
+        // step.
+        {"ImplicitReturn/Widest", "IRR", 12,
+         join({{box(1, "1"), box(21, "1.79e308")},
+               {box(2, "2"), box(22, "-1e-10"), box(3, "3"), box(23, "-1e-10"), box(4, "4"), box(24, "-1e-10"),
+                box(5, "5"), box(25, "-1e-10"), box(6, "6"), box(26, "-1e-10"), box(7, "7"), box(27, "-1e-10"),
+                box(8, "8"), box(28, "-1e-10"), box(9, "9"), box(29, "-1e-10"), box(10, "10"), box(30, "-1e-10"),
+                box(11, "11"), box(31, "-1e-10"), box(12, "12"), box(32, "-1e-10"), box(13, "13"),
+                box(33, "-1e-10"), box(14, "14"), box(34, "-1e-10"), box(15, "15"), box(35, "-1e-10"),
+                box(16, "16"), box(36, "-1e-10"), box(17, "17"), box(37, "-1e-10"), box(18, "18"),
+                box(38, "-1e-10"), box(19, "19"), box(39, "-1e-10"), box(20, "20"), box(40, "-1e-10")},
+               {box(41, "100"), okay(), shot("Chart", 2)}}),
+         false},
         {"Annuities", "Annuities", 13,
          {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
           okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},

@@ -4,6 +4,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <utility>
 
 namespace roots {
@@ -18,6 +21,26 @@ constexpr int kBisectionSteps = 2000;
 // Outward steps tried on each side of a point, doubling from below its last
 // digit: enough to pass from the smallest double to the largest.
 constexpr int kReachSteps = 2200;
+
+// The doubles in their order as whole numbers, 0 and -0 alike, and back.
+std::int64_t ordinal(double x) {
+    std::int64_t i = 0;
+    std::memcpy(&i, &x, sizeof i);
+    return i < 0 ? std::numeric_limits<std::int64_t>::min() - i : i;
+}
+double fromOrdinal(std::int64_t i) {
+    if (i < 0) i = std::numeric_limits<std::int64_t>::min() - i;
+    double x = 0;
+    std::memcpy(&x, &i, sizeof x);
+    return x;
+}
+
+// The double halfway between lo and hi in the count of doubles between them.
+double middleDouble(double lo, double hi) {
+    const std::int64_t a = ordinal(lo), b = ordinal(hi);
+    // The floor of their mean, without passing the range of the sum.
+    return fromOrdinal((a >> 1) + (b >> 1) + (a & b & 1));
+}
 
 // The end of [lo, hi] where |g| is smaller, when g is finite there.
 std::optional<double> closerEnd(const std::function<double(double)>& g, double lo, double hi) {
@@ -154,7 +177,7 @@ std::optional<double> bisect(const std::function<double(double)>& g, const std::
     if (lo == hi) return lo;
 
     for (int step = 0; step < kBisectionSteps; ++step) {
-        const double mid = lo + (hi - lo) / 2;
+        const double mid = b.inDoubles ? middleDouble(lo, hi) : lo + (hi - lo) / 2;
         if (mid <= lo || mid >= hi || hi - lo <= b.width) break;
         const double v = g(mid);
         if (std::isnan(v)) return std::nullopt;

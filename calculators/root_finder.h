@@ -58,6 +58,10 @@ struct Bracketing {
     // The bisection stops when the bracket is no wider than this; at 0 it
     // stops at two neighbouring doubles.
     double width = 0;
+    // Each step halves the number of doubles in the bracket rather than its
+    // width: at most 64 steps to two neighbouring doubles from any bracket,
+    // one reaching from -1e308 to 1e308 too.
+    bool inDoubles = false;
 };
 
 // The fallback. A grid point whose value lies in the band is itself an

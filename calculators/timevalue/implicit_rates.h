@@ -25,15 +25,17 @@ struct ImplicitRates {
     std::vector<double> ratesPercent;
 };
 
-// Every rate from -99% to 500% at which the present value of `flows` equals
-// `price`, each to the nearest double: where the value crosses the price
-// (found by bisection between the points of a scan in steps of half a
-// percent and the value's turning points, between which it is monotone),
-// where it meets it exactly, and where it touches it, turning within
-// 0.0001 x the price (or x the largest amount when the price is 0) of it
-// on its own side without crossing. A stretch where the value only stays
-// that near the price is no rate. At most 20 flows are expected; the scan
-// and the steps are bounded.
+// Every rate above -100% at which the present value of `flows` equals
+// `price`, each to the nearest double: where the value crosses the price,
+// where it meets it exactly, and where it touches it, turning on its own
+// side without crossing, with the value there the price to within the
+// rounding of its own sum. A value that only comes near the price is no
+// rate. From -99% to 500% the rates are bisected between the points of a
+// scan in steps of half a percent and the value's turning points, between
+// which it is monotone; below and above, between the turning points alone,
+// down to rates a hair above -100% (which a double may hold as -100%) and
+// up to the largest rate whose percentage is a double. At most 20 flows are
+// expected; the scan and the steps are bounded.
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
 }  // namespace timevalue

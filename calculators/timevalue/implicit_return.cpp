@@ -104,19 +104,28 @@ void IRRResults(MainWindow& w) {
     double c = lo >= 0 ? 0 : std::floor(lo / 10) * 10;
     double d = hi <= 30 ? 30 : std::ceil(hi / 10) * 10;
     // At -100% the present value of a later flow is infinite, and below it
-    // the rate means nothing; the point arrays bound the curve's length.
+    // the rate means nothing. A rate near the largest double ends the axis
+    // at itself, where a whole ten past it is not a number (or is rounded
+    // back below it).
     c = std::max(c, -100.0);
-    d = std::min(d, c + static_cast<double>(decltype(graphModule.gXToGraph)::upper1()));
+    if (!std::isfinite(d) || d < hi) d = hi;
     graphModule.gMinPlotX(1) = c;
     graphModule.gMaxPlotX(1) = d;
     graphModule.setMajorMarks(graphModule.gMinPlotX(1), graphModule.gMaxPlotX(1), 5, 1, 1);
 
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
+    // A range wider than the point arrays hold takes the smallest whole step
+    // that fits it into them: from 500 to 1,000 points, more than the plot
+    // is pixels wide.
     w.gNum = 0;
     const double limit = plotLimit(flows, price);
+    const Int64 most = decltype(graphModule.gXToGraph)::upper1();
+    const double stride = d - c <= static_cast<double>(most) ? 1 : std::ceil((d - c) / static_cast<double>(most));
     double ymin = price, ymax = price;
-    for (double x = c; x < d; x += 1) {
+    for (Int64 i = 0; i < most; ++i) {
+        const double x = c + static_cast<double>(i) * stride;
+        if (!(x < d)) break;
         const double y = timevalue::presentValue(flows, 0.01 * x);
         if (!std::isfinite(y) || std::fabs(y) > limit) continue;
         ++w.gNum;

@@ -892,6 +892,26 @@ TEST(RandomInputOptions, PricesAtTheIntrinsicValueShowNoVolatility) {
     }
 }
 
+// Implicit Return alone, typing only 1, 10, 1e300, 1e-300 and -1: amounts
+// and prices far apart, whose rates lie far past the scan's -99% to 500%,
+// up to 1e302% and down to a hair above -100%. Among its charts are those
+// wider than 1,000 percent, whose curve takes a coarser step.
+TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
+    int wide = 0;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        RandomWalk walk(seed, {Driven{"IRR", calc::IRR}}, {"1", "10", "1e300", "1e-300", "-1"}, true);
+        walk.traced = false;
+        walk.goal = [](const MainWindow& w) {
+            const GraphModule& gm = graphModule;
+            return w.gProgram == calc::IRR && w.gWindow == 2 && gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000;
+        };
+        const std::vector<std::string> findings = walk.run(2000);
+        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+        wide += walk.reached;
+    }
+    EXPECT_GT(wide, 0);
+}
+
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
 // that calculator alone (for example "1,20,5000,Bonds"), and then with

@@ -98,6 +98,26 @@ TEST(Bisect, FindsTheRootBetweenTwoNeighbouringDoubles) {
     EXPECT_TRUE(*step == edge || *step == std::nextafter(edge, 0.0)) << *step;
 }
 
+// Halving the count of doubles: from a bracket of the whole range of the
+// doubles to the two around the edge in at most 64 halvings, the signs of
+// either end of the range and of the neighbours of 0 included (a halving of
+// the width would take over a thousand).
+TEST(Bisect, HalvingInTheDoublesReachesAnyEdgeIn64Steps) {
+    for (const double edge : {1e-300, -7.5, 3e300, -DBL_TRUE_MIN, DBL_TRUE_MIN, 0.0, -1.7e308}) {
+        SCOPED_TRACE(edge);
+        int values = 0;
+        const std::optional<double> r = roots::bisect(
+            [edge, &values](double x) {
+                ++values;
+                return x < edge ? -1.0 : 1.0;
+            },
+            band(0), {.grid = {-DBL_MAX, DBL_MAX}, .near = -DBL_MAX, .firstInBand = false, .inDoubles = true});
+        ASSERT_TRUE(r);
+        EXPECT_TRUE(*r == edge || *r == std::nextafter(edge, -HUGE_VAL)) << *r;
+        EXPECT_LE(values, 64 + 4);
+    }
+}
+
 TEST(Bisect, StopsAtTheFirstPointInTheBandOrGoesOnToTheRoot) {
     // x - 0.3 on [0, 1]: 0.5 misses by 0.2, 0.25 by 0.05, within 0.1.
     auto g = [](double x) { return x - 0.3; };

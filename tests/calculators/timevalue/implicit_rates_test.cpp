@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "calculators/timevalue/implicit_rates.h"
@@ -47,9 +48,17 @@ TEST(ImplicitRates, TwoRatesWhenTheFlowsChangeSignTwice) {
 }
 
 TEST(ImplicitRates, NoRateAndNoUniqueRate) {
-    // 100 in a year never costs 200 at a rate above -99%... nor below 500%
-    // it costs less than 100 / 6.
-    EXPECT_TRUE(findImplicitRates({{100, 1}}, 10).ratesPercent.empty());
+    // 100 in a year is worth more than 0 at every rate: no price of -10 or
+    // of 0 has a rate, however far the value falls below the smallest
+    // double (past 490% at 400 years, past 105% at 1,000), and it is not the
+    // price at every rate either.
+    for (const auto& [flow, price] : {std::pair{CashFlow{100, 1}, -10.0}, std::pair{CashFlow{1, 400}, 0.0},
+                                      std::pair{CashFlow{1, 1000}, 0.0}, std::pair{CashFlow{1e308, 9999999999}, 0.0}}) {
+        SCOPED_TRACE(testing::Message() << flow.amount << " at " << flow.time << " for " << price);
+        const timevalue::ImplicitRates r = findImplicitRates({flow}, price);
+        EXPECT_FALSE(r.notUnique);
+        EXPECT_TRUE(r.ratesPercent.empty());
+    }
     // A flow paid today is worth its amount at every rate.
     const timevalue::ImplicitRates flat = findImplicitRates({{100, 0}}, 100);
     EXPECT_TRUE(flat.notUnique);
@@ -99,11 +108,11 @@ TEST(ImplicitRates, EveryRateTheValueOrItsSlopeReveals) {
         {"a rate Newton cannot polish", {{159.04, 1.5}, {822.02, 8.75}, {-320.42, 9}}, -100.84,
          {-97.691398744073}, 1e-9},
         // The later flows' value falls below the price's rounding at high
-        // rates, but it is not the price there.
+        // rates, but it is not the price there; it is again at 3,411%.
         {"an amount paid today that equals the price",
          {{-4411.95, 0}, {-2461.67, 30.49}, {15515.13, 39}, {12.26, 29}},
          -4411.95,
-         {24.2521111649589},
+         {24.2521111649589, 3411.2573363117317928},
          1e-9},
     };
     for (const Case& c : cases) {
@@ -177,14 +186,13 @@ private:
 // Random cash flows of 2 to 20 dated amounts of mixed sign, at whole,
 // quarter and hundredth years, priced at 0, at their value at some rate, at
 // random, or at an amount paid today: the rates listed, without repeats,
-// are as many as the roots counted on the scanned range, and each is its
-// root.
+// are as many as the roots counted from -99.99999% to 1,000,000%, far past the
+// scan's -99% to 500%, each is its root, and no rate lies outside.
 TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
-    double end = -0.99;
-    while (end < 5) end += 0.005;  // the scan's last interval ends here
+    constexpr long double kFrom = -0.9999999L, kTo = 10000;
     std::mt19937 rng(33);
     std::uniform_real_distribution<double> unit(0, 1);
-    int decided = 0;
+    int decided = 0, beyondScan = 0;
     for (int i = 0; i < 300; ++i) {
         const int n = 2 + static_cast<int>(rng() % 19);
         std::vector<CashFlow> flows;
@@ -205,20 +213,26 @@ TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
         SCOPED_TRACE(testing::Message() << "case " << i);
         const timevalue::ImplicitRates r = findImplicitRates(flows, price);
         RootCount roots(flows, price);
-        roots.count(-0.99L, end);
+        roots.count(kFrom, kTo);
         EXPECT_FALSE(r.notUnique);
         std::vector<double> rates = r.ratesPercent;
         std::sort(rates.begin(), rates.end());
         rates.erase(std::unique(rates.begin(), rates.end(), [](double x, double y) { return y - x < 1e-7; }),
                     rates.end());
+        for (double rate : rates) {
+            EXPECT_GE(rate, 100 * static_cast<double>(kFrom));
+            EXPECT_LE(rate, 100 * static_cast<double>(kTo));
+            beyondScan += rate < -99 || rate > 500.5;
+        }
         if (roots.unsure > 0) continue;
         ++decided;
         EXPECT_EQ(rates.size(), roots.certain.size());
         if (rates.size() != roots.certain.size()) continue;
         for (std::size_t k = 0; k < rates.size(); ++k)
-            EXPECT_NEAR(rates[k], 100 * static_cast<double>(roots.certain[k]), 1e-9);
+            EXPECT_NEAR(rates[k], 100 * static_cast<double>(roots.certain[k]), 1e-9 * std::max(1.0, std::fabs(rates[k])));
     }
     EXPECT_GT(decided, 270);
+    EXPECT_GT(beyondScan, 10);
 }
 
 // Terms, partial sums or a net price that pass the largest double while

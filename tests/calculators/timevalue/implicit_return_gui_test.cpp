@@ -217,4 +217,52 @@ TEST(ImplicitReturnGui, ValuesNearTheLargestDoubleDrawALabelledCurve) {
     }
 }
 
+// The widest chart: 1.79e308 a year out, less 1e-10 at two years, for 100
+// has its rates a hair above -100% and at 1.79e308%. The axis runs from
+// -100% to there; the curve is drawn, every point and tick label is a
+// finite number, and no text leaves the window or the page or runs into
+// another.
+TEST(ImplicitReturnGui, TheWidestChartIsDrawnWithFiniteLabelsInside) {
+    auto& h = gui::Harness::start();
+    ASSERT_TRUE(h.triggerMenu("IRR"));
+    MainWindow& w = h.window();
+    enterBoxes(h, {{1, "1"}, {21, "1.79e308"}, {2, "2"}, {22, "-1e-10"}, {41, "100"}});
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(w.gWindow, 2);
+    ASSERT_EQ(w.gK, 2);
+    EXPECT_DOUBLE_EQ(graphModule.gMinPlotX(1), -100);
+    EXPECT_GE(graphModule.gMaxPlotX(1), w.gAlph(2));
+    EXPECT_GT(w.gAlph(2), 1.78e308);
+    EXPECT_LE(w.gNum, 1000);
+    for (Int64 i = 1; i <= w.gNum; ++i) {
+        EXPECT_TRUE(std::isfinite(graphModule.gXToGraph(i, 1)));
+        EXPECT_TRUE(std::isfinite(graphModule.gYToGraph(i, 1)));
+    }
+
+    QImage page;
+    EXPECT_EQ(printed::textFaults(w, page), "");
+    const QImage window = h.grab();
+    keep(window, "implicit_return_widest.png");
+    keep(page, "implicit_return_widest_page.png");
+    EXPECT_GT(countIn(window, 81, 60, 560, 418, isBlue), 100);
+    EXPECT_GT(countIn(page, 91, 120, 500, 358, isBlue), 50);
+
+    const std::vector<measured::Text> texts = measured::paintWindow(w);
+    const measured::Text* sentence = measured::find(texts, "The 2 implicit (or internal) rates of return: -100.00%; 1.79000000e+308%");
+    EXPECT_NE(sentence, nullptr);
+    // The tick labels under the x axis (at 420), each a finite number.
+    Int64 xLabels = 0;
+    for (const measured::Text& t : texts) {
+        if (t.y <= 420 || t.y > 440) continue;
+        ++xLabels;
+        std::size_t used = 0;
+        EXPECT_TRUE(std::isfinite(std::stod(t.s, &used))) << t.s;
+        EXPECT_EQ(used, t.s.size()) << t.s;
+        EXPECT_GE(t.left(), 0) << t.s;
+        EXPECT_LE(t.right(), static_cast<double>(w.width())) << t.s;
+    }
+    EXPECT_GE(xLabels, 2);
+    EXPECT_TRUE(h.errors.empty());
+}
+
 }  // namespace

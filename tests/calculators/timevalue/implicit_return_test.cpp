@@ -179,6 +179,24 @@ TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
         // 0.0022 x - 0.002, within 0.01 of 0 at every rate above -81.67%,
         // and 0 only at x = 1 / 1.1.
         {"a flat stretch near the price", {{0, 99.998}, {1, 0.0022}}, 100, {"10.00"}, {10}},
+        // 400 x - 400 x^2 peaks at x = 1/2 (100%) at exactly 100: a double
+        // root at a price of 100, none above it however near, and two
+        // rates below it, 1 / x - 1 for x = (1 -+ sqrt(1 - price / 100)) / 2.
+        {"a peak at the price", {{1, 400}, {2, -400}}, 100, {"100.00"}, {100}},
+        {"a peak 0.005 below the price", {{1, 400}, {2, -400}}, 100.005, {}, {}},
+        {"a peak a hair below the price", {{1, 400}, {2, -400}}, 100.0000001, {}, {}},
+        {"a peak 0.005 above the price", {{1, 400}, {2, -400}}, 99.995, {"98.60", "101.42"},
+         {98.595716223438076855, 101.42428477661192565}},
+        {"a peak a hair above the price", {{1, 400}, {2, -400}}, 99.9999999, {"99.99", "100.01"},
+         {99.993675644673338886, 100.00632475532666151}},
+        // 453.36 x - 304.27 x^2 peaks at 453.36^2 / (4 x 304.27) = 168.8757.
+        {"a peak 0.0043 below the price", {{1, 453.36}, {2, -304.27}}, 168.88, {}, {}},
+        // 20 x - 100 x^2 peaks at x = 1/10 (900%) at 1: a double root there.
+        {"a double root at 900%", {{1, 20}, {2, -100}}, 1, {"900.00"}, {900}},
+        {"a peak at 900% a hair below the price", {{1, 20}, {2, -100}}, 1.0000001, {}, {}},
+        // 400 x - x^2 peaks at x = 200 (-99.5%) at 40,000.
+        {"a double root at -99.5%", {{1, 400}, {2, -1}}, 40000, {"-99.50"}, {-99.5}},
+        {"a peak at -99.5% a hair below the price", {{1, 400}, {2, -1}}, 40000.001, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -197,18 +215,79 @@ TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
     }
 }
 
-// At a price of 0 a value that turns short of it counts as touching it
-// within 0.0001 x the largest amount: 200 x - 100 x^2 less 100.005 (or
-// 100.03) today turns at x = 1 (0%), 0.005 (or 0.03) below 0, against a
-// band of 0.02. A crossing needs no band: 100 x - 110 x^2 = 0 at x = 1 / 1.1.
-TEST_F(ImplicitReturnResults, ZeroPriceUsesTheLargestAmountAsTolerance) {
+// Every rate above -100%, far outside the -99% to 500% the scan covers,
+// each checked against its closed form: 1 / (1 + r) = price / amount for
+// one flow a year out, 1 + r = 6 for 36 at two years for 1, and for 101 x -
+// 99 x^2 = 10, x = 10/11 and 1/9. The chart spans the rates found: one
+// point a whole percent up to 1,000 percent wide, and past that an even
+// step that keeps the points within the 1,000 the arrays hold.
+TEST_F(ImplicitReturnResults, EveryRateAboveMinusHundredPercent) {
+    struct Case {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<std::string> shown;
+        std::vector<double> roots;  // percent
+    };
+    const Case cases[] = {
+        {"a tenfold return", {{1, 10}}, 1, {"900.00"}, {100 * (10.0 / 1 - 1)}},
+        {"just past the scan", {{1, 601}}, 100, {"501.00"}, {100 * (601.0 / 100 - 1)}},
+        {"a near-total loss", {{1, 0.99}}, 100, {"-99.01"}, {100 * (0.99 / 100 - 1)}},
+        {"the scan's edge", {{2, 36}}, 1, {"500.00"}, {500}},
+        {"one rate inside the scan and one past it", {{1, 101}, {2, -99}}, 10, {"10.00", "800.00"},
+         {100 * (11.0 / 10 - 1), 100 * (9.0 / 1 - 1)}},
+        {"near 1e302%", {{1, 1e300}}, 1, {"1.00000000e+302"}, {100 * (1e300 / 1 - 1)}},
+        // 1 + r = 1e-20: the rate is a hair above -100%.
+        {"a hair above -100%", {{1, 1}}, 1e20, {"-100.00"}, {100 * (1e-20 - 1)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        enter(c.flows, c.price);
+        IRRResults(*w);
+        ASSERT_EQ(w->gCheck, -1);
+        ASSERT_EQ(w->gK, static_cast<Int64>(c.shown.size()));
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            const double rate = w->gAlph(static_cast<Int64>(i) + 1);
+            EXPECT_EQ(screens::formatNumber(rate, 2), c.shown[i]);
+            EXPECT_NEAR(rate, c.roots[i], 1e-12 * std::max(1.0, std::fabs(c.roots[i])));
+            EXPECT_GE(rate, graphModule.gMinPlotX(1));
+            EXPECT_LE(rate, graphModule.gMaxPlotX(1));
+        }
+        ASSERT_GT(w->gNum, 1);
+        EXPECT_LE(w->gNum, 1000);
+        const double first = graphModule.gXToGraph(1, 1);
+        const double step = graphModule.gXToGraph(2, 1) - first;
+        EXPECT_EQ(step == 1, c.roots.back() < 1000);
+        if (step > 1) {
+            EXPECT_GE(w->gNum, 500);
+        }
+        for (Int64 i = 1; i <= w->gNum; ++i) {
+            const double x = first + step * static_cast<double>(i - 1);
+            EXPECT_NEAR(graphModule.gXToGraph(i, 1), x, 1e-12 * std::fabs(x));
+            EXPECT_TRUE(std::isfinite(graphModule.gYToGraph(i, 1)));
+        }
+        EXPECT_TRUE(std::isfinite(graphModule.gMinPlotY(1)) && std::isfinite(graphModule.gMaxPlotY(1)));
+    }
+    // 500% exactly, listed once though it ends the scan's last step.
+    enter({{2, 36}}, 1);
+    IRRResults(*w);
+    ASSERT_EQ(w->gK, 1);
+    EXPECT_EQ(w->gAlph(1), 500);
+}
+
+// At a price of 0 a value that turns short of it is no rate, however near:
+// 200 x - 100 x^2 less 100.005 (or 100.0000001) today turns at x = 1 (0%),
+// that far below 0. Less 100 today it touches 0 there: a double root. A
+// crossing needs no turn: 100 x - 110 x^2 = 0 at x = 1 / 1.1.
+TEST_F(ImplicitReturnResults, AtAZeroPriceATurnShortOfItIsNoRate) {
     struct Case {
         std::vector<CashFlow> flows;
         std::vector<double> rates;
     };
     const Case cases[] = {
-        {{{0, -100.005}, {1, 200}, {2, -100}}, {0}},
-        {{{0, -100.03}, {1, 200}, {2, -100}}, {}},
+        {{{0, -100.005}, {1, 200}, {2, -100}}, {}},
+        {{{0, -100.0000001}, {1, 200}, {2, -100}}, {}},
+        {{{0, -100}, {1, 200}, {2, -100}}, {0}},
         {{{1, 100}, {2, -110}}, {10}},
     };
     for (const Case& c : cases) {
@@ -309,8 +388,9 @@ TEST_F(ImplicitReturnResults, ZeroCurveAtZeroPriceGetsANonEmptyRange) {
 }
 
 TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
-    // 1 a year out for a price far above it: no rate, x 0..50, y from 0 up
-    // to the price. The step is 10 to the (digits of the range - 1).
+    // 1 a year out for a price far above it: one rate, a hair above -100%
+    // (1 + r is 1 / the price), y from 0 up to the price. The step is 10 to
+    // the (digits of the range - 1).
     struct Case {
         double price, top;
         Int64 intervals;
@@ -327,7 +407,9 @@ TEST_F(ImplicitReturnResults, YStepOfAHugeRangeIsItsLeadingPowerOfTen) {
     for (const Case& c : cases) {
         enter({{1, 1}}, c.price);
         IRRResults(*w);
-        ASSERT_EQ(w->gK, 0) << c.price;
+        ASSERT_EQ(w->gK, 1) << c.price;
+        EXPECT_EQ(screens::formatNumber(w->gAlph(1), 2), "-100.00") << c.price;
+        EXPECT_NEAR(w->gAlph(1), 100 * (1 / c.price - 1), 1e-13) << c.price;
         EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), 0) << c.price;
         EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), c.top) << c.price;
         EXPECT_EQ(graphModule.gMajorYMarks(1), c.intervals) << c.price;
@@ -496,7 +578,9 @@ TEST_F(ImplicitReturnResults, EveryRateShownSatisfiesThePrice) {
 // A price near the largest double, of either sign, or one so far below 0
 // that a step of 1 cannot move it, still gets a y range that holds it and
 // the curve, with its marks; so does a curve as far above 0 as the price is
-// below, a range wider than the largest double. No rate: 50 points.
+// below, a range wider than the largest double. No rate at a price below 0:
+// 50 points; above it, one a hair above -100% (1 + r is 1 / the price, past
+// the smallest normal double): the points from -99% to 29%.
 TEST_F(ImplicitReturnResults, PricesAtTheEndsOfTheDoublesGetAFiniteYRange) {
     struct Case {
         double amount, price;
@@ -507,8 +591,11 @@ TEST_F(ImplicitReturnResults, PricesAtTheEndsOfTheDoublesGetAFiniteYRange) {
         enter({{1, c.amount}}, price);
         IRRResults(*w);
         ASSERT_EQ(w->gCheck, -1) << price;
-        EXPECT_EQ(w->gK, 0) << price;
-        EXPECT_EQ(w->gNum, 50) << price;
+        EXPECT_EQ(w->gK, price > 0 ? 1 : 0) << price;
+        if (price > 0) {
+            EXPECT_EQ(screens::formatNumber(w->gAlph(1), 2), "-100.00") << price;
+        }
+        EXPECT_EQ(w->gNum, price > 0 ? 129 : 50) << price;
         const double bottom = graphModule.gMinPlotY(1), top = graphModule.gMaxPlotY(1);
         EXPECT_TRUE(std::isfinite(bottom) && std::isfinite(top)) << price;
         EXPECT_LE(bottom, std::min(price, 0.0)) << price;
