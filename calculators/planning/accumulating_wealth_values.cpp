@@ -152,15 +152,29 @@ SavingFactor savingFactor(double a, double b, Int64 months) {
     return {T, dR, dG};
 }
 
+bool reachesWithinRounding(double value, double target, double rounding) {
+    return !(target - value > rounding + kUnitRoundoff * (value + target));
+}
+
 Int64 monthsToReach(double saving, double a, double b, double wealth) {
     double B = saving;  // the balance just after today's deposit
     double deposit = saving;
+    // Added up in doubles, the balance can fall a hair short of a target it
+    // meets: 49 deposits of 1485.10 sum to 72,769.90 less 1.5e-11. errB
+    // bounds the rounding of the sum so far and errDeposit that of the
+    // deposit, each operation rounding by at most kUnitRoundoff of its
+    // result; the two amounts were rounded once more when typed. Within all
+    // that, the target is reached.
+    double errB = 0, errDeposit = 0;
     Int64 n = 0;
-    while (wealth > B) {
+    while (!reachesWithinRounding(B, wealth, errB)) {
         if (n == kMaxMonths) return -1;
         ++n;
         deposit *= b;
-        B = B * a + deposit;
+        errDeposit = errDeposit * b + kUnitRoundoff * deposit;
+        const double grown = B * a;
+        B = grown + deposit;
+        errB = errB * a + kUnitRoundoff * (grown + B) + errDeposit;
     }
     return n;
 }

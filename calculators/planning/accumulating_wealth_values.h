@@ -7,6 +7,7 @@
 //
 // Spending Wealth shares the horizon checks, the monthly rates and the rate
 // solver declared here.
+#include <cfloat>
 #include <functional>
 #include <optional>
 #include <string>
@@ -104,9 +105,20 @@ SavingFactor savingFactor(double a, double b, Int64 months);
 // positive a and b where the sum itself overflows or underflows.
 double lnSavingFactor(double lnA, double lnB, Int64 months);
 
+// Rounding of one operation on doubles, relative to its result.
+inline constexpr double kUnitRoundoff = DBL_EPSILON / 2;
+
+// Whether the positive `value` reaches `target`, one of them added up in
+// doubles: where `rounding`, a bound on the rounding of the one added up,
+// and that of the two amounts typed (the wealth and the monthly amount the
+// sum is a multiple of) could make up the difference, it does. The horizon
+// searches of both wealth plans.
+bool reachesWithinRounding(double value, double target, double rounding);
+
 // Months of the horizon search: n steps of a month of return and the next
-// deposit until the balance just after a deposit reaches the wealth; -1 when
-// it is not reached within kMaxMonths.
+// deposit until the balance just after a deposit reaches the wealth, to
+// within the rounding of adding it up; -1 when it is not reached within
+// kMaxMonths.
 Int64 monthsToReach(double saving, double a, double b, double wealth);
 
 // The validation of the typed quantities in the calculator's order; the

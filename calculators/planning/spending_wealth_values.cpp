@@ -23,7 +23,8 @@ SpendingFactor spendingFactor(double q, Int64 months) {
 double lnSpendingFactor(double lnQ, Int64 months) { return lnPowerSum(lnQ, 0, months); }
 
 Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
-    const double cap = static_cast<double>(12 * (kMaxHorizonYears + 1));
+    const Int64 capMonths = 12 * (kMaxHorizonYears + 1);
+    const double cap = static_cast<double>(capMonths);
     double m = 0;
     const double lnq = std::log(b) - std::log(a);
     if (a == b || lnq == 0) {
@@ -37,7 +38,35 @@ Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
         m = std::log(arg) / lnq;
     }
     if (!(m < cap)) return -2;
-    return toInt64(m);
+    // The logarithms lose a few digits: where the wealth pays for a whole
+    // number of months, such as a wealth worked out here for 20 years, m
+    // may come out a hair below it. The count is settled on the sum itself,
+    // month by month, to within its rounding: the month after the closed
+    // form's when the wealth pays for it, the one before when the wealth
+    // falls short of the closed form's own.
+    const Int64 k = toInt64(m);
+    const double q = b / a;
+    double E = 0, errE = 0;  // the sum of q^i for i < months, and its rounding
+    double p = 1, errP = 0;  // q^months, and its rounding
+    double paidAtK = 0, errAtK = 0;
+    for (Int64 months = 0; months <= k; ++months) {
+        if (months == k) paidAtK = E, errAtK = errE;
+        E += p;
+        errE += errP + kUnitRoundoff * E;
+        if (a != b) {
+            p *= q;
+            errP = errP * q + kUnitRoundoff * p;
+        }
+    }
+    // The spending of as many months as the sum has terms, X E, within the
+    // wealth.
+    auto pays = [&](double sum, double err) {
+        const double spent = spending * sum;
+        return std::isfinite(spent) && reachesWithinRounding(wealth, spent, spending * err + kUnitRoundoff * spent);
+    };
+    if (pays(E, errE)) return k + 1 < capMonths ? k + 1 : -2;
+    if (k > 0 && !pays(paidAtK, errAtK)) return k - 1;
+    return k;
 }
 
 Verdict checkSpendingPlan(const SpendingPlan& p, Int64 choice) {
