@@ -18,8 +18,8 @@
 namespace planning {
 
 // Longest horizon the two wealth plans accept or find. Their sums run month
-// by month and a solved rate evaluates them up to several hundred times;
-// twelve thousand months keep a press within a few dozen milliseconds.
+// by month and a solved rate evaluates them a few dozen times, a few hundred
+// for short plans: twelve thousand months keep a press within a frame.
 inline constexpr Int64 kMaxHorizonYears = 1000;
 inline constexpr Int64 kMaxMonths = 12 * kMaxHorizonYears;
 
@@ -32,10 +32,12 @@ double annualPercent(double monthlyFactor);
 // then the upper bound.
 Verdict checkHorizon(double years);
 
-// A monotone function of a growth factor a = 1 + rate, with its slope.
+// A monotone function of a growth factor a = 1 + rate, with its slope, and
+// the months summed to work them out.
 struct ValueSlope {
     double value = 0;
     double slope = 0;
+    Int64 months = 0;
 };
 
 // What a rate solve found: the annual rate in percent, or nothing; and, when
@@ -69,8 +71,15 @@ struct SolvedRate {
 // to its root as well.
 //
 // A root above -100% is a rate: one whose percent rounds to -100 is -100.
+//
+// `months` is the most months a value of F sums, so that no power of a in F
+// is higher. Newton's steps on F, once the first has overshot far, move ln a
+// by about 1 / months each: past a bound on the months summed, Newton on
+// ln F against ln a takes over, which reaches the band in a few dozen
+// steps. `sharesValues`: F reads a through a rounded quotient, so that
+// neighbouring factors can share one value of F.
 SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std::function<double(double)>& lnF,
-                           double target, double relTol, double start);
+                           double target, double relTol, double start, Int64 months, bool sharesValues);
 
 // ln of the sum over j = 0..n-1 of x^j y^(n-1-j), for positive x and y given
 // by their logs and n >= 1: the larger of x^(n-1) and y^(n-1) taken out, so

@@ -11,13 +11,22 @@ SpendingFactor spendingFactor(double q, Int64 months) {
     double E = 0, D = 0;
     double p = 1;   // q^i
     double dp = 0;  // i q^(i - 1)
-    for (Int64 i = 0; i < months; ++i) {
+    Int64 i = 0;
+    for (; i < months; ++i) {
+        // Below 1, q's powers soon fall under half a unit in the last place
+        // of the sums (E 2^-54 is at most that), as i q^(i - 1) does once i
+        // (1 - q) reaches 4: from then on the terms only fall and the sums
+        // stay as they are, exactly as if every term were added.
+        if (q < 1 && p < E * 0x1p-54 && dp < D * 0x1p-54 && static_cast<double>(i) * (1 - q) >= 4) break;
+        // Past the largest double the sum stays there; its slope is read
+        // nowhere beside it.
+        if (E == HUGE_VAL) return {HUGE_VAL, HUGE_VAL, i};
         E += p;
         D += dp;
         dp = dp * q + p;
         p *= q;
     }
-    return {E, D};
+    return {E, D, i};
 }
 
 double lnSpendingFactor(double lnQ, Int64 months) { return lnPowerSum(lnQ, 0, months); }
@@ -134,18 +143,18 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
             rate = solveAnnualRate(
                 [&](double aa) {
                     const SpendingFactor f = spendingFactor(b / aa, N);
-                    return ValueSlope{X * f.value, -X * b / (aa * aa) * f.slope};
+                    return ValueSlope{X * f.value, -X * b / (aa * aa) * f.slope, f.terms};
                 },
                 [&](double u) { return std::log(X) + lnSpendingFactor(std::log(b) - u, N); }, W, 0.0001,
-                b);
+                b, N, true);
         } else {
             rate = solveAnnualRate(
                 [&](double bb) {
                     const SpendingFactor f = spendingFactor(bb / a, N);
-                    return ValueSlope{X * f.value, X / a * f.slope};
+                    return ValueSlope{X * f.value, X / a * f.slope, f.terms};
                 },
                 [&](double u) { return std::log(X) + lnSpendingFactor(u - std::log(a), N); }, W, 0.0001,
-                a);
+                a, N, true);
         }
         // A rate past the largest a box holds: the return, for a wealth
         // hardly above today's withdrawal; the growth, for one far above all

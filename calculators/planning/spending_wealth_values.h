@@ -32,6 +32,7 @@ enum SpendingChoice : Int64 {
 struct SpendingFactor {
     double value = 0;
     double slope = 0;
+    Int64 terms = 0;  // terms added: fewer than months where the rest cannot change the sums
 };
 SpendingFactor spendingFactor(double q, Int64 months);
 // ln of spendingFactor(q, months).value from ln q, finite for any positive q

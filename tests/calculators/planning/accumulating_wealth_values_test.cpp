@@ -288,6 +288,29 @@ TEST(SavingPlan, HorizonSearchCountsDeposits) {
     }
 }
 
+// 1,000-year plans of 100 a month: for a wealth of 4e8 Newton's steps on the
+// wealth take some 640 steps, for 1e20 the first leaves the doubles. Each
+// rate is the root, worked out in 50-digit arithmetic.
+TEST(SavingPlan, ThousandYearRatesAreTheirRoots) {
+    struct Case {
+        double w;
+        Int64 choice;
+        double root;  // annual percent
+        const char* shown;
+    } cases[] = {
+        {4e8, kSaveReturn, 0.79036524804614042, "0.79"},
+        {4e8, kSaveGrowth, 0.79044096281211349, "0.79"},
+        {1e20, kSaveReturn, 3.6267635472927418, "3.63"},
+        {1e20, kSaveGrowth, 3.6270800917288827, "3.63"},
+    };
+    for (const Case& c : cases) {
+        const SavingPlan p = solved(plan(1000, 100, 0, 0, c.w), c.choice);
+        const double got = c.choice == kSaveReturn ? p.ret : p.growth;
+        EXPECT_NEAR(got, c.root, 1e-10) << c.w << " " << c.choice;
+        EXPECT_EQ(screens::formatNumber(got, 2), c.shown) << c.w << " " << c.choice;
+    }
+}
+
 // The horizon is the month in which the balance reaches the wealth, also
 // where the balance added up in doubles falls a hair short of it. The
 // counts are worked out apart with exact fractions: of the amounts as typed

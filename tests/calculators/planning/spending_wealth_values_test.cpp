@@ -87,6 +87,18 @@ TEST(SpendingPlan, HorizonIsTheMonthsTheWealthPaysFor) {
     }
 }
 
+// A 1,000-year plan of 100 a month for a wealth of 4e8: Newton's steps on
+// the wealth take some 700 steps. Each rate is the root, worked out in
+// 50-digit arithmetic.
+TEST(SpendingPlan, ThousandYearRatesAreTheirRoots) {
+    const SpendingPlan r = solved(plan(1000, 4e8, 0, 0, 100), kSpendReturn);
+    EXPECT_NEAR(r.ret, -0.78424199285302910, 1e-10);
+    EXPECT_EQ(screens::formatNumber(r.ret, 2), "-0.78");
+    const SpendingPlan g = solved(plan(1000, 4e8, 0, 0, 100), kSpendGrowth);
+    EXPECT_NEAR(g.growth, 0.79044096281211349, 1e-10);
+    EXPECT_EQ(screens::formatNumber(g.growth, 2), "0.79");
+}
+
 TEST(SpendingPlan, FactorAgreesWithClosedFormAndSlopeWithDifferences) {
     const double qs[] = {0.5, 0.99, 1.001, 1.3};
     for (double q : qs) {
