@@ -159,6 +159,26 @@ const std::vector<Scenario>& scenarios() {
           box(5, "999999999"), okay(), shot("Results", 2), help()}},
         {"Spending", "Spending", 4,
          {box(1, "40"), box(2, "999999999"), box(3, "7"), box(4, "2"), okay(), shot("Results", 2), help()}},
+        // The slowest rate solves of the two wealth plans: 1,000 years of 100
+        // a month and 400 million, the rate of return or the growth rate
+        // (Newton's steps on the wealth alone take some 640 to 700 steps of
+        // 12,000 months).
+        {"Accumulating/Years1000", "Accumulating", 3,
+         {button("choiceButton", 3), box(1, "1000"), box(2, "100"), box(3, "0"), box(5, "400000000"), okay(),
+          shot("Return", 2)},
+         false},
+        {"Accumulating/Years1000", "Accumulating", 3,
+         {button("choiceButton", 2), box(1, "1000"), box(2, "100"), box(4, "0"), box(5, "400000000"), okay(),
+          shot("Growth", 2)},
+         false},
+        {"Spending/Years1000", "Spending", 4,
+         {button("choiceButton", 2), box(1, "1000"), box(2, "400000000"), box(4, "0"), box(5, "100"), okay(),
+          shot("Return", 2)},
+         false},
+        {"Spending/Years1000", "Spending", 4,
+         {button("choiceButton", 3), box(1, "1000"), box(2, "400000000"), box(3, "0"), box(5, "100"), okay(),
+          shot("Growth", 2)},
+         false},
         {"TaxRates", "TaxRates", 5,
          {button("choiceButton", 1), shot("Status", 1), box(1, "9999999999"), okay(), shot("Results", 2), help()}},
         {"College", "College", 6,

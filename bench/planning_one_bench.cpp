@@ -29,8 +29,8 @@ void BM_accumulatingResults(benchmark::State& state) {
 BENCHMARK(BM_accumulatingResults)->ArgsProduct({{0, 1, 2, 3, 4}, {50, 1000}});
 
 // Rates found only by bisection after Newton gives up, a target that no
-// rate meets, and a 1,000-year plan whose Newton iteration takes about 640
-// steps: the longest presses.
+// rate meets, and a 1,000-year plan on which Newton's steps on the wealth
+// alone would take about 640 steps: the longest presses.
 void BM_accumulatingSlowest(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;

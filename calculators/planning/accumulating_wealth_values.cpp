@@ -45,29 +45,130 @@ constexpr double kLowestLogFactor = -1e6;
 // it has no annual rate to show.
 double logFactorTop() { return std::log(monthlyFactor(DBL_MAX)); }
 
+// Months that Newton's steps on F may sum before the steps on ln F take
+// over: about 25 steps of a 1,000-year plan (well under a millisecond), and
+// every step of a plan of up to 30 years (at most some 750 steps of 360
+// months), however many it takes.
+constexpr Int64 kMonthsBeforeLogSteps = 300000;
+// Values of F the bisection takes, about: from the width of its range down
+// to kLogResolution.
+constexpr Int64 kBisectionValues = 64;
+// Steps on ln F at most. ln F is convex in ln a and nearly straight where
+// the sums are long: from any point a few dozen steps reach the band.
+constexpr int kLogSteps = 100;
+// Steps on ln F inside the band at most: from the band's edge, Newton's
+// steps reach the root to the last digits in three or four.
+constexpr int kStepsOnToRoot = 8;
+
+// The plan's F (with its slope) and ln F as functions of the factor a and of
+// u = ln a, the target, the most months a value of F sums, and whether
+// neighbouring factors can share one value of F.
+struct Problem {
+    const std::function<ValueSlope(double)>& f;
+    const std::function<double(double)>& lnF;
+    double target;
+    Int64 months;
+    bool sharesValues;
+};
+
+// Newton on ln F against u = ln a, from `from`, until F itself comes within
+// the band: the factor where it does, or nothing. F is a sum of powers of a
+// with positive coefficients, so ln F is convex in u: after its first step
+// each one comes nearer the target, and one that does not ends the search.
+// Where F or its slope passes the largest double, ln F comes from its logs
+// and its slope is taken as `months`, the highest power in F: taken too
+// steep, a step from above the target cannot pass the root.
+std::optional<double> logNewton(const Problem& pb, const std::function<bool(double)>& close, double from) {
+    const double lnTarget = std::log(pb.target);
+    double a = from, F = 0;  // the factor last tried and F there
+    double rising = 0;       // the sign of F's slope, once known
+    auto sample = [&](double u) {
+        a = std::exp(u);
+        const ValueSlope v = pb.f(a);
+        F = v.value;
+        const double lnAt = F == HUGE_VAL ? pb.lnF(u) : std::log(F);
+        if (std::isfinite(v.slope) && F < HUGE_VAL) {
+            if (v.slope != 0) rising = v.slope > 0 ? 1 : -1;
+            return roots::Sample{lnAt - lnTarget, a * v.slope / F};
+        }
+        return roots::Sample{lnAt - lnTarget, rising * static_cast<double>(pb.months)};
+    };
+    // Inside the band the steps go on to the root itself while they come
+    // nearer, so that toRoot starts next to it: F's slope may have passed
+    // the largest double there, and toRoot would then have no Newton step
+    // to guide it.
+    double lastMiss = HUGE_VAL;
+    std::optional<double> inBand;  // the last factor inside the band
+    int stepsInBand = 0;
+    const std::optional<double> u = roots::newton(
+        sample,
+        [&](int step, double, double miss) {
+            const bool nearer = std::fabs(miss) < lastMiss;
+            lastMiss = std::fabs(miss);
+            if (close(F - pb.target)) {
+                if ((inBand && !nearer) || ++stepsInBand > kStepsOnToRoot) return roots::Judgement::Accept;
+                inBand = a;
+                return roots::Judgement::Continue;
+            }
+            if (step >= 2 && !nearer) return roots::Judgement::GiveUp;
+            return roots::Judgement::Continue;
+        },
+        {.start = std::log(from), .tests = kLogSteps});
+    if (u) return a;
+    return inBand;
+}
+
 // Newton, then bisection on F: the factor at which F meets the target,
 // carried from the point the tolerance accepts on to the root it stands for.
-std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)>& f, double target, double relTol,
-                                          double start) {
+//
+// Newton's steps on F are slow where its first step overshoots far: each
+// later one then moves ln a by about 1 / months, some 640 steps of 12,000
+// months for a 1,000-year plan. Once they have summed
+// kMonthsBeforeLogSteps months, steps on ln F take over; should those find
+// nothing, the steps on F go on from where they stood, as if never paused.
+// Where the steps on F find nothing and the bisection would pass that many
+// months, steps on ln F from the start go first, unless neighbouring
+// factors can share F's value: several of them may then meet the target
+// exactly, and the bisection, which is fast enough, keeps landing on the
+// one it always has. Either way the point accepted lies in the band.
+std::optional<double> solveMonotoneFactor(const Problem& pb, double relTol, double start) {
+    const double target = pb.target;
     const double tol = relTol * target;
     auto close = [tol](double miss) { return std::fabs(miss) <= tol; };
+    Int64 summed = 0;  // months summed by the steps on F
     auto sample = [&](double factor) {
-        const ValueSlope v = f(factor);
+        const ValueSlope v = pb.f(factor);
+        summed += v.months;
         return roots::Sample{v.value - target, v.slope};
     };
 
     double lastMiss = HUGE_VAL;
-    std::optional<double> x = roots::newton(
-        sample,
-        [&](int step, double, double miss) {
-            if (close(miss)) return roots::Judgement::Accept;
-            if (step >= 2 && !(std::fabs(miss) < lastMiss)) return roots::Judgement::GiveUp;
-            lastMiss = std::fabs(miss);
-            return roots::Judgement::Continue;
-        },
-        {.start = start, .tests = kNewtonSteps, .floor = 0, .halveAtFloor = false});
+    int tested = 0;  // points judged before the pause
+    std::optional<double> paused;
+    auto rule = [&](int step, double at, double miss) {
+        step += tested;
+        if (close(miss)) return roots::Judgement::Accept;
+        if (step >= 2 && !(std::fabs(miss) < lastMiss)) return roots::Judgement::GiveUp;
+        if (!paused && summed > kMonthsBeforeLogSteps) {
+            paused = at;
+            tested = step;
+            return roots::Judgement::GiveUp;
+        }
+        lastMiss = std::fabs(miss);
+        return roots::Judgement::Continue;
+    };
+    const roots::NewtonPlan plan{.start = start, .tests = kNewtonSteps, .floor = 0, .halveAtFloor = false};
+    std::optional<double> x = roots::newton(sample, rule, plan);
+    if (!x && paused) {
+        x = logNewton(pb, close, *paused);
+        if (!x)
+            x = roots::newton(sample, rule,
+                              {.start = *paused, .tests = kNewtonSteps - tested, .floor = 0, .halveAtFloor = false});
+    }
+    if (!x && !paused && !pb.sharesValues && summed + kBisectionValues * pb.months > kMonthsBeforeLogSteps)
+        x = logNewton(pb, close, start);
     if (!x) {
-        auto missAt = [&](double u) { return f(std::exp(u)).value - target; };
+        auto missAt = [&](double u) { return pb.f(std::exp(u)).value - target; };
         const std::optional<double> u = roots::bisect(
             missAt, close, {.grid = {-kLogRateSpan, kLogRateSpan}, .firstInBand = false, .width = kLogResolution});
         // Where the sums overflow the bracket closes on a jump, not on a root.
@@ -84,10 +185,10 @@ std::optional<double> solveMonotoneFactor(const std::function<ValueSlope(double)
 }  // namespace
 
 SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std::function<double(double)>& lnF,
-                           double target, double relTol, double start) {
+                           double target, double relTol, double start, Int64 months, bool sharesValues) {
     // A root above -100% is shown as its percent rounds, -100 itself where
     // 1 + r is below what the percent can tell from 0.
-    if (const std::optional<double> a = solveMonotoneFactor(f, target, relTol, start)) {
+    if (const std::optional<double> a = solveMonotoneFactor({f, lnF, target, months, sharesValues}, relTol, start)) {
         const double annual = annualPercent(*a);
         if (std::isfinite(annual)) return {annual};
     }
@@ -138,11 +239,14 @@ double lnSavingFactor(double lnA, double lnB, Int64 months) {
 SavingFactor savingFactor(double a, double b, Int64 months) {
     // Month by month: T(n) = a (T(n - 1) + b^(n - 1)), the balance a month
     // after the n-th deposit; the slopes follow the same recurrence. Every
-    // term is positive, so an overflow gives infinity and never NaN.
+    // term is positive, so an overflow gives infinity and never NaN; and
+    // once T has overflowed it stays there, and the slopes, which nobody
+    // reads beside an infinite value, are taken to overflow with it.
     double T = 0, dR = 0, dG = 0;
     double p = 1;   // b^(n - 1)
     double dp = 0;  // its derivative, (n - 1) b^(n - 2)
     for (Int64 n = 1; n <= months; ++n) {
+        if (T == HUGE_VAL) return {HUGE_VAL, HUGE_VAL, HUGE_VAL};
         dR = T + p + a * dR;
         dG = a * (dG + dp);
         T = a * (T + p);
@@ -152,15 +256,29 @@ SavingFactor savingFactor(double a, double b, Int64 months) {
     return {T, dR, dG};
 }
 
+bool reachesWithinRounding(double value, double target, double rounding) {
+    return !(target - value > rounding + kUnitRoundoff * (value + target));
+}
+
 Int64 monthsToReach(double saving, double a, double b, double wealth) {
     double B = saving;  // the balance just after today's deposit
     double deposit = saving;
+    // Added up in doubles, the balance can fall a hair short of a target it
+    // meets: 49 deposits of 1485.10 sum to 72,769.90 less 1.5e-11. errB
+    // bounds the rounding of the sum so far and errDeposit that of the
+    // deposit, each operation rounding by at most kUnitRoundoff of its
+    // result; the two amounts were rounded once more when typed. Within all
+    // that, the target is reached.
+    double errB = 0, errDeposit = 0;
     Int64 n = 0;
-    while (wealth > B) {
+    while (!reachesWithinRounding(B, wealth, errB)) {
         if (n == kMaxMonths) return -1;
         ++n;
         deposit *= b;
-        B = B * a + deposit;
+        errDeposit = errDeposit * b + kUnitRoundoff * deposit;
+        const double grown = B * a;
+        B = grown + deposit;
+        errB = errB * a + kUnitRoundoff * (grown + B) + errDeposit;
     }
     return n;
 }
@@ -233,9 +351,9 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         const SolvedRate growth = solveAnnualRate(
             [&](double bb) {
                 const SavingFactor f = savingFactor(a, bb, N);
-                return ValueSlope{X * f.value, X * f.slopeG};
+                return ValueSlope{X * f.value, X * f.slopeG, N};
             },
-            [&](double u) { return std::log(X) + lnSavingFactor(std::log(a), u, N); }, W, 0.001, a);
+            [&](double u) { return std::log(X) + lnSavingFactor(std::log(a), u, N); }, W, 0.001, a, N, false);
         if (growth.pastLargest) return {5, "Please choose a smaller wealth at the end of the horizon."};
         if (!growth.annual) return {5, "No growth rate of saving can be found that gives this wealth."};
         p.growth = *growth.annual;
@@ -245,9 +363,9 @@ Verdict solveSavingPlan(SavingPlan& p, Int64 choice) {
         const SolvedRate ret = solveAnnualRate(
             [&](double aa) {
                 const SavingFactor f = savingFactor(aa, b, N);
-                return ValueSlope{X * f.value, X * f.slopeR};
+                return ValueSlope{X * f.value, X * f.slopeR, N};
             },
-            [&](double u) { return std::log(X) + lnSavingFactor(u, std::log(b), N); }, W, 0.001, b);
+            [&](double u) { return std::log(X) + lnSavingFactor(u, std::log(b), N); }, W, 0.001, b, N, false);
         if (ret.pastLargest) return {5, "Please choose a smaller wealth at the end of the horizon."};
         if (!ret.annual) return {5, "No rate of return can be found that gives this wealth."};
         p.ret = *ret.annual;

@@ -7,6 +7,7 @@
 //
 // Spending Wealth shares the horizon checks, the monthly rates and the rate
 // solver declared here.
+#include <cfloat>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@
 namespace planning {
 
 // Longest horizon the two wealth plans accept or find. Their sums run month
-// by month and a solved rate evaluates them up to several hundred times;
-// twelve thousand months keep a press within a few dozen milliseconds.
+// by month and a solved rate evaluates them a few dozen times, a few hundred
+// for short plans: twelve thousand months keep a press within a frame.
 inline constexpr Int64 kMaxHorizonYears = 1000;
 inline constexpr Int64 kMaxMonths = 12 * kMaxHorizonYears;
 
@@ -31,10 +32,12 @@ double annualPercent(double monthlyFactor);
 // then the upper bound.
 Verdict checkHorizon(double years);
 
-// A monotone function of a growth factor a = 1 + rate, with its slope.
+// A monotone function of a growth factor a = 1 + rate, with its slope, and
+// the months summed to work them out.
 struct ValueSlope {
     double value = 0;
     double slope = 0;
+    Int64 months = 0;
 };
 
 // What a rate solve found: the annual rate in percent, or nothing; and, when
@@ -68,8 +71,15 @@ struct SolvedRate {
 // to its root as well.
 //
 // A root above -100% is a rate: one whose percent rounds to -100 is -100.
+//
+// `months` is the most months a value of F sums, so that no power of a in F
+// is higher. Newton's steps on F, once the first has overshot far, move ln a
+// by about 1 / months each: past a bound on the months summed, Newton on
+// ln F against ln a takes over, which reaches the band in a few dozen
+// steps. `sharesValues`: F reads a through a rounded quotient, so that
+// neighbouring factors can share one value of F.
 SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std::function<double(double)>& lnF,
-                           double target, double relTol, double start);
+                           double target, double relTol, double start, Int64 months, bool sharesValues);
 
 // ln of the sum over j = 0..n-1 of x^j y^(n-1-j), for positive x and y given
 // by their logs and n >= 1: the larger of x^(n-1) and y^(n-1) taken out, so
@@ -104,9 +114,20 @@ SavingFactor savingFactor(double a, double b, Int64 months);
 // positive a and b where the sum itself overflows or underflows.
 double lnSavingFactor(double lnA, double lnB, Int64 months);
 
+// Rounding of one operation on doubles, relative to its result.
+inline constexpr double kUnitRoundoff = DBL_EPSILON / 2;
+
+// Whether the positive `value` reaches `target`, one of them added up in
+// doubles: where `rounding`, a bound on the rounding of the one added up,
+// and that of the two amounts typed (the wealth and the monthly amount the
+// sum is a multiple of) could make up the difference, it does. The horizon
+// searches of both wealth plans.
+bool reachesWithinRounding(double value, double target, double rounding);
+
 // Months of the horizon search: n steps of a month of return and the next
-// deposit until the balance just after a deposit reaches the wealth; -1 when
-// it is not reached within kMaxMonths.
+// deposit until the balance just after a deposit reaches the wealth, to
+// within the rounding of adding it up; -1 when it is not reached within
+// kMaxMonths.
 Int64 monthsToReach(double saving, double a, double b, double wealth);
 
 // The validation of the typed quantities in the calculator's order; the

@@ -11,19 +11,29 @@ SpendingFactor spendingFactor(double q, Int64 months) {
     double E = 0, D = 0;
     double p = 1;   // q^i
     double dp = 0;  // i q^(i - 1)
-    for (Int64 i = 0; i < months; ++i) {
+    Int64 i = 0;
+    for (; i < months; ++i) {
+        // Below 1, q's powers soon fall under half a unit in the last place
+        // of the sums (E 2^-54 is at most that), as i q^(i - 1) does once i
+        // (1 - q) reaches 4: from then on the terms only fall and the sums
+        // stay as they are, exactly as if every term were added.
+        if (q < 1 && p < E * 0x1p-54 && dp < D * 0x1p-54 && static_cast<double>(i) * (1 - q) >= 4) break;
+        // Past the largest double the sum stays there; its slope is read
+        // nowhere beside it.
+        if (E == HUGE_VAL) return {HUGE_VAL, HUGE_VAL, i};
         E += p;
         D += dp;
         dp = dp * q + p;
         p *= q;
     }
-    return {E, D};
+    return {E, D, i};
 }
 
 double lnSpendingFactor(double lnQ, Int64 months) { return lnPowerSum(lnQ, 0, months); }
 
 Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
-    const double cap = static_cast<double>(12 * (kMaxHorizonYears + 1));
+    const Int64 capMonths = 12 * (kMaxHorizonYears + 1);
+    const double cap = static_cast<double>(capMonths);
     double m = 0;
     const double lnq = std::log(b) - std::log(a);
     if (a == b || lnq == 0) {
@@ -37,7 +47,35 @@ Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
         m = std::log(arg) / lnq;
     }
     if (!(m < cap)) return -2;
-    return toInt64(m);
+    // The logarithms lose a few digits: where the wealth pays for a whole
+    // number of months, such as a wealth worked out here for 20 years, m
+    // may come out a hair below it. The count is settled on the sum itself,
+    // month by month, to within its rounding: the month after the closed
+    // form's when the wealth pays for it, the one before when the wealth
+    // falls short of the closed form's own.
+    const Int64 k = toInt64(m);
+    const double q = b / a;
+    double E = 0, errE = 0;  // the sum of q^i for i < months, and its rounding
+    double p = 1, errP = 0;  // q^months, and its rounding
+    double paidAtK = 0, errAtK = 0;
+    for (Int64 months = 0; months <= k; ++months) {
+        if (months == k) paidAtK = E, errAtK = errE;
+        E += p;
+        errE += errP + kUnitRoundoff * E;
+        if (a != b) {
+            p *= q;
+            errP = errP * q + kUnitRoundoff * p;
+        }
+    }
+    // The spending of as many months as the sum has terms, X E, within the
+    // wealth.
+    auto pays = [&](double sum, double err) {
+        const double spent = spending * sum;
+        return std::isfinite(spent) && reachesWithinRounding(wealth, spent, spending * err + kUnitRoundoff * spent);
+    };
+    if (pays(E, errE)) return k + 1 < capMonths ? k + 1 : -2;
+    if (k > 0 && !pays(paidAtK, errAtK)) return k - 1;
+    return k;
 }
 
 Verdict checkSpendingPlan(const SpendingPlan& p, Int64 choice) {
@@ -105,18 +143,18 @@ Verdict solveSpendingPlan(SpendingPlan& p, Int64 choice) {
             rate = solveAnnualRate(
                 [&](double aa) {
                     const SpendingFactor f = spendingFactor(b / aa, N);
-                    return ValueSlope{X * f.value, -X * b / (aa * aa) * f.slope};
+                    return ValueSlope{X * f.value, -X * b / (aa * aa) * f.slope, f.terms};
                 },
                 [&](double u) { return std::log(X) + lnSpendingFactor(std::log(b) - u, N); }, W, 0.0001,
-                b);
+                b, N, true);
         } else {
             rate = solveAnnualRate(
                 [&](double bb) {
                     const SpendingFactor f = spendingFactor(bb / a, N);
-                    return ValueSlope{X * f.value, X / a * f.slope};
+                    return ValueSlope{X * f.value, X / a * f.slope, f.terms};
                 },
                 [&](double u) { return std::log(X) + lnSpendingFactor(u - std::log(a), N); }, W, 0.0001,
-                a);
+                a, N, true);
         }
         // A rate past the largest a box holds: the return, for a wealth
         // hardly above today's withdrawal; the growth, for one far above all

@@ -32,6 +32,7 @@ enum SpendingChoice : Int64 {
 struct SpendingFactor {
     double value = 0;
     double slope = 0;
+    Int64 terms = 0;  // terms added: fewer than months where the rest cannot change the sums
 };
 SpendingFactor spendingFactor(double q, Int64 months);
 // ln of spendingFactor(q, months).value from ln q, finite for any positive q
@@ -39,8 +40,10 @@ SpendingFactor spendingFactor(double q, Int64 months);
 double lnSpendingFactor(double lnQ, Int64 months);
 
 // Whole months the wealth pays for, from the closed form of the geometric
-// sum, truncated toward zero; a and b are the monthly factors of the return
-// and of the spending growth. Returns -1 when the wealth is never used up
+// sum, truncated toward zero, and settled on the sum itself where the wealth
+// pays for a whole number of months to within the rounding of adding it up;
+// a and b are the monthly factors of the return and of the spending growth.
+// Returns -1 when the wealth is never used up
 // (the return outpaces the growing spending for ever) and -2 when it lasts
 // more than kMaxHorizonYears.
 Int64 monthsOfSpending(double wealth, double spending, double a, double b);

@@ -835,6 +835,28 @@ TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
     EXPECT_GT(empty, 0);
 }
 
+// The two wealth plans alone, typing only a few texts: among their results
+// the rates solved over 1,000 years for a wealth of 400 million, the
+// slowest solves they have, and the horizon of 1485.10 a month for
+// 72,769.90.
+TEST(RandomInputWealthPlans, ReachThousandYearRates) {
+    int solved = 0;
+    for (unsigned seed : {3u, 4u}) {
+        RandomWalk walk(seed, {Driven{"Accumulating", calc::Accumulating}, Driven{"Spending", calc::Spending}},
+                        {"1000", "100", "0", "400000000", "1485.10", "72769.90"}, true);
+        walk.traced = false;
+        walk.goal = [](const MainWindow& w) {
+            const bool rate = w.gWindow == 2 && (w.gChoice == 2 || w.gChoice == 3);
+            return rate && ((w.gProgram == calc::Accumulating && w.gFV == 1000) ||
+                            (w.gProgram == calc::Spending && w.gM == 1000));
+        };
+        const std::vector<std::string> findings = walk.run(2500);
+        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+        solved += walk.reached;
+    }
+    EXPECT_GT(solved, 0);
+}
+
 // Retirement Planner alone, typing only 0, 100 and 100000: spending of
 // 100,000 that grows 1001-fold a year to age 100 ends at 1.1e308, and
 // wealth at -1.1e308. Among its charts are those whose y range, times its

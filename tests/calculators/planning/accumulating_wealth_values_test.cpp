@@ -288,6 +288,66 @@ TEST(SavingPlan, HorizonSearchCountsDeposits) {
     }
 }
 
+// 1,000-year plans of 100 a month: for a wealth of 4e8 Newton's steps on the
+// wealth take some 640 steps, for 1e20 the first leaves the doubles. Each
+// rate is the root, worked out in 50-digit arithmetic.
+TEST(SavingPlan, ThousandYearRatesAreTheirRoots) {
+    struct Case {
+        double w;
+        Int64 choice;
+        double root;  // annual percent
+        const char* shown;
+    } cases[] = {
+        {4e8, kSaveReturn, 0.79036524804614042, "0.79"},
+        {4e8, kSaveGrowth, 0.79044096281211349, "0.79"},
+        {1e20, kSaveReturn, 3.6267635472927418, "3.63"},
+        {1e20, kSaveGrowth, 3.6270800917288827, "3.63"},
+    };
+    for (const Case& c : cases) {
+        const SavingPlan p = solved(plan(1000, 100, 0, 0, c.w), c.choice);
+        const double got = c.choice == kSaveReturn ? p.ret : p.growth;
+        EXPECT_NEAR(got, c.root, 1e-10) << c.w << " " << c.choice;
+        EXPECT_EQ(screens::formatNumber(got, 2), c.shown) << c.w << " " << c.choice;
+    }
+}
+
+// The horizon is the month in which the balance reaches the wealth, also
+// where the balance added up in doubles falls a hair short of it. The
+// counts are worked out apart with exact fractions: of the amounts as typed
+// where both rates are 0, else of the doubles the plan holds (the monthly
+// factors a and b written out, the wealth a double at or just below the
+// exact balance after the deposit of month `months` + 1).
+TEST(SavingPlan, HorizonIsTheMonthTheBalanceReachesTheWealth) {
+    struct Typed {
+        double x, growth, ret, w;
+        Int64 months;
+    } typed[] = {
+        {1485.10, 0, 0, 72769.90, 48},  // 49 deposits; the sum of doubles is 1.5e-11 short
+        {100, 0, 0, 12000, 119},
+        {100, 5, 7, 21529.41, 120},
+        {0.1, 0, 0, 12, 119},    // 120 deposits; the doubles add up to 12 less 1.8e-14
+        {0.3, 0, 0, 3.6, 11},    // 12 deposits; as doubles 12 x 0.3 falls 2.2e-16 short of 3.6
+        {250, 0, 0, 3000.01, 12},  // a cent more than 12 deposits: the 13th
+    };
+    for (const Typed& c : typed)
+        EXPECT_EQ(solved(plan(0, c.x, c.growth, c.ret, c.w), kSaveHorizon).horizon, static_cast<double>(c.months) / 12)
+            << c.x << " " << c.w;
+
+    struct Exact {
+        double x, a, b, w;
+        Int64 months;
+    } exact[] = {
+        // Growth 5%, return 8%: the balance after 42 deposits, rounded down.
+        {3118.28, 0x1.01a5a91ce768ep+0, 0x1.010b0074691ecp+0, 0x1.3d39a034f4d31p+17, 41},
+        // 1e-12 of it more: the next month, whatever the rounding.
+        {3118.28, 0x1.01a5a91ce768ep+0, 0x1.010b0074691ecp+0, 162419.25161626184, 42},
+        // Return 6%, 264 deposits.
+        {3541.71, 0x1.013efff27d61ep+0, 1, 0x1.ce7e8b9dbe2efp+20, 263},
+        {3541.71, 0x1.013efff27d61ep+0, 1, 1894376.7260133456, 264},
+    };
+    for (const Exact& c : exact) EXPECT_EQ(monthsToReach(c.x, c.a, c.b, c.w), c.months) << c.w;
+}
+
 struct Rejected {
     SavingPlan p;
     Int64 choice;

@@ -58,6 +58,47 @@ TEST(SpendingPlan, HorizonIsTruncatedToMonthsThenToYears) {
     EXPECT_EQ(solved(plan(0, 11999, 0, 0, 1000), kSpendHorizon).horizon, 0.0);
 }
 
+// The months a wealth pays for, also where the logarithms of the closed
+// form fall a hair short of a whole month: a wealth worked out for a whole
+// number of years gives those years back. The counts are worked out apart
+// with exact fractions of the doubles the plan holds (q = b / a rounded,
+// as the sum takes it).
+TEST(SpendingPlan, HorizonIsTheMonthsTheWealthPaysFor) {
+    struct Case {
+        double x, ret, growth;
+        Int64 years;  // the wealth worked out for this horizon, or 0
+        double w;
+        Int64 months;
+    } cases[] = {
+        {3000, 7, 2, 0, 464316.81, 240},
+        {1000, 0, 0, 0, 119999, 119},
+        {3000, 7, 2, 0, 500000, 272},
+        {3500, 8, 1, 20, 463977.8752398119, 240},  // the closed form gives 239.99999999999997
+        {3500, 8, 1, 0, 463977.8752393478, 239},   // 1e-12 of it less
+        {1000, 4, 0, 1, 11786.963563782896, 12},   // the closed form: 11.999999999999998
+        {1000, 4, 0, 0, 11786.963563771107, 11},
+    };
+    for (const Case& c : cases) {
+        if (c.years > 0) {
+            EXPECT_EQ(solved(plan(static_cast<double>(c.years), 0, c.ret, c.growth, c.x), kSpendWealth).wealth, c.w);
+            EXPECT_EQ(solved(plan(0, c.w, c.ret, c.growth, c.x), kSpendHorizon).horizon, static_cast<double>(c.years));
+        }
+        EXPECT_EQ(monthsOfSpending(c.w, c.x, monthlyFactor(c.ret), monthlyFactor(c.growth)), c.months) << c.w;
+    }
+}
+
+// A 1,000-year plan of 100 a month for a wealth of 4e8: Newton's steps on
+// the wealth take some 700 steps. Each rate is the root, worked out in
+// 50-digit arithmetic.
+TEST(SpendingPlan, ThousandYearRatesAreTheirRoots) {
+    const SpendingPlan r = solved(plan(1000, 4e8, 0, 0, 100), kSpendReturn);
+    EXPECT_NEAR(r.ret, -0.78424199285302910, 1e-10);
+    EXPECT_EQ(screens::formatNumber(r.ret, 2), "-0.78");
+    const SpendingPlan g = solved(plan(1000, 4e8, 0, 0, 100), kSpendGrowth);
+    EXPECT_NEAR(g.growth, 0.79044096281211349, 1e-10);
+    EXPECT_EQ(screens::formatNumber(g.growth, 2), "0.79");
+}
+
 TEST(SpendingPlan, FactorAgreesWithClosedFormAndSlopeWithDifferences) {
     const double qs[] = {0.5, 0.99, 1.001, 1.3};
     for (double q : qs) {
