@@ -3,7 +3,9 @@
 // (a present value equal to the price over a stretch, rates near -100%).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,16 @@ double bisect(const std::vector<CashFlow>& flows, double price, double a, double
     return (a + b) / 2;
 }
 
+// A cash flow and price, the rates the sentence shows and their roots
+// worked out apart, in percent.
+struct RateCase {
+    const char* name;
+    std::vector<CashFlow> flows;
+    double price;
+    std::vector<std::string> shown;
+    std::vector<double> roots;
+};
+
 class ImplicitReturnResults : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -64,6 +76,23 @@ protected:
         w->gBoxVal(41) = price;
         flows_ = flows;
         price_ = price;
+    }
+
+    // The case entered and solved: as many rates as it has roots, each
+    // shown as given and within tol(root) of its root. false where the
+    // count differs.
+    bool expectRates(const RateCase& c, const std::function<double(double)>& tol) {
+        enter(c.flows, c.price);
+        IRRResults(*w);
+        EXPECT_EQ(w->gCheck, -1);
+        EXPECT_EQ(w->gK, static_cast<Int64>(c.shown.size()));
+        if (w->gCheck != -1 || w->gK != static_cast<Int64>(c.shown.size())) return false;
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            const double rate = w->gAlph(static_cast<Int64>(i) + 1);
+            EXPECT_EQ(screens::formatNumber(rate, 2), c.shown[i]);
+            EXPECT_NEAR(rate, c.roots[i], tol(c.roots[i]));
+        }
+        return true;
     }
 
     // Every curve point is the present value at its whole percent.
@@ -148,14 +177,7 @@ TEST_F(ImplicitReturnResults, NegativeRateWidensTheAxisDownward) {
 // the value is a polynomial; its roots from the quadratic formula, or
 // checked with exact rationals, to 20 digits with mpmath).
 TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
-    struct Case {
-        const char* name;
-        std::vector<CashFlow> flows;
-        double price;
-        std::vector<std::string> shown;
-        std::vector<double> roots;  // percent
-    };
-    const Case cases[] = {
+    const RateCase cases[] = {
         // 100 x^2 - 230 x + 132 = 0: x = 1 / 1.1 and 1 / 1.2.
         {"two textbook rates", {{1, 230}, {2, -132}}, 100, {"10.00", "20.00"}, {10, 20}},
         // 123.2 x^2 - 222 x + 100 = 0: x = 1 / 1.1 and 1 / 1.12. Between
@@ -198,20 +220,11 @@ TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
         {"a double root at -99.5%", {{1, 400}, {2, -1}}, 40000, {"-99.50"}, {-99.5}},
         {"a peak at -99.5% a hair below the price", {{1, 400}, {2, -1}}, 40000.001, {}, {}},
     };
-    for (const Case& c : cases) {
+    for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        enter(c.flows, c.price);
-        IRRResults(*w);
-        ASSERT_EQ(w->gCheck, -1);
-        EXPECT_EQ(w->gK, static_cast<Int64>(c.shown.size()));
-        if (w->gK != static_cast<Int64>(c.shown.size())) continue;
-        for (std::size_t i = 0; i < c.shown.size(); ++i) {
-            const Int64 k = static_cast<Int64>(i) + 1;
-            EXPECT_EQ(screens::formatNumber(w->gAlph(k), 2), c.shown[i]);
-            // The typed amounts are decimals, not doubles: about 1e-9
-            // percentage points of root moves with their rounding.
-            EXPECT_NEAR(w->gAlph(k), c.roots[i], 1e-7);
-        }
+        // The typed amounts are decimals, not doubles: about 1e-9
+        // percentage points of root moves with their rounding.
+        expectRates(c, [](double) { return 1e-7; });
     }
 }
 
@@ -222,14 +235,7 @@ TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
 // point a whole percent up to 1,000 percent wide, and past that an even
 // step that keeps the points within the 1,000 the arrays hold.
 TEST_F(ImplicitReturnResults, EveryRateAboveMinusHundredPercent) {
-    struct Case {
-        const char* name;
-        std::vector<CashFlow> flows;
-        double price;
-        std::vector<std::string> shown;
-        std::vector<double> roots;  // percent
-    };
-    const Case cases[] = {
+    const RateCase cases[] = {
         {"a tenfold return", {{1, 10}}, 1, {"900.00"}, {100 * (10.0 / 1 - 1)}},
         {"just past the scan", {{1, 601}}, 100, {"501.00"}, {100 * (601.0 / 100 - 1)}},
         {"a near-total loss", {{1, 0.99}}, 100, {"-99.01"}, {100 * (0.99 / 100 - 1)}},
@@ -240,18 +246,12 @@ TEST_F(ImplicitReturnResults, EveryRateAboveMinusHundredPercent) {
         // 1 + r = 1e-20: the rate is a hair above -100%.
         {"a hair above -100%", {{1, 1}}, 1e20, {"-100.00"}, {100 * (1e-20 - 1)}},
     };
-    for (const Case& c : cases) {
+    for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
-        enter(c.flows, c.price);
-        IRRResults(*w);
-        ASSERT_EQ(w->gCheck, -1);
-        ASSERT_EQ(w->gK, static_cast<Int64>(c.shown.size()));
-        for (std::size_t i = 0; i < c.shown.size(); ++i) {
-            const double rate = w->gAlph(static_cast<Int64>(i) + 1);
-            EXPECT_EQ(screens::formatNumber(rate, 2), c.shown[i]);
-            EXPECT_NEAR(rate, c.roots[i], 1e-12 * std::max(1.0, std::fabs(c.roots[i])));
-            EXPECT_GE(rate, graphModule.gMinPlotX(1));
-            EXPECT_LE(rate, graphModule.gMaxPlotX(1));
+        if (!expectRates(c, [](double root) { return 1e-12 * std::max(1.0, std::fabs(root)); })) continue;
+        for (Int64 k = 1; k <= w->gK; ++k) {
+            EXPECT_GE(w->gAlph(k), graphModule.gMinPlotX(1));
+            EXPECT_LE(w->gAlph(k), graphModule.gMaxPlotX(1));
         }
         ASSERT_GT(w->gNum, 1);
         EXPECT_LE(w->gNum, 1000);
