@@ -33,6 +33,23 @@ double interestShare(double amount, double R, double K, double X, double& error)
     return std::copysign(std::exp(lnR + lnA - lnK - lnX), R);
 }
 
+// Rates a period below this in size take the duration's form without
+// cancelling: above it the closed form's loss, some 2^-52 / ip^2 of a period
+// from the digits of ip that 1 + ip drops, stays below 1e-12 of a period.
+constexpr double kNearZeroRate = 1e-2;
+
+// (e^-x - 1 + x) / x^2, to the last digits also near 0, where its series
+// 1/2 - x/6 + x^2/24 - ... is summed.
+double expm1Rest(double x) {
+    if (std::fabs(x) > 1) return (std::expm1(-x) + x) / (x * x);
+    double term = 0.5, sum = 0;
+    for (int k = 2; k < 40 && sum + term != sum; ++k) {
+        sum += term;
+        term *= -x / (k + 1);
+    }
+    return sum;
+}
+
 }  // namespace
 
 double annuityFactor(double i, double N) { return i == 0 ? N : -std::expm1(-N * std::log1p(i)) / i; }
@@ -105,22 +122,20 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     const double ip = 0.01 * R / K;
     double years = 0;
     bool inexact = false;
-    if (std::fabs(ip) < 1e-6) {
+    if (std::fabs(ip) < kNearZeroRate) {
         // The closed form below subtracts terms of order N / ip that cancel
-        // almost wholly; at such rates the same value is summed payment by
-        // payment: sum t X v^t / amount + N (1 - X sum v^t / amount).
-        const double lg = std::log1p(ip);
-        double weighted = 0, plain = 0;
-        for (double t = 1; t <= N; ++t) {
-            const double v = std::exp(-t * lg);
-            weighted += t * v;
-            plain += v;
-        }
-        years = (X * weighted / amount + N * (1 - X * plain / amount)) / K;
+        // almost wholly, and 1 + ip has lost the last digits of ip; near 0
+        // the same value is N - (X / amount) W, with W = sum (N - t) v^t
+        // (v = e^-u, u = ln(1 + ip)) written without cancelling:
+        // W = v (N^2 h(N u) - N h(u)) / ((e^-u - 1) / u)^2, h(x) = (e^-x - 1 + x) / x^2.
+        const double u = std::log1p(ip);
+        const double slope = u == 0 ? -1 : std::expm1(-u) / u;
+        const double W = std::exp(-u) * (N * N * expm1Rest(N * u) - N * expm1Rest(u)) / (slope * slope);
+        years = (N - (X / amount) * W) / K;
         // The payments' shares add up to about 1 when they repay the amount;
         // a billion times that (one that repays a loan many times over)
         // leaves the difference to rounding.
-        inexact = !(X * plain / amount <= 1e9);
+        inexact = !(X * annuityFactor(ip, N) / amount <= 1e9);
     } else {
         const double head = (X / amount) * (1 + ip);
         const double paid = N * X / (ip * amount);
