@@ -216,8 +216,9 @@ TEST_F(BondResults, AYieldOnlyWhereThePriceIsMet) {
         {"a true double root", 1, 2, 400, -800, 100, 100, 100},
         {"just under the peak: v = 0.5 +- 0.0005", 1, 2, 400, -800, 99.9999, 99.800199800196487, 100.20020020020353},
         {"peaks at 8,008.37494 at 22.743997% a year", 12, 36, 570.02, -13305.02, 8008.38, NAN, NAN},
-        // Among the subnormal doubles the sum 2c + M is 0, the price within
-        // 0.0001 of it, and the value peaks at c / 4 = 1.0005e-321.
+        // Among the subnormal doubles the sum 2c + M is the smallest double,
+        // the price within 0.0001 of it, and the value peaks at
+        // c^2 / (4 |c + M|) = 1.0017e-321.
         {"subnormal, within 0.0001 of the sum", 1, 2, 4e-321, -8e-321, 1.1e-321, NAN, NAN},
     };
     for (const auto& k : cases) {
