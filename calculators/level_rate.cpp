@@ -138,8 +138,8 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
 // within its own rounding: a few units in the last place of each part, with
 // the rounding of n ln(1 + r), which the power turns into a share of the
 // part as large as n ln(1 + r) itself, and of the target; among the
-// subnormal doubles a unit of the smallest for each step, the first
-// divided by r. Where levelPrice works from logarithms (a part past the
+// subnormal doubles a unit of the smallest for each step, and the
+// payments' numerator's divided by r where it is one of them. Where levelPrice works from logarithms (a part past the
 // range of the doubles, or a power below the normal ones), their own
 // rounding decides.
 bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
@@ -147,13 +147,15 @@ bool meetsTarget(double c, double m, double n, double target, double r, double m
     if (!std::isfinite(miss)) return false;
     const double lg = -n * std::log1p(r);
     const double disc = std::exp(lg);
-    const double payments = r == 0 ? n * c : c * (-std::expm1(lg)) / r;
+    const double numerator = c * (-std::expm1(lg));
+    const double payments = r == 0 ? n * c : numerator / r;
     const double last = r == 0 ? m : m * disc;
     if (!std::isfinite(payments + last) || (r != 0 && disc < DBL_MIN))
         return judgeMiss(c, m, n, target, 0, r).sign == 0;
     const double parts = std::fabs(payments) + std::fabs(last);
-    const double rounding = u * ((2 * std::fabs(lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) +
-                            DBL_TRUE_MIN * (3 + (r == 0 ? 0 : 1 / std::fabs(r)));
+    const double smallest =
+        3 * DBL_TRUE_MIN + (r != 0 && std::fabs(numerator) < DBL_MIN ? DBL_TRUE_MIN / std::fabs(r) : 0);
+    const double rounding = u * ((2 * std::fabs(lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
     return std::fabs(miss) <= 2 * rounding;
 }
 
