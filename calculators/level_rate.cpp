@@ -134,17 +134,47 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
                          [](double sign) { return sign == 0; }, b);
 }
 
-// The root that r, a rate within the tolerance, stands for: the rate shown
+// Whether levelPrice(c, m, n, r) - target, worked out as miss, is 0 to
+// within its own rounding: a few units in the last place of each part, with
+// the rounding of n ln(1 + r), which the power turns into a share of the
+// part as large as n ln(1 + r) itself, and of the target; among the
+// subnormal doubles a unit of the smallest for each step, and the
+// payments' numerator's divided by r where it is one of them. Where levelPrice works from logarithms (a part past the
+// range of the doubles, or a power below the normal ones), their own
+// rounding decides.
+bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
+    constexpr double u = DBL_EPSILON / 2;
+    if (!std::isfinite(miss)) return false;
+    const double lg = -n * std::log1p(r);
+    const double disc = std::exp(lg);
+    const double numerator = c * (-std::expm1(lg));
+    const double payments = r == 0 ? n * c : numerator / r;
+    const double last = r == 0 ? m : m * disc;
+    if (!std::isfinite(payments + last) || (r != 0 && disc < DBL_MIN))
+        return judgeMiss(c, m, n, target, 0, r).sign == 0;
+    const double parts = std::fabs(payments) + std::fabs(last);
+    const double smallest =
+        3 * DBL_TRUE_MIN + (r != 0 && std::fabs(numerator) < DBL_MIN ? DBL_TRUE_MIN / std::fabs(r) : 0);
+    const double rounding = u * ((2 * std::fabs(lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
+    return std::fabs(miss) <= 2 * rounding;
+}
+
+// The root that r, a rate found by the searches, stands for: the rate shown
 // is the root itself, not the first rate the tolerance lets through. Where
-// the plain value's own digits are too few to place the root (its logarithms
-// then find the root's rate certainly outside the tolerance), r stays.
+// the value only comes near the target where it turns, within the
+// tolerance but short of the target, there is no rate. Where the plain
+// value's own digits are too few to place the root (r then comes of the
+// logarithms and lies outside the tolerance, or they find the root's rate
+// certainly outside it), r stays.
 std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
     if (!r) return r;
     auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
+    auto miss = [&](double x) { return levelPrice(c, m, n, x) - target; };
     const std::optional<double> root = roots::toRoot(
-        [&](double x) { return roots::Sample{levelPrice(c, m, n, x) - target, levelPriceSlope(c, m, n, x)}; }, within,
-        [&](double, double miss) { return within(miss); }, *r, -1);
-    return !root || judgeMiss(c, m, n, target, tol, *root).outside ? r : root;
+        [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; }, within,
+        [&](double x, double v) { return meetsTarget(c, m, n, target, x, v); }, *r, -1);
+    if (!root) return within(miss(*r)) ? std::nullopt : r;
+    return judgeMiss(c, m, n, target, tol, *root).outside ? r : root;
 }
 
 }  // namespace

@@ -277,9 +277,10 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         // A price within 0.0001 of the undiscounted sum is taken at a yield
         // of 0, where the root shows as 0.00% too. A small bond can be that
         // close to its sum at a yield that shows (0.00091 for 0.001 in a
-        // year is 9.89%): the root then.
-        const bool atZero = std::fabs(P - N * c - M) < 0.0001 &&
-                            (!solved || std::fabs(100 * *solved * K) < screens::shownHalfUnit(0, 2));
+        // year is 9.89%): the root then; or where no yield gives the price
+        // (amounts among the subnormal doubles), at none.
+        const bool atZero = std::fabs(P - N * c - M) < 0.0001 && solved &&
+                            std::fabs(100 * *solved * K) < screens::shownHalfUnit(0, 2);
         if (!atZero) {
             if (!solved || !std::isfinite(100 * *solved * K))
                 return {6, "No yield to maturity gives this price; please choose another."};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
 #include "calculators/level_rate.h"
 #include "calculators/root_finder.h"
@@ -31,6 +32,97 @@ double interestShare(double amount, double R, double K, double X, double& error)
     const double lnR = std::log(std::fabs(0.01 * R)), lnA = std::log(amount), lnK = std::log(K), lnX = std::log(X);
     error = 3 * u * (std::fabs(lnR) + std::fabs(lnA) + std::fabs(lnK) + std::fabs(lnX) + 2);
     return std::copysign(std::exp(lnR + lnA - lnK - lnX), R);
+}
+
+// Rates a period below this in size take the duration's form without
+// cancelling: above it the closed form's loss, some 2^-52 / ip^2 of a period
+// from the digits of ip that 1 + ip drops, stays below 1e-12 of a period.
+constexpr double kNearZeroRate = 1e-2;
+
+// (e^-x - 1 + x) / x^2, to the last digits also near 0, where its series
+// 1/2 - x/6 + x^2/24 - ... is summed.
+double expm1Rest(double x) {
+    if (std::fabs(x) > 1) return (std::expm1(-x) + x) / (x * x);
+    double term = 0.5, sum = 0;
+    for (int k = 2; k < 40 && sum + term != sum; ++k) {
+        sum += term;
+        term *= -x / (k + 1);
+    }
+    return sum;
+}
+
+// A number as a pair of doubles, hi + lo, times 2^exponent, with hi in
+// [0.5, 1): some 106 bits, and no end of the range on the way.
+struct Wide {
+    double hi = 0, lo = 0;
+    long exponent = 0;
+};
+
+// a + b as their rounded sum and what the rounding left out.
+std::pair<double, double> twoSum(double a, double b) {
+    const double s = a + b, bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+Wide wide(double hi, double lo, long exponent) {
+    const double sum = hi + lo, rest = lo - (sum - hi);
+    int e = 0;
+    const double f = std::frexp(sum, &e);
+    return {f, std::ldexp(rest, -e), exponent + e};
+}
+
+Wide times(const Wide& a, const Wide& b) {
+    const double p = a.hi * b.hi;
+    const double rest = std::fma(a.hi, b.hi, -p) + (a.hi * b.lo + a.lo * b.hi);
+    return wide(p, rest, a.exponent + b.exponent);
+}
+
+// Whether N payments X are worth more than `amount` at -100% a year, a
+// rate of -1/K a period (K >= 2), where their value is X K (w^N - 1) with
+// w = K / (K - 1). A root that shows as -100.00% can lie so close to -100%
+// that the difference is below the rounding of the value in doubles (925,236
+// repaid by 28 payments of 0.0017233863537139693 twice a year are worth 6e-16
+// of the amount more there), so it is told in wider arithmetic. Where even
+// that leaves it open, the payments are worth the amount exactly (two
+// payments of 100 a half-year for 600, or one of 18.6539 a third of a year
+// for 27.98085): a value built from doubles that differs from the amount
+// differs by more, unless made to hide below it.
+bool worthMoreAtMinusHundred(double amount, double K, double N, double X) {
+    // w = K / (K - 1), K - 1 itself as a pair where K is past 2^53.
+    const double d = K - 1, dRest = (K - d) - 1;
+    const double q = K / d;
+    const double qRest = (std::fma(-q, d, K) - q * dRest) / d;
+    Wide base = wide(q, qRest, 0), power = wide(1, 0, 0);
+    for (double e = N; e >= 1; e = std::floor(e / 2)) {
+        if (std::fmod(e, 2) == 1) power = times(power, base);
+        base = times(base, base);
+    }
+    // Less 1 where it counts; the share of the value that the rounding of
+    // the power may take grows by w^N / (w^N - 1) with it.
+    double grows = 1;
+    if (power.exponent < 120) {
+        const double hi = std::ldexp(power.hi, static_cast<int>(power.exponent));
+        const double lo = std::ldexp(power.lo, static_cast<int>(power.exponent));
+        const auto [less, rest] = twoSum(hi, -1);
+        grows = hi / (less + (rest + lo));
+        power = wide(less, rest + lo, 0);
+    }
+    int e = 0;
+    const double kx = std::frexp(K, &e);
+    Wide value = times(power, wide(kx, 0, e));
+    const double xf = std::frexp(X, &e);
+    value = times(value, wide(xf, 0, e));
+    const double af = std::frexp(amount, &e);
+    const long shift = value.exponent - e;
+    if (shift > 2) return true;
+    if (shift < -2) return false;
+    const double hi = std::ldexp(value.hi, static_cast<int>(shift)), lo = std::ldexp(value.lo, static_cast<int>(shift));
+    const auto [apart, rest] = twoSum(hi, -af);
+    const double gap = apart + (rest + lo);
+    // In units of 2^e: each product rounds within a few units of 2^-106, the
+    // power's error grows N times that of w.
+    const double rounding = (N + 64) * 0x1p-102 * grows * (std::fabs(hi) + af);
+    return gap > rounding;
 }
 
 }  // namespace
@@ -105,22 +197,20 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     const double ip = 0.01 * R / K;
     double years = 0;
     bool inexact = false;
-    if (std::fabs(ip) < 1e-6) {
+    if (std::fabs(ip) < kNearZeroRate) {
         // The closed form below subtracts terms of order N / ip that cancel
-        // almost wholly; at such rates the same value is summed payment by
-        // payment: sum t X v^t / amount + N (1 - X sum v^t / amount).
-        const double lg = std::log1p(ip);
-        double weighted = 0, plain = 0;
-        for (double t = 1; t <= N; ++t) {
-            const double v = std::exp(-t * lg);
-            weighted += t * v;
-            plain += v;
-        }
-        years = (X * weighted / amount + N * (1 - X * plain / amount)) / K;
+        // almost wholly, and 1 + ip has lost the last digits of ip; near 0
+        // the same value is N - (X / amount) W, with W = sum (N - t) v^t
+        // (v = e^-u, u = ln(1 + ip)) written without cancelling:
+        // W = v (N^2 h(N u) - N h(u)) / ((e^-u - 1) / u)^2, h(x) = (e^-x - 1 + x) / x^2.
+        const double u = std::log1p(ip);
+        const double slope = u == 0 ? -1 : std::expm1(-u) / u;
+        const double W = std::exp(-u) * (N * N * expm1Rest(N * u) - N * expm1Rest(u)) / (slope * slope);
+        years = (N - (X / amount) * W) / K;
         // The payments' shares add up to about 1 when they repay the amount;
         // a billion times that (one that repays a loan many times over)
         // leaves the difference to rounding.
-        inexact = !(X * plain / amount <= 1e9);
+        inexact = !(X * annuityFactor(ip, N) / amount <= 1e9);
     } else {
         const double head = (X / amount) * (1 + ip);
         const double paid = N * X / (ip * amount);
@@ -249,29 +339,41 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             // Newton from the perpetuity rate X / amount, which lies above the
             // answer; the solver keeps every step above -100% and ends.
             const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
-            // Payments within 0.0001 of the amount are taken at 0%, where
-            // the root shows as 0.00% too. A small loan can be that close to
-            // its payments at a rate that shows (0.00109 repaying 0.001 is
-            // 9%): the root then.
-            if (std::fabs(amount - N * X) < 0.0001 && (!r || std::fabs(100 * *r * K) < screens::shownHalfUnit(0, 2))) {
+            // Payments within 0.0001 of the amount are taken at 0%, where the
+            // root shows as 0.00% too. A small loan can be that close to its
+            // payments at a rate that shows (0.00109 repaying 0.001 is 9%):
+            // the root then; or where no rate repays it (amounts of 1e-35 and
+            // below), none.
+            const double percent = r ? 100 * *r * K : NAN;
+            if (std::fabs(amount - N * X) < 0.0001 && r && std::fabs(percent) < screens::shownHalfUnit(0, 2)) {
                 t.ratePercent = 0;
                 break;
             }
             // The solved annual rate must be one the rate box would accept:
             // above -100%, also when the rate per period is.
-            if (r && std::isfinite(100 * *r * K) && 100 * *r * K > -100) {
-                t.ratePercent = 100 * *r * K;
+            const bool showsMinusHundred = percent < -100 + screens::shownHalfUnit(-100, 2);
+            if (std::isfinite(percent) && percent > -100 && !showsMinusHundred) {
+                t.ratePercent = percent;
                 break;
             }
             // The payments' value falls as the rate rises, from beyond any
             // amount near -100% a period: whether the root lies above -100%
             // a year is whether they are worth more than the amount there.
-            // A root above it that no rate above -100% shows lies closer to
-            // it than the rate can be written.
-            const bool aboveMinusHundred = K == 1 || calc::levelPrice(X, 0, N, -1 / K) > amount;
+            // A root that shows as -100.00% (the payments are worth less than
+            // the amount at the highest rate that does) and lies above it is
+            // shown so, as the nearest rate above -100% the box holds. One
+            // above it that no rate above -100% a period stands for lies
+            // closer to it than the rate can be written.
+            const bool above = K == 1 || worthMoreAtMinusHundred(amount, K, N, X);
+            const double showsAbove = (-100 + screens::shownHalfUnit(-100, 2)) / (100 * K);
+            if (showsMinusHundred && above && calc::levelMissSign(X, 0, N, amount, showsAbove) < 0) {
+                t.ratePercent = std::max(percent, std::nextafter(-100.0, 0.0));
+                break;
+            }
             const bool nearMinusHundred =
-                r ? 100 * *r * K <= -100 : calc::levelPrice(X, 0, N, roots::rateGrid().front()) < amount;
-            if (aboveMinusHundred && nearMinusHundred) return {5, "The interest rate is too close to -100% to show."};
+                r ? percent <= -100 : calc::levelPrice(X, 0, N, roots::rateGrid().front()) < amount;
+            if (above && nearMinusHundred)
+                return {5, "The interest rate is too close to -100% to show."};
             return {5, "No interest rate above -100% repays this loan with these payments."};
         }
         case kSolvePerYear: {

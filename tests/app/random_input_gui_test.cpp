@@ -934,6 +934,29 @@ TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
     EXPECT_GT(wide, 0);
 }
 
+// Bonds and Amortized Loans alone, typing only the amounts of streams whose
+// value turns short of the price, meets it at a double root, or is repaid
+// near 0% or -100% a year, and amounts among the smallest doubles: among
+// the screens they reach, the messages for no yield or no rate.
+TEST(RandomInputLevelStreams, ReachTheirNoRootMessages) {
+    int none = 0;
+    for (unsigned seed : {1u, 2u}) {
+        RandomWalk walk(seed, {Driven{"Bonds", calc::Bonds}, Driven{"AmortizedLoans", calc::AmortizedLoans}},
+                        {"1", "2", "28", "400", "-800", "100.00005", "100", "3799", "1899.51", "925236",
+                         "0.0017233863537139693", "1e-35", "1e-80", "4e-321", "-8e-321", "1.1e-321"},
+                        true);
+        walk.traced = false;
+        walk.goal = [](const MainWindow& w) {
+            return w.gCheck >= 0 && (w.gWarning.rfind("No yield", 0) == 0 || w.gWarning.rfind("No interest", 0) == 0 ||
+                                     w.gWarning.rfind("The interest rate is too close", 0) == 0);
+        };
+        const std::vector<std::string> findings = walk.run(2000);
+        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+        none += walk.reached;
+    }
+    EXPECT_GT(none, 0);
+}
+
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
 // that calculator alone (for example "1,20,5000,Bonds"), and then with

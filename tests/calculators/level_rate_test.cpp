@@ -231,6 +231,35 @@ TEST(LevelRate, SeesBothRatesOfAStreamThatHasTwo) {
     EXPECT_NEAR(bruteValue(1000, -1526.32, 2, *y), 474.98, 0.005);
 }
 
+// Where the value turns just short of the target, within the searches'
+// tolerance, there is no rate: a turning point is a rate only where the
+// value meets the target there to within its own rounding. Peaks worked out
+// with mpmath (50 digits).
+TEST(LevelRate, NoRateWhereTheValueOnlyComesNearTheTarget) {
+    // 400 v - 400 v^2 with v = 1 / (1 + r) peaks at exactly 100, at 100%.
+    for (double start : {-0.5, 0.0, 0.5, 1.0, 3.0}) {
+        SCOPED_TRACE(start);
+        EXPECT_FALSE(calc::levelRate(400, -800, 2, 100.00005, 1e-4, start));
+        const std::optional<double> touch = calc::levelRate(400, -800, 2, 100, 1e-4, start);
+        ASSERT_TRUE(touch);
+        EXPECT_NEAR(*touch, 1, 1e-7);
+    }
+    // A lease of 2,022.15 financed whose payments are worth at most
+    // 2,022.1076 (at 22.0626% a year): it showed 22.06%.
+    const planning::lease::Result lease = planning::lease::implicitRate({3022.15, 1000, 1, 7, 1100.45, -6985.4});
+    EXPECT_EQ(lease.check.box, 5);
+    // Loan Shopper: repaid after 16 years, the payments and the balance with
+    // the penalty are worth at most 8,763.99, at 28.9576% a year, against a
+    // net amount of 8,766.54: the row showed 28.96%.
+    const planning::loanshop::Table t = planning::loanshop::table({14709.89, 21.79, 20, 12, 5943.35, -236294.53});
+    ASSERT_TRUE(t.check.accepted());
+    for (const planning::loanshop::Row& row : t.rows) {
+        if (row.date == 192) {
+            EXPECT_FALSE(row.rateFound) << row.rate;
+        }
+    }
+}
+
 // The highest value of a stream whose payments and final sum differ in sign,
 // where its term-by-term slope changes sign (bisected), and that rate.
 struct Peak {

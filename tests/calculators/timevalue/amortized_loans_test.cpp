@@ -229,6 +229,44 @@ TEST_F(LoanResults, AnnualRateAtOrBelowMinusHundredIsRejected) {
     EXPECT_NEAR(w->gR, -99.95, 1e-9);
 }
 
+// Rates near 0% and near -100% a year: the root, to the digits shown, or
+// the message that is true. Rates and durations from mpmath (50 digits).
+TEST_F(LoanResults, RatesNearZeroAndMinusHundredAreRootsOrTheTrueMessage) {
+    const char* const none = "No interest rate above -100% repays this loan with these payments.";
+    const char* const tooClose = "The interest rate is too close to -100% to show.";
+    const struct {
+        double amount, K, N, X;
+        const char* message;  // nullptr: a rate
+        double rate, years;   // annual percent, duration
+    } cases[] = {
+        // 0.0014% a year; the duration is 0.37499978 years (it was 0.38).
+        {3799, 4, 2, 1899.51, nullptr, 0.0014038773923698590, 0.37499978064454238},
+        // -99.99999999999999772% a year, which shows as -100.00%: the rate
+        // box holds the nearest double above -100%, at which the duration is
+        // 13.500000052154065 years (it was "no rate").
+        {925236, 2, 28, 0.0017233863537139693, nullptr, -100, 13.500000052154065},
+        // 1 + r = 3.2e-23 a year, within 0.0001 of 2 payments: it was 0.00%.
+        {1e-35, 1, 2, 1e-80, tooClose, 0, 0},
+        // 1 + r = 1e-210 a month, -1,200% a year: it was 0.00%.
+        {1e-40, 12, 1, 1e-250, none, 0, 0},
+        // v + v^2 = 6 at v = 2: exactly -100% a year.
+        {600, 2, 2, 100, none, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        solve(kRate, c.amount, 0, c.K, c.N, c.X);
+        if (c.message) {
+            EXPECT_EQ(w->gCheck, 5);
+            EXPECT_EQ(w->gWarning, c.message);
+            continue;
+        }
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_GT(w->gR, -100);
+        EXPECT_NEAR(w->gR, c.rate, 1e-12 * std::max(1.0, std::fabs(c.rate)));
+        EXPECT_NEAR(w->gDuration, c.years, 1e-12 * c.years);
+    }
+}
+
 TEST_F(LoanResults, RateWithinATenthOfACentIsZero) {
     solve(kRate, 1200.00005, 0, 12, 12, 100);
     ASSERT_EQ(w->gCheck, -1);

@@ -2,6 +2,7 @@
 // Macaulay duration by its definition, and the rejections in their order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -198,6 +199,39 @@ TEST_F(BondResults, ABondWithTwoYieldsShowsOne) {
     const double y = w->gR / 1200;
     EXPECT_TRUE(std::fabs(y - low) < 1e-6 || std::fabs(y - high) < 1e-6) << w->gR;
     EXPECT_EQ(cents(priceBySum(1476.65, -2462.44, 2, y)), 529.10);
+}
+
+// A price the bond's value only comes near has no yield, however near: the
+// search's tolerance (a millionth of the price) is not a root. The value's
+// highest points and the yields were worked out with mpmath (50 digits).
+// With two coupons c and maturation value M, v = 1 / (1 + y), the price is
+// c v + (c + M) v^2.
+TEST_F(BondResults, AYieldOnlyWhereThePriceIsMet) {
+    const struct {
+        const char* what;
+        double k, n, c, M, price;
+        double yield, other;  // annual percent: the yields, NAN for none
+    } cases[] = {
+        {"400 v - 400 v^2 peaks at exactly 100, at 100%", 1, 2, 400, -800, 100.00005, NAN, NAN},
+        {"a true double root", 1, 2, 400, -800, 100, 100, 100},
+        {"just under the peak: v = 0.5 +- 0.0005", 1, 2, 400, -800, 99.9999, 99.800199800196487, 100.20020020020353},
+        {"peaks at 8,008.37494 at 22.743997% a year", 12, 36, 570.02, -13305.02, 8008.38, NAN, NAN},
+        // Among the subnormal doubles the sum 2c + M is the smallest double,
+        // the price within 0.0001 of it, and the value peaks at
+        // c^2 / (4 |c + M|) = 1.0017e-321.
+        {"subnormal, within 0.0001 of the sum", 1, 2, 4e-321, -8e-321, 1.1e-321, NAN, NAN},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.price);
+        if (std::isnan(k.yield)) {
+            EXPECT_EQ(w->gCheck, 6);
+            EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please choose another.");
+        } else {
+            ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+            EXPECT_LT(std::min(std::fabs(w->gR - k.yield), std::fabs(w->gR - k.other)), 1e-9) << w->gR;
+        }
+    }
 }
 
 TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {

@@ -61,6 +61,23 @@ TEST(LoanValues, DurationAgainstTheDirectSum) {
     EXPECT_NEAR(loanDurationYears(1200, 0, 12, 12, 100), 13.0 / 24.0, 1e-12);
 }
 
+// The duration near 0% kept about four digits where 1 + i dropped those of
+// i (one payment's was 1.0001 periods). Against mpmath, 50 digits, from the
+// sum over the payments at i = 0.01 R / K as a double.
+TEST(LoanValues, DurationRightAtRatesNearZero) {
+    const struct {
+        double amount, R, K, N, X, years;
+    } cases[] = {
+        {183.21, 0.00011106795540603731, 1, 1, 298.75, 1},
+        {5000, 0.05, 12, 60, 83.44, 2.5406040744282206},
+        {100000, 0.00012, 12, 360, 277.79, 15.041188504902002},
+        {20000, -0.3, 4, 40, 497, 5.1041873828026088},
+        {1e6, 2e-7, 1, 100000, 10.0000001, 50003.832666708001},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(loanDurationYears(c.amount, c.R, c.K, c.N, c.X), c.years, 1e-13 * c.years) << c.R;
+}
+
 TEST(LoanValues, AnnuityFactorKeepsItsDigitsAtTinyRates) {
     // 1.01^360 = 35.949641; (1 - 1 / 35.949641) / 0.01 = 97.218331.
     EXPECT_NEAR(annuityFactor(0.01, 360), 97.218331, 1e-6);
