@@ -138,10 +138,10 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
 // within its own rounding: a few units in the last place of each part, with
 // the rounding of n ln(1 + r), which the power turns into a share of the
 // part as large as n ln(1 + r) itself, and of the target; among the
-// subnormal doubles a unit of the smallest for each step, and the
-// payments' numerator's divided by r where it is one of them. Where levelPrice works from logarithms (a part past the
-// range of the doubles, or a power below the normal ones), their own
-// rounding decides.
+// subnormal doubles a unit of the smallest for each step, and the payments'
+// numerator's divided by r where it is one of them. Where levelPrice works
+// from logarithms (a part past the range of the doubles, or a power below
+// the normal ones), their own rounding decides.
 bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
     constexpr double u = DBL_EPSILON / 2;
     if (!std::isfinite(miss)) return false;
