@@ -818,21 +818,45 @@ TEST(RandomInputPaint, IsPureOnEveryScreenReached) {
     EXPECT_EQ(missed, "");
 }
 
+// Walks through the calculators given alone, one for each seed, typing the
+// texts given as well (or, with onlyThese, only them): each finds no fault.
+// Returns the steps of all of them after which the window stood where
+// `goal` says. Only `traced` walks go into the draw trace.
+struct WalkAlone {
+    std::vector<Driven> calculators;
+    std::vector<std::string> texts;
+    bool onlyThese = true;
+    int steps = 2000;
+    bool traced = false;
+};
+int stepsReaching(const std::vector<unsigned>& seeds, const WalkAlone& plan,
+                  const std::function<bool(const MainWindow&)>& goal) {
+    int reached = 0;
+    for (unsigned seed : seeds) {
+        RandomWalk walk(seed, plan.calculators, plan.texts, plan.onlyThese);
+        walk.traced = plan.traced;
+        walk.goal = goal;
+        const std::vector<std::string> findings = walk.run(plan.steps);
+        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
+        reached += walk.reached;
+    }
+    return reached;
+}
+
 // Loan Shopper alone, so that its six boxes often hold an accepted loan,
 // with a few short lengths among the texts: among its results the empty
 // table of a loan shorter than one payment period.
 TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
-    int empty = 0;
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        RandomWalk walk(seed, {Driven{"LoanShop", calc::LoanShop}}, {"0.05", "0.5", "0.0001", "0.001"});
-        walk.goal = [](const MainWindow& w) {
-            return w.gProgram == calc::LoanShop && w.gWindow == 2 && graphModule.gLastObs == 0;
-        };
-        const std::vector<std::string> findings = walk.run(3000);
-        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
-        empty += walk.reached;
-    }
-    EXPECT_GT(empty, 0);
+    const WalkAlone plan{.calculators = {Driven{"LoanShop", calc::LoanShop}},
+                         .texts = {"0.05", "0.5", "0.0001", "0.001"},
+                         .onlyThese = false,
+                         .steps = 3000,
+                         .traced = true};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                            [](const MainWindow& w) {
+                                return w.gProgram == calc::LoanShop && w.gWindow == 2 && graphModule.gLastObs == 0;
+                            }),
+              0);
 }
 
 // The two wealth plans alone, typing only a few texts: among their results
@@ -840,21 +864,17 @@ TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
 // slowest solves they have, and the horizon of 1485.10 a month for
 // 72,769.90.
 TEST(RandomInputWealthPlans, ReachThousandYearRates) {
-    int solved = 0;
-    for (unsigned seed : {3u, 4u}) {
-        RandomWalk walk(seed, {Driven{"Accumulating", calc::Accumulating}, Driven{"Spending", calc::Spending}},
-                        {"1000", "100", "0", "400000000", "1485.10", "72769.90"}, true);
-        walk.traced = false;
-        walk.goal = [](const MainWindow& w) {
-            const bool rate = w.gWindow == 2 && (w.gChoice == 2 || w.gChoice == 3);
-            return rate && ((w.gProgram == calc::Accumulating && w.gFV == 1000) ||
-                            (w.gProgram == calc::Spending && w.gM == 1000));
-        };
-        const std::vector<std::string> findings = walk.run(2500);
-        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
-        solved += walk.reached;
-    }
-    EXPECT_GT(solved, 0);
+    const WalkAlone plan{
+        .calculators = {Driven{"Accumulating", calc::Accumulating}, Driven{"Spending", calc::Spending}},
+        .texts = {"1000", "100", "0", "400000000", "1485.10", "72769.90"},
+        .steps = 2500};
+    EXPECT_GT(stepsReaching({3, 4}, plan,
+                            [](const MainWindow& w) {
+                                const bool rate = w.gWindow == 2 && (w.gChoice == 2 || w.gChoice == 3);
+                                return rate && ((w.gProgram == calc::Accumulating && w.gFV == 1000) ||
+                                                (w.gProgram == calc::Spending && w.gM == 1000));
+                            }),
+              0);
 }
 
 // Retirement Planner alone, typing only 0, 100 and 100000: spending of
@@ -863,21 +883,16 @@ TEST(RandomInputWealthPlans, ReachThousandYearRates) {
 // count of intervals, is more than the largest double; they draw numbers
 // on their axes like any other.
 TEST(RandomInputRetirement, ReachesChartsNearTheLargestDouble) {
-    int wide = 0;
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        RandomWalk walk(seed, {Driven{"Retirement", calc::Retirement}}, {"0", "100000", "100"}, true);
-        walk.traced = false;
-        walk.goal = [](const MainWindow& w) {
-            const GraphModule& gm = graphModule;
-            const double span = gm.gMaxPlotY(1) - gm.gMinPlotY(1);
-            return w.gProgram == calc::Retirement && w.gWindow == 3 &&
-                   !std::isfinite(span * static_cast<double>(gm.gMajorYMarks(1)));
-        };
-        const std::vector<std::string> findings = walk.run(3000);
-        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
-        wide += walk.reached;
-    }
-    EXPECT_GT(wide, 0);
+    const WalkAlone plan{
+        .calculators = {Driven{"Retirement", calc::Retirement}}, .texts = {"0", "100000", "100"}, .steps = 3000};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                            [](const MainWindow& w) {
+                                const GraphModule& gm = graphModule;
+                                const double span = gm.gMaxPlotY(1) - gm.gMinPlotY(1);
+                                return w.gProgram == calc::Retirement && w.gWindow == 3 &&
+                                       !std::isfinite(span * static_cast<double>(gm.gMajorYMarks(1)));
+                            }),
+              0);
 }
 
 // Options alone, typing only the three figures of a call quoted at its
@@ -892,24 +907,19 @@ TEST(RandomInputOptions, PricesAtTheIntrinsicValueShowNoVolatility) {
     };
     for (const Quoted& q : {Quoted{"131.3", "95", "36.3"}, Quoted{"222.82", "188", "34.82"}}) {
         SCOPED_TRACE(q.S);
-        int reached = 0;
         std::vector<std::string> wrong;
-        for (unsigned seed : {1u, 2u, 3u, 4u}) {
-            RandomWalk walk(seed, {Driven{"Options", calc::Options}}, {q.S, q.X, q.p}, true);
-            walk.traced = false;
-            walk.goal = [&](const MainWindow& w) {
-                if (w.gProgram != calc::Options || w.gWindow != 2 || w.gChoice != 1) return false;
-                if (w.gPV != Val(q.S) || w.gX != Val(q.X) || w.gFV != Val(q.p)) return false;
-                if ((w.gSD(1) != 0 || w.gRR != 1) && wrong.size() < 5)
-                    wrong.push_back(std::string("at a rate of ") + std::to_string(w.gR) + "%: volatility " +
-                                    std::to_string(w.gSD(1)) + ", hedge ratio " + std::to_string(w.gRR));
-                return true;
-            };
-            const std::vector<std::string> findings = walk.run(2000);
-            EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
-            reached += walk.reached;
-        }
-        EXPECT_GT(reached, 0);
+        const WalkAlone plan{.calculators = {Driven{"Options", calc::Options}}, .texts = {q.S, q.X, q.p}};
+        EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                                [&](const MainWindow& w) {
+                                    if (w.gProgram != calc::Options || w.gWindow != 2 || w.gChoice != 1) return false;
+                                    if (w.gPV != Val(q.S) || w.gX != Val(q.X) || w.gFV != Val(q.p)) return false;
+                                    if ((w.gSD(1) != 0 || w.gRR != 1) && wrong.size() < 5)
+                                        wrong.push_back(std::string("at a rate of ") + std::to_string(w.gR) +
+                                                        "%: volatility " + std::to_string(w.gSD(1)) +
+                                                        ", hedge ratio " + std::to_string(w.gRR));
+                                    return true;
+                                }),
+                  0);
         EXPECT_TRUE(wrong.empty()) << joined(wrong);
     }
 }
@@ -919,19 +929,14 @@ TEST(RandomInputOptions, PricesAtTheIntrinsicValueShowNoVolatility) {
 // up to 1e302% and down to a hair above -100%. Among its charts are those
 // wider than 1,000 percent, whose curve takes a coarser step.
 TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
-    int wide = 0;
-    for (unsigned seed : {1u, 2u, 3u, 4u}) {
-        RandomWalk walk(seed, {Driven{"IRR", calc::IRR}}, {"1", "10", "1e300", "1e-300", "-1"}, true);
-        walk.traced = false;
-        walk.goal = [](const MainWindow& w) {
-            const GraphModule& gm = graphModule;
-            return w.gProgram == calc::IRR && w.gWindow == 2 && gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000;
-        };
-        const std::vector<std::string> findings = walk.run(2000);
-        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
-        wide += walk.reached;
-    }
-    EXPECT_GT(wide, 0);
+    const WalkAlone plan{.calculators = {Driven{"IRR", calc::IRR}}, .texts = {"1", "10", "1e300", "1e-300", "-1"}};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                            [](const MainWindow& w) {
+                                const GraphModule& gm = graphModule;
+                                return w.gProgram == calc::IRR && w.gWindow == 2 &&
+                                       gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000;
+                            }),
+              0);
 }
 
 // Bonds and Amortized Loans alone, typing only the amounts of streams whose
@@ -939,22 +944,17 @@ TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
 // near 0% or -100% a year, and amounts among the smallest doubles: among
 // the screens they reach, the messages for no yield or no rate.
 TEST(RandomInputLevelStreams, ReachTheirNoRootMessages) {
-    int none = 0;
-    for (unsigned seed : {1u, 2u}) {
-        RandomWalk walk(seed, {Driven{"Bonds", calc::Bonds}, Driven{"AmortizedLoans", calc::AmortizedLoans}},
-                        {"1", "2", "28", "400", "-800", "100.00005", "100", "3799", "1899.51", "925236",
-                         "0.0017233863537139693", "1e-35", "1e-80", "4e-321", "-8e-321", "1.1e-321"},
-                        true);
-        walk.traced = false;
-        walk.goal = [](const MainWindow& w) {
-            return w.gCheck >= 0 && (w.gWarning.rfind("No yield", 0) == 0 || w.gWarning.rfind("No interest", 0) == 0 ||
-                                     w.gWarning.rfind("The interest rate is too close", 0) == 0);
-        };
-        const std::vector<std::string> findings = walk.run(2000);
-        EXPECT_TRUE(findings.empty()) << "seed " << seed << ":\n" << joined(findings);
-        none += walk.reached;
-    }
-    EXPECT_GT(none, 0);
+    const WalkAlone plan{
+        .calculators = {Driven{"Bonds", calc::Bonds}, Driven{"AmortizedLoans", calc::AmortizedLoans}},
+        .texts = {"1", "2", "28", "400", "-800", "100.00005", "100", "3799", "1899.51", "925236",
+                  "0.0017233863537139693", "1e-35", "1e-80", "4e-321", "-8e-321", "1.1e-321"}};
+    EXPECT_GT(stepsReaching({1, 2}, plan,
+                            [](const MainWindow& w) {
+                                return w.gCheck >= 0 && (w.gWarning.rfind("No yield", 0) == 0 ||
+                                                         w.gWarning.rfind("No interest", 0) == 0 ||
+                                                         w.gWarning.rfind("The interest rate is too close", 0) == 0);
+                            }),
+              0);
 }
 
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
