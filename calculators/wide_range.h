@@ -16,6 +16,16 @@ double timesExp(double v, double t);
 // less 1 (a geometric sum's numerator) from the power's logarithm.
 double lnExpm1Size(double x);
 
+// a + b and what its rounding left out: a + b = sum + err exactly
+// (Knuth's two-sum, for any order of sizes).
+struct TwoSum {
+    double sum, err;
+};
+inline TwoSum twoSum(double a, double b) {
+    const double s = a + b, bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
 // A sum that keeps the rounding of each addition and adds it back at the
 // end, so that terms which cancel leave what they leave; `size` is the sum
 // of the terms' sizes, which bounds what is left of the rounding.

@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "calculators/meanvariance/mean_variance_values.h"
+#include "calculators/wide_range.h"
 
 namespace meanvariance {
 
@@ -155,15 +156,6 @@ double portfolioSD(const Market& m, const Vec& w) {
 
 namespace {
 
-// a + b and its rounding error: a + b = sum + err exactly.
-struct TwoSum {
-    double sum, err;
-};
-TwoSum twoSum(double a, double b) {
-    const double s = a + b, bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
 // The point k steps of `steps` from lo towards hi, ((steps - k) lo + k hi)
 // / steps, for ends further apart than the largest double. Both ends then
 // lie beyond 2^969, so the scaling by 2^-8 that keeps the products finite
@@ -174,7 +166,7 @@ double pointBetween(double lo, double hi, Int64 k, Int64 steps) {
     const double ca = static_cast<double>(steps - k), cb = static_cast<double>(k);
     const double pa = a * ca, pb = b * cb;
     const double ea = std::fma(a, ca, -pa), eb = std::fma(b, cb, -pb);
-    const TwoSum s = twoSum(pa, pb), e = twoSum(ea, eb);
+    const calc::TwoSum s = calc::twoSum(pa, pb), e = calc::twoSum(ea, eb);
     const double sum = s.sum + ((s.err + e.sum) + e.err);
     return std::ldexp(sum / static_cast<double>(steps), 8);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "calculators/root_finder.h"
+#include "calculators/wide_range.h"
 
 namespace timevalue {
 
@@ -251,13 +252,11 @@ struct Miss {
         long double size = std::fabs(price);
         for (const CashFlow& f : flows) {
             if (f.time == 0) {
-                const double before = net;
-                net -= f.amount;
+                const calc::TwoSum less = calc::twoSum(net, -f.amount);
+                net = less.sum;
                 wideNet -= f.amount;
                 size += std::fabs(f.amount);
-                // The error of the subtraction, exactly (Knuth's two-sum).
-                const double back = net - before;
-                netError += std::fabs((before - (net - back)) + (-f.amount - back));
+                netError += std::fabs(less.err);
             } else {
                 later.push_back(f);
             }

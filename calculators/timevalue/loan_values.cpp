@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <utility>
 
 #include "calculators/level_rate.h"
 #include "calculators/root_finder.h"
@@ -58,12 +57,6 @@ struct Wide {
     long exponent = 0;
 };
 
-// a + b as their rounded sum and what the rounding left out.
-std::pair<double, double> twoSum(double a, double b) {
-    const double s = a + b, bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
 Wide wide(double hi, double lo, long exponent) {
     const double sum = hi + lo, rest = lo - (sum - hi);
     int e = 0;
@@ -103,7 +96,7 @@ bool worthMoreAtMinusHundred(double amount, double K, double N, double X) {
     if (power.exponent < 120) {
         const double hi = std::ldexp(power.hi, static_cast<int>(power.exponent));
         const double lo = std::ldexp(power.lo, static_cast<int>(power.exponent));
-        const auto [less, rest] = twoSum(hi, -1);
+        const auto [less, rest] = calc::twoSum(hi, -1);
         grows = hi / (less + (rest + lo));
         power = wide(less, rest + lo, 0);
     }
@@ -117,7 +110,7 @@ bool worthMoreAtMinusHundred(double amount, double K, double N, double X) {
     if (shift > 2) return true;
     if (shift < -2) return false;
     const double hi = std::ldexp(value.hi, static_cast<int>(shift)), lo = std::ldexp(value.lo, static_cast<int>(shift));
-    const auto [apart, rest] = twoSum(hi, -af);
+    const auto [apart, rest] = calc::twoSum(hi, -af);
     const double gap = apart + (rest + lo);
     // In units of 2^e: each product rounds within a few units of 2^-106, the
     // power's error grows N times that of w.

@@ -253,11 +253,10 @@ TEST(LevelRate, NoRateWhereTheValueOnlyComesNearTheTarget) {
     // net amount of 8,766.54: the row showed 28.96%.
     const planning::loanshop::Table t = planning::loanshop::table({14709.89, 21.79, 20, 12, 5943.35, -236294.53});
     ASSERT_TRUE(t.check.accepted());
-    for (const planning::loanshop::Row& row : t.rows) {
-        if (row.date == 192) {
-            EXPECT_FALSE(row.rateFound) << row.rate;
-        }
-    }
+    const auto row = std::find_if(t.rows.begin(), t.rows.end(),
+                                  [](const planning::loanshop::Row& r) { return r.date == 192; });
+    ASSERT_NE(row, t.rows.end());
+    EXPECT_FALSE(row->rateFound) << row->rate;
 }
 
 // The highest value of a stream whose payments and final sum differ in sign,
