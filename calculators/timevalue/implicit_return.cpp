@@ -116,24 +116,37 @@ void IRRResults(MainWindow& w) {
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
     // A range wider than the point arrays hold takes the smallest whole step
-    // that fits it into them: from 500 to 1,000 points, more than the plot
-    // is pixels wide.
+    // that fits it into them, more points than the plot is pixels wide. A
+    // step that coarse can pass over a peak or a trough, so every rate where
+    // the value turns is plotted too, between the steps that hold it: the
+    // value is monotone between the turns, so each step's highest and lowest
+    // value is then a point of the curve, and the y axis spans them.
     w.gNum = 0;
     const double limit = plotLimit(flows, price);
     const Int64 most = decltype(graphModule.gXToGraph)::upper1();
-    const double stride = d - c <= static_cast<double>(most) ? 1 : std::ceil((d - c) / static_cast<double>(most));
+    const bool coarse = d - c > static_cast<double>(most);
+    const std::vector<double> turns =
+        coarse ? timevalue::turningPoints(flows, 0.01 * c, 0.01 * d) : std::vector<double>{};
+    const Int64 steps = most - static_cast<Int64>(turns.size());
+    const double stride = coarse ? std::ceil((d - c) / static_cast<double>(steps)) : 1;
     double ymin = price, ymax = price;
-    for (Int64 i = 0; i < most; ++i) {
-        const double x = c + static_cast<double>(i) * stride;
-        if (!(x < d)) break;
-        const double y = timevalue::presentValue(flows, 0.01 * x);
-        if (!std::isfinite(y) || std::fabs(y) > limit) continue;
+    auto plot = [&](double x, double y) {
+        if (!std::isfinite(y) || std::fabs(y) > limit) return;
         ++w.gNum;
         graphModule.gXToGraph(w.gNum, 1) = x;
         graphModule.gYToGraph(w.gNum, 1) = y;
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
+    };
+    auto turn = turns.begin();
+    for (Int64 i = 0; i < steps; ++i) {
+        const double x = c + static_cast<double>(i) * stride;
+        if (!(x < d)) break;
+        for (; turn != turns.end() && 100 * *turn <= x; ++turn)
+            if (100 * *turn < x) plot(100 * *turn, timevalue::presentValue(flows, *turn));
+        plot(x, timevalue::presentValue(flows, 0.01 * x));
     }
+    for (; turn != turns.end(); ++turn) plot(100 * *turn, timevalue::presentValue(flows, *turn));
 
     // y range in whole steps of a power of ten fitted to its width.
     if (ymin >= 0) ymin = 0;
