@@ -257,7 +257,8 @@ void paintIRR(const MainWindow& w, Graphics& g, const screens::Page& page) {
         // The chart's top texts (the y axis title, 13 under the box's top)
         // stay below the last line of the rates.
         box.top = std::max(box.top, last + kChartBelowRates);
-        graphModule.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
+        graphModule.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w),
+                              page.windowChart(w.width(), w.height()));
     }
 }
 
