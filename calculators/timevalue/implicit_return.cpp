@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculators/table.h"
@@ -125,13 +126,17 @@ void IRRResults(MainWindow& w) {
     const double limit = plotLimit(flows, price);
     const Int64 most = decltype(graphModule.gXToGraph)::upper1();
     const bool coarse = d - c > static_cast<double>(most);
-    const std::vector<double> turns =
-        coarse ? timevalue::turningPoints(flows, 0.01 * c, 0.01 * d) : std::vector<double>{};
+    auto shown = [limit](double y) { return std::isfinite(y) && std::fabs(y) <= limit; };
+    // The turning points shown, in percent, with their values.
+    std::vector<std::pair<double, double>> turns;
+    if (coarse)
+        for (double r : timevalue::turningPoints(flows, 0.01 * c, 0.01 * d))
+            if (const double y = timevalue::presentValue(flows, r); shown(y)) turns.emplace_back(100 * r, y);
     const Int64 steps = most - static_cast<Int64>(turns.size());
     const double stride = coarse ? std::ceil((d - c) / static_cast<double>(steps)) : 1;
     double ymin = price, ymax = price;
     auto plot = [&](double x, double y) {
-        if (!std::isfinite(y) || std::fabs(y) > limit) return;
+        if (!shown(y)) return;
         ++w.gNum;
         graphModule.gXToGraph(w.gNum, 1) = x;
         graphModule.gYToGraph(w.gNum, 1) = y;
@@ -142,11 +147,11 @@ void IRRResults(MainWindow& w) {
     for (Int64 i = 0; i < steps; ++i) {
         const double x = c + static_cast<double>(i) * stride;
         if (!(x < d)) break;
-        for (; turn != turns.end() && 100 * *turn <= x; ++turn)
-            if (100 * *turn < x) plot(100 * *turn, timevalue::presentValue(flows, *turn));
+        for (; turn != turns.end() && turn->first <= x; ++turn)
+            if (turn->first < x) plot(turn->first, turn->second);
         plot(x, timevalue::presentValue(flows, 0.01 * x));
     }
-    for (; turn != turns.end(); ++turn) plot(100 * *turn, timevalue::presentValue(flows, *turn));
+    for (; turn != turns.end(); ++turn) plot(turn->first, turn->second);
 
     // y range in whole steps of a power of ten fitted to its width.
     if (ymin >= 0) ymin = 0;
@@ -155,6 +160,11 @@ void IRRResults(MainWindow& w) {
     if (ymax > 0) top = std::ceil(ymax / step) * step;
     else if (ymax < 0) top = std::floor(ymax / step) * step + step;
     double bottom = std::floor(ymin / step) * step;
+    // On a wide chart a value or a price of either sign so small beside the
+    // step that its quotient rounds to 0 (1e-320 over a fall to -99,999)
+    // still lies on the axis: one step past 0.
+    if (coarse && top < ymax) top = step;
+    if (coarse && bottom > ymin) bottom = -step;
     // A price near the largest double: the whole step past it is not a
     // number, and the axis ends at the price itself.
     if (!std::isfinite(top)) top = ymax;

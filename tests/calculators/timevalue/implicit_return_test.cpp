@@ -284,8 +284,11 @@ TEST_F(ImplicitReturnResults, EveryRateAboveMinusHundredPercent) {
 // 25,000.5; the same flows negated, for -1, dip to -25,000.5. 30,000 y -
 // 10,500,000 y^2 + 1e9 y^3 (y = x / 1000) for 20 turns at y = 2 and 5
 // (49,900% and 19,900%), 26 and 12.5, between its rates of 16,155.02%,
-// 29,409.98% and 104,135.00% (the cubic's roots, mpmath).
-TEST_F(ImplicitReturnResults, WideChartsPlotEveryTurningPoint) {
+// 29,409.98% and 104,135.00% (the cubic's roots, mpmath). The y axis holds
+// a price or a value however small beside its step: x - 100,000 x^2 for
+// 1e-320 falls to -99,999 (a step of 10,000, doubled to 20,000 for at most
+// 8 marks) and reaches above 0.
+TEST_F(ImplicitReturnResults, WideChartsPlotEveryTurningPointOnAxesThatHoldIt) {
     struct Turn {
         double ratePercent, value;
     };
@@ -304,6 +307,13 @@ TEST_F(ImplicitReturnResults, WideChartsPlotEveryTurningPoint) {
           {"16,155.02", "29,409.98", "104,135.00"},
           {16155.02226824750124, 29409.97612365498978, 104135.0016080975090}},
          {{19900, 12.5}, {49900, 26}}, 0, 1e9},
+        // x - 100,000 x^2 for 1e-320 meets it at x = 1e-5 (9,999,900%; at
+        // x = 1e-320 too, past the largest rate), and falls to -99,999 at
+        // 0%: the axis reaches above 0 to hold the price.
+        {{"a price a hair above 0 over a fall to -99,999", {{1, 1}, {2, -1e5}}, 1e-320, {"9,999,900.00"}, {9999900}},
+         {},
+         -100000,
+         20000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rates.name);
@@ -317,8 +327,10 @@ TEST_F(ImplicitReturnResults, WideChartsPlotEveryTurningPoint) {
                     EXPECT_EQ(at, 0) << t.ratePercent;
                     at = i;
                 }
-            ASSERT_GT(at, 0) << t.ratePercent;
-            EXPECT_NEAR(graphModule.gYToGraph(at, 1), t.value, 1e-9 * std::fabs(t.value));
+            EXPECT_GT(at, 0) << t.ratePercent;
+            if (at > 0) {
+                EXPECT_NEAR(graphModule.gYToGraph(at, 1), t.value, 1e-9 * std::fabs(t.value));
+            }
         }
         // Between two neighbouring points the value stays within theirs.
         for (Int64 i = 1; i < w->gNum; ++i) {
