@@ -249,7 +249,8 @@ void GraphModule::drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, c
 }
 
 void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64 first, Int64 last,
-                            const std::string& font, const ChartOverlay& overlay) const {
+                            const std::string& font, const ChartOverlay& overlay,
+                            const std::optional<WindowChart>& window) const {
     g.setForeColor(kBlue);
 
     const Int64 W = box.right - 2 * gXaxis - box.left;
@@ -289,7 +290,7 @@ void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64
     }
 
     g.setForeColor(kBlack);
-    DrawAxis(g, box, graph, H, W, font);
+    DrawAxis(g, box, graph, H, W, font, window);
 
     if (overlay.kind == ChartOverlay::Kind::SeriesNames) {
         // The names go on with the last series, each at its series' last point.
@@ -357,34 +358,42 @@ void GraphModule::drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64
     }
 }
 
-std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, Int64 axisX, Int64 plotWidth) const {
+std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, Int64 axisX, Int64 plotWidth,
+                                                      const std::optional<WindowChart>& window) const {
     const Int64 nX = gMajorXMarks(graph);
     const Int64 decimals = gXDecimals(graph);
-    const double half = 0.5 * static_cast<double>(plotWidth) / static_cast<double>(nX);
     std::vector<XLabel> labels;
-    std::vector<double> cellSum;  // a + b of each label's cell
     for (Int64 i = 0; i <= nX; ++i) {
         const double v = markValue(gMinPlotX(graph), gMaxPlotX(graph), i, nX);
-        const double tick = static_cast<double>(axisX) + static_cast<double>(i * plotWidth) / static_cast<double>(nX);
-        const Int64 x = trunc64(tick);
-        const Int64 a = trunc64(static_cast<double>(x) - half);
-        const Int64 b = trunc64(static_cast<double>(x) + half);
         std::string s = std::isfinite(v) ? axisValue(v, decimals) : std::string();
         // Four-digit years and percentages read better without the
         // separator; larger values keep it.
         if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");
         const Int64 w = textWidth(g, s);
-        labels.push_back(XLabel{s, round64(static_cast<double>(a + b - w) / 2.0), w, v});
-        cellSum.push_back(static_cast<double>(a + b));
+        labels.push_back(XLabel{s, 0, w, v});
     }
-
-    // Whether the labels at every step-th tick lie on the surface, each at
-    // least gap clear of the one before.
-    const Int64 right = g.width();
-    auto apart = [&](Int64 step, Int64 gap) {
+    // Centres the labels in their cells of a plot plotWidth wide from axisX;
+    // returns each cell's a + b.
+    auto place = [nX](std::vector<XLabel>& at, Int64 from, Int64 width) {
+        const double half = 0.5 * static_cast<double>(width) / static_cast<double>(nX);
+        std::vector<double> cellSum;
+        for (Int64 i = 0; i <= nX; ++i) {
+            const double tick = static_cast<double>(from) + static_cast<double>(i * width) / static_cast<double>(nX);
+            const Int64 x = trunc64(tick);
+            const Int64 a = trunc64(static_cast<double>(x) - half);
+            const Int64 b = trunc64(static_cast<double>(x) + half);
+            XLabel& l = at[static_cast<std::size_t>(i)];
+            l.left = round64(static_cast<double>(a + b - l.width) / 2.0);
+            cellSum.push_back(static_cast<double>(a + b));
+        }
+        return cellSum;
+    };
+    // Whether the labels at every step-th tick lie on a surface whose right
+    // edge is right, each at least gap clear of the one before.
+    auto apart = [nX](const std::vector<XLabel>& at, Int64 step, Int64 gap, Int64 right) {
         const XLabel* before = nullptr;
         for (Int64 i = 0; i <= nX; i += step) {
-            const XLabel& l = labels[static_cast<std::size_t>(i)];
+            const XLabel& l = at[static_cast<std::size_t>(i)];
             if (l.text.empty()) continue;
             if (l.left < 0 || l.left + l.width > right) return false;
             if (before && before->left + before->width + gap > l.left) return false;
@@ -392,28 +401,43 @@ std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, 
         }
         return true;
     };
-    if (apart(1, 0)) return labels;
+
+    const Int64 right = g.width();
+    const std::vector<double> cellSum = place(labels, axisX, plotWidth);
+    const bool fits = apart(labels, 1, 0, right);
+    // Figures the window shows in full stay in full on paper, whose plot is
+    // narrower: there fewer ticks are labelled where the labels crowd.
+    bool plain = fits;
+    if (window) {
+        std::vector<XLabel> onWindow = labels;
+        const ChartBox& box = window->box;
+        place(onWindow, box.left + gXaxis, box.right - 2 * gXaxis - box.left);
+        plain = apart(onWindow, 1, 0, window->width);
+    }
+    if (fits && plain) return labels;
 
     // Labels too wide for their room (a range in the trillions, where each
     // takes dozens of digits) would run into one another or off the
-    // surface: each takes the shorter of its plain and its exponent form,
-    // kept on the surface, and where even these crowd, only every second,
-    // fourth ... tick is labelled.
+    // surface: each takes the shorter of its plain and its exponent form
+    // (unless the window shows it plain), kept on the surface, and where
+    // even these crowd, only every second, fourth ... tick is labelled.
     constexpr Int64 kGap = 4;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         XLabel& l = labels[i];
         if (l.text.empty()) continue;
-        const std::string e = Format(l.value, "-#.##e+");
-        const Int64 we = textWidth(g, e);
-        if (we < l.width) {
-            l.text = e;
-            l.width = we;
+        if (!plain) {
+            const std::string e = Format(l.value, "-#.##e+");
+            const Int64 we = textWidth(g, e);
+            if (we < l.width) {
+                l.text = e;
+                l.width = we;
+            }
         }
         const Int64 left = round64((cellSum[i] - static_cast<double>(l.width)) / 2.0);
         l.left = std::clamp<Int64>(left, 0, std::max<Int64>(0, right - l.width));
     }
     Int64 step = 1;
-    while (step <= nX && !apart(step, kGap)) step *= 2;
+    while (step <= nX && !apart(labels, step, kGap, right)) step *= 2;
     for (Int64 i = 0; i <= nX; ++i)
         if (i % step != 0) labels[static_cast<std::size_t>(i)].text.clear();
     return labels;
@@ -425,7 +449,7 @@ void GraphModule::DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plo
 }
 
 void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 plotHeight, Int64 plotWidth,
-                           const std::string& font) const {
+                           const std::string& font, const std::optional<WindowChart>& window) const {
     const Int64 textHeight = gGraphTextHeight(graph);
     g.setTextSize(textHeight);
     g.setTextFont(font);
@@ -470,7 +494,7 @@ void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 
     if (nX > 0) {
         const Int64 m = gMinorXMarks(graph);
         const double interval = static_cast<double>(W) / static_cast<double>(nX);
-        const std::vector<XLabel> labels = xLabels(g, graph, axisX, W);
+        const std::vector<XLabel> labels = xLabels(g, graph, axisX, W, window);
         for (Int64 i = 0; i <= nX; ++i) {
             const double tick = static_cast<double>(axisX) + static_cast<double>(i * W) / static_cast<double>(nX);
             const Int64 x = trunc64(tick);

@@ -2,6 +2,7 @@
 // Program-wide chart state of graphs 1 and 2, plus three counters that all
 // calculators share. One copy lives for the whole run; nothing resets it.
 // It knows no window: the caller passes the font and the overlay.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ struct ChartOverlay {
 // Where a chart stands: its box's edges in pixels.
 struct ChartBox {
     Int64 left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// Where a chart drawn on paper stands on the window: its box there and the
+// window's width. The page writes the x tick labels in the forms the window
+// gives them.
+struct WindowChart {
+    ChartBox box;
+    Int64 width = 0;
 };
 
 struct GraphModule {
@@ -63,27 +72,30 @@ struct GraphModule {
     // Draws points first..last of graph, its axes and the overlay; all its
     // text is in font, the caller's body font.
     // The first form draws in the box the caller gives, the second in the
-    // box kept in gGraphLeft .. gGraphBottom.
+    // box kept in gGraphLeft .. gGraphBottom. On paper, `window` is where
+    // the same chart stands on the window.
     void drawGraph(Graphics& g, const ChartBox& box, Int64 graph, Int64 first, Int64 last, const std::string& font,
-                   const ChartOverlay& overlay = {}) const;
+                   const ChartOverlay& overlay = {}, const std::optional<WindowChart>& window = std::nullopt) const;
     void drawGraph(Graphics& g, Int64 graph, Int64 first, Int64 last, const std::string& font,
                    const ChartOverlay& overlay = {}) const;
     void DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 plotHeight, Int64 plotWidth,
-                  const std::string& font) const;
+                  const std::string& font, const std::optional<WindowChart>& window = std::nullopt) const;
     void DrawAxis(Graphics& g, Int64 graph, Int64 plotHeight, Int64 plotWidth, const std::string& font) const;
     // The box kept for graph.
     ChartBox box(Int64 graph) const;
     std::string axisValue(double value, Int64 decimals) const;
 
     // The tick labels of graph's x axis, one for each major tick from the
-    // left: text (empty for none), left end and width in pixels, the value.
+    // left: text (empty for none), left end and width in pixels, the value;
+    // in the forms `window` gives them where it is given.
     struct XLabel {
         std::string text;
         Int64 left = 0;
         Int64 width = 0;
         double value = 0;
     };
-    std::vector<XLabel> xLabels(Graphics& g, Int64 graph, Int64 axisX, Int64 plotWidth) const;
+    std::vector<XLabel> xLabels(Graphics& g, Int64 graph, Int64 axisX, Int64 plotWidth,
+                                const std::optional<WindowChart>& window = std::nullopt) const;
 };
 
 extern GraphModule graphModule;

@@ -3,6 +3,8 @@
 // The dispatcher builds it once (the window's paint event the screen one,
 // printing the paper one); paint reads what differs on paper from it
 // instead of asking the window whether it is printing.
+#include <optional>
+
 #include "charts/graph_module.h"
 #include "framework/checked.h"
 
@@ -24,6 +26,13 @@ struct Page {
     ChartBox chartBox(Int64 width, Int64 height) const {
         if (paper) return {50, 100, width - 100, height - 100};
         return {40, 40, width - 40, height - 40};
+    }
+
+    // On paper, where the chart of chartBox stands on the window, whose x
+    // tick labels the page writes alike; none on the window.
+    std::optional<WindowChart> windowChart(Int64 width, Int64 height) const {
+        if (!paper) return std::nullopt;
+        return WindowChart{screen().chartBox(width, height), width};
     }
 
     static Page screen() { return {false, 30, 12}; }

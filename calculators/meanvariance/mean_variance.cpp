@@ -264,8 +264,9 @@ void paintChart(const MainWindow& w, Graphics& g, const screens::Page& page) {
     // The frontier (graph 1) and the assets (graph 2) share one box.
     const GraphModule& gm = graphModule;
     const ChartBox box = page.chartBox(w.width(), w.height());
-    gm.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
-    gm.drawGraph(g, box, 2, 1, gm.gN, w.gFont, calc::screenOverlay(w));
+    const std::optional<WindowChart> window = page.windowChart(w.width(), w.height());
+    gm.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w), window);
+    gm.drawGraph(g, box, 2, 1, gm.gN, w.gFont, calc::screenOverlay(w), window);
 }
 
 }  // namespace

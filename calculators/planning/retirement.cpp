@@ -2,6 +2,8 @@
 // chart state, and the data screen, age table and chart.
 #include "calculators/planning/retirement.h"
 
+#include <optional>
+
 #include "calculators/planning/labelled_screens.h"
 #include "calculators/planning/planning_screens.h"
 #include "calculators/planning/retirement_values.h"
@@ -85,9 +87,10 @@ void paintRetirement(const MainWindow& w, Graphics& g, const screens::Page& page
     if (screen == 3) {
         const ChartBox box = page.chartBox(width, w.height());
         const Int64 n = gm.gLastObs;
-        gm.drawGraph(g, box, 1, 1, n, w.gFont);
-        gm.drawGraph(g, box, 1, kSpendingAt + 1, n + kSpendingAt, w.gFont);
-        gm.drawGraph(g, box, 1, kWealthAt + 1, n + kWealthAt, w.gFont, retirementOverlay(w));
+        const std::optional<WindowChart> window = page.windowChart(width, w.height());
+        gm.drawGraph(g, box, 1, 1, n, w.gFont, {}, window);
+        gm.drawGraph(g, box, 1, kSpendingAt + 1, n + kSpendingAt, w.gFont, {}, window);
+        gm.drawGraph(g, box, 1, kWealthAt + 1, n + kWealthAt, w.gFont, retirementOverlay(w), window);
         return;
     }
 

@@ -513,4 +513,21 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     return result;
 }
 
+std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double from, double to) {
+    ExpSum pv;
+    for (const CashFlow& f : flows) {
+        pv.coef.push_back(f.amount);
+        pv.time.push_back(f.time);
+    }
+    // -100% itself is u = -infinity: the search starts at the lowest u.
+    const double lo = from > -1 ? std::log1p(from) : -DBL_MAX, hi = std::log1p(to);
+    if (!(lo < hi)) return {};
+    std::vector<double> turns;
+    for (double u : zeros(derived(pv, 0), lo, hi, true)) {
+        const double r = std::expm1(u);
+        if (r > from && r < to && (turns.empty() || r > turns.back())) turns.push_back(r);
+    }
+    return turns;
+}
+
 }  // namespace timevalue

@@ -38,4 +38,9 @@ struct ImplicitRates {
 // expected; the scan and the steps are bounded.
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
+// Every rate strictly between `from` and `to` (from -1 up) where the present
+// value of `flows` turns, increasing, each to within neighbouring doubles of
+// ln(1 + r): between two of them the value is monotone.
+std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double from, double to);
+
 }  // namespace timevalue

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculators/table.h"
@@ -116,24 +117,41 @@ void IRRResults(MainWindow& w) {
     // The curve: one point per whole percent from c to d - 1, leaving out
     // rates where the present value is undefined or beyond any useful scale.
     // A range wider than the point arrays hold takes the smallest whole step
-    // that fits it into them: from 500 to 1,000 points, more than the plot
-    // is pixels wide.
+    // that fits it into them, more points than the plot is pixels wide. A
+    // step that coarse can pass over a peak or a trough, so every rate where
+    // the value turns is plotted too, between the steps that hold it: the
+    // value is monotone between the turns, so each step's highest and lowest
+    // value is then a point of the curve, and the y axis spans them.
     w.gNum = 0;
     const double limit = plotLimit(flows, price);
     const Int64 most = decltype(graphModule.gXToGraph)::upper1();
-    const double stride = d - c <= static_cast<double>(most) ? 1 : std::ceil((d - c) / static_cast<double>(most));
+    const bool coarse = d - c > static_cast<double>(most);
+    auto shown = [limit](double y) { return std::isfinite(y) && std::fabs(y) <= limit; };
+    // The turning points shown, in percent, with their values.
+    std::vector<std::pair<double, double>> turns;
+    if (coarse)
+        for (double r : timevalue::turningPoints(flows, 0.01 * c, 0.01 * d))
+            if (const double y = timevalue::presentValue(flows, r); shown(y)) turns.emplace_back(100 * r, y);
+    const Int64 steps = most - static_cast<Int64>(turns.size());
+    const double stride = coarse ? std::ceil((d - c) / static_cast<double>(steps)) : 1;
     double ymin = price, ymax = price;
-    for (Int64 i = 0; i < most; ++i) {
-        const double x = c + static_cast<double>(i) * stride;
-        if (!(x < d)) break;
-        const double y = timevalue::presentValue(flows, 0.01 * x);
-        if (!std::isfinite(y) || std::fabs(y) > limit) continue;
+    auto plot = [&](double x, double y) {
+        if (!shown(y)) return;
         ++w.gNum;
         graphModule.gXToGraph(w.gNum, 1) = x;
         graphModule.gYToGraph(w.gNum, 1) = y;
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
+    };
+    auto turn = turns.begin();
+    for (Int64 i = 0; i < steps; ++i) {
+        const double x = c + static_cast<double>(i) * stride;
+        if (!(x < d)) break;
+        for (; turn != turns.end() && turn->first <= x; ++turn)
+            if (turn->first < x) plot(turn->first, turn->second);
+        plot(x, timevalue::presentValue(flows, 0.01 * x));
     }
+    for (; turn != turns.end(); ++turn) plot(turn->first, turn->second);
 
     // y range in whole steps of a power of ten fitted to its width.
     if (ymin >= 0) ymin = 0;
@@ -142,6 +160,11 @@ void IRRResults(MainWindow& w) {
     if (ymax > 0) top = std::ceil(ymax / step) * step;
     else if (ymax < 0) top = std::floor(ymax / step) * step + step;
     double bottom = std::floor(ymin / step) * step;
+    // On a wide chart a value or a price of either sign so small beside the
+    // step that its quotient rounds to 0 (1e-320 over a fall to -99,999)
+    // still lies on the axis: one step past 0.
+    if (coarse && top < ymax) top = step;
+    if (coarse && bottom > ymin) bottom = -step;
     // A price near the largest double: the whole step past it is not a
     // number, and the axis ends at the price itself.
     if (!std::isfinite(top)) top = ymax;
@@ -244,7 +267,8 @@ void paintIRR(const MainWindow& w, Graphics& g, const screens::Page& page) {
         // The chart's top texts (the y axis title, 13 under the box's top)
         // stay below the last line of the rates.
         box.top = std::max(box.top, last + kChartBelowRates);
-        graphModule.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w));
+        graphModule.drawGraph(g, box, 1, 1, w.gNum, w.gFont, calc::screenOverlay(w),
+                              page.windowChart(w.width(), w.height()));
     }
 }
 

@@ -939,6 +939,41 @@ TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
               0);
 }
 
+// Implicit Return alone, typing only the figures of two wide charts and a
+// few others. 10000.1 a year out less 1,000 at two years for 1 has rates
+// of -90% and 999,900% and a peak of 25,000 near -80%: among the charts
+// are those wider than 1,000 percent whose curve holds a turning point
+// between two of its steps. 9989 today less 1.7e308 at 25.4 years for 0
+// has a rate of 9.5e13%: among the charts are those whose x labels take 14
+// digits and more, in full on the window, which on paper crowd.
+TEST(RandomInputImplicitReturn, ReachesWideChartsWithTurningPointsAndLongLabels) {
+    const WalkAlone turns{.calculators = {Driven{"IRR", calc::IRR}}, .texts = {"1", "2", "-1000", "10000.1", "-1"}};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, turns,
+                            [](const MainWindow& w) {
+                                const GraphModule& gm = graphModule;
+                                if (w.gProgram != calc::IRR || w.gWindow != 2) return false;
+                                if (!(gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000)) return false;
+                                // A step shorter than the others: a turning
+                                // point between two of them.
+                                double shortest = HUGE_VAL, longest = 0;
+                                for (Int64 i = 1; i < w.gNum; ++i) {
+                                    const double step = gm.gXToGraph(i + 1, 1) - gm.gXToGraph(i, 1);
+                                    shortest = std::min(shortest, step);
+                                    longest = std::max(longest, step);
+                                }
+                                return shortest < 0.99 * longest;
+                            }),
+              0);
+    const WalkAlone labels{.calculators = {Driven{"IRR", calc::IRR}},
+                           .texts = {"0", "25.4", "9989", "-1.7e308", "1"}};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, labels,
+                            [](const MainWindow& w) {
+                                return w.gProgram == calc::IRR && w.gWindow == 2 && graphModule.gMaxPlotX(1) > 1e13 &&
+                                       graphModule.gMaxPlotX(1) < 1e15;
+                            }),
+              0);
+}
+
 // Bonds and Amortized Loans alone, typing only the amounts of streams whose
 // value turns short of the price, meets it at a double root, or is repaid
 // near 0% or -100% a year, and amounts among the smallest doubles: among

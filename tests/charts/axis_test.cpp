@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,87 @@ TEST_F(AxisTest, WideXLabelsTakeTheExponentFormAndThinOut) {
     graphModule.DrawAxis(g, 1, 360, 160, win->gFont);
     expectTexts({{"0", 78, 434}, {"2e+20", 109, 434}, {"4e+20", 149, 434}, {"6e+20", 189, 434}, {"8e+20", 229, 434}});
     EXPECT_EQ(g.lines().size(), 2u + 9u);
+}
+
+// The page, whose plot is 410 px wide to the window's 480, writes the x
+// labels as the window does and only labels fewer ticks where they crowd:
+// 0 .. 4e18 in 4 has 112 px labels, in cells of 120 px on the window (all
+// five, in full) and of 102.5 px on paper (every second, in full); 0 ..
+// 8e20 in 8 is written in the exponent form on both.
+TEST_F(AxisTest, PageWritesTheXLabelsAsTheWindowDoes) {
+    GraphModule& gm = graphModule;
+    const WindowChart window{{40, 40, 600, 440}, 640};
+    const ChartBox paper{50, 100, 540, 380};
+    auto labels = [&](Graphics& surface, const ChartBox& box, const std::optional<WindowChart>& on) {
+        std::vector<std::string> out;
+        gm.drawGraph(surface, box, 1, 1, 0, win->gFont, {}, on);
+        for (const DrawOp* t : static_cast<RecordingGraphics&>(surface).texts())
+            if (t->y == box.bottom - 20 + 14) out.push_back(t->text);
+        return out;
+    };
+    struct Case {
+        double hi;
+        Int64 n;
+        std::vector<std::string> onWindow, onPaper;
+    };
+    const Case cases[] = {
+        {4e18, 4,
+         {"0", "1,000,000,000,000,000,000", "2,000,000,000,000,000,000", "3,000,000,000,000,000,000",
+          "4,000,000,000,000,000,000"},
+         {"0", "2,000,000,000,000,000,000", "4,000,000,000,000,000,000"}},
+        {8e20, 8,
+         {"0", "1e+20", "2e+20", "3e+20", "4e+20", "5e+20", "6e+20", "7e+20", "8e+20"},
+         {"0", "1e+20", "2e+20", "3e+20", "4e+20", "5e+20", "6e+20", "7e+20", "8e+20"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hi);
+        gm.gMaxPlotX(1) = c.hi;
+        gm.gMajorXMarks(1) = c.n;
+        RecordingGraphics onWindow(640, 480), onPaper(612, 792);
+        onWindow.setTextSize(9);
+        onPaper.setTextSize(9);
+        EXPECT_EQ(labels(onWindow, window.box, std::nullopt), c.onWindow);
+        EXPECT_EQ(labels(onPaper, paper, window), c.onPaper);
+    }
+
+    // Over any range: a tick labelled on both shows the same text, a page
+    // shows the exponent form only where the window does, and its labels
+    // stay on the page and clear of one another.
+    const double big = std::numeric_limits<double>::max();
+    for (double hi : {10.0, 2240.0, 1e12, 1.6e13, 1.0995116277760e14, 4e15, 4e18, 1e20, 3.3e37, 1e300, big}) {
+        for (Int64 n : {1, 2, 3, 4, 5, 7, 8}) {
+            for (double lo : {0.0, -hi}) {
+                SCOPED_TRACE(::testing::Message() << lo << " .. " << hi << " in " << n);
+                gm.gMinPlotX(1) = lo;
+                gm.gMaxPlotX(1) = hi;
+                gm.gMajorXMarks(1) = n;
+                RecordingGraphics onWindow(640, 480), onPaper(612, 792);
+                onWindow.setTextSize(9);
+                onPaper.setTextSize(9);
+                const auto shown = gm.xLabels(onWindow, 1, 80, 480);
+                const auto printed = gm.xLabels(onPaper, 1, 90, 410, window);
+                bool exponent = false;
+                for (const auto& l : shown) exponent = exponent || l.text.find('e') != std::string::npos;
+                Int64 previousRight = -1, count = 0;
+                for (std::size_t i = 0; i < printed.size(); ++i) {
+                    const auto& l = printed[i];
+                    if (l.text.empty()) continue;
+                    ++count;
+                    if (!shown[i].text.empty()) {
+                        EXPECT_EQ(l.text, shown[i].text);
+                    }
+                    if (!exponent) {
+                        EXPECT_EQ(l.text.find('e'), std::string::npos) << l.text;
+                    }
+                    EXPECT_GE(l.left, 0) << l.text;
+                    EXPECT_LE(l.left + l.width, 612) << l.text;
+                    EXPECT_LE(previousRight, l.left) << l.text;
+                    previousRight = l.left + l.width;
+                }
+                EXPECT_GE(count, 1);
+            }
+        }
+    }
 }
 
 // Over any range, on the window and on the page, the x labels stay on the

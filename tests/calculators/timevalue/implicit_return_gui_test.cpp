@@ -4,6 +4,7 @@
 // flows far past ten digits, on screen and on the printed page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -263,6 +264,63 @@ TEST(ImplicitReturnGui, TheWidestChartIsDrawnWithFiniteLabelsInside) {
     }
     EXPECT_GE(xLabels, 2);
     EXPECT_TRUE(h.errors.empty());
+}
+
+// Two charts wider than 1,000 percent, on the window and on paper, with no
+// text leaving the surface or running into another:
+//  - 10000.1 a year out less 1,000 at two years for 1 peaks at 10000.1^2 /
+//    4000 = 25,000.5 near -80%: the y axis runs up to 30,000 (in steps of
+//    10,000), not to 1,000;
+//  - 9989 today less 1.7e308 at 25.4 years for 0 has its rate at
+//    9.4971992e13% (e^(ln(1.7e308 / 9989) / 25.4) - 1, mpmath): an x axis
+//    in five steps of 5 x 2^42 = 21,990,232,555,520, the labels written in
+//    full on the window, and on paper in full too, at fewer ticks.
+TEST(ImplicitReturnGui, WideChartsOnTheWindowAndOnPaper) {
+    // The tick labels under the x axis, or left of the y axis, of a plot
+    // whose corner is at (axisX, axisY): 80, 420 on the window, 90, 360 on
+    // paper.
+    auto ticks = [](const std::vector<measured::Text>& texts, double axisX, Int64 axisY, bool x) {
+        std::vector<std::string> out;
+        for (const measured::Text& t : texts)
+            if (x ? t.y == axisY + 14 : t.right() < axisX && t.y <= axisY + 4) out.push_back(t.s);
+        return out;
+    };
+    {
+        auto& h = gui::Harness::start();
+        ASSERT_TRUE(h.triggerMenu("IRR"));
+        MainWindow& w = h.window();
+        enterBoxes(h, {{1, "1"}, {21, "10000.1"}, {2, "2"}, {22, "-1000"}, {41, "1"}});
+        ASSERT_TRUE(h.pressOkay());
+        ASSERT_EQ(w.gK, 2);
+        QImage page;
+        EXPECT_EQ(printed::textFaults(w, page), "");
+        const std::vector<std::string> y = {"0", "10,000", "20,000", "30,000"};
+        EXPECT_EQ(ticks(measured::paintWindow(w), 80, 420, false), y);
+        EXPECT_EQ(ticks(printed::print(w).texts, 90, 360, false), y);
+        EXPECT_TRUE(h.errors.empty());
+    }
+    {
+        auto& h = gui::Harness::start();
+        ASSERT_TRUE(h.triggerMenu("IRR"));
+        MainWindow& w = h.window();
+        enterBoxes(h, {{1, "0"}, {21, "9989"}, {2, "25.4"}, {22, "-1.7e308"}, {41, "0"}});
+        ASSERT_TRUE(h.pressOkay());
+        ASSERT_EQ(w.gK, 1);
+        EXPECT_NEAR(w.gAlph(1), 9.4971992068645e13, 1e3);
+        QImage page;
+        EXPECT_EQ(printed::textFaults(w, page), "");
+        keep(h.grab(), "implicit_return_wide_labels.png");
+        keep(page, "implicit_return_wide_labels_page.png");
+        const std::vector<std::string> onWindow = ticks(measured::paintWindow(w), 80, 420, true);
+        EXPECT_EQ(onWindow, (std::vector<std::string>{"0", "21,990,232,555,520", "43,980,465,111,040",
+                                                      "65,970,697,666,560", "87,960,930,222,080",
+                                                      "109,951,162,777,600"}));
+        const std::vector<std::string> onPaper = ticks(printed::print(w).texts, 90, 360, true);
+        EXPECT_GE(onPaper.size(), 2u);
+        for (const std::string& l : onPaper)
+            EXPECT_NE(std::find(onWindow.begin(), onWindow.end(), l), onWindow.end()) << l;
+        EXPECT_TRUE(h.errors.empty());
+    }
 }
 
 }  // namespace

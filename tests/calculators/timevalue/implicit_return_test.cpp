@@ -275,6 +275,81 @@ TEST_F(ImplicitReturnResults, EveryRateAboveMinusHundredPercent) {
     EXPECT_EQ(w->gAlph(1), 500);
 }
 
+// A chart wider than 1,000 percent steps over whole stretches of rates, and
+// a peak or a trough there would fall between its points: every turning
+// point is plotted at its own rate, so the present value between two
+// neighbouring points lies between theirs (sampled in the test), and the y
+// axis spans it. 10000.1 x - 1000 x^2 in x = 1 / (1 + r) (for 1, rates of
+// -90% and 999,900%) peaks at x = 10000.1 / 2000, at 10000.1^2 / 4000 =
+// 25,000.5; the same flows negated, for -1, dip to -25,000.5. 30,000 y -
+// 10,500,000 y^2 + 1e9 y^3 (y = x / 1000) for 20 turns at y = 2 and 5
+// (49,900% and 19,900%), 26 and 12.5, between its rates of 16,155.02%,
+// 29,409.98% and 104,135.00% (the cubic's roots, mpmath). The y axis holds
+// a price or a value however small beside its step: x - 100,000 x^2 for
+// 1e-320 falls to -99,999 (a step of 10,000, doubled to 20,000 for at most
+// 8 marks) and reaches above 0.
+TEST_F(ImplicitReturnResults, WideChartsPlotEveryTurningPointOnAxesThatHoldIt) {
+    struct Turn {
+        double ratePercent, value;
+    };
+    struct Case {
+        RateCase rates;
+        std::vector<Turn> turns;
+        double bottom, top;  // the y axis
+    };
+    const double peakRate = 100 * (2000 / 10000.1 - 1), peak = 10000.1 * 10000.1 / 4000;
+    const Case cases[] = {
+        {{"a peak near -80%", {{1, 10000.1}, {2, -1000}}, 1, {"-90.00", "999,900.00"}, {-90, 999900}},
+         {{peakRate, peak}}, 0, 30000},
+        {{"a trough near -80%", {{1, -10000.1}, {2, 1000}}, -1, {"-90.00", "999,900.00"}, {-90, 999900}},
+         {{peakRate, -peak}}, -30000, 0},
+        {{"two turns between three rates", {{1, 3e4}, {2, -1.05e7}, {3, 1e9}}, 20,
+          {"16,155.02", "29,409.98", "104,135.00"},
+          {16155.02226824750124, 29409.97612365498978, 104135.0016080975090}},
+         {{19900, 12.5}, {49900, 26}}, 0, 1e9},
+        // x - 100,000 x^2 for 1e-320 meets it at x = 1e-5 (9,999,900%; at
+        // x = 1e-320 too, past the largest rate), and falls to -99,999 at
+        // 0%: the axis reaches above 0 to hold the price.
+        {{"a price a hair above 0 over a fall to -99,999", {{1, 1}, {2, -1e5}}, 1e-320, {"9,999,900.00"}, {9999900}},
+         {},
+         -100000,
+         20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rates.name);
+        if (!expectRates(c.rates, [](double root) { return 1e-9 * std::fabs(root); })) continue;
+        ASSERT_LE(w->gNum, 1000);
+        // Each turn once, at its rate, with its value.
+        for (const Turn& t : c.turns) {
+            Int64 at = 0;
+            for (Int64 i = 1; i <= w->gNum; ++i)
+                if (std::fabs(graphModule.gXToGraph(i, 1) - t.ratePercent) < 1e-6 * std::fabs(t.ratePercent)) {
+                    EXPECT_EQ(at, 0) << t.ratePercent;
+                    at = i;
+                }
+            EXPECT_GT(at, 0) << t.ratePercent;
+            if (at > 0) {
+                EXPECT_NEAR(graphModule.gYToGraph(at, 1), t.value, 1e-9 * std::fabs(t.value));
+            }
+        }
+        // Between two neighbouring points the value stays within theirs.
+        for (Int64 i = 1; i < w->gNum; ++i) {
+            const double x0 = graphModule.gXToGraph(i, 1), x1 = graphModule.gXToGraph(i + 1, 1);
+            const double y0 = graphModule.gYToGraph(i, 1), y1 = graphModule.gYToGraph(i + 1, 1);
+            ASSERT_LT(x0, x1);
+            EXPECT_NEAR(y0, pvAt(flows_, 0.01 * x0), 1e-9 * std::fabs(y0) + 1e-12);
+            const double slack = 1e-9 * std::max(std::fabs(y0), std::fabs(y1)) + 1e-12;
+            for (int k = 1; k < 16; ++k) {
+                const double v = pvAt(flows_, 0.01 * (x0 + (x1 - x0) * k / 16));
+                EXPECT_GE(v, std::min(y0, y1) - slack) << x0 << " .. " << x1;
+                EXPECT_LE(v, std::max(y0, y1) + slack) << x0 << " .. " << x1;
+            }
+        }
+        EXPECT_DOUBLE_EQ(graphModule.gMinPlotY(1), c.bottom);
+        EXPECT_DOUBLE_EQ(graphModule.gMaxPlotY(1), c.top);
+    }
+}
+
 // At a price of 0 a value that turns short of it is no rate, however near:
 // 200 x - 100 x^2 less 100.005 (or 100.0000001) today turns at x = 1 (0%),
 // that far below 0. Less 100 today it touches 0 there: a double root. A
