@@ -6,6 +6,7 @@
 
 #include "calculators/level_rate.h"
 #include "calculators/root_finder.h"
+#include "calculators/scaled_level_rate.h"
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
@@ -331,7 +332,15 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         case kSolveRate: {
             // Newton from the perpetuity rate X / amount, which lies above the
             // answer; the solver keeps every step above -100% and ends.
-            const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
+            // Amounts near the smallest doubles are searched scaled by a power
+            // of two, which changes no rate, where the payments' worths keep
+            // their digits (among the subnormal doubles 20 units repaid by 28
+            // payments of one showed 5.00%, not 2.49%); the rate is kept only
+            // where it is a root of the loan as given, to the digits shown.
+            calc::ScaledStream stream{X, 0, amount, 0};
+            const std::optional<double> r = calc::scaledLevelRate(
+                stream, N, 1e-6, [](const calc::ScaledStream& s) { return s.payment / s.target; },
+                [K](double rate) { return calc::shownSpan(100 * K, rate); });
             // Payments within 0.0001 of the amount are taken at 0%, where the
             // root shows as 0.00% too. A small loan can be that close to its
             // payments at a rate that shows (0.00109 repaying 0.001 is 9%):

@@ -267,6 +267,37 @@ TEST_F(LoanResults, RatesNearZeroAndMinusHundredAreRootsOrTheTrueMessage) {
     }
 }
 
+// Loans among the subnormal doubles, in units of the smallest, 2^-1074
+// (5e-324): the rate is searched where their worths keep their digits and
+// shown where it is the root, and the duration is the one there. Rates and
+// durations from mpmath (50 digits: bisection on X a(r) = amount, and the
+// weighted sum of the payments' times over the amount).
+TEST_F(LoanResults, SubnormalLoansShowTheirRoots) {
+    const struct {
+        const char* what;
+        double amount, K, N, X;
+        double rate, years;  // annual percent, duration
+    } cases[] = {
+        // It showed 5.00% and 15.64 years: at the perpetuity rate, where
+        // Newton starts, the payments' worth rounds to the amount.
+        {"20 units by 28 yearly payments of one", 1e-322, 1, 28, 5e-324, 2.486045748618656606, 12.910191507044650859},
+        {"the same monthly", 1e-322, 12, 28, 5e-324, 29.832548983423879272, 1.0758492922537209049},
+        // It showed -33.33% and 1.50 years.
+        {"3 units by 2 yearly payments of one", 1.5e-323, 1, 2, 5e-324, -23.240812075600178448, 1.5657414540893351178},
+        {"40 units by 28 yearly payments of one", 2e-322, 1, 28, 5e-324, -2.3102379790483574519, 16.014324813256805248},
+        // Two payments of the smallest double repay two of them: 0%, where
+        // it showed 600.00%; (N + 1) / 2K years.
+        {"2 units by 2 monthly payments of one", 1e-323, 12, 2, 5e-324, 0, 0.125},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        solve(kRate, c.amount, 0, c.K, c.N, c.X);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_NEAR(w->gR, c.rate, 1e-12 * std::fabs(c.rate));
+        EXPECT_NEAR(w->gDuration, c.years, 1e-12 * c.years);
+    }
+}
+
 TEST_F(LoanResults, RateWithinATenthOfACentIsZero) {
     solve(kRate, 1200.00005, 0, 12, 12, 100);
     ASSERT_EQ(w->gCheck, -1);
