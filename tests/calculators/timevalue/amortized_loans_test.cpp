@@ -245,6 +245,9 @@ TEST_F(LoanResults, RatesNearZeroAndMinusHundredAreRootsOrTheTrueMessage) {
         // box holds the nearest double above -100%, at which the duration is
         // 13.500000052154065 years (it was "no rate").
         {925236, 2, 28, 0.0017233863537139693, nullptr, -100, 13.500000052154065},
+        // 0.00021% a year, within 0.0001 of the payments: shown as 0%, with
+        // the duration at the root (it was 50,000.50 years, that at 0%).
+        {9e-5, 1, 100000, 1e-9, nullptr, 0, 48213.924278080601582},
         // 1 + r = 3.2e-23 a year, within 0.0001 of 2 payments: it was 0.00%.
         {1e-35, 1, 2, 1e-80, tooClose, 0, 0},
         // 1 + r = 1e-210 a month, -1,200% a year: it was 0.00%.
@@ -288,6 +291,10 @@ TEST_F(LoanResults, SubnormalLoansShowTheirRoots) {
         // Two payments of the smallest double repay two of them: 0%, where
         // it showed 600.00%; (N + 1) / 2K years.
         {"2 units by 2 monthly payments of one", 1e-323, 12, 2, 5e-324, 0, 0.125},
+        // The root, 2.0e-8%, shows as 0.00%, but the duration is the one
+        // there, not the 50,000.50 years of 0%.
+        {"99,999 units by 100,000 yearly payments of one", std::ldexp(99999.0, -1074), 1, 100000, 5e-324, 0,
+         50000.333333888897407},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
