@@ -2,7 +2,7 @@
 // The rate of a level stream of payments whose amounts lie near either end
 // of the doubles, searched at a scale where the stream's worths keep their
 // digits and stay within the range: a power of two, which changes no rate.
-// Amortized Loans, Buy or Lease a Car? and Loan Shopper use it.
+// Amortized Loans, Bonds, Buy or Lease a Car? and Loan Shopper use it.
 #include <functional>
 #include <optional>
 
