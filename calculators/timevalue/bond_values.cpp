@@ -262,8 +262,10 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
 
     double y = 0;
     double P = 0;
-    // A root that shows as 0.00% where the yield is taken at 0 (below).
+    // A root that shows as 0.00% where the yield is taken at 0, and the
+    // flows at the scale it was found at (below).
     double rootNearZero = NAN;
+    calc::ScaledStream flows{c, M, 0, 0};
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
         const double price = calc::levelPrice(c, M, N, y);
@@ -278,7 +280,7 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         // the smallest doubles is searched in units of itself, a power of
         // two, which changes no yield: there the coupons' worths keep the
         // digits they lose among the subnormal doubles.
-        const calc::ScaledStream flows = calc::keepingDigits({c, M, P, 0});
+        flows = calc::keepingDigits({c, M, P, 0});
         const double cs = flows.payment, Ms = flows.last, Ps = flows.target;
         const double y0 = (cs + (Ms - Ps) / (K * N)) / (0.5 * Ps + 0.5 * Ms);
         const std::optional<double> solved = calc::levelRate(cs, Ms, N, Ps, kPriceTolerance * std::fabs(Ps), y0);
@@ -321,9 +323,11 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     // flows' weighted sum over a price they are not worth there; it stands
     // only where it shows as the one at the root (100,000 quarterly coupons
     // of -5e-324 and 1.05926e-303 at maturity for 8.44994e-304 showed
-    // 31,339.28 years, not 25,000.00).
+    // 31,339.28 years, not 25,000.00). That one is worked out at the scale
+    // where the root was found: there no product passes the ends of the
+    // doubles, and the plain sum needs no search of the yields near it.
     if (y == 0 && !std::isnan(rootNearZero)) {
-        const BondDuration atRoot = bondDuration(c, M, n, P, rootNearZero, tolerance);
+        const BondDuration atRoot = bondDuration(flows.payment, flows.last, n, flows.target, rootNearZero, tolerance);
         if (!durationShown(D, K) || !durationAtZeroStands(D.periods / K, atRoot.periods / K)) D = atRoot;
     }
     // Coupons and a maturation value of opposite signs can nearly cancel in
