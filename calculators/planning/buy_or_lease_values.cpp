@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculators/planning/scaled_level_rate.h"
+#include "calculators/scaled_level_rate.h"
 
 namespace planning::lease {
 
@@ -32,31 +32,31 @@ Result implicitRate(const Inputs& in) {
     }
 
     const double N = in.count;
-    ScaledStream s{in.payment, in.residual, in.price - in.immediate, 0};
+    calc::ScaledStream s{in.payment, in.residual, in.price - in.immediate, 0};
     // An amount financed past the largest double: the rate is the same for
     // every amount halved.
     if (!std::isfinite(s.target))
         s = {in.payment / 2, in.residual / 2, in.price / 2 - in.immediate / 2, -1};
-    const ScaledStream given = s;
+    const calc::ScaledStream given = s;
     const double percent = in.perYear * 100;
-    const std::optional<double> rate = scaledLevelRate(
+    const std::optional<double> rate = calc::scaledLevelRate(
         s, N, 0.0001,
-        [N](const ScaledStream& x) {
+        [N](const calc::ScaledStream& x) {
             // The residual spread evenly over the payments plus one payment,
             // as a share of the amount financed.
             const double start = (x.last / N + x.payment) / x.target;
             return std::isfinite(start) ? start : x.last / N / x.target + x.payment / x.target;
         },
-        [percent](double r) { return shownSpan(percent, r); });
+        [percent](double r) { return calc::shownSpan(percent, r); });
     if (!rate) {
-        switch (rootPastTheRates(given, N)) {
-            case PastTheRates::AboveTheLargest:
+        switch (calc::rootPastTheRates(given, N)) {
+            case calc::PastTheRates::AboveTheLargest:
                 res.check = {5, "The implicit rate is too large to show; please change the payments."};
                 break;
-            case PastTheRates::NearMinusHundred:
+            case calc::PastTheRates::NearMinusHundred:
                 res.check = {5, "The implicit rate is too close to -100% to show."};
                 break;
-            case PastTheRates::No:
+            case calc::PastTheRates::No:
                 res.check = {5, "No interest rate fits these lease payments; please change them."};
                 break;
         }

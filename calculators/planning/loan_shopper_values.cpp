@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calculators/level_rate.h"
-#include "calculators/planning/scaled_level_rate.h"
+#include "calculators/scaled_level_rate.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
 
@@ -36,7 +36,7 @@ double stillDue(double J, double h, double m) {
 // against a net amount small beside it: the final payment (the penalty, or a
 // balance the fees leave little against) or the payments (the loan rate, or
 // again the fees).
-Verdict rateTooLarge(const Inputs& in, double t, double J, double balance, const ScaledStream& s, double k,
+Verdict rateTooLarge(const Inputs& in, double t, double J, double balance, const calc::ScaledStream& s, double k,
                      double r) {
     if (t > 1 && std::isfinite(100 * r)) return {4, "Please choose fewer payments per year."};
     const char* const fees = "Please choose smaller loan fees.";
@@ -150,21 +150,22 @@ Table table(const Inputs& in) {
         // Paid with the k-th payment: the balance and the penalty. Where the
         // net amount or the final payment passes the largest double, the
         // search runs on halves.
-        ScaledStream s{J, k == N ? 0.0 : row.balance + Q, A - F, 0};
+        calc::ScaledStream s{J, k == N ? 0.0 : row.balance + Q, A - F, 0};
         if (!std::isfinite(s.last) || !std::isfinite(s.target))
             s = {J / 2, k == N ? 0.0 : row.balance / 2 + Q / 2, A / 2 - F / 2, -1};
         // Within 0.1% of the net amount, searched from the rate before, then
         // on to the root.
-        const ScaledStream given = s;
-        const std::optional<double> rate = scaledLevelRate(
-            s, k, 0.001, [start](const ScaledStream&) { return start; },
-            [t](double r) { return shownSpan(100 * t, r); });
+        const calc::ScaledStream given = s;
+        const std::optional<double> rate = calc::scaledLevelRate(
+            s, k, 0.001, [start](const calc::ScaledStream&) { return start; },
+            [t](double r) { return calc::shownSpan(100 * t, r); });
         // A root past every rate a double holds is no "no rate": the box
         // that took it there.
-        const PastTheRates past = rate ? PastTheRates::No : rootPastTheRates(given, k);
-        if (past != PastTheRates::No) {
+        const calc::PastTheRates past = rate ? calc::PastTheRates::No : calc::rootPastTheRates(given, k);
+        if (past != calc::PastTheRates::No) {
             tab.rows.clear();
-            if (past == PastTheRates::AboveTheLargest) tab.check = rateTooLarge(in, t, J, row.balance, given, k, DBL_MAX);
+            if (past == calc::PastTheRates::AboveTheLargest)
+                tab.check = rateTooLarge(in, t, J, row.balance, given, k, DBL_MAX);
             else tab.check = {F < 0 ? 5 : (Q < 0 ? 6 : 2), "The implicit rate is too close to -100% to show."};
             return tab;
         }

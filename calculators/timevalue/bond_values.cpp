@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculators/level_rate.h"
+#include "calculators/scaled_level_rate.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
 #include "screens/formatting.h"
@@ -261,6 +262,10 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
 
     double y = 0;
     double P = 0;
+    // A root that shows as 0.00% where the yield is taken at 0, and the
+    // flows at the scale it was found at (below).
+    double rootNearZero = NAN;
+    calc::ScaledStream flows{c, M, 0, 0};
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
         const double price = calc::levelPrice(c, M, N, y);
@@ -271,9 +276,14 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     } else {
         P = e.price;
         // Newton from a par-like first guess; the solver falls back to
-        // bisection where Newton leaves the range or stalls.
-        const double y0 = (c + (M - P) / (K * N)) / (0.5 * P + 0.5 * M);
-        const std::optional<double> solved = calc::levelRate(c, M, N, P, kPriceTolerance * std::fabs(P), y0);
+        // bisection where Newton leaves the range or stalls. A price near
+        // the smallest doubles is searched in units of itself, a power of
+        // two, which changes no yield: there the coupons' worths keep the
+        // digits they lose among the subnormal doubles.
+        flows = calc::keepingDigits({c, M, P, 0});
+        const double cs = flows.payment, Ms = flows.last, Ps = flows.target;
+        const double y0 = (cs + (Ms - Ps) / (K * N)) / (0.5 * Ps + 0.5 * Ms);
+        const std::optional<double> solved = calc::levelRate(cs, Ms, N, Ps, kPriceTolerance * std::fabs(Ps), y0);
         // A price within 0.0001 of the undiscounted sum is taken at a yield
         // of 0, where the root shows as 0.00% too. A small bond can be that
         // close to its sum at a yield that shows (0.00091 for 0.001 in a
@@ -286,6 +296,9 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
                 return {6, "No yield to maturity gives this price; please choose another."};
             y = *solved;
         }
+        // At a yield of 0 the flows are worth n c + M: where that is not the
+        // price, the root is not 0.
+        if (atZero && calc::levelPrice(cs, Ms, N, 0) != Ps) rootNearZero = *solved;
         // A price among the subnormal doubles has fewer digits than the
         // solver's tolerance asks for: the yield is taken on to where the
         // flows are worth P, where that tells the yield to its hundredth of
@@ -304,7 +317,19 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     // duration either (it would come out as 0).
     if (P == 0) return {5, "Please choose a smaller yield to maturity."};
     if (!std::isfinite(P)) return {5, "Please choose a larger yield to maturity."};
-    const BondDuration D = bondDuration(c, M, n, P, y, solveFor == kSolveYield ? kPriceTolerance : 0);
+    const double tolerance = solveFor == kSolveYield ? kPriceTolerance : 0;
+    BondDuration D = bondDuration(c, M, n, P, y, tolerance);
+    // Taken at a yield of 0 that is not the root, the duration is the
+    // flows' weighted sum over a price they are not worth there; it stands
+    // only where it shows as the one at the root (100,000 quarterly coupons
+    // of -5e-324 and 1.05926e-303 at maturity for 8.44994e-304 showed
+    // 31,339.28 years, not 25,000.00). That one is worked out at the scale
+    // where the root was found: there no product passes the ends of the
+    // doubles, and the plain sum needs no search of the yields near it.
+    if (y == 0 && !std::isnan(rootNearZero)) {
+        const BondDuration atRoot = bondDuration(flows.payment, flows.last, n, flows.target, rootNearZero, tolerance);
+        if (!durationShown(D, K) || !durationAtZeroStands(D.periods / K, atRoot.periods / K)) D = atRoot;
+    }
     // Coupons and a maturation value of opposite signs can nearly cancel in
     // the price; the duration, their weighted sum over it, then passes the
     // largest double, or is not told by the sums from logarithms.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/text.h"
+#include "screens/formatting.h"
 
 namespace timevalue {
 
@@ -20,6 +21,11 @@ bool belowValueAtTenThousandPercent(double value, double X, double K, double N) 
 double toCents(double v) {
     const double cents = 0.01 * Round(100 * v);
     return std::isfinite(cents) ? cents : v;
+}
+
+bool durationAtZeroStands(double atZero, double atRoot) {
+    if (std::fabs(atRoot - atZero) <= 1e-9 * std::fabs(atZero)) return true;
+    return screens::formatNumber(atZero, 2) == screens::formatNumber(atRoot, 2);
 }
 
 std::string frequencyWord(Int64 perYear) {

@@ -1,8 +1,8 @@
 #pragma once
 // What the level-payment calculators (Annuities, Amortized Loans, Bonds)
 // share besides the value of the payments (calculators/level_rate.h): the
-// row limit of their paged tables, the bound on compounding and the
-// frequency word.
+// row limit of their paged tables, the bound on compounding, the duration
+// at a rate taken as 0 and the frequency word.
 #include <string>
 
 #include "framework/checked.h"
@@ -28,6 +28,13 @@ bool belowValueAtTenThousandPercent(double value, double X, double K, double N);
 // Rounded to the cent: 0.01 x round(100 v). Where 100 v passes the largest
 // double, v itself: a double that large has no cents.
 double toCents(double v);
+
+// Whether a duration in years worked out at a rate of 0, where the root is
+// not 0 but shows as 0.00%, stands for the one at the root: it shows with
+// the same two decimals, or lies within a billionth of it, far inside the
+// rounding of the sums that form them, which leaves a figure on the edge
+// between two (0.125) undecided.
+bool durationAtZeroStands(double atZero, double atRoot);
 
 // Frequency word of a number of payments a year, with its trailing blank so
 // that a noun can follow directly.

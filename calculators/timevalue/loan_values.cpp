@@ -6,6 +6,7 @@
 
 #include "calculators/level_rate.h"
 #include "calculators/root_finder.h"
+#include "calculators/scaled_level_rate.h"
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
@@ -282,6 +283,10 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
     const double i = 0.01 * R / K;
     const double B = overflowBound();
 
+    // The annual rate at which the duration is taken: the one shown, but
+    // for a root that shows as 0.00% (below).
+    double durationRate = NAN;
+
     Verdict v;
     switch (solveFor) {
         case kSolveRate:
@@ -331,7 +336,15 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         case kSolveRate: {
             // Newton from the perpetuity rate X / amount, which lies above the
             // answer; the solver keeps every step above -100% and ends.
-            const std::optional<double> r = calc::levelRate(X, 0, N, amount, 1e-6 * std::fabs(amount), X / amount);
+            // Amounts near the smallest doubles are searched scaled by a power
+            // of two, which changes no rate, where the payments' worths keep
+            // their digits (among the subnormal doubles 20 units repaid by 28
+            // payments of one showed 5.00%, not 2.49%); the rate is kept only
+            // where it is a root of the loan as given, to the digits shown.
+            calc::ScaledStream stream{X, 0, amount, 0};
+            const std::optional<double> r = calc::scaledLevelRate(
+                stream, N, 1e-6, [](const calc::ScaledStream& s) { return s.payment / s.target; },
+                [K](double rate) { return calc::shownSpan(100 * K, rate); });
             // Payments within 0.0001 of the amount are taken at 0%, where the
             // root shows as 0.00% too. A small loan can be that close to its
             // payments at a rate that shows (0.00109 repaying 0.001 is 9%):
@@ -340,6 +353,15 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             const double percent = r ? 100 * *r * K : NAN;
             if (std::fabs(amount - N * X) < 0.0001 && r && std::fabs(percent) < screens::shownHalfUnit(0, 2)) {
                 t.ratePercent = 0;
+                // At 0% the payments are worth N X. Where that is not the
+                // amount, the root shows as 0.00% but is not 0, and the
+                // duration at 0% stands only where it shows as the root's
+                // (99,999 units of the smallest double repaid by 100,000
+                // yearly payments of one: 50,000.33 years, not the 50,000.50
+                // of 0%).
+                if (N * X != amount && !durationAtZeroStands(loanDurationYears(amount, 0, K, N, X),
+                                                             loanDurationYears(amount, percent, K, N, X)))
+                    durationRate = percent;
                 break;
             }
             // The solved annual rate must be one the rate box would accept:
@@ -419,8 +441,8 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         default:
             break;
     }
-    t.durationYears = loanDurationYears(t.amount, t.ratePercent, static_cast<double>(t.perYear),
-                                        static_cast<double>(t.count), t.payment);
+    t.durationYears = loanDurationYears(t.amount, std::isnan(durationRate) ? t.ratePercent : durationRate,
+                                        static_cast<double>(t.perYear), static_cast<double>(t.count), t.payment);
     // Payments worth more than the largest double times the amount leave the
     // duration, a sum of their shares, beyond the range of numbers.
     if (!std::isfinite(t.durationYears)) return {5, "Please choose different periodic payments."};

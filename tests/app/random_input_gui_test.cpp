@@ -30,6 +30,7 @@
 #include <iostream>
 #include <memory>
 #include <cctype>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +45,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "calculators/level_rate.h"
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -988,6 +990,41 @@ TEST(RandomInputLevelStreams, ReachTheirNoRootMessages) {
                                 return w.gCheck >= 0 && (w.gWarning.rfind("No yield", 0) == 0 ||
                                                          w.gWarning.rfind("No interest", 0) == 0 ||
                                                          w.gWarning.rfind("The interest rate is too close", 0) == 0);
+                            }),
+              0);
+}
+
+// Amortized Loans alone, typing only counts and amounts among the smallest
+// doubles (1e-322 repaid by 28 payments of 5e-324 showed 5.00%, not
+// 2.49%): every rate solved for a loan of such an amount is a root of the
+// loan as typed among the rates its figure stands for. Bonds alone with the
+// coupons, maturation value and price of one whose yield, taken at 0, is
+// not 0: they reach their results.
+TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
+    std::vector<std::string> wrong;
+    const WalkAlone loans{.calculators = {Driven{"AmortizedLoans", calc::AmortizedLoans}},
+                          .texts = {"1", "2", "12", "28", "1e-322", "1.5e-323", "5e-324"},
+                          .steps = 3000};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, loans,
+                            [&](const MainWindow& w) {
+                                if (w.gWindow != 2 || w.gChoice != 1 || !(w.gPV < DBL_MIN)) return false;
+                                const double K = static_cast<double>(w.gK);
+                                const double N = static_cast<double>(graphModule.gN);
+                                const double r = w.gR / (100 * K);
+                                const double half = screens::shownHalfUnit(w.gR, 2) / (100 * K);
+                                if (!calc::levelRateHolds(w.gX, 0, N, w.gPV, 0, r, r - half, r + half) &&
+                                    wrong.size() < 5)
+                                    wrong.push_back(Str(w.gPV) + " by " + Str(graphModule.gN) + " payments of " +
+                                                    Str(w.gX) + ", " + Str(w.gK) + " a year: " + Str(w.gR) + "%");
+                                return true;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
+    const WalkAlone bonds{.calculators = {Driven{"Bonds", calc::Bonds}},
+                          .texts = {"1", "4", "100000", "-5e-324", "1.05926e-303", "8.44994e-304"}};
+    EXPECT_GT(stepsReaching({1, 2}, bonds,
+                            [](const MainWindow& w) {
+                                return w.gWindow == 2 && w.gChoice == 1 && w.gX == -5e-324;
                             }),
               0);
 }

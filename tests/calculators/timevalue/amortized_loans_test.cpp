@@ -245,6 +245,9 @@ TEST_F(LoanResults, RatesNearZeroAndMinusHundredAreRootsOrTheTrueMessage) {
         // box holds the nearest double above -100%, at which the duration is
         // 13.500000052154065 years (it was "no rate").
         {925236, 2, 28, 0.0017233863537139693, nullptr, -100, 13.500000052154065},
+        // 0.00021% a year, within 0.0001 of the payments: shown as 0%, with
+        // the duration at the root (it was 50,000.50 years, that at 0%).
+        {9e-5, 1, 100000, 1e-9, nullptr, 0, 48213.924278080601582},
         // 1 + r = 3.2e-23 a year, within 0.0001 of 2 payments: it was 0.00%.
         {1e-35, 1, 2, 1e-80, tooClose, 0, 0},
         // 1 + r = 1e-210 a month, -1,200% a year: it was 0.00%.
@@ -263,6 +266,41 @@ TEST_F(LoanResults, RatesNearZeroAndMinusHundredAreRootsOrTheTrueMessage) {
         ASSERT_EQ(w->gCheck, -1) << w->gWarning;
         EXPECT_GT(w->gR, -100);
         EXPECT_NEAR(w->gR, c.rate, 1e-12 * std::max(1.0, std::fabs(c.rate)));
+        EXPECT_NEAR(w->gDuration, c.years, 1e-12 * c.years);
+    }
+}
+
+// Loans among the subnormal doubles, in units of the smallest, 2^-1074
+// (5e-324): the rate is searched where their worths keep their digits and
+// shown where it is the root, and the duration is the one there. Rates and
+// durations from mpmath (50 digits: bisection on X a(r) = amount, and the
+// weighted sum of the payments' times over the amount).
+TEST_F(LoanResults, SubnormalLoansShowTheirRoots) {
+    const struct {
+        const char* what;
+        double amount, K, N, X;
+        double rate, years;  // annual percent, duration
+    } cases[] = {
+        // It showed 5.00% and 15.64 years: at the perpetuity rate, where
+        // Newton starts, the payments' worth rounds to the amount.
+        {"20 units by 28 yearly payments of one", 1e-322, 1, 28, 5e-324, 2.486045748618656606, 12.910191507044650859},
+        {"the same monthly", 1e-322, 12, 28, 5e-324, 29.832548983423879272, 1.0758492922537209049},
+        // It showed -33.33% and 1.50 years.
+        {"3 units by 2 yearly payments of one", 1.5e-323, 1, 2, 5e-324, -23.240812075600178448, 1.5657414540893351178},
+        {"40 units by 28 yearly payments of one", 2e-322, 1, 28, 5e-324, -2.3102379790483574519, 16.014324813256805248},
+        // Two payments of the smallest double repay two of them: 0%, where
+        // it showed 600.00%; (N + 1) / 2K years.
+        {"2 units by 2 monthly payments of one", 1e-323, 12, 2, 5e-324, 0, 0.125},
+        // The root, 2.0e-8%, shows as 0.00%, but the duration is the one
+        // there, not the 50,000.50 years of 0%.
+        {"99,999 units by 100,000 yearly payments of one", std::ldexp(99999.0, -1074), 1, 100000, 5e-324, 0,
+         50000.333333888897407},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        solve(kRate, c.amount, 0, c.K, c.N, c.X);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_NEAR(w->gR, c.rate, 1e-12 * std::fabs(c.rate));
         EXPECT_NEAR(w->gDuration, c.years, 1e-12 * c.years);
     }
 }

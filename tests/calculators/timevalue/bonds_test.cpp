@@ -234,6 +234,45 @@ TEST_F(BondResults, AYieldOnlyWhereThePriceIsMet) {
     }
 }
 
+// Prices within 0.0001 of the undiscounted sum n c + M whose yield shows as
+// 0.00% but is not 0: the yield is taken at 0, and the duration is the
+// flows' at the root, the weighted mean of their times. Durations from
+// mpmath (60 digits: the root by bisection, the weights from the closed
+// forms of sum v^t and sum t v^t).
+TEST_F(BondResults, AYieldTakenAtZeroHasTheDurationAtTheRoot) {
+    const struct {
+        const char* what;
+        double k, n, c, M, P;
+        double years, within;
+    } cases[] = {
+        // Root 0.0009% a year. The duration at 0 over the price, which the
+        // flows are not worth there, showed 31,339.28.
+        {"subnormal coupons", 4, 100000, -5e-324, 1.05926e-303, 8.44994e-304, 25000.000000000006788, 1e-6},
+        // A zero-coupon bond's duration is its maturity at any yield; it
+        // showed 25,001.25.
+        {"zero coupon", 4, 100000, 0, 1, 0.99995, 25000, 1e-6},
+        // Root -0.0013% a year, the duration just above 1/8 year: it showed
+        // 0.12, the duration at 0 over the price just below.
+        {"on the edge between two figures", 12, 2, 27.08, 0, 54.16009, 0.12500002307974235626, 1e-12},
+        // 9 units of the smallest double a year against 33,554,432 of them
+        // at maturity, bought for 33,549,462: a root of 5.95e-8% a year, which
+        // the search as given, its worths lost among the subnormal doubles,
+        // did not find ("no yield").
+        {"in units of a subnormal price", 1, 551, -4.4e-323, 1.6578092e-316, 1.65756366e-316, 551.04064818835834629,
+         1e-9},
+        // The duration at 0, 5,050 / 99.99991 / 2 = 25.2500227250 years,
+        // shows as the one at the root, 25.2499925750, and stands.
+        {"the same figure at 0", 2, 100, 1, 0, 99.99991, 5050 / 99.99991 / 2, 1e-12},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.P);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_LT(std::fabs(w->gR), 0.005);
+        EXPECT_NEAR(w->gDuration, k.years, k.within);
+    }
+}
+
 TEST_F(BondResults, RejectionsOnTheirBoxesInOrder) {
     struct Case {
         Int64 choice;

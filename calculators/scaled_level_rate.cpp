@@ -1,4 +1,4 @@
-#include "calculators/planning/scaled_level_rate.h"
+#include "calculators/scaled_level_rate.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -7,7 +7,7 @@
 #include "calculators/level_rate.h"
 #include "screens/formatting.h"
 
-namespace planning {
+namespace calc {
 
 namespace {
 
@@ -27,6 +27,13 @@ std::optional<double> search(const ScaledStream& s, double n, double relTol,
 
 }  // namespace
 
+ScaledStream keepingDigits(const ScaledStream& s) {
+    const int e = std::ilogb(s.target);
+    if (e >= kFewDigits) return s;
+    const ScaledStream units = scaled(s, e);
+    return std::isfinite(units.payment) && std::isfinite(units.last) ? units : s;
+}
+
 RateSpan shownSpan(double percent, double r) {
     const double shown = percent * r;
     // A figure past the largest double spans no other rate.
@@ -44,10 +51,7 @@ std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,
         return calc::levelRateHolds(given.payment, given.last, n, given.target, relTol * given.target, rate, span.lo,
                                     span.hi);
     };
-    if (const int e = std::ilogb(s.target); e < kFewDigits) {
-        const ScaledStream units = scaled(s, e);
-        if (std::isfinite(units.payment) && std::isfinite(units.last)) s = units;
-    }
+    s = keepingDigits(s);
     if (const std::optional<double> rate = search(s, n, relTol, start); rate && answers(*rate)) return rate;
     const int e = std::ilogb(std::max({std::fabs(s.payment), std::fabs(s.last), s.target}));
     if (e == 0) return std::nullopt;
@@ -71,4 +75,4 @@ PastTheRates rootPastTheRates(const ScaledStream& s, double n) {
     return PastTheRates::No;
 }
 
-}  // namespace planning
+}  // namespace calc

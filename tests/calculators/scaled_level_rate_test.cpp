@@ -6,11 +6,11 @@
 #include <cmath>
 #include <optional>
 
-#include "calculators/planning/scaled_level_rate.h"
+#include "calculators/scaled_level_rate.h"
 
 namespace {
 
-using planning::ScaledStream;
+using calc::ScaledStream;
 
 TEST(ScaledLevelRate, SearchedAtTheScaleWhereTheWorthsKeepTheirDigits) {
     struct Case {
@@ -27,8 +27,8 @@ TEST(ScaledLevelRate, SearchedAtTheScaleWhereTheWorthsKeepTheirDigits) {
     };
     for (const Case& c : cases) {
         ScaledStream s = c.given;
-        const auto r = planning::scaledLevelRate(
-            s, 1, 1e-4, [](const ScaledStream&) { return 0.0; }, [](double x) { return planning::shownSpan(100, x); });
+        const auto r = calc::scaledLevelRate(
+            s, 1, 1e-4, [](const ScaledStream&) { return 0.0; }, [](double x) { return calc::shownSpan(100, x); });
         ASSERT_TRUE(r.has_value()) << c.what;
         // One payment of 1.1 a period on is worth 1.1 / (1 + r): within a
         // ten-thousandth of 1 (and of the 34 bits of 1.1 kept below the
@@ -47,14 +47,14 @@ TEST(ScaledLevelRate, NoRateLeavesTheScaleOfTheLastSearch) {
     // would fall below the smallest double, so no second search is made.
     ScaledStream s{1e300, 0, 1e-300, 0};
     int searches = 0;
-    const auto r = planning::scaledLevelRate(
+    const auto r = calc::scaledLevelRate(
         s, 1, 1e-4,
         [&](const ScaledStream& at) {
             ++searches;
             EXPECT_EQ(at.payment, 1e300);
             return 0.0;
         },
-        [](double x) { return planning::shownSpan(100, x); });
+        [](double x) { return calc::shownSpan(100, x); });
     EXPECT_FALSE(r.has_value());
     EXPECT_EQ(searches, 1);
     EXPECT_EQ(s.shift, 0);
@@ -79,9 +79,9 @@ TEST(ScaledLevelRate, ARateOnlyWhereTheStreamAsGivenHasARoot) {
     };
     for (const Case& c : none) {
         ScaledStream s = c.given;
-        EXPECT_FALSE(planning::scaledLevelRate(
+        EXPECT_FALSE(calc::scaledLevelRate(
                          s, c.n, 1e-3, [](const ScaledStream&) { return 0.01; },
-                         [](double x) { return planning::shownSpan(1200, x); })
+                         [](double x) { return calc::shownSpan(1200, x); })
                          .has_value())
             << c.what;
     }
