@@ -49,7 +49,7 @@ long double widePresentValue(const std::vector<CashFlow>& flows, double r, long 
         pv += term;
         if (!lost) continue;
         if (!(power >= LDBL_MIN && power <= LDBL_MAX))
-            *lost += power > LDBL_MAX ? std::fabs(f.amount) / LDBL_MAX : HUGE_VALL;
+            *lost += power > LDBL_MAX ? std::max(std::fabs(f.amount) / LDBL_MAX, LDBL_MIN) : HUGE_VALL;
         else if (std::fabs(term) < LDBL_MIN)
             *lost += LDBL_MIN;
     }
@@ -59,8 +59,8 @@ long double widePresentValue(const std::vector<CashFlow>& flows, double r, long 
 // The plain sum of the present value's terms, which may pass the largest
 // double; in `lost` what terms past the ends of the doubles may have taken
 // from it (a power past the largest double leaves a term of less than its
-// amount over that, one below the smallest normal double a term of no
-// certain size, and a term below that smallest double up to it), and in
+// amount over that, or the smallest normal double, one below that smallest
+// double a term of no certain size, and a term below it up to it), and in
 // `size` the sum of the terms' sizes.
 double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& lost, double& size) {
     double pv = 0;
@@ -68,7 +68,8 @@ double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& l
         const double power = std::pow(1 + r, f.time), term = f.amount / power;
         pv += term;
         size += std::fabs(term);
-        if (!(power >= DBL_MIN && power <= DBL_MAX)) lost += power > DBL_MAX ? std::fabs(f.amount) / DBL_MAX : HUGE_VAL;
+        if (!(power >= DBL_MIN && power <= DBL_MAX))
+            lost += power > DBL_MAX ? std::max(std::fabs(f.amount) / DBL_MAX, DBL_MIN) : HUGE_VAL;
         else if (std::fabs(term) < DBL_MIN) lost += DBL_MIN;
     }
     return pv;
@@ -352,9 +353,21 @@ std::vector<double> zerosOnPieces(const std::function<double(double)>& f, const 
 // zeros of the derived sum f is (up to a positive factor) monotone, so a
 // change of sign over such a piece is exactly one zero; each derivation
 // drops a term, and a single term has no zero.
+// The time whose term the next derivation drops: the first term's, unless
+// it lies so far past another's (10^300 years against 2) that the
+// differences of the times lose the others: then the derived sum is f less
+// that term times the pivot, whose zeros are f's own rather than where it
+// turns. Then the time nearest 0.
+double pivotOf(const ExpSum& f) {
+    constexpr double kFarPast = 0x1p32;
+    double nearest = f.time.front();
+    for (double t : f.time) nearest = std::fabs(t) < std::fabs(nearest) ? t : nearest;
+    return std::fabs(f.time.front()) > kFarPast * (std::fabs(nearest) + 1) ? nearest : f.time.front();
+}
+
 std::vector<double> zeros(const ExpSum& f, double lo, double hi, bool inDoubles = false) {
     if (f.coef.size() <= 1) return {};
-    const ExpSum slope = derived(f, f.time.front());
+    const ExpSum slope = derived(f, pivotOf(f));
     // Each derivation drops a term, which bounds the recursion.
     if (slope.coef.size() >= f.coef.size()) return {};
     std::vector<double> cuts = zeros(slope, lo, hi, inDoubles);

@@ -50,10 +50,12 @@ TEST(ImplicitRates, TwoRatesWhenTheFlowsChangeSignTwice) {
 TEST(ImplicitRates, NoRateAndNoUniqueRate) {
     // 100 in a year is worth more than 0 at every rate: no price of -10 or
     // of 0 has a rate, however far the value falls below the smallest
-    // double (past 490% at 400 years, past 105% at 1,000), and it is not the
-    // price at every rate either.
+    // double (past 490% at 400 years, past 105% at 1,000, and at any rate
+    // above 0% for -1e-108 at 10^300 years, whose power passes the largest
+    // double there), and it is not the price at every rate either.
     for (const auto& [flow, price] : {std::pair{CashFlow{100, 1}, -10.0}, std::pair{CashFlow{1, 400}, 0.0},
-                                      std::pair{CashFlow{1, 1000}, 0.0}, std::pair{CashFlow{1e308, 9999999999}, 0.0}}) {
+                                      std::pair{CashFlow{1, 1000}, 0.0}, std::pair{CashFlow{1e308, 9999999999}, 0.0},
+                                      std::pair{CashFlow{-1e-108, 1e300}, 0.0}}) {
         SCOPED_TRACE(testing::Message() << flow.amount << " at " << flow.time << " for " << price);
         const timevalue::ImplicitRates r = findImplicitRates({flow}, price);
         EXPECT_FALSE(r.notUnique);
@@ -316,6 +318,12 @@ TEST(ImplicitRates, RatesWhereTheTermsLeaveTheDoublesOrTurnOnTheScan) {
          {{-97919816.06912303, 1}, {1937388.5545775683, 2}, {-9651.929828213026, 3}},
          -70025889.34964599,
          {pair(-99.000000006377817385, -98.999999993622182615), root(37.833734321030881631)}},
+        // 1 at 10^300 years is worth nothing above 0%, where the cubic in
+        // x = 1 / (1 + r), 504 x^3 - 191 x^2 + 24 x - 1 = 504 (x - 1/7)
+        // (x - 1/8) (x - 1/9), gives the rates; set first, its time would
+        // have been taken for the differences that drop a term in turn.
+        {"a time so long that its differences lose the others", {{1, 1e300}, {24, 1}, {-191, 2}, {504, 3}}, 1,
+         {root(600), root(700), root(800)}},
         {"a turn on the seam at 500.5%",
          {{-310.8077465721246, 1}, {811.2052483941887, 2}, {488.38669279003136, 3}},
          -27.006782791905596,
