@@ -24,20 +24,55 @@ constexpr double kPowerPastTheEnds = 16500;
 constexpr double kTermSurelyFinite = 15000;
 
 // base^time in long double, without the power function's cost where the
-// power lies far past the ends (times of 10^300 years, typed as they can be).
+// power lies far past the ends (times of 10^300 years, typed as they can be),
+// and by the double one, as close as a plain sum's own terms and many times
+// quicker, where the power lies well within the doubles (a term past them
+// for an amount near the largest double).
 long double widePower(long double base, double time) {
+    constexpr double kWithinDoubles = 1000;
     const double bits = time * std::log2(static_cast<double>(base));
     if (std::fabs(bits) > kPowerPastTheEnds) return bits > 0 ? HUGE_VALL : 0.0L;
+    if (std::fabs(bits) < kWithinDoubles) return std::pow(static_cast<double>(base), time);
     return std::pow(base, static_cast<long double>(time));
 }
 
 // The present value less net in the wider range of long double, where terms
 // and partial sums past the largest double still add up to what they are.
-long double widePresentValue(const std::vector<CashFlow>& flows, double r, long double net = 0) {
+// `lost`, where asked for, gathers what terms past the ends of long double
+// may have taken from it (as presentValue's sum does for the doubles).
+long double widePresentValue(const std::vector<CashFlow>& flows, double r, long double net = 0,
+                             long double* lost = nullptr) {
     const long double base = 1 + r;
     long double pv = 0;
-    for (const CashFlow& f : flows) pv += f.amount / widePower(base, f.time);
+    for (const CashFlow& f : flows) {
+        const long double power = widePower(base, f.time), term = f.amount / power;
+        pv += term;
+        if (!lost) continue;
+        if (!(power >= LDBL_MIN && power <= LDBL_MAX))
+            *lost += power > LDBL_MAX ? std::max(std::fabs(f.amount) / LDBL_MAX, LDBL_MIN) : HUGE_VALL;
+        else if (std::fabs(term) < LDBL_MIN)
+            *lost += LDBL_MIN;
+    }
     return pv - net;
+}
+
+// The plain sum of the present value's terms, which may pass the largest
+// double; in `lost` what terms past the ends of the doubles may have taken
+// from it (a power past the largest double leaves a term of less than its
+// amount over that, or the smallest normal double, one below that smallest
+// double a term of no certain size, and a term below it up to it), and in
+// `size` the sum of the terms' sizes.
+double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& lost, double& size) {
+    double pv = 0;
+    for (const CashFlow& f : flows) {
+        const double power = std::pow(1 + r, f.time), term = f.amount / power;
+        pv += term;
+        size += std::fabs(term);
+        if (!(power >= DBL_MIN && power <= DBL_MAX))
+            lost += power > DBL_MAX ? std::max(std::fabs(f.amount) / DBL_MAX, DBL_MIN) : HUGE_VAL;
+        else if (std::fabs(term) < DBL_MIN) lost += DBL_MIN;
+    }
+    return pv;
 }
 
 // What widePresentValue comes to as a double, where the size of its terms
@@ -83,39 +118,144 @@ std::optional<double> farValue(const std::vector<CashFlow>& flows, double r, lon
 
 }  // namespace
 
-double presentValue(const std::vector<CashFlow>& flows, double r) {
-    double pv = 0;
-    for (const CashFlow& f : flows) pv += f.amount / std::pow(1 + r, f.time);
+namespace {
+
+// The present value from its plain sum: where that is not finite, amounts
+// near the largest double, whose partial sum (1.79e308 twice, less
+// 1.79e308) or a term can pass it while the value does not.
+double finishedPresentValue(const std::vector<CashFlow>& flows, double r, double pv) {
     if (std::isfinite(pv)) return pv;
-    // Amounts near the largest double: a partial sum (1.79e308 twice, less
-    // 1.79e308) or a term can pass it while the value does not.
     if (const std::optional<double> far = farValue(flows, r, 0)) return *far;
     return static_cast<double>(widePresentValue(flows, r));
 }
 
+}  // namespace
+
+double presentValue(const std::vector<CashFlow>& flows, double r) {
+    double lost = 0, size = 0;
+    return finishedPresentValue(flows, r, plainPresentValue(flows, r, lost, size));
+}
+
 namespace {
 
-// A sum of terms coef e^(-time u) in u = ln(1 + r). The present value less
-// the price is one (the price a term of time 0), and so is its slope.
+// A sum of terms coef 2^shift e^(-time u) in u = ln(1 + r). The present
+// value less the price is one (the price a term of time 0), and so is its
+// slope. The shift holds a coefficient's size where it lies past the ends of
+// the doubles (a derived sum's terms can lie further apart than they reach);
+// it is 0 for every other.
 struct ExpSum {
     std::vector<double> coef, time;
+    std::vector<int> shift;
+    // Each coefficient as its fraction (1 to 2 in size) and its power of
+    // two, shift included; and whether any term is shifted.
+    std::vector<double> fraction;
+    std::vector<int> bits;
+    bool shifted = false;
+    void add(double c, double t, int s = 0) {
+        coef.push_back(c);
+        time.push_back(t);
+        shift.push_back(s);
+        const int b = c == 0 ? 0 : std::ilogb(c);
+        fraction.push_back(std::ldexp(c, -b));
+        bits.push_back(b + s);
+        shifted = shifted || s != 0;
+    }
 };
+
+// v as a double that keeps its sign: a value below the smallest double is
+// that smallest one, not 0, which would be a root.
+double narrowed(long double v) {
+    const double d = static_cast<double>(v);
+    return d == 0 && v != 0 ? std::copysign(DBL_TRUE_MIN, d) : d;
+}
+
+// f(u) over its largest term, where the terms' coefficients and exponents
+// lie too far apart for a plain sum: each term as its coefficient's fraction
+// times e to the difference between its power (time x u and its
+// coefficient's power of two) and the largest one's, worked in Real. The
+// differences of the times, not the products, weigh each term against the
+// largest, which no product of a time and u as large as the doubles reach
+// swallows. Not a number where Real cannot tell: products past its range,
+// or terms below its smallest that the others cancel down to.
+template <class Real>
+double sizedValue(const ExpSum& f, double u) {
+    constexpr Real kLn2 = 0.693147180559945309417232121458176568L;
+    const std::size_t n = f.coef.size();
+    // How far term j lies above term k, in powers of e.
+    auto apart = [&f, u](std::size_t j, std::size_t k) {
+        return (static_cast<Real>(f.time[k]) - f.time[j]) * u + static_cast<Real>(f.bits[j] - f.bits[k]) * kLn2;
+    };
+    std::size_t largest = n;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (f.coef[j] == 0) continue;
+        if (largest == n) largest = j;
+        const Real above = apart(j, largest);
+        if (std::isnan(above)) return NAN;
+        if (above > 0) largest = j;
+    }
+    if (largest == n) return 0;
+    // The terms within e^-100 of the largest first, each in the double
+    // exponential (as close as the exponent's own rounding allows, and
+    // quicker): the others, each below e^-100 of the largest, move the sum
+    // only where those cancel (to 0, as equal amounts at one time do), and
+    // then they are added, down to where Real's exponential reaches.
+    constexpr Real kNear = -100, kWithinDoubles = -700, kFarShare = 0x1p-100L, kAboveLargest = 64;
+    const Real reach = std::log(std::numeric_limits<Real>::denorm_min());
+    Real sum = 0, nearSize = 0;
+    bool far = false, lost = false;
+    for (const bool near : {true, false}) {
+        for (std::size_t j = 0; j < n; ++j) {
+            if (f.coef[j] == 0) continue;
+            const Real below = apart(j, largest);
+            // Above the largest: a product of a time and u rounded away.
+            if (std::isnan(below) || below > kAboveLargest) return NAN;
+            if (near != (below > kNear)) {
+                far = far || near;
+                continue;
+            }
+            if (!(below > reach)) {
+                lost = true;
+                continue;
+            }
+            const Real power = below > kWithinDoubles ? std::exp(static_cast<double>(below)) : std::exp(below);
+            sum += f.fraction[j] * power;
+            nearSize += std::fabs(f.fraction[j] * power);
+        }
+        if (!far || std::fabs(sum) > nearSize * kFarShare) return narrowed(sum);
+    }
+    return lost ? NAN : narrowed(sum);
+}
 
 // f(u) times a positive factor that keeps every term finite: the sign and
 // the zeros of f, however large the times.
 double scaledValue(const ExpSum& f, double u) {
+    // A shifted sum's terms lie further apart than a plain sum holds.
+    if (f.shifted) {
+        const double sized = sizedValue<double>(f, u);
+        return std::isnan(sized) ? sizedValue<long double>(f, u) : sized;
+    }
     double top = -HUGE_VAL;
     for (double t : f.time) top = std::max(top, -t * u);
-    double s = 0;
-    for (std::size_t j = 0; j < f.coef.size(); ++j) s += f.coef[j] * std::exp(-f.time[j] * u - top);
-    if (std::isfinite(s)) return s;
-    // Times so long that time x u passes the largest double: the exponents,
-    // and their differences, in the wider range of long double.
-    long double wideTop = -HUGE_VALL, wide = 0;
-    for (double t : f.time) wideTop = std::max(wideTop, -static_cast<long double>(t) * u);
-    for (std::size_t j = 0; j < f.coef.size(); ++j)
-        wide += f.coef[j] * std::exp(-static_cast<long double>(f.time[j]) * u - wideTop);
-    return static_cast<double>(wide);
+    // What terms lost below the smallest normal double (an exponential that
+    // fell there takes up to its coefficient times it, a product up to it),
+    // against what the sum's own rounding takes.
+    double s = 0, lost = 0, size = 0;
+    for (std::size_t j = 0; j < f.coef.size(); ++j) {
+        // e^-746 rounds to 0: the exponential's slow way there is skipped.
+        const double arg = -f.time[j] * u - top;
+        const double power = arg < -746 ? 0 : std::exp(arg), term = f.coef[j] * power;
+        s += term;
+        size += std::fabs(term);
+        if (power < DBL_MIN || std::fabs(term) < DBL_MIN) lost += (std::fabs(f.coef[j]) + 1) * DBL_MIN;
+    }
+    if (std::isfinite(s) && !(lost > DBL_EPSILON * size && std::fabs(s) <= lost)) return s;
+    // Times so long that time x u passes the largest double, or terms that
+    // fell below the smallest while they still weigh (1e300 e^-2u against
+    // 1e-300): each term weighed against the largest, in doubles where they
+    // tell, else in the wider range of long double. A sum past the ends of
+    // the doubles keeps its sign.
+    const double sized = sizedValue<double>(f, u);
+    return std::isnan(sized) ? sizedValue<long double>(f, u) : sized;
 }
 
 // d/du of e^(pivot u) f(u), less that positive factor. At pivot 0 this is
@@ -132,20 +272,52 @@ ExpSum derived(const ExpSum& f, double pivot) {
             std::frexp(big, &exponent);
         }
         ExpSum g;
-        double largest = 0;
+        bool finite = true;
         for (std::size_t j = 0; j < f.coef.size(); ++j) {
-            const double c = scaled ? std::ldexp(f.coef[j], -exponent) * (pivot / 2 - f.time[j] / 2)
-                                    : f.coef[j] * (pivot - f.time[j]);
+            const double d = scaled ? pivot / 2 - f.time[j] / 2 : pivot - f.time[j];
             // The pivot's own term drops out, which ends the derivations.
-            if (c == 0) continue;
-            g.coef.push_back(c);
-            g.time.push_back(f.time[j]);
-            largest = std::max(largest, std::fabs(c));
+            if (d == 0 || f.coef[j] == 0) continue;
+            double c = scaled ? std::ldexp(f.coef[j], -exponent) * d : f.coef[j] * d;
+            int shift = f.shift[j];
+            // A product below the normal doubles: the coefficient's fraction
+            // times the difference, its exponent kept in the shift.
+            if (std::fabs(c) < DBL_MIN) {
+                int e = 0;
+                c = std::frexp(f.coef[j], &e) * d;
+                shift += e - exponent;
+            }
+            finite = finite && std::isfinite(c);
+            g.add(c, f.time[j], shift);
         }
-        if (!scaled && !std::isfinite(largest)) continue;
-        // Scaled to keep products of many time differences in range.
-        for (double& c : g.coef) c /= largest;
-        return g;
+        if (!scaled && !finite) continue;
+        if (g.coef.empty()) return g;
+        // Scaled to keep products of many time differences in range: the
+        // largest term's coefficient becomes 1, and a term that would fall
+        // below the normal doubles against it keeps its size in its shift.
+        std::size_t top = 0;
+        for (std::size_t j = 1; j < g.coef.size(); ++j) {
+            const int size = std::ilogb(g.coef[j]) + g.shift[j], topSize = std::ilogb(g.coef[top]) + g.shift[top];
+            if (size > topSize || (size == topSize && std::fabs(std::ldexp(g.coef[j], -std::ilogb(g.coef[j]))) >
+                                                          std::fabs(std::ldexp(g.coef[top], -std::ilogb(g.coef[top])))))
+                top = j;
+        }
+        const double largest = std::fabs(g.coef[top]);
+        const int topShift = g.shift[top];
+        for (std::size_t j = 0; j < g.coef.size(); ++j) {
+            const double q = g.coef[j] / largest;
+            if (g.shift[j] == topShift && std::fabs(q) >= DBL_MIN) {
+                g.coef[j] = q;
+                g.shift[j] = 0;
+            } else {
+                int ej = 0, etop = 0;
+                const double fraction = std::frexp(g.coef[j], &ej) / std::frexp(largest, &etop);
+                g.shift[j] += ej - etop - topShift;
+                g.coef[j] = fraction;
+            }
+        }
+        ExpSum normalized;
+        for (std::size_t j = 0; j < g.coef.size(); ++j) normalized.add(g.coef[j], g.time[j], g.shift[j]);
+        return normalized;
     }
     return {};
 }
@@ -181,9 +353,21 @@ std::vector<double> zerosOnPieces(const std::function<double(double)>& f, const 
 // zeros of the derived sum f is (up to a positive factor) monotone, so a
 // change of sign over such a piece is exactly one zero; each derivation
 // drops a term, and a single term has no zero.
+// The time whose term the next derivation drops: the first term's, unless
+// it lies so far past another's (10^300 years against 2) that the
+// differences of the times lose the others: then the derived sum is f less
+// that term times the pivot, whose zeros are f's own rather than where it
+// turns. Then the time nearest 0.
+double pivotOf(const ExpSum& f) {
+    constexpr double kFarPast = 0x1p32;
+    double nearest = f.time.front();
+    for (double t : f.time) nearest = std::fabs(t) < std::fabs(nearest) ? t : nearest;
+    return std::fabs(f.time.front()) > kFarPast * (std::fabs(nearest) + 1) ? nearest : f.time.front();
+}
+
 std::vector<double> zeros(const ExpSum& f, double lo, double hi, bool inDoubles = false) {
     if (f.coef.size() <= 1) return {};
-    const ExpSum slope = derived(f, f.time.front());
+    const ExpSum slope = derived(f, pivotOf(f));
     // Each derivation drops a term, which bounds the recursion.
     if (slope.coef.size() >= f.coef.size()) return {};
     std::vector<double> cuts = zeros(slope, lo, hi, inDoubles);
@@ -192,16 +376,18 @@ std::vector<double> zeros(const ExpSum& f, double lo, double hi, bool inDoubles 
     return zerosOnPieces([&f](double u) { return scaledValue(f, u); }, cuts, false, inDoubles);
 }
 
+// The present value as a sum of exponentials in u.
+ExpSum valueSum(const std::vector<CashFlow>& flows) {
+    ExpSum pv;
+    for (const CashFlow& f : flows) pv.add(f.amount, f.time);
+    return pv;
+}
+
 // The rates in (from, to) where the present value turns (its slope changes
 // sign), increasing: every one there is, since between two of its zeros the
 // slope's own derived sums have a zero too.
 std::vector<double> turningRates(const std::vector<CashFlow>& flows, double from, double to) {
-    ExpSum pv;
-    for (const CashFlow& f : flows) {
-        pv.coef.push_back(f.amount);
-        pv.time.push_back(f.time);
-    }
-    std::vector<double> turns = zeros(derived(pv, 0), std::log1p(from), std::log1p(to));
+    std::vector<double> turns = zeros(derived(valueSum(flows), 0), std::log1p(from), std::log1p(to));
     for (double& u : turns) u = std::expm1(u);
     return turns;
 }
@@ -266,38 +452,75 @@ struct Miss {
         // amount's share.
         if (!std::isfinite(netError))
             netError = static_cast<double>(std::ldexp(size, -shift)) * static_cast<double>(flows.size() + 1) * DBL_EPSILON;
-        if (net != 0) {
-            gap.coef.push_back(static_cast<double>(std::ldexp(-wideNet, -shift)));
-            gap.time.push_back(0);
-        }
-        for (const CashFlow& f : later) {
-            gap.coef.push_back(std::ldexp(f.amount, -shift));
-            gap.time.push_back(f.time);
-        }
+        if (net != 0) gap.add(static_cast<double>(std::ldexp(-wideNet, -shift)), 0);
+        for (const CashFlow& f : later) gap.add(std::ldexp(f.amount, -shift), f.time);
     }
-    double operator()(double r) const {
-        const double miss = presentValue(later, r) - net;
-        if (std::isfinite(miss)) {
-            if (miss != 0 || net != 0 || !laterVanish(r)) return miss;
-            // Every later term fell below the smallest double: the sign is
-            // still there.
+    double operator()(double r) const { return at(r).value; }
+
+    // The value less the price at r, and whether it was worked out past the
+    // ends of the doubles, where the terms leave them.
+    struct Value {
+        double value;
+        bool past;
+    };
+    Value at(double r) const {
+        double lost = 0, size = std::fabs(net);
+        const double miss = finishedPresentValue(later, r, plainPresentValue(later, r, lost, size)) - net;
+        if (std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost)) return {miss, false};
+        return {pastAt(r, std::isfinite(miss)), true};
+    }
+
+    // The rate between a and b where the value less the price changes sign,
+    // bisected to neighbouring doubles and the end nearer the price taken.
+    // Values past the largest double are held at it for the bisection: where
+    // terms past it cancel (2.7e305 at 22.8 years less 1.4e303 at 25.53,
+    // near -85.65%) the value can leap from one infinity to the other between
+    // neighbouring rates, and the nearer of the two is told by the wider
+    // range of long double, or by the scaled sum past even that.
+    std::optional<double> root(double a, double b) const {
+        auto held = [this](double r) {
+            const double v = (*this)(r);
+            return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
+        };
+        const std::optional<double> z =
+            roots::bisect(held, [](double v) { return v == 0; }, {.grid = {a, b}, .near = a, .firstInBand = false});
+        if (!z) return z;
+        const double vz = (*this)(*z);
+        if (!std::isinf(vz)) return z;
+        // The neighbour across the change of sign.
+        double other = std::nextafter(*z, HUGE_VAL);
+        if (!((*this)(other) * vz < 0)) other = std::nextafter(*z, -HUGE_VAL);
+        if (!((*this)(other) * vz < 0)) return z;
+        const long double wz = widePresentValue(later, *z, wideNet), wo = widePresentValue(later, other, wideNet);
+        if (std::isfinite(wz) && std::isfinite(wo) && wz * wo <= 0)
+            return std::fabs(wo) < std::fabs(wz) ? other : *z;
+        const double sz = scaledValue(gap, std::log1p(*z)), so = scaledValue(gap, std::log1p(other));
+        return std::fabs(so) < std::fabs(sz) ? other : *z;
+    }
+
+private:
+    // The value less the price where the plain sum of doubles loses it
+    // (`finite`: its sum is a number). Terms that fell below the smallest
+    // double, or whose powers passed the largest, while they weigh more than
+    // the sum's own rounding and as much as the value (1e300 at two years
+    // against 1e-300 at a rate of 1e300), are worked out in the wider range
+    // of long double, else the value's sign comes from the scaled sum. A
+    // value, a net price or their difference past the largest double keeps
+    // its sign at least, from the wider range, or from the scaled sum where
+    // terms of both signs pass even that.
+    double pastAt(double r, bool finite) const {
+        if (finite) {
+            long double wideLost = 0;
+            const long double wide = widePresentValue(later, r, wideNet, &wideLost);
+            if (std::isfinite(wide) && !(wideLost > 0 && std::fabs(wide) <= wideLost)) return narrowed(wide);
             return signOnly(r, DBL_TRUE_MIN);
         }
-        // A value, a net price or their difference past the largest double:
-        // its sign at least, from the wider range, or from the scaled sum
-        // where terms of both signs pass even that.
         const std::optional<double> far = farValue(later, r, wideNet);
         const double wide = far ? *far : static_cast<double>(widePresentValue(later, r, wideNet));
         if (!std::isnan(wide)) return wide;
         return signOnly(r, DBL_MAX);
     }
 
-private:
-    bool laterVanish(double r) const {
-        double size = 0;
-        for (const CashFlow& f : later) size += std::fabs(f.amount / std::pow(1 + r, f.time));
-        return size < DBL_MIN;
-    }
     // size with the sign of the value at r; not a number where even that
     // is 0.
     double signOnly(double r, double size) const {
@@ -357,7 +580,8 @@ double farEnd(const std::vector<Cut>& cuts, std::size_t k, std::ptrdiff_t step) 
 // `touches(k)` says the value there equals the price to within rounding
 // and touches the price from its own side without crossing it. A turn away
 // from the price between two crossings, or a stretch that only stays near
-// it, is no rate.
+// it, is no rate. `add` takes each root with the cuts it lies between (the
+// root itself twice for one at a cut).
 template <class Between, class Touches, class Add>
 void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between, Touches touches, Add add) {
     for (std::size_t k = 0; k < cuts.size(); ++k) {
@@ -368,18 +592,31 @@ void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between
             // change of sign is seen across it.
             if ((before < 0 && c.over > 0) || (before > 0 && c.over < 0)) {
                 const std::optional<double> z = between(cuts[k - 1].at, c.at);
-                if (z) add(*z);
+                if (z) add(*z, cuts[k - 1].at, c.at);
             }
         }
         const bool end = k == 0 || k + 1 == cuts.size();
         // Met exactly: one rate, however many steps end there.
         if (c.over == 0) {
-            if (withEnds || !end) add(c.at);
+            if (withEnds || !end) add(c.at, c.at, c.at);
             continue;
         }
-        if (c.turn && touches(k)) add(c.at);
+        if (c.turn && touches(k)) add(c.at, c.at, c.at);
     }
 }
+
+// A root in u, and the cuts it lies between, from and to, where the value
+// is monotone (both the root itself for one at a cut).
+struct Found {
+    double at, from, to;
+};
+
+// The roots on one side of the scan, and the sign of the slope on the piece
+// that ends at the scan's own end, the seam.
+struct BeyondScan {
+    std::vector<Found> roots;
+    double seamSlope;
+};
 
 // The roots of the value less the price in u from `from` to `to`, where the
 // scan does not reach, increasing. The end where the scan begins takes the
@@ -390,14 +627,16 @@ void rootsAmongCuts(const std::vector<Cut>& cuts, bool withEnds, Between between
 // u, at most 64 halvings however far the range reaches. The scaled sum has
 // its own positive factor at each u, so that whether a turn is a low or a
 // high point is told by the slope's signs on either side, not by values.
-std::vector<double> rootsBeyondScan(const Miss& m, double from, double to, double scanEnd, double edge) {
+BeyondScan rootsBeyondScan(const Miss& m, const ExpSum& slope, double from, double to, double scanEnd, double edge) {
     auto value = [&m, scanEnd, edge](double u) { return u == scanEnd ? edge : scaledValue(m.gap, u); };
-    const ExpSum slope = derived(m.gap, 0);
     std::vector<Cut> cuts{{from, value(from), false}};
     for (double u : zeros(slope, from, to, true))
         if (u > cuts.back().at && u < to) cuts.push_back({u, value(u), true});
     cuts.push_back({to, value(to), false});
-    std::vector<double> found;
+    BeyondScan beyond;
+    const std::size_t last = cuts.size() - 1;
+    beyond.seamSlope = scanEnd == to ? scaledValue(slope, cuts[last - 1].at / 2 + to / 2)
+                                     : scaledValue(slope, from / 2 + cuts[1].at / 2);
     rootsAmongCuts(
         cuts, false,
         [&value](double a, double b) {
@@ -413,10 +652,45 @@ std::vector<double> rootsBeyondScan(const Miss& m, double from, double to, doubl
             const double up = scaledValue(slope, c.at / 2 + cuts[k + 1].at / 2);
             return c.over > 0 ? down < 0 && up > 0 : down > 0 && up < 0;
         },
-        [&found](double u) {
-            if (found.empty() || u > found.back()) found.push_back(u);
+        [&beyond](double u, double a, double b) {
+            if (beyond.roots.empty() || u > beyond.roots.back().at) beyond.roots.push_back({u, a, b});
         });
-    return found;
+    return beyond;
+}
+
+// Whether the value touches the price at a seam of the scan, where a turn
+// falls on the seam itself, which the ranges on either side leave out: the
+// slope's signs on the pieces either side differ, and the value there,
+// `over` from the price and not 0 (which is listed already), is the price
+// to within rounding, on the side the turn keeps it.
+bool touchesAtSeam(const Miss& m, double rate, double over, double slopeBelow, double slopeAbove) {
+    if (over == 0 || std::isnan(over) || !meetsPrice(m, std::log1p(rate))) return false;
+    return over > 0 ? slopeBelow < 0 && slopeAbove > 0 : slopeBelow > 0 && slopeAbove < 0;
+}
+
+// The rate that a root u above the scan stands for: in u the doubles lie
+// further apart than the rates, so the rates next to it are searched for a
+// change of sign. Where they show none and the value there was worked out
+// past the ends of the doubles (whose sum in long double tells the rates
+// apart better than u does), rates further out are tried, to the ends of
+// its piece, twice as far each time; else u itself (a touch, or a root
+// that the plain sum in doubles places no closer).
+double rateAbove(const Miss& m, const Found& z) {
+    // Far enough to pass from one unit of u to the widest piece.
+    constexpr int kWidenings = 64;
+    double lo = std::nextafter(z.at, -HUGE_VAL), hi = std::nextafter(z.at, HUGE_VAL);
+    for (int k = 0; k < kWidenings; ++k) {
+        const double a = std::expm1(lo), b = std::expm1(hi);
+        const Miss::Value va = m.at(a), vb = m.at(b);
+        if (!std::isnan(va.value) && !std::isnan(vb.value) && (va.value <= 0) != (vb.value <= 0)) {
+            if (const std::optional<double> r = m.root(a, b)) return *r;
+            break;
+        }
+        if (!(va.past || vb.past) || z.from == z.to || (lo <= z.from && hi >= z.to)) break;
+        lo = std::max(z.from, z.at - 2 * (z.at - lo));
+        hi = std::min(z.to, z.at + 2 * (hi - z.at));
+    }
+    return std::expm1(z.at);
 }
 
 }  // namespace
@@ -465,9 +739,14 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     cuts.reserve(scan.size() + turns.size());
     auto turn = turns.begin();
     for (std::size_t i = 0; i < scan.size(); ++i) {
-        for (; turn != turns.end() && *turn <= scan[i]; ++turn)
-            if (*turn > scan.front() && *turn < scan[i]) cuts.push_back({*turn, miss(*turn), true});
-        cuts.push_back({scan[i], over[i], turn != turns.end() && *turn == scan[i]});
+        // A turn on the scan point itself marks it rather than being a cut
+        // of its own.
+        bool turnsHere = false;
+        for (; turn != turns.end() && *turn <= scan[i]; ++turn) {
+            if (*turn == scan[i]) turnsHere = true;
+            else if (*turn > scan.front()) cuts.push_back({*turn, miss(*turn), true});
+        }
+        cuts.push_back({scan[i], over[i], turnsHere});
     }
 
     std::vector<double> found;
@@ -479,15 +758,20 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // measure of the rate), and above it, up to the largest rate whose
     // percentage is a double (there the rate is, so each root found in u is
     // carried on to the neighbouring rates where the value changes sign).
+    const ExpSum slope = derived(miss.gap, 0);
     const double uStart = std::log1p(scan.front()), uEnd = std::log1p(scan.back());
-    for (double u : rootsBeyondScan(miss, -DBL_MAX, uStart, uStart, over.front())) add(std::expm1(u));
+    const double uTop = std::log(DBL_MAX / 100);
+    const BeyondScan below = rootsBeyondScan(miss, slope, -DBL_MAX, uStart, uStart, over.front());
+    const BeyondScan above = rootsBeyondScan(miss, slope, uEnd, uTop, uEnd, over.back());
+    for (const Found& z : below.roots) add(std::expm1(z.at));
+
+    // The slope on the scan's first and last pieces, for turns on its seams.
+    const double firstSlope = scaledValue(slope, uStart / 2 + std::log1p(cuts[1].at) / 2);
+    const double lastSlope = scaledValue(slope, std::log1p(cuts[cuts.size() - 2].at) / 2 + uEnd / 2);
+    if (touchesAtSeam(miss, scan.front(), over.front(), below.seamSlope, firstSlope)) add(scan.front());
 
     rootsAmongCuts(
-        cuts, true,
-        [&miss](double a, double b) {
-            return roots::bisect(miss, [](double v) { return v == 0; },
-                                 {.grid = {a, b}, .near = a, .firstInBand = false});
-        },
+        cuts, true, [&miss](double a, double b) { return miss.root(a, b); },
         // The value is weighed against the far ends of its runs, not the
         // neighbouring cuts, which can lie so near that their values are the
         // same double.
@@ -497,33 +781,21 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
             const double before = farEnd(cuts, k, -1), after = farEnd(cuts, k, 1);
             return c.over > 0 ? before > c.over && after > c.over : before < c.over && after < c.over;
         },
-        add);
+        [&add](double r, double, double) { add(r); });
 
-    const double uTop = std::log(DBL_MAX / 100);
-    for (double u : rootsBeyondScan(miss, uEnd, uTop, uEnd, over.back())) {
-        const double a = std::expm1(std::nextafter(u, -HUGE_VAL)), b = std::expm1(std::nextafter(u, HUGE_VAL));
-        const double va = miss(a), vb = miss(b);
-        std::optional<double> r;
-        if (std::isfinite(va) && std::isfinite(vb) && (va <= 0) != (vb <= 0))
-            r = roots::bisect(miss, [](double v) { return v == 0; }, {.grid = {a, b}, .near = a, .firstInBand = false});
-        add(r ? *r : std::expm1(u));
-    }
+    if (touchesAtSeam(miss, scan.back(), over.back(), lastSlope, above.seamSlope)) add(scan.back());
+    for (const Found& z : above.roots) add(rateAbove(miss, z));
 
     for (double r : found) result.ratesPercent.push_back(100 * r);
     return result;
 }
 
 std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double from, double to) {
-    ExpSum pv;
-    for (const CashFlow& f : flows) {
-        pv.coef.push_back(f.amount);
-        pv.time.push_back(f.time);
-    }
     // -100% itself is u = -infinity: the search starts at the lowest u.
     const double lo = from > -1 ? std::log1p(from) : -DBL_MAX, hi = std::log1p(to);
     if (!(lo < hi)) return {};
     std::vector<double> turns;
-    for (double u : zeros(derived(pv, 0), lo, hi, true)) {
+    for (double u : zeros(derived(valueSum(flows), 0), lo, hi, true)) {
         const double r = std::expm1(u);
         if (r > from && r < to && (turns.empty() || r > turns.back())) turns.push_back(r);
     }

@@ -38,6 +38,7 @@
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -974,6 +975,82 @@ TEST(RandomInputImplicitReturn, ReachesWideChartsWithTurningPointsAndLongLabels)
                                        graphModule.gMaxPlotX(1) < 1e15;
                             }),
               0);
+}
+
+// Whether `percent` is a rate of the Implicit Return data in the window, as
+// long double tells with the terms in its range: the value less the price
+// changes sign within a few units in the last place of the percentage, or
+// lies within the rounding of its sum (a touch). Nothing where a term there
+// passes the ends of long double, or 1 + r rounds to 0. `past`: whether a
+// term there lies past the ends of the doubles.
+std::optional<bool> isImplicitRate(const MainWindow& w, double percent, bool& past) {
+    const Int64 n = graphModule.gN;
+    auto value = [&](double p, long double& size, bool& inRange) {
+        const long double base = 1 + static_cast<long double>(p) / 100;
+        long double v = -static_cast<long double>(w.gPV);
+        size = std::fabs(v);
+        inRange = base > 0;
+        for (Int64 j = 1; j <= n && inRange; ++j) {
+            const double amount = w.gBoxVal(n + j), time = w.gBoxVal(j);
+            if (amount == 0) continue;
+            const long double term = amount * std::pow(base, -static_cast<long double>(time));
+            inRange = std::isfinite(term) && std::fabs(term) >= LDBL_MIN;
+            past = past || std::fabs(term) > DBL_MAX || std::fabs(term) < DBL_MIN;
+            v += term;
+            size += std::fabs(term);
+        }
+        return v;
+    };
+    long double size = 0;
+    bool inRange = false;
+    const long double at = value(percent, size, inRange);
+    if (!inRange) return std::nullopt;
+    double span = 0;
+    for (Int64 j = 1; j <= n; ++j)
+        if (w.gBoxVal(n + j) != 0) span = std::max(span, std::fabs(w.gBoxVal(j)));
+    const long double rounding = 4 * DBL_EPSILON * size * (static_cast<long double>(n) + 3 + span * std::fabs(std::log1p(percent / 100)) + span);
+    if (std::fabs(at) <= rounding) return true;
+    for (const double toward : {-HUGE_VAL, HUGE_VAL}) {
+        double p = percent;
+        for (int k = 0; k < 4; ++k) p = std::nextafter(p, toward);
+        long double sizeThere = 0;
+        bool there = false;
+        const long double v = value(p, sizeThere, there);
+        if (there && (v == 0 || (v < 0) != (at < 0))) return true;
+    }
+    return false;
+}
+
+// Implicit Return alone, typing amounts, times and prices whose terms pass
+// the ends of the doubles at the rates they have (1e300 two years out for
+// 1e-300 is 1e302%; 2.74e305 at 22.8 years less 1.4e303 at 25.53, for
+// 2.11e301, is -85.6% and 51.5%, where both terms pass 1e324): among its
+// results, rates where a term lies past the largest double or below the
+// smallest; each rate listed, where long double holds its terms, is a root.
+TEST(RandomInputImplicitReturn, ListsRootsWhereTheTermsLeaveTheDoubles) {
+    const WalkAlone plan{.calculators = {Driven{"IRR", calc::IRR}},
+                         .texts = {"2.74e305", "-1.4e303", "22.8", "25.53", "2.11e301", "1e300", "1e-300", "2", "-1"}};
+    std::vector<std::string> wrong;
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                            [&](const MainWindow& w) {
+                                if (w.gProgram != calc::IRR || w.gWindow != 2 || w.gK < 1) return false;
+                                bool past = false;
+                                for (Int64 i = 1; i <= std::min<Int64>(w.gK, 10); ++i) {
+                                    const std::optional<bool> root = isImplicitRate(w, w.gAlph(i), past);
+                                    if (!root || *root || wrong.size() >= 5) continue;
+                                    std::ostringstream out;
+                                    out.precision(17);
+                                    out << w.gAlph(i) << "% is no root of";
+                                    for (Int64 j = 1; j <= graphModule.gN; ++j)
+                                        if (w.gBoxVal(graphModule.gN + j) != 0)
+                                            out << " " << w.gBoxVal(graphModule.gN + j) << " at " << w.gBoxVal(j);
+                                    out << " for " << w.gPV;
+                                    wrong.push_back(out.str());
+                                }
+                                return past;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
 // Bonds and Amortized Loans alone, typing only the amounts of streams whose

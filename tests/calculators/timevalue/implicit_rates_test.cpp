@@ -50,10 +50,12 @@ TEST(ImplicitRates, TwoRatesWhenTheFlowsChangeSignTwice) {
 TEST(ImplicitRates, NoRateAndNoUniqueRate) {
     // 100 in a year is worth more than 0 at every rate: no price of -10 or
     // of 0 has a rate, however far the value falls below the smallest
-    // double (past 490% at 400 years, past 105% at 1,000), and it is not the
-    // price at every rate either.
+    // double (past 490% at 400 years, past 105% at 1,000, and at any rate
+    // above 0% for -1e-108 at 10^300 years, whose power passes the largest
+    // double there), and it is not the price at every rate either.
     for (const auto& [flow, price] : {std::pair{CashFlow{100, 1}, -10.0}, std::pair{CashFlow{1, 400}, 0.0},
-                                      std::pair{CashFlow{1, 1000}, 0.0}, std::pair{CashFlow{1e308, 9999999999}, 0.0}}) {
+                                      std::pair{CashFlow{1, 1000}, 0.0}, std::pair{CashFlow{1e308, 9999999999}, 0.0},
+                                      std::pair{CashFlow{-1e-108, 1e300}, 0.0}}) {
         SCOPED_TRACE(testing::Message() << flow.amount << " at " << flow.time << " for " << price);
         const timevalue::ImplicitRates r = findImplicitRates({flow}, price);
         EXPECT_FALSE(r.notUnique);
@@ -261,6 +263,89 @@ TEST(ImplicitRates, TermsAndSumsPastTheLargestDouble) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectRates(c.flows, c.price, c.rates, 1e-9);
+    }
+}
+
+// Rates where the terms of the value leave the doubles, and turning points
+// that fall on the scan's own points. Each root is held to 1e-13 of itself;
+// a pair of roots a hair apart around a value that turns within the
+// rounding of its sum may be listed once (a touch) or twice. Every rate
+// listed is one of them. The roots were bisected at 60 digits with mpmath
+// on the value in u = ln(1 + r), a sum of exponentials of the amounts as
+// doubles (those at one time summed exactly), its zeros isolated between
+// those of its derived sums; those of the cubics also by mpmath's polyroots.
+TEST(ImplicitRates, RatesWhereTheTermsLeaveTheDoublesOrTurnOnTheScan) {
+    struct Root {
+        double lo, hi;  // percent
+        int most;       // rates listed for it at most
+    };
+    auto root = [](double r) {
+        const double within = 1e-13 * std::max(1.0, std::fabs(r));
+        return Root{r - within, r + within, 1};
+    };
+    auto pair = [](double lo, double hi) { return Root{lo, hi, 2}; };
+    struct Case {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<Root> roots;
+    };
+    const Case cases[] = {
+        // (1 + r)^2 = 1e600: past 1.3e156% the power passes the largest
+        // double and the term falls to 0.
+        {"a power past the largest double", {{1e300, 2}}, 1e-300, {root(1.0000000000000000137e302)}},
+        // In x = 1 / (1 + r), 1e300 x^2 - x^3 = 1e-300 near x = 1e-300 and
+        // near x = 1e300, where 1 + r is 1e-300 and the rate shows as -100%.
+        {"and a rate a hair above -100%", {{1e300, 2}, {-1, 3}}, 1e-300, {root(-100), root(1.0000000000000000137e302)}},
+        // Near -85.65% both terms pass 1e324 and cancel: the value leaps from
+        // one infinity to the other between neighbouring rates.
+        {"terms past the largest double that cancel", {{2.741218e305, 22.8}, {-1.36859e303, 25.53}}, 2.11e301,
+         {root(-85.648497927730178849), root(51.493189702799623213)}},
+        {"the same 1e300 times smaller", {{2.741218e5, 22.8}, {-1.36859e3, 25.53}}, 2.11e1,
+         {root(-85.648497927730178961), root(51.49318970279962247)}},
+        {"an amount today as large", {{1.69914e303, 0}, {5.71776e303, 13.02}, {-3.88e300, 14.82}}, -6.782e301,
+         {root(-98.263075256727953954)}},
+        // The value turns at 228%, on the scan's own point there, between
+        // two roots 4e-6 points apart.
+        {"a turn on a point of the scan",
+         {{474913.06814406154, 1}, {-916224.1781431861, 2}, {300375.28543275414, 3}},
+         68139.17648478918,
+         {root(-59.024937129845274975), pair(227.99999813967888049, 228.00000186031598961)}},
+        // And on the scan's seams, the first point (-99%) and the last
+        // (500.5% as the steps add up), which the ranges on either side leave
+        // out.
+        {"a turn on the seam at -99%",
+         {{-97919816.06912303, 1}, {1937388.5545775683, 2}, {-9651.929828213026, 3}},
+         -70025889.34964599,
+         {pair(-99.000000006377817385, -98.999999993622182615), root(37.833734321030881631)}},
+        // 1 at 10^300 years is worth nothing above 0%, where the cubic in
+        // x = 1 / (1 + r), 504 x^3 - 191 x^2 + 24 x - 1 = 504 (x - 1/7)
+        // (x - 1/8) (x - 1/9), gives the rates; set first, its time would
+        // have been taken for the differences that drop a term in turn.
+        {"a time so long that its differences lose the others", {{1, 1e300}, {24, 1}, {-191, 2}, {504, 3}}, 1,
+         {root(600), root(700), root(800)}},
+        {"a turn on the seam at 500.5%",
+         {{-310.8077465721246, 1}, {811.2052483941887, 2}, {488.38669279003136, 3}},
+         -27.006782791905596,
+         {pair(500.49999867102667395, 500.50000132895667093)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
+        EXPECT_FALSE(r.notUnique);
+        EXPECT_TRUE(std::is_sorted(r.ratesPercent.begin(), r.ratesPercent.end()));
+        std::vector<int> listed(c.roots.size());
+        for (double rate : r.ratesPercent) {
+            const auto at = std::find_if(c.roots.begin(), c.roots.end(),
+                                         [rate](const Root& k) { return rate >= k.lo && rate <= k.hi; });
+            if (at == c.roots.end()) ADD_FAILURE() << "no root at " << rate;
+            else ++listed[static_cast<std::size_t>(at - c.roots.begin())];
+        }
+        for (std::size_t k = 0; k < c.roots.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "root " << c.roots[k].lo / 2 + c.roots[k].hi / 2);
+            EXPECT_GE(listed[k], 1);
+            EXPECT_LE(listed[k], c.roots[k].most);
+        }
     }
 }
 
