@@ -70,10 +70,21 @@ LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) 
     const LogPart& big = gap >= 0 ? a : b;
     const double apart = -std::fabs(gap);
     if (a.sign != 0 && a.sign == b.sign) return {big.sign, big.lg + std::log1p(std::exp(apart)), big.err + gapErr};
-    // Opposite signs (or one unknown): the sum's sign is certain only where
-    // the gap is, and 1 - e^-|gap| is at most |gap|.
-    if (a.sign == 0 || b.sign == 0 || std::fabs(gap) <= gapErr)
+    if (a.sign == 0 || b.sign == 0) {
+        // A part of unknown sign, no larger than e^lg, leaves the other's
+        // sign where it is certainly the smaller: the sum is the other times
+        // 1 +- e^(its gap below it) at most.
+        const LogPart& known = a.sign == 0 ? b : a;
+        const double below = (a.sign == 0 ? gap : -gap) + gapErr;
+        if (known.sign != 0 && below < 0) return {known.sign, known.lg, known.err - std::log1p(-std::exp(below))};
         return {0, big.lg + big.err + std::log1p(std::exp(apart)), 0};
+    }
+    // Opposite signs within the gap's rounding: the sign is not certain, but
+    // the size is what is left after they cancel, 1 - e^-x being at most x:
+    // a share |gap| + gapErr of the larger part at most, not that part's own
+    // size, so that a target above this rounding is certainly missed.
+    if (std::fabs(gap) <= gapErr)
+        return {0, std::max(a.lg + a.err, b.lg + b.err) + std::min(0.0, std::log(std::fabs(gap) + gapErr)), 0};
     const double share = std::log(-std::expm1(apart));
     const double shareErr = gapErr * std::exp(apart) / -std::expm1(apart);
     return {big.sign, big.lg + share, big.err + shareErr};
@@ -94,13 +105,21 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     const double u = std::log1p(r), nu = n * u;
     const double lnR = std::log(std::fabs(r));
     // ln a(r), and ln a(r) + n ln(1 + r): the payments' part over the final
-    // sum's, per unit of each.
-    const double lnA = nu == 0 ? std::log(n) : lnExpm1Size(-nu) - lnR;
-    const double lnOut = nu == 0 ? std::log(n) : lnExpm1Size(nu) - lnR;
+    // sum's, per unit of each. Near r = 0 each is the small difference of two
+    // large logs, rounded as those are; and n ln(1 + r) among the subnormal
+    // doubles keeps its digits only to a unit of the smallest one.
+    const double down = nu == 0 ? 0 : lnExpm1Size(-nu), up = nu == 0 ? 0 : lnExpm1Size(nu);
+    const double lnA = nu == 0 ? std::log(n) : down - lnR;
+    const double lnOut = nu == 0 ? std::log(n) : up - lnR;
+    const double kept = nu == 0 ? 0 : DBL_TRUE_MIN / std::fabs(nu);
+    const double sizeA = std::max(std::fabs(lnA), nu == 0 ? 0 : std::min(std::fabs(down), std::fabs(lnR)));
+    const double sizeOut = std::max(std::fabs(lnOut), nu == 0 ? 0 : std::min(std::fabs(up), std::fabs(lnR)));
     const double lc = std::log(std::fabs(c)), lm = std::log(std::fabs(m));
-    const LogPart pay = c == 0 ? LogPart{} : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + std::fabs(lnA) + 1)};
+    const LogPart pay =
+        c == 0 ? LogPart{} : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + sizeA + 1) + kept};
     const LogPart last = m == 0 ? LogPart{} : LogPart{m < 0 ? -1.0 : 1.0, lm - nu, eps * (std::fabs(lm) + std::fabs(nu) + 1)};
-    const LogPart value = addParts(pay, last, lc - lm + lnOut, eps * (std::fabs(lc) + std::fabs(lm) + std::fabs(lnOut) + 1));
+    const LogPart value =
+        addParts(pay, last, lc - lm + lnOut, eps * (std::fabs(lc) + std::fabs(lm) + sizeOut + 1) + kept);
     const double lt = std::log(std::fabs(target));
     const LogPart less = target == 0 ? LogPart{} : LogPart{target < 0 ? 1.0 : -1.0, lt, eps * (std::fabs(lt) + 1)};
     const LogPart total = addParts(value, less, value.lg - less.lg, value.err + less.err);
@@ -108,6 +127,13 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     out.sign = static_cast<int>(total.sign);
     out.outside = total.sign != 0 && total.lg - total.err > std::log(tol);
     return out;
+}
+
+// Whether r answers the equation, or a root lies among the rates within
+// kNearby of it: the test of every rate the searches keep.
+bool holdsNearby(double c, double m, double n, double target, double tol, double r) {
+    const double near = kNearby * std::fabs(r) + DBL_MIN;
+    return levelRateHolds(c, m, n, target, tol, r, r - near, r + near);
 }
 
 // The bisection on the value less the target over b's grid, where its rate
@@ -128,8 +154,7 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
             return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
         },
         [tol](double miss) { return std::fabs(miss) <= tol; }, b);
-    const double near = found ? kNearby * std::fabs(*found) + DBL_MIN : 0;
-    if (found && levelRateHolds(c, m, n, target, tol, *found, *found - near, *found + near)) return found;
+    if (found && holdsNearby(c, m, n, target, tol, *found)) return found;
     return roots::bisect([&](double r) { return static_cast<double>(judgeMiss(c, m, n, target, tol, r).sign); },
                          [](double sign) { return sign == 0; }, b);
 }
@@ -165,7 +190,8 @@ bool meetsTarget(double c, double m, double n, double target, double r, double m
 // tolerance but short of the target, there is no rate. Where the plain
 // value's own digits are too few to place the root (r then comes of the
 // logarithms and lies outside the tolerance, or they find the root's rate
-// certainly outside it), r stays.
+// certainly outside it), r stays; where it came of the logarithms, only
+// where they find a root among the rates next to it.
 std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
     if (!r) return r;
     auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
@@ -173,7 +199,7 @@ std::optional<double> toRoot(double c, double m, double n, double target, double
     const std::optional<double> root = roots::toRoot(
         [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; }, within,
         [&](double x, double v) { return meetsTarget(c, m, n, target, x, v); }, *r, -1);
-    if (!root) return within(miss(*r)) ? std::nullopt : r;
+    if (!root) return within(miss(*r)) || !holdsNearby(c, m, n, target, tol, *r) ? std::nullopt : r;
     return judgeMiss(c, m, n, target, tol, *root).outside ? r : root;
 }
 
