@@ -69,7 +69,11 @@ LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) 
     if (b.lg == -HUGE_VAL) return a;
     const LogPart& big = gap >= 0 ? a : b;
     const double apart = -std::fabs(gap);
-    if (a.sign != 0 && a.sign == b.sign) return {big.sign, big.lg + std::log1p(std::exp(apart)), big.err + gapErr};
+    // Of the same sign: the smaller part adds at most log1p(e^-|gap|) to the
+    // larger one's log, whose slope in the gap is below e^-|gap|.
+    if (a.sign != 0 && a.sign == b.sign)
+        return {big.sign, big.lg + std::log1p(std::exp(apart)),
+                big.err + gapErr * std::min(1.0, std::exp(apart + gapErr))};
     if (a.sign == 0 || b.sign == 0) {
         // A part of unknown sign, no larger than e^lg, leaves the other's
         // sign where it is certainly the smaller: the sum is the other times
@@ -85,9 +89,11 @@ LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) 
     // size, so that a target above this rounding is certainly missed.
     if (std::fabs(gap) <= gapErr)
         return {0, std::max(a.lg + a.err, b.lg + b.err) + std::min(0.0, std::log(std::fabs(gap) + gapErr)), 0};
+    // Else the larger part's sign, and what is left of it falls the faster
+    // the nearer the gap comes to 0: its rounding is the fall from the gap
+    // to the gap less its error.
     const double share = std::log(-std::expm1(apart));
-    const double shareErr = gapErr * std::exp(apart) / -std::expm1(apart);
-    return {big.sign, big.lg + share, big.err + shareErr};
+    return {big.sign, big.lg + share, big.err + share - std::log(-std::expm1(apart + gapErr))};
 }
 
 struct Miss {
@@ -96,30 +102,41 @@ struct Miss {
 };
 
 // levelPrice(c, m, n, r) - target judged from the logarithms of its three
-// parts, c a(r), m (1 + r)^-n and -target, with the gap between the first
-// two formed from n ln(1 + r) itself so that parts past the largest double
-// still cancel to the digits they have, and a bound on the rounding of each
-// log: several times the unit roundoff of the sizes summed into it.
+// parts, the payments before the last, the last payment with the final sum,
+// and -target, with the gap between the first two formed from ln(1 + r)
+// itself so that parts past the largest double still cancel to the digits
+// they have, and a bound on the rounding of each log: several times the
+// unit roundoff of the sizes summed into it.
 Miss judgeMiss(double c, double m, double n, double target, double tol, double r) {
     const double eps = 16 * DBL_EPSILON;
-    const double u = std::log1p(r), nu = n * u;
+    // The last payment and the final sum are paid together, as one sum
+    // where theirs is a double (and n - 1 is a double of its own): a final
+    // sum that cancels the last payment then leaves no rounding of two large
+    // parts behind, however large they grow near -100%.
+    const bool together = m != 0 && std::isfinite(c + m) && n - 1 != n;
+    const double k = together ? n - 1 : n, end = together ? c + m : m;
+    const double u = std::log1p(r), ku = k * u, nu = n * u;
     const double lnR = std::log(std::fabs(r));
-    // ln a(r), and ln a(r) + n ln(1 + r): the payments' part over the final
-    // sum's, per unit of each. Near r = 0 each is the small difference of two
-    // large logs, rounded as those are; and n ln(1 + r) among the subnormal
-    // doubles keeps its digits only to a unit of the smallest one.
-    const double down = nu == 0 ? 0 : lnExpm1Size(-nu), up = nu == 0 ? 0 : lnExpm1Size(nu);
-    const double lnA = nu == 0 ? std::log(n) : down - lnR;
-    const double lnOut = nu == 0 ? std::log(n) : up - lnR;
-    const double kept = nu == 0 ? 0 : DBL_TRUE_MIN / std::fabs(nu);
-    const double sizeA = std::max(std::fabs(lnA), nu == 0 ? 0 : std::min(std::fabs(down), std::fabs(lnR)));
-    const double sizeOut = std::max(std::fabs(lnOut), nu == 0 ? 0 : std::min(std::fabs(up), std::fabs(lnR)));
-    const double lc = std::log(std::fabs(c)), lm = std::log(std::fabs(m));
-    const LogPart pay =
-        c == 0 ? LogPart{} : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + sizeA + 1) + kept};
-    const LogPart last = m == 0 ? LogPart{} : LogPart{m < 0 ? -1.0 : 1.0, lm - nu, eps * (std::fabs(lm) + std::fabs(nu) + 1)};
+    // ln a_k(r), the k payments' part per unit, and that over the power of
+    // the part paid at the end, ln a_k(r) + n ln(1 + r). Near r = 0 each is
+    // the small difference of two large logs, rounded as those are; and
+    // k ln(1 + r) among the subnormal doubles keeps its digits only to a
+    // unit of the smallest one.
+    const double down = ku == 0 ? 0 : lnExpm1Size(-ku), up = ku == 0 ? 0 : lnExpm1Size(ku);
+    const double lnA = ku == 0 ? std::log(k) : down - lnR;
+    const double lnOut = (ku == 0 ? std::log(k) : up - lnR) + (n - k) * u;
+    const double kept = ku == 0 ? 0 : DBL_TRUE_MIN / std::fabs(ku);
+    const double sizeA = std::max(std::fabs(lnA), ku == 0 ? 0 : std::min(std::fabs(down), std::fabs(lnR)));
+    const double sizeOut =
+        std::max(std::fabs(lnOut), ku == 0 ? 0 : std::min(std::fabs(up), std::fabs(lnR))) + std::fabs((n - k) * u);
+    const double lc = std::log(std::fabs(c)), le = std::log(std::fabs(end));
+    const LogPart pay = c == 0 || k == 0
+                            ? LogPart{}
+                            : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + sizeA + 1) + kept};
+    const LogPart last =
+        end == 0 ? LogPart{} : LogPart{end < 0 ? -1.0 : 1.0, le - nu, eps * (std::fabs(le) + std::fabs(nu) + 1)};
     const LogPart value =
-        addParts(pay, last, lc - lm + lnOut, eps * (std::fabs(lc) + std::fabs(lm) + sizeOut + 1) + kept);
+        addParts(pay, last, lc - le + lnOut, eps * (std::fabs(lc) + std::fabs(le) + sizeOut + 1) + kept);
     const double lt = std::log(std::fabs(target));
     const LogPart less = target == 0 ? LogPart{} : LogPart{target < 0 ? 1.0 : -1.0, lt, eps * (std::fabs(lt) + 1)};
     const LogPart total = addParts(value, less, value.lg - less.lg, value.err + less.err);

@@ -338,6 +338,12 @@ TEST(LevelMissSign, PartsThatCancelNearZeroPercent) {
             }
         }
     }
+    // One payment that the final sum cancels is worth 0 at every rate; and
+    // payments of -1e-200 each, the last one cancelled, are worth less than
+    // nothing however near -100%, where they grow past 1e110 apart.
+    for (const double r : {-0.999999, -0.5, 0.0, 1e-300, 5.0, 1e300})
+        EXPECT_EQ(calc::levelMissSign(212.45, -212.45, 1, 2978.57, r), -1) << r;
+    EXPECT_EQ(calc::levelMissSign(-1e-200, 1e-200, 24, 1e100, -0.9999999999998952), -1);
 }
 
 // The highest value of a stream whose payments and final sum differ in sign,

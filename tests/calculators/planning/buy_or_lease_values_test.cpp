@@ -223,7 +223,8 @@ TEST(LeaseRate, EdgesOfTheDoublesShowTheRateOrSayWhyNot) {
 // -18,000 are worth at most 5,165.6176 (at 5.0179% a month; mpmath, 50
 // digits), so that 20,000 financed has no rate (it showed 0.00%). Below
 // that the rates are the lease's: 5,000 financed at 3.7238950701967%
-// and 6.6811501743893% a month (mpmath).
+// and 6.6811501743893% a month (mpmath). One payment that the residual
+// cancels is worth 0 at every rate.
 TEST(LeaseRate, PaymentsThatCancelTheResidualAtZeroPercent) {
     const char* none = "No interest rate fits these lease payments; please change them.";
     const struct {
@@ -232,6 +233,7 @@ TEST(LeaseRate, PaymentsThatCancelTheResidualAtZeroPercent) {
     } cases[] = {
         {lease(20000, 0, 12, 36, 500, -18000), NAN, NAN},
         {lease(6165.62, 1000, 12, 36, 500, -18000), NAN, NAN},
+        {lease(3000, 1000, 12, 1, 500, -500), NAN, NAN},
         {lease(5000, 0, 12, 36, 500, -18000), 0.037238950701967175, 0.066811501743893363},
     };
     for (const auto& c : cases) {

@@ -224,6 +224,8 @@ TEST_F(BondResults, AYieldOnlyWhereThePriceIsMet) {
         // 0%, where the two cancel: above the peak it showed 0.00%.
         {"2 x 400 less 800 is 0 at 0% and peaks at 100", 1, 2, 400, -800, 150, NAN, NAN},
         {"10 x 100 less 1,000 peaks at 258.3873 at 18.395%", 1, 10, 100, -1000, 500, NAN, NAN},
+        {"one coupon that the maturation value cancels is worth 0 at any yield", 12, 1, 212.45, -212.45, 2978.57, NAN,
+         NAN},
         // Below the peak, v = (2 +- sqrt 2) / 4: 3 -+ 2 sqrt 2 a year.
         {"2 x 400 less 800 at 50", 1, 2, 400, -800, 50, 100 * (3 - 2 * std::sqrt(2.0)), 100 * (3 + 2 * std::sqrt(2.0))},
     };
