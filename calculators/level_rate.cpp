@@ -146,6 +146,18 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     return out;
 }
 
+// Periodic rates from 2^64, the last of the rates' grid, up to the largest
+// double, as many to each doubling of 1 + r as that grid has.
+const std::vector<double>& farRates() {
+    static const std::vector<double> grid = [] {
+        std::vector<double> g;
+        for (int j = 64 * roots::kRateGridSteps; j < 1024 * roots::kRateGridSteps; ++j)
+            g.push_back(std::exp2(static_cast<double>(j) / roots::kRateGridSteps));
+        return g;
+    }();
+    return grid;
+}
+
 // Whether r answers the equation, or a root lies among the rates within
 // kNearby of it: the test of every rate the searches keep.
 bool holdsNearby(double c, double m, double n, double target, double tol, double r) {
@@ -201,14 +213,25 @@ bool meetsTarget(double c, double m, double n, double target, double r, double m
     return std::fabs(miss) <= 2 * rounding;
 }
 
+// The rate nearest r where the miss, as its logarithms tell it, changes
+// sign, or is 0 to within their rounding.
+std::optional<double> logRootNear(double c, double m, double n, double target, double tol, double r) {
+    std::vector<double> grid = r > roots::rateGrid().back() ? farRates() : roots::rateGrid();
+    const auto at = std::lower_bound(grid.begin(), grid.end(), r);
+    if (at == grid.end() || *at != r) grid.insert(at, r);
+    return roots::bisect([&](double x) { return static_cast<double>(judgeMiss(c, m, n, target, tol, x).sign); },
+                         [](double sign) { return sign == 0; }, {.grid = grid, .near = r});
+}
+
 // The root that r, a rate found by the searches, stands for: the rate shown
 // is the root itself, not the first rate the tolerance lets through. Where
 // the value only comes near the target where it turns, within the
 // tolerance but short of the target, there is no rate. Where the plain
 // value's own digits are too few to place the root (r then comes of the
 // logarithms and lies outside the tolerance, or they find the root's rate
-// certainly outside it), r stays; where it came of the logarithms, only
-// where they find a root among the rates next to it.
+// certainly outside it), the logarithms decide: r where they find a root
+// among the rates next to it, else the rate nearest r where their signs
+// place one, else none. No rate is kept that they refuse.
 std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
     if (!r) return r;
     auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
@@ -216,8 +239,11 @@ std::optional<double> toRoot(double c, double m, double n, double target, double
     const std::optional<double> root = roots::toRoot(
         [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; }, within,
         [&](double x, double v) { return meetsTarget(c, m, n, target, x, v); }, *r, -1);
-    if (!root) return within(miss(*r)) || !holdsNearby(c, m, n, target, tol, *r) ? std::nullopt : r;
-    return judgeMiss(c, m, n, target, tol, *root).outside ? r : root;
+    if (root && !judgeMiss(c, m, n, target, tol, *root).outside) return root;
+    if (!root && within(miss(*r))) return std::nullopt;
+    if (holdsNearby(c, m, n, target, tol, *r)) return r;
+    const std::optional<double> near = logRootNear(c, m, n, target, tol, *r);
+    return near && holdsNearby(c, m, n, target, tol, *near) ? near : std::nullopt;
 }
 
 }  // namespace
@@ -309,22 +335,6 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     }
     return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b));
 }
-
-namespace {
-
-// Periodic rates from 2^64, the last of the rates' grid, up to the largest
-// double, as many to each doubling of 1 + r as that grid has.
-const std::vector<double>& farRates() {
-    static const std::vector<double> grid = [] {
-        std::vector<double> g;
-        for (int j = 64 * roots::kRateGridSteps; j < 1024 * roots::kRateGridSteps; ++j)
-            g.push_back(std::exp2(static_cast<double>(j) / roots::kRateGridSteps));
-        return g;
-    }();
-    return grid;
-}
-
-}  // namespace
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;

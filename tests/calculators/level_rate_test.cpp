@@ -346,6 +346,37 @@ TEST(LevelMissSign, PartsThatCancelNearZeroPercent) {
     EXPECT_EQ(calc::levelMissSign(-1e-200, 1e-200, 24, 1e100, -0.9999999999998952), -1);
 }
 
+// Where the plain value has too few digits to place the root, the rate
+// comes from the signs the logarithms of its parts give: the root itself,
+// not the rate where the plain value happens to meet the target (it was
+// that one, up to 2e-4 away). One payment of 183.69 that a final sum nearly
+// cancels is worth (c + m) / (1 + r), whose parts keep 16 digits where
+// their sum keeps 7; amounts among the subnormal doubles keep a few digits
+// (rates from mpmath, 50 digits).
+TEST(LevelRate, WhereThePlainValueHasTooFewDigits) {
+    const double c1 = 0x1.6f6147ae147aep+7, m1 = -0x1.6f6147ac8987fp+7, t1 = 0x1.465f8dd1a9c99p-50;
+    const double unit = 0x1p-1074;  // the smallest double
+    const struct {
+        const char* what;
+        double c, m, n, target, root;
+    } cases[] = {
+        // c + m is exact (the two lie within a factor 2).
+        {"one payment nearly cancelled", c1, m1, 1, t1,
+         static_cast<double>((static_cast<long double>(c1) + m1) / t1 - 1)},
+        {"13 payments of 2024 units for 1619", 2024 * unit, 0, 13, 1619 * unit, 1.2501214336048826305},
+        {"69 payments of 1619 units, the last cancelled, for 2024", 1619 * unit, -1619 * unit, 69, 2024 * unit,
+         0.79990118577075098},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (double start : {0.05, 1.0}) {
+            const std::optional<double> r = calc::levelRate(k.c, k.m, k.n, k.target, 1e-6 * k.target, start);
+            ASSERT_TRUE(r) << start;
+            EXPECT_NEAR(*r, k.root, 1e-10 * k.root) << start;
+        }
+    }
+}
+
 // The highest value of a stream whose payments and final sum differ in sign,
 // where its term-by-term slope changes sign (bisected), and that rate.
 struct Peak {
