@@ -69,14 +69,31 @@ LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) 
     if (b.lg == -HUGE_VAL) return a;
     const LogPart& big = gap >= 0 ? a : b;
     const double apart = -std::fabs(gap);
-    if (a.sign != 0 && a.sign == b.sign) return {big.sign, big.lg + std::log1p(std::exp(apart)), big.err + gapErr};
-    // Opposite signs (or one unknown): the sum's sign is certain only where
-    // the gap is, and 1 - e^-|gap| is at most |gap|.
-    if (a.sign == 0 || b.sign == 0 || std::fabs(gap) <= gapErr)
+    // Of the same sign: the smaller part adds at most log1p(e^-|gap|) to the
+    // larger one's log, whose slope in the gap is below e^-|gap|.
+    if (a.sign != 0 && a.sign == b.sign)
+        return {big.sign, big.lg + std::log1p(std::exp(apart)),
+                big.err + gapErr * std::min(1.0, std::exp(apart + gapErr))};
+    if (a.sign == 0 || b.sign == 0) {
+        // A part of unknown sign, no larger than e^lg, leaves the other's
+        // sign where it is certainly the smaller: the sum is the other times
+        // 1 +- e^(its gap below it) at most.
+        const LogPart& known = a.sign == 0 ? b : a;
+        const double below = (a.sign == 0 ? gap : -gap) + gapErr;
+        if (known.sign != 0 && below < 0) return {known.sign, known.lg, known.err - std::log1p(-std::exp(below))};
         return {0, big.lg + big.err + std::log1p(std::exp(apart)), 0};
+    }
+    // Opposite signs within the gap's rounding: the sign is not certain, but
+    // the size is what is left after they cancel, 1 - e^-x being at most x:
+    // a share |gap| + gapErr of the larger part at most, not that part's own
+    // size, so that a target above this rounding is certainly missed.
+    if (std::fabs(gap) <= gapErr)
+        return {0, std::max(a.lg + a.err, b.lg + b.err) + std::min(0.0, std::log(std::fabs(gap) + gapErr)), 0};
+    // Else the larger part's sign, and what is left of it falls the faster
+    // the nearer the gap comes to 0: its rounding is the fall from the gap
+    // to the gap less its error.
     const double share = std::log(-std::expm1(apart));
-    const double shareErr = gapErr * std::exp(apart) / -std::expm1(apart);
-    return {big.sign, big.lg + share, big.err + shareErr};
+    return {big.sign, big.lg + share, big.err + share - std::log(-std::expm1(apart + gapErr))};
 }
 
 struct Miss {
@@ -85,22 +102,41 @@ struct Miss {
 };
 
 // levelPrice(c, m, n, r) - target judged from the logarithms of its three
-// parts, c a(r), m (1 + r)^-n and -target, with the gap between the first
-// two formed from n ln(1 + r) itself so that parts past the largest double
-// still cancel to the digits they have, and a bound on the rounding of each
-// log: several times the unit roundoff of the sizes summed into it.
+// parts, the payments before the last, the last payment with the final sum,
+// and -target, with the gap between the first two formed from ln(1 + r)
+// itself so that parts past the largest double still cancel to the digits
+// they have, and a bound on the rounding of each log: several times the
+// unit roundoff of the sizes summed into it.
 Miss judgeMiss(double c, double m, double n, double target, double tol, double r) {
     const double eps = 16 * DBL_EPSILON;
-    const double u = std::log1p(r), nu = n * u;
+    // The last payment and the final sum are paid together, as one sum
+    // where theirs is a double (and n - 1 is a double of its own): a final
+    // sum that cancels the last payment then leaves no rounding of two large
+    // parts behind, however large they grow near -100%.
+    const bool together = m != 0 && std::isfinite(c + m) && n - 1 != n;
+    const double k = together ? n - 1 : n, end = together ? c + m : m;
+    const double u = std::log1p(r), ku = k * u, nu = n * u;
     const double lnR = std::log(std::fabs(r));
-    // ln a(r), and ln a(r) + n ln(1 + r): the payments' part over the final
-    // sum's, per unit of each.
-    const double lnA = nu == 0 ? std::log(n) : lnExpm1Size(-nu) - lnR;
-    const double lnOut = nu == 0 ? std::log(n) : lnExpm1Size(nu) - lnR;
-    const double lc = std::log(std::fabs(c)), lm = std::log(std::fabs(m));
-    const LogPart pay = c == 0 ? LogPart{} : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + std::fabs(lnA) + 1)};
-    const LogPart last = m == 0 ? LogPart{} : LogPart{m < 0 ? -1.0 : 1.0, lm - nu, eps * (std::fabs(lm) + std::fabs(nu) + 1)};
-    const LogPart value = addParts(pay, last, lc - lm + lnOut, eps * (std::fabs(lc) + std::fabs(lm) + std::fabs(lnOut) + 1));
+    // ln a_k(r), the k payments' part per unit, and that over the power of
+    // the part paid at the end, ln a_k(r) + n ln(1 + r). Near r = 0 each is
+    // the small difference of two large logs, rounded as those are; and
+    // k ln(1 + r) among the subnormal doubles keeps its digits only to a
+    // unit of the smallest one.
+    const double down = ku == 0 ? 0 : lnExpm1Size(-ku), up = ku == 0 ? 0 : lnExpm1Size(ku);
+    const double lnA = ku == 0 ? std::log(k) : down - lnR;
+    const double lnOut = (ku == 0 ? std::log(k) : up - lnR) + (n - k) * u;
+    const double kept = ku == 0 ? 0 : DBL_TRUE_MIN / std::fabs(ku);
+    const double sizeA = std::max(std::fabs(lnA), ku == 0 ? 0 : std::min(std::fabs(down), std::fabs(lnR)));
+    const double sizeOut =
+        std::max(std::fabs(lnOut), ku == 0 ? 0 : std::min(std::fabs(up), std::fabs(lnR))) + std::fabs((n - k) * u);
+    const double lc = std::log(std::fabs(c)), le = std::log(std::fabs(end));
+    const LogPart pay = c == 0 || k == 0
+                            ? LogPart{}
+                            : LogPart{c < 0 ? -1.0 : 1.0, lc + lnA, eps * (std::fabs(lc) + sizeA + 1) + kept};
+    const LogPart last =
+        end == 0 ? LogPart{} : LogPart{end < 0 ? -1.0 : 1.0, le - nu, eps * (std::fabs(le) + std::fabs(nu) + 1)};
+    const LogPart value =
+        addParts(pay, last, lc - le + lnOut, eps * (std::fabs(lc) + std::fabs(le) + sizeOut + 1) + kept);
     const double lt = std::log(std::fabs(target));
     const LogPart less = target == 0 ? LogPart{} : LogPart{target < 0 ? 1.0 : -1.0, lt, eps * (std::fabs(lt) + 1)};
     const LogPart total = addParts(value, less, value.lg - less.lg, value.err + less.err);
@@ -108,6 +144,25 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     out.sign = static_cast<int>(total.sign);
     out.outside = total.sign != 0 && total.lg - total.err > std::log(tol);
     return out;
+}
+
+// Periodic rates from 2^64, the last of the rates' grid, up to the largest
+// double, as many to each doubling of 1 + r as that grid has.
+const std::vector<double>& farRates() {
+    static const std::vector<double> grid = [] {
+        std::vector<double> g;
+        for (int j = 64 * roots::kRateGridSteps; j < 1024 * roots::kRateGridSteps; ++j)
+            g.push_back(std::exp2(static_cast<double>(j) / roots::kRateGridSteps));
+        return g;
+    }();
+    return grid;
+}
+
+// Whether r answers the equation, or a root lies among the rates within
+// kNearby of it: the test of every rate the searches keep.
+bool holdsNearby(double c, double m, double n, double target, double tol, double r) {
+    const double near = kNearby * std::fabs(r) + DBL_MIN;
+    return levelRateHolds(c, m, n, target, tol, r, r - near, r + near);
 }
 
 // The bisection on the value less the target over b's grid, where its rate
@@ -128,8 +183,7 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
             return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
         },
         [tol](double miss) { return std::fabs(miss) <= tol; }, b);
-    const double near = found ? kNearby * std::fabs(*found) + DBL_MIN : 0;
-    if (found && levelRateHolds(c, m, n, target, tol, *found, *found - near, *found + near)) return found;
+    if (found && holdsNearby(c, m, n, target, tol, *found)) return found;
     return roots::bisect([&](double r) { return static_cast<double>(judgeMiss(c, m, n, target, tol, r).sign); },
                          [](double sign) { return sign == 0; }, b);
 }
@@ -159,13 +213,25 @@ bool meetsTarget(double c, double m, double n, double target, double r, double m
     return std::fabs(miss) <= 2 * rounding;
 }
 
+// The rate nearest r where the miss, as its logarithms tell it, changes
+// sign, or is 0 to within their rounding.
+std::optional<double> logRootNear(double c, double m, double n, double target, double tol, double r) {
+    std::vector<double> grid = r > roots::rateGrid().back() ? farRates() : roots::rateGrid();
+    const auto at = std::lower_bound(grid.begin(), grid.end(), r);
+    if (at == grid.end() || *at != r) grid.insert(at, r);
+    return roots::bisect([&](double x) { return static_cast<double>(judgeMiss(c, m, n, target, tol, x).sign); },
+                         [](double sign) { return sign == 0; }, {.grid = grid, .near = r});
+}
+
 // The root that r, a rate found by the searches, stands for: the rate shown
 // is the root itself, not the first rate the tolerance lets through. Where
 // the value only comes near the target where it turns, within the
 // tolerance but short of the target, there is no rate. Where the plain
 // value's own digits are too few to place the root (r then comes of the
 // logarithms and lies outside the tolerance, or they find the root's rate
-// certainly outside it), r stays.
+// certainly outside it), the logarithms decide: r where they find a root
+// among the rates next to it, else the rate nearest r where their signs
+// place one, else none. No rate is kept that they refuse.
 std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
     if (!r) return r;
     auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
@@ -173,8 +239,11 @@ std::optional<double> toRoot(double c, double m, double n, double target, double
     const std::optional<double> root = roots::toRoot(
         [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; }, within,
         [&](double x, double v) { return meetsTarget(c, m, n, target, x, v); }, *r, -1);
-    if (!root) return within(miss(*r)) ? std::nullopt : r;
-    return judgeMiss(c, m, n, target, tol, *root).outside ? r : root;
+    if (root && !judgeMiss(c, m, n, target, tol, *root).outside) return root;
+    if (!root && within(miss(*r))) return std::nullopt;
+    if (holdsNearby(c, m, n, target, tol, *r)) return r;
+    const std::optional<double> near = logRootNear(c, m, n, target, tol, *r);
+    return near && holdsNearby(c, m, n, target, tol, *near) ? near : std::nullopt;
 }
 
 }  // namespace
@@ -266,22 +335,6 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     }
     return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b));
 }
-
-namespace {
-
-// Periodic rates from 2^64, the last of the rates' grid, up to the largest
-// double, as many to each doubling of 1 + r as that grid has.
-const std::vector<double>& farRates() {
-    static const std::vector<double> grid = [] {
-        std::vector<double> g;
-        for (int j = 64 * roots::kRateGridSteps; j < 1024 * roots::kRateGridSteps; ++j)
-            g.push_back(std::exp2(static_cast<double>(j) / roots::kRateGridSteps));
-        return g;
-    }();
-    return grid;
-}
-
-}  // namespace
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;

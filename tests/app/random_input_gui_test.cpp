@@ -1106,6 +1106,51 @@ TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
               0);
 }
 
+// Bonds and Buy or Lease a Car? alone, typing only the amounts of streams
+// whose payments add up to minus their final sum (2 x 400 or 400 x 2, less
+// 800), worth 0 at 0% where their parts cancel, and amounts above and below
+// their highest values: among the screens they reach, the message for no
+// rate on such a stream; and every yield or rate they show for one is its
+// root: it prices the stream back.
+TEST(RandomInputLevelStreams, PartsThatCancelAtZeroPercent) {
+    // The payments' and final sum's worth at the periodic rate r, one by one.
+    auto worth = [](double c, double m, double n, double r) {
+        long double v = static_cast<long double>(m) * std::pow(1.0L + r, -static_cast<long double>(n));
+        for (double j = 1; j <= n; ++j)
+            v += static_cast<long double>(c) * std::pow(1.0L + r, -static_cast<long double>(j));
+        return static_cast<double>(v);
+    };
+    std::vector<std::string> wrong;
+    // Whether n payments c and m with the last cancel at 0%; and if so, that
+    // a rate shown at gR percent a year, perYear payments a year, prices
+    // them at the target.
+    auto cancels = [&](const MainWindow& w, double c, double m, double n, double perYear, double target, double tol) {
+        if (c == 0 || c * n + m != 0) return false;
+        const double r = w.gR / (100 * perYear);
+        if (w.gCheck < 0 && w.gWindow == 2 && std::fabs(worth(c, m, n, r) - target) > tol && wrong.size() < 5)
+            wrong.push_back(std::to_string(n) + " x " + std::to_string(c) + " and " + std::to_string(m) + " at " +
+                            std::to_string(w.gR) + "% are not worth " + std::to_string(target));
+        return true;
+    };
+    const WalkAlone plan{.calculators = {Driven{"Bonds", calc::Bonds}, Driven{"BuyLease", calc::BuyLease}},
+                         .texts = {"2", "400", "-800", "50", "150"},
+                         .steps = 5000};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                            [&](const MainWindow& w) {
+                                if (w.gProgram == calc::Bonds && w.gChoice == 1) {
+                                    const double K = static_cast<double>(w.gK), n = static_cast<double>(graphModule.gN);
+                                    return cancels(w, w.gX, w.gWealth, n, K, w.gPV, 1e-6 * w.gPV) && w.gCheck == 6 &&
+                                           w.gWarning.rfind("No yield", 0) == 0;
+                                }
+                                if (w.gProgram != calc::BuyLease) return false;
+                                const double financed = w.gPV - w.gWealth;
+                                return cancels(w, w.gX, w.gFV, w.gBoxVal(4), w.gBoxVal(3), financed, 1e-4 * financed) &&
+                                       w.gCheck == 5 && w.gWarning.rfind("No interest rate fits", 0) == 0;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
+}
+
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
 // that calculator alone (for example "1,20,5000,Bonds"), and then with

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "calculators/level_rate.h"
 #include "calculators/planning/buy_or_lease_values.h"
@@ -257,6 +258,123 @@ TEST(LevelRate, NoRateWhereTheValueOnlyComesNearTheTarget) {
                                   [](const planning::loanshop::Row& r) { return r.date == 192; });
     ASSERT_NE(row, t.rows.end());
     EXPECT_FALSE(row->rateFound) << row->rate;
+}
+
+// Streams whose payments add up to minus their final sum, n c + m = 0, are
+// worth 0 at 0%, where their two parts cancel. Above the stream's highest
+// value no rate gives the target, however near 0% the search comes (it
+// found 0.00%); below it the rates are the stream's. 400 v - 400 v^2, with
+// v = 1 / (1 + r), peaks at 100 at 100% and is 50 at 3 -+ 2 sqrt 2; the
+// other peaks and roots were worked out with mpmath (50 digits: the peak
+// where the slope in v vanishes, the roots by findroot on the
+// payment-by-payment sum).
+TEST(LevelRate, PartsThatCancelAtZeroPercent) {
+    struct Case {
+        const char* what;
+        double c, m;
+        int n;
+        double target;
+        std::vector<double> roots;  // a period: none above the peak
+    };
+    const double s2 = std::sqrt(2.0);
+    const Case cases[] = {
+        {"2 x 400 less 800 peaks at 100", 400, -800, 2, 150, {}},
+        {"10 x 100 less 1,000 peaks at 258.3873 (at 18.395%)", 100, -1000, 10, 500, {}},
+        {"the same a cent above its peak", 100, -1000, 10, 258.40, {}},
+        {"36 x 500 less 18,000 peaks at 5,165.6176 (at 5.0179%)", 500, -18000, 36, 20000, {}},
+        {"2 x 400 less 800 at 50", 400, -800, 2, 50, {3 - 2 * s2, 3 + 2 * s2}},
+        {"10 x 100 less 1,000 just under its peak", 100, -1000, 10, 258.38,
+         {0.18231956718593351, 0.18559846718229537}},
+        {"36 x 500 less 18,000 at 5,000", 500, -18000, 36, 5000, {0.037238950701967175, 0.066811501743893363}},
+        {"36 x 500 less 18,000 worth a cent, near 0%", 500, -18000, 36, 0.01, {3.1746056605385880e-8, 50000}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (const double root : k.roots)
+            EXPECT_NEAR(bruteValue(k.c, k.m, k.n, root), k.target, 1e-9 * k.target + 1e-13 * std::fabs(k.m));
+        for (double start : {-0.5, 0.0, 1e-9, 0.05, 1.0, 30.0}) {
+            SCOPED_TRACE(start);
+            const std::optional<double> r = calc::levelRate(k.c, k.m, k.n, k.target, 1e-6 * k.target, start);
+            // As Buy or Lease a Car? and Loan Shopper search it.
+            const std::optional<double> far =
+                calc::levelRateToTheLargest(k.c, k.m, k.n, k.target, 1e-4 * k.target, start);
+            if (k.roots.empty()) {
+                EXPECT_FALSE(r) << *r;
+                EXPECT_FALSE(far) << *far;
+                continue;
+            }
+            for (const std::optional<double>& x : {r, far}) {
+                ASSERT_TRUE(x);
+                double near = HUGE_VAL;
+                for (const double root : k.roots) near = std::min(near, std::fabs(*x - root) / root);
+                EXPECT_LT(near, 1e-9) << *x;
+            }
+        }
+    }
+}
+
+// The sign of such a stream's value less the target, from the logarithms of
+// its parts, where they cancel near 0%: there the value is c n (n - 1) r / 2
+// to within a share n r of itself. A target above what is left of the parts
+// is certainly missed from below (they called it uncertain up to the size of
+// the parts themselves); one below it is never given the wrong side (their
+// rounding was taken as that of the parts' logs, not of the large logs
+// near r = 0 whose small difference forms the gap between them).
+TEST(LevelMissSign, PartsThatCancelNearZeroPercent) {
+    const struct {
+        double c, m;
+        int n;
+    } streams[] = {{400, -800, 2}, {100, -1000, 10}, {500, -18000, 36}, {1, -3, 3}, {0.01, -0.49, 49}};
+    for (const auto& s : streams) {
+        SCOPED_TRACE(s.c);
+        EXPECT_EQ(calc::levelMissSign(s.c, s.m, s.n, 150, 0), -1);
+        for (double e = -300; e <= -8; e += 0.5) {
+            for (const double r : {std::pow(10.0, e), -std::pow(10.0, e)}) {
+                SCOPED_TRACE(r);
+                const double value = s.c * s.n * (s.n - 1) / 2 * r;
+                EXPECT_EQ(calc::levelMissSign(s.c, s.m, s.n, 150, r), -1);
+                const int below = calc::levelMissSign(s.c, s.m, s.n, 1e-3 * std::fabs(value), r);
+                EXPECT_NE(below, value > 0 ? -1 : 1);
+            }
+        }
+    }
+    // One payment that the final sum cancels is worth 0 at every rate; and
+    // payments of -1e-200 each, the last one cancelled, are worth less than
+    // nothing however near -100%, where they grow past 1e110 apart.
+    for (const double r : {-0.999999, -0.5, 0.0, 1e-300, 5.0, 1e300})
+        EXPECT_EQ(calc::levelMissSign(212.45, -212.45, 1, 2978.57, r), -1) << r;
+    EXPECT_EQ(calc::levelMissSign(-1e-200, 1e-200, 24, 1e100, -0.9999999999998952), -1);
+}
+
+// Where the plain value has too few digits to place the root, the rate
+// comes from the signs the logarithms of its parts give: the root itself,
+// not the rate where the plain value happens to meet the target (it was
+// that one, up to 2e-4 away). One payment of 183.69 that a final sum nearly
+// cancels is worth (c + m) / (1 + r), whose parts keep 16 digits where
+// their sum keeps 7; amounts among the subnormal doubles keep a few digits
+// (rates from mpmath, 50 digits).
+TEST(LevelRate, WhereThePlainValueHasTooFewDigits) {
+    const double c1 = 0x1.6f6147ae147aep+7, m1 = -0x1.6f6147ac8987fp+7, t1 = 0x1.465f8dd1a9c99p-50;
+    const double unit = 0x1p-1074;  // the smallest double
+    const struct {
+        const char* what;
+        double c, m, n, target, root;
+    } cases[] = {
+        // c + m is exact (the two lie within a factor 2).
+        {"one payment nearly cancelled", c1, m1, 1, t1,
+         static_cast<double>((static_cast<long double>(c1) + m1) / t1 - 1)},
+        {"13 payments of 2024 units for 1619", 2024 * unit, 0, 13, 1619 * unit, 1.2501214336048826305},
+        {"69 payments of 1619 units, the last cancelled, for 2024", 1619 * unit, -1619 * unit, 69, 2024 * unit,
+         0.79990118577075098},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        for (double start : {0.05, 1.0}) {
+            const std::optional<double> r = calc::levelRate(k.c, k.m, k.n, k.target, 1e-6 * k.target, start);
+            ASSERT_TRUE(r) << start;
+            EXPECT_NEAR(*r, k.root, 1e-10 * k.root) << start;
+        }
+    }
 }
 
 // The highest value of a stream whose payments and final sum differ in sign,

@@ -218,6 +218,40 @@ TEST(LeaseRate, EdgesOfTheDoublesShowTheRateOrSayWhyNot) {
     }
 }
 
+// Lease payments that add up to minus the residual are worth 0 at 0%,
+// where the two cancel: 36 monthly payments of 500 and a residual of
+// -18,000 are worth at most 5,165.6176 (at 5.0179% a month; mpmath, 50
+// digits), so that 20,000 financed has no rate (it showed 0.00%). Below
+// that the rates are the lease's: 5,000 financed at 3.7238950701967%
+// and 6.6811501743893% a month (mpmath). One payment that the residual
+// cancels is worth 0 at every rate.
+TEST(LeaseRate, PaymentsThatCancelTheResidualAtZeroPercent) {
+    const char* none = "No interest rate fits these lease payments; please change them.";
+    const struct {
+        Inputs in;
+        double low, high;  // the periodic rates; NAN for none
+    } cases[] = {
+        {lease(20000, 0, 12, 36, 500, -18000), NAN, NAN},
+        {lease(6165.62, 1000, 12, 36, 500, -18000), NAN, NAN},
+        {lease(3000, 1000, 12, 1, 500, -500), NAN, NAN},
+        {lease(5000, 0, 12, 36, 500, -18000), 0.037238950701967175, 0.066811501743893363},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in.price);
+        const auto r = planning::lease::implicitRate(c.in);
+        if (std::isnan(c.low)) {
+            EXPECT_EQ(r.check.box, 5);
+            EXPECT_EQ(r.check.message, none);
+            continue;
+        }
+        ASSERT_EQ(r.check.box, -1) << r.check.message;
+        const double T = c.in.price - c.in.immediate;
+        EXPECT_NEAR(worth(c.in, c.low), T, 1e-9 * T);
+        EXPECT_NEAR(worth(c.in, c.high), T, 1e-9 * T);
+        EXPECT_LT(std::min(std::fabs(r.periodic - c.low), std::fabs(r.periodic - c.high)), 1e-12) << r.periodic;
+    }
+}
+
 TEST(LeaseCheck, CountsPastTheWholeNumbersOfTheResults) {
     const double largest = std::numeric_limits<double>::max();
     const double firstPast = 9223372036854775808.0;  // 2^63

@@ -220,13 +220,24 @@ TEST_F(BondResults, AYieldOnlyWhereThePriceIsMet) {
         // the price within 0.0001 of it, and the value peaks at
         // c^2 / (4 |c + M|) = 1.0017e-321.
         {"subnormal, within 0.0001 of the sum", 1, 2, 4e-321, -8e-321, 1.1e-321, NAN, NAN},
+        // Coupons that add up to minus the maturation value are worth 0 at
+        // 0%, where the two cancel: above the peak it showed 0.00%.
+        {"2 x 400 less 800 is 0 at 0% and peaks at 100", 1, 2, 400, -800, 150, NAN, NAN},
+        {"10 x 100 less 1,000 peaks at 258.3873 at 18.395%", 1, 10, 100, -1000, 500, NAN, NAN},
+        {"one coupon that the maturation value cancels is worth 0 at any yield", 12, 1, 212.45, -212.45, 2978.57, NAN,
+         NAN},
+        // Below the peak, v = (2 +- sqrt 2) / 4: 3 -+ 2 sqrt 2 a year.
+        {"2 x 400 less 800 at 50", 1, 2, 400, -800, 50, 100 * (3 - 2 * std::sqrt(2.0)), 100 * (3 + 2 * std::sqrt(2.0))},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
+        const double duration = w->gDuration;
         solve(kYield, k.k, k.n, k.c, k.M, k.price);
         if (std::isnan(k.yield)) {
             EXPECT_EQ(w->gCheck, 6);
             EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please choose another.");
+            // Nor a duration at a yield that is none.
+            EXPECT_EQ(w->gDuration, duration);
         } else {
             ASSERT_EQ(w->gCheck, -1) << w->gWarning;
             EXPECT_LT(std::min(std::fabs(w->gR - k.yield), std::fabs(w->gR - k.other)), 1e-9) << w->gR;
