@@ -236,6 +236,20 @@ const std::vector<Scenario>& scenarios() {
         {"Bonds", "Bonds", 15,
          {box(1, "2"), box(2, "100000"), box(3, "50"), box(4, "1000"), box(5, "0.1"), okay(), shot("Results", 2),
           field("0.1"), okay(), shot("ReinvestTable/first", 5), scrollEnd(), shot("ReinvestTable/last", 5), help()}},
+        // Yields of 100,000 coupons near the smallest doubles, whose
+        // durations are summed as the flows' shares of the price (eight
+        // characters a box): coupons of -5 units of the smallest double
+        // against a price of 4e-314 (the press took 30 ms), and -30 units
+        // with a root of -0.0045% that shows as 0.00%, whose duration at the
+        // root took 470 ms.
+        {"Bonds/Subnormal", "Bonds", 15,
+         {button("choiceButton", 0), box(1, "4"), box(2, "100000"), box(3, "-25e-324"), box(4, "517e-129"),
+          box(6, "4e-314"), okay(), shot("Yield", 2)},
+         false},
+        {"Bonds/Subnormal", "Bonds", 15,
+         {button("choiceButton", 0), box(1, "1"), box(2, "100000"), box(3, "-15e-323"), box(4, "411e-320"),
+          box(6, "722e-319"), okay(), shot("YieldAtZero", 2)},
+         false},
         {"TermStructure", "TermStructure", 16,
          {box(1, "2"), box(2, "5"), box(3, "1"), box(4, "4"), okay(), shot("Results", 2), help()}},
 

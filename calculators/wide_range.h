@@ -3,6 +3,7 @@
 // while the figure does not: the calculators' fallbacks when the plain form
 // is not finite.
 
+#include <cfloat>
 #include <cmath>
 
 namespace calc {
@@ -72,5 +73,29 @@ double powerError(double base, double exponent);
 
 // The double nearest: infinite past the largest, 0 below the smallest.
 double value(Scaled a);
+
+// v 2^exponent, for a finite or infinite v.
+Scaled scaledBy(double v, long exponent);
+
+// The sums over the whole numbers t from `first` to `last` (0 <= first <=
+// last, up to 2^20 terms) of e^(-t x) with the weights 1, t, t^2,
+// last + 1 - t and t (last + 1 - t), each times 2^exponent; for the
+// duration sums of level streams, whose terms change by one factor from
+// period to period. They are summed a block of periods at a time, in long
+// double, each term a product of a few exponentials from small tables (of
+// the distances within a block and of the blocks' first periods), not
+// carried from term to term. Before its last rounding to a double, a sum
+// is off by `rounding` (4 |t x| + 160) of each of its terms at most, summed
+// (they all have one sign), for x taken as exact; `rounding` is half the
+// long double's epsilon, 2^-64 on x86-64, some 2^-11 of a double's. Terms
+// below 2^-1100 of the largest, far below that, are left out. The cost is
+// some four times the fourth root of the number of terms in exponentials,
+// and twice its square root in products and sums.
+struct GeometricSums {
+    static constexpr double rounding = LDBL_EPSILON / 2;
+    double plain = 0, t = 0, t2 = 0, toEnd = 0, tToEnd = 0;
+    long exponent = 0;
+};
+GeometricSums geometricSums(double x, double first, double last);
 
 }  // namespace calc

@@ -19,8 +19,13 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
         S = static_cast<double>(n);
         D = static_cast<double>(n) * static_cast<double>(n + 1) / 2;
     } else {
-        for (Int64 k = 2; k <= n; ++k) {
+        // Terms that fall to 0 stay there, and sums past the largest double
+        // stay infinite: the rest of the terms would change nothing (their
+        // slow path through the subnormal doubles took milliseconds).
+        const double logV = std::log(v);
+        for (Int64 k = 2; k <= n && std::isfinite(S); ++k) {
             const double term = std::pow(v, static_cast<double>(k - 1));
+            if (term == 0 && static_cast<double>(k - 1) * logV < -746) break;
             S += term;
             D += static_cast<double>(k) * term;
         }
@@ -65,21 +70,18 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     }
     // Payment k lies j = k - 1 (v <= 1) or n - k (v > 1) payments from the
     // largest term; its share e^(-j |ln v|) is off by j times the error of
-    // ln v, and by the rounding of the product and of exp.
+    // ln v, and by the rounding of the sums in blocks of payments
+    // (calc::geometricSums) and of each to a double. Its weight k is n - j,
+    // or j + 1, formed from two of the sums (one more rounding).
     const bool fromLast = lnV > 0;
-    calc::CompensatedSum terms, weighted;
-    double sError = 0, dError = 0;
-    for (Int64 k = 1; k <= n; ++k) {
-        const double j = static_cast<double>(fromLast ? n - k : k - 1);
-        const double term = std::exp(-j * std::fabs(lnV));
-        const double error = term * (j * (lnVError + u * std::fabs(lnV)) + 2 * u);
-        terms.add(term);
-        weighted.add(static_cast<double>(k) * term);
-        sError += error;
-        dError += static_cast<double>(k) * error;
-    }
-    const double s = terms.value(), d = weighted.value();
-    sError += 2 * u * s, dError += 2 * u * d;
+    const calc::GeometricSums sums = calc::geometricSums(std::fabs(lnV), 0, static_cast<double>(n - 1));
+    auto sum = [&](double inUnits) { return std::ldexp(inUnits, static_cast<int>(sums.exponent)); };
+    const double s = sum(sums.plain), j = sum(sums.t);
+    const double d = fromLast ? sum(sums.toEnd) : j + s;
+    const double kj = fromLast ? sum(sums.tToEnd) : sum(sums.t2) + j;
+    const double e = calc::GeometricSums::rounding;
+    const double sError = (lnVError + 4 * e * std::fabs(lnV)) * j + (u + 160 * e) * s;
+    const double dError = (lnVError + 4 * e * std::fabs(lnV)) * kj + (2 * u + 160 * e) * d;
     // Where the first payment's term is the largest, today's value is
     // x s / (1 + i) and the future value x (1 + i)^(n-1) s; where the last
     // one's is, they are x v^(n-1) s / (1 + i) and x (1 + g)^(n-1) s.

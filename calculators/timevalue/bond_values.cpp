@@ -31,12 +31,40 @@ struct Shares {
 // with the exponents, and a rest of at most half of ln 2). Its rounding is
 // then that of the discount, a few units of the last place of t x (of ln(1 + y) when
 // x is the logarithm of a yield taken as exact), which exp turns into a
-// relative one, and a few more of the share itself.
+// relative one, and a few more of the share itself. The coupons' shares,
+// one ratio times e^(-t x) for t = 1, 2, ..., are summed in blocks of
+// periods (calc::geometricSums, whose own rounding the bound takes in):
+// summed one by one, 100,000 coupons took some 7 ms a value.
 Shares sharesAt(double c, double M, Int64 n, double P, double x) {
     constexpr double u = DBL_EPSILON / 2;
     const calc::Scaled price = calc::scaled(P);
     calc::CompensatedSum sum, weighted, second;
     double sumError = 0, weightedError = 0;
+    // The last coupon and the maturation value are paid together: as one
+    // flow where their sum is a double, so that a maturation value that
+    // cancels the coupon leaves no rounding of two large shares behind.
+    const double last = c + M;
+    const bool together = std::isfinite(last);
+    const Int64 coupons = together ? n - 1 : n;
+    if (c != 0 && coupons > 0) {
+        const double m = static_cast<double>(coupons);
+        const calc::GeometricSums g = calc::geometricSums(x, 1, m);
+        const calc::Scaled ratio = calc::over(calc::scaled(c), price);
+        auto shares = [&](double s) { return calc::value(calc::times(ratio, calc::scaledBy(s, g.exponent))); };
+        const double plain = shares(g.plain), byPeriod = shares(g.t), bySquare = shares(g.t2);
+        sum.add(plain);
+        weighted.add(byPeriod);
+        second.add(bySquare);
+        // The shares all have the sign of c. Each is off by 2u |t x| of
+        // itself for the rounding of x, by the sums' own rounding, and by
+        // the roundings of the sum to a double, the ratio, the product and
+        // the last, 4u.
+        const double e = calc::GeometricSums::rounding;
+        sumError += (2 * u + 4 * e) * std::fabs(x) * std::fabs(byPeriod) + (4 * u + 160 * e) * std::fabs(plain) +
+                    m * DBL_TRUE_MIN;
+        weightedError += (2 * u + 4 * e) * std::fabs(x) * std::fabs(bySquare) +
+                         (4 * u + 160 * e) * std::fabs(byPeriod) + m * (m + 1) / 2 * DBL_TRUE_MIN;
+    }
     auto add = [&](double flow, double t) {
         if (flow == 0) return;
         const double discount = -t * x;
@@ -49,17 +77,11 @@ Shares sharesAt(double c, double M, Int64 n, double P, double x) {
         sumError += error;
         weightedError += t * error;
     };
-    // The last coupon and the maturation value are paid together: as one
-    // flow where their sum is a double, so that a maturation value that
-    // cancels the coupon leaves no rounding of two large shares behind.
-    const double last = c + M;
-    const bool together = std::isfinite(last);
-    for (Int64 j = 1; j < n; ++j) add(c, static_cast<double>(j));
+    const double N = static_cast<double>(n);
     if (together) {
-        add(last, static_cast<double>(n));
+        add(last, N);
     } else {
-        add(c, static_cast<double>(n));
-        add(M, static_cast<double>(n));
+        add(M, N);
     }
     return {sum.value(), weighted.value(), second.value(), sumError + 2 * u * sum.size,
             weightedError + 2 * u * weighted.size};
@@ -114,26 +136,30 @@ bool durationShown(const BondDuration& d, double K) {
     return std::isfinite(years) && error <= std::max(spread, digit) && spread <= std::max(digit, 0.01 * years);
 }
 
-}  // namespace
+// An upper bound on the size of the plain sum's coupon terms,
+// (j / P) c / (1 + y)^j as computed, from period `from` to N: twice that of
+// the largest of their exact values, j (1 + y)^-j being largest at
+// 1 / ln(1 + y) where it falls and at N where it grows, and two units of
+// the smallest double, times the largest power, for the products that
+// round among the subnormal doubles. Infinite where a power passes below
+// the normal doubles, which would take those roundings further.
+double couponTermsBound(double c, double P, double y, double from, double N) {
+    const double lg = std::log(1 + y);
+    if (N * lg < -700) return INFINITY;
+    const double top = lg > 0 ? std::clamp(1 / lg, from, N) : N;
+    const double size = std::exp(std::log(std::fabs(c)) - std::log(std::fabs(P)) + std::log(top) - top * lg);
+    return 2 * size + 0x1p-1073 * (std::exp(-(lg > 0 ? from : N) * lg) + 1);
+}
 
-BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance) {
-    const double N = static_cast<double>(n);
-    double D = 0;
-    if (y != 0) {
-        D = (N / P) * M / std::pow(1 + y, N);
-        for (Int64 j = 1; j <= n; ++j) {
-            const double dj = static_cast<double>(j);
-            D += (dj / P) * c / std::pow(1 + y, dj);
-        }
-    } else {
-        D = N * M / P;
-        for (Int64 j = 1; j <= n; ++j) D += static_cast<double>(j) * c / P;
-    }
-    if (std::isfinite(D)) return {D, 0, 0};
-    // A product on the way passed the largest double (flows or a price near
-    // it, or one near the smallest): the flows' shares of the price formed
-    // apart from their sizes. At a given yield the duration is their
-    // weighted sum, over P as above.
+// Half the gap between |D| and the double below it: a term smaller than
+// that leaves the sum D as it is, in either direction.
+double unchangedBelow(double D) { return (std::fabs(D) - std::nextafter(std::fabs(D), 0.0)) / 2; }
+
+// The duration from the flows' shares of the price, where the plain sum
+// cannot be had (bondDuration).
+BondDuration durationFromShares(double c, double M, Int64 n, double P, double y, double tolerance) {
+    // At a given yield the duration is the shares' weighted sum, over P as
+    // the plain sum.
     if (tolerance == 0) {
         const Shares s = sharesAt(c, M, n, P, std::log1p(y));
         return {s.weighted, s.weightedError, 0};
@@ -172,6 +198,50 @@ BondDuration bondDuration(double c, double M, Int64 n, double P, double y, doubl
         spread = std::max(spread, std::fabs(s.weighted - periods) + s.weightedError);
     }
     return {periods, error, spread};
+}
+
+}  // namespace
+
+BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance) {
+    const double N = static_cast<double>(n);
+    // The plain sum: the maturation value's term, then each coupon's.
+    const double power = y != 0 ? std::pow(1 + y, N) : 1;
+    const double last = y != 0 ? (N / P) * M / power : N * M / P;
+    auto term = [&](double j) { return y != 0 ? (j / P) * c / std::pow(1 + y, j) : j * c / P; };
+    // A coupon among the subnormal doubles, or whose ratio to the price is,
+    // keeps few digits in the plain sum, and every product with it takes
+    // the processor's slow path (100,000 coupons took 5 ms). Where the plain
+    // sum would stay a number, which the last coupon's term tells (none is
+    // larger where the yield is 0 or negative, none larger than its
+    // numerator where it is positive), the duration is formed from the shares of the price
+    // instead, and stands as the plain sum would: at the yield where the
+    // flows are worth P, or where that cannot be told (nearly cancelling
+    // flows whose value moves by more than the tolerance from one x to the
+    // next), at y itself.
+    if (c != 0 && (std::fabs(c) < DBL_MIN || std::fabs(c / P) < DBL_MIN)) {
+        const double largest = std::fabs(power <= 1 ? term(N) : (N / P) * c);
+        if (std::isfinite(last) && power > 0 && std::fabs(last) + N * largest < DBL_MAX / 2) {
+            const BondDuration d = durationFromShares(c, M, n, P, y, tolerance);
+            if (!std::isnan(d.periods)) return {d.periods, 0, 0};
+            return {sharesAt(c, M, n, P, std::log1p(y)).weighted, 0, 0};
+        }
+    }
+    double D = last;
+    // A sum past the range of the doubles stays there, and one beside which
+    // every term still to come is too small to change it stays as it is: the
+    // rest of the terms would change nothing. (Terms that fall below the
+    // normal doubles take the slow path too: 100,000 coupons took 5 ms where
+    // the maturation value alone tells the sum.)
+    for (Int64 j = 1; j <= n && std::isfinite(D); ++j) {
+        const double dj = static_cast<double>(j);
+        if (j % 256 == 1 && couponTermsBound(c, P, y, dj, N) < unchangedBelow(D)) break;
+        D += term(dj);
+    }
+    if (std::isfinite(D)) return {D, 0, 0};
+    // A product on the way passed the largest double (flows or a price near
+    // it, or one near the smallest): the flows' shares of the price formed
+    // apart from their sizes.
+    return durationFromShares(c, M, n, P, y, tolerance);
 }
 
 double couponsGrown(double c, double r, Int64 i) {

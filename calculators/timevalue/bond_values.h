@@ -11,7 +11,8 @@ namespace timevalue {
 
 // Duration in periods of n coupons c and M at maturity bought for P, at the
 // per-period yield y: the flows' periods weighted by their values at y, over
-// P. The sum runs over the n coupons; callers bound n.
+// P. The plain sum runs over the coupons until the rest cannot change it;
+// callers bound n.
 //
 // Where the plain sum passes the range of the doubles it is formed from the
 // flows' shares of P, and the figure comes with how far it may lie from what
@@ -20,7 +21,9 @@ namespace timevalue {
 // exact), `spread`, how far the durations at the yields whose value lies
 // within that tolerance lie from it. The duration is then the one at the
 // yield where the flows are worth P exactly, or not a number where none is
-// found near y. Both are 0 for the plain sum.
+// found near y. Both are 0 for the plain sum, and for the shares that stand
+// in for it where a coupon, or its ratio to P, lies among the subnormal
+// doubles.
 struct BondDuration {
     double periods = 0;
     double error = 0;

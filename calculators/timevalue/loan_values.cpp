@@ -229,19 +229,23 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     // of X and the amount and e^(-t ln(1 + ip)), with a bound on its
     // rounding. The last payment's share drops out, so one payment that
     // repays a loan many times over still has its duration. A duration whose
-    // rounding could change the digits shown is not a number.
+    // rounding could change the digits shown is not a number. The shares,
+    // one ratio times e^(-t ln(1 + ip)), are summed in blocks of periods
+    // (calc::geometricSums): one by one, 100,000 payments took 5 ms.
     constexpr double u = DBL_EPSILON / 2;
     const calc::Scaled ratio = calc::over(calc::scaled(X), calc::scaled(amount));
     const double lg = std::log1p(ip);
-    calc::CompensatedSum sum;
+    const calc::GeometricSums g = calc::geometricSums(lg, 1, N - 1);
+    auto shares = [&](double s) { return calc::value(calc::times(ratio, calc::scaledBy(s, g.exponent))); };
+    const double early = N > 1 ? shares(g.toEnd) : 0;
+    // Each part (N - t) X v^t / amount is off by 2u t |ln(1 + ip)| of itself
+    // for the rounding of the logarithm, by the sums' own rounding, and by
+    // the roundings of the sum to a double, the ratio, the product and the
+    // last, 4u. The parts all have one sign.
+    const double e = calc::GeometricSums::rounding;
     double error = 0;
-    for (double t = 1; t < N; ++t) {
-        const double share = calc::value(calc::times(ratio, calc::exponential(-t * lg)));
-        const double part = (N - t) * share;
-        sum.add(part);
-        error += std::fabs(part) * u * (3 * t * std::fabs(lg) + 8);
-    }
-    const double early = sum.value();
+    if (N > 1)
+        error = (2 * u + 4 * e) * std::fabs(lg) * std::fabs(shares(g.tToEnd)) + (4 * u + 160 * e) * std::fabs(early);
     const double duration = (N - early) / K;
     error = (error + u * (N + std::fabs(early))) / K;
     return error < screens::shownHalfUnit(duration, 2) ? duration : NAN;

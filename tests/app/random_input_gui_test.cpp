@@ -1151,6 +1151,30 @@ TEST(RandomInputLevelStreams, PartsThatCancelAtZeroPercent) {
     EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
+// Bonds, Amortized Loans and Annuities alone, typing only counts up to
+// 100,000, small rates and amounts near the ends of the doubles (eight
+// characters, as a box takes them): among the screens they reach, results
+// of 100,000 coupons or payments among the subnormal doubles, whose sums
+// over the periods once took 5 to 470 ms a press.
+TEST(RandomInputLevelStreams, LongStreamsOfSubnormalAmounts) {
+    const std::pair<Driven, std::vector<std::string>> plans[] = {
+        {Driven{"Bonds", calc::Bonds}, {"1", "4", "100000", "-25e-324", "-15e-323", "517e-129", "411e-320", "4e-314"}},
+        {Driven{"AmortizedLoans", calc::AmortizedLoans}, {"3", "100000", "994e-324", "95e-324", "28.67", "1e300"}},
+        {Driven{"Annuities", calc::Annuities}, {"6", "100000", "-25e-324", "663e-313", "-18", "5.44"}},
+    };
+    for (const auto& [calculator, texts] : plans) {
+        SCOPED_TRACE(calculator.menuItem);
+        const WalkAlone plan{.calculators = {calculator}, .texts = texts};
+        EXPECT_GT(stepsReaching({1, 2}, plan,
+                                [](const MainWindow& w) {
+                                    auto subnormal = [](double v) { return v != 0 && std::fabs(v) < DBL_MIN; };
+                                    return w.gWindow == 2 && w.gCheck < 0 && graphModule.gN == 100000 &&
+                                           (subnormal(w.gX) || subnormal(w.gPV));
+                                }),
+                  0);
+    }
+}
+
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
 // that calculator alone (for example "1,20,5000,Bonds"), and then with

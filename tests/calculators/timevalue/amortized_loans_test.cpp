@@ -295,6 +295,10 @@ TEST_F(LoanResults, SubnormalLoansShowTheirRoots) {
         // there, not the 50,000.50 years of 0%.
         {"99,999 units by 100,000 yearly payments of one", std::ldexp(99999.0, -1074), 1, 100000, 5e-324, 0,
          50000.333333888897407},
+        // The duration's sum over 100,000 payments, past the doubles as
+        // shares of the amount (it took 5 ms a press).
+        {"994 units by 100,000 payments of 95 a third of a year", std::ldexp(994.0, -1074), 3, 100000,
+         std::ldexp(95.0, -1074), 28.672032193158953722, 3.8210526315789473684},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

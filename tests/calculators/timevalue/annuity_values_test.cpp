@@ -98,7 +98,7 @@ TEST(AnnuityValues, FiguresWhoseProductsPassTheLargestDouble) {
 // Values within the range of numbers where the sums of the powers, or the
 // powers themselves, pass the largest double, or the present value falls
 // below the smallest normal double; worked out exactly from the doubles the
-// rates make (i = 1e298, 100 and 0). They were refused.
+// rates make (i = 1e298, 100 and 0). The first three were refused.
 TEST(AnnuityValues, ValuesWhoseSumsOrPowersPassTheEndsOfTheDoubles) {
     struct Case {
         const char* what;
@@ -114,6 +114,11 @@ TEST(AnnuityValues, ValuesWhoseSumsOrPowersPassTheEndsOfTheDoubles) {
          7.31601785182994e+98, 199.99},
         // Present value 1e-312, a subnormal; 101^158 passes the largest double.
         {"payments of 1e-310 at 10,000%", 1e-310, 0, 1e4, 1, 158, 1e-312, 48170.0456243561, 1.01},
+        // A subnormal present value over 93,817 payments falling 18% a year
+        // against 5.44%: its sums, past the largest double as shares of the
+        // last term, from 50 digits of the closed forms.
+        {"payments of 6.63887e-311 falling for 93,817 payments", 6.63887e-311, -18, 5.44, 6, 93817,
+         1.6035186081254894756e-309, 8.3425657270951727084e+50, 4.0612789678369027003},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -468,6 +468,50 @@ TEST_F(BondResults, DurationsWhereTheSumsPassTheDoublesLieInTheYieldsBand) {
     }
 }
 
+// Coupons and prices near the ends of the doubles with up to 100,000
+// coupons, whose yield and duration were summed coupon by coupon (15 to
+// 60 ms a press, the first four), or whose subnormal coupons lost their
+// digits in the plain sum (the shown figure in the comment). Expected: the
+// root and the duration there by mpmath (60 digits, Newton on the closed
+// forms of sum v^t and sum t v^t from the doubles typed); the durations
+// lie far from the edges of their last shown digit.
+TEST_F(BondResults, DurationsOfCouponsNearTheEndsOfTheDoubles) {
+    const struct {
+        const char* what;
+        double k, n, c, M, P;
+        double yield, years, within;
+    } cases[] = {
+        {"subnormal coupons, a tiny price", 4, 100000, -2.47033e-323, 5.16875e-127, 3.99648e-314,
+         1.7270803269274423238, 25000.003570697946947, 1e-9},
+        {"subnormal coupons, a large price", 2, 100000, -1.4822e-323, 6.28532e-305, 3.4848e+137,
+         -2.0239946009011261089, 50000, 1e-9},
+        {"monthly", 12, 100000, 8.78583e-300, 2.65167e-317, 1.18125e+201, -13.686727642071756779,
+         8326.1103183111540539, 1e-9},
+        {"a maturation value near the largest double", 2, 68672, 1.99751e-320, 9.29287e+286, 1.0795e-145,
+         2.9176488415428461628, 34336, 1e-9},
+        // It showed 11,537.06 years.
+        {"coupons and maturation value subnormal", 6, 69302, 2.3947e-320, 3.9257e-319, 310.097,
+         -6.3468050924050477088, 11537.047822729609317, 1e-6},
+        // 16,661.08.
+        {"coupons worth most of the price", 6, 100000, 1.36e-320, 5.4e-323, 55208.6, -4.438691654491697842,
+         16644.3048330826743, 1e-6},
+        // 99,864.80.
+        {"yearly", 1, 100000, 1.0021973e-316, 2.0775e-320, 377534, -0.73284163695034146936, 99864.5450769251229,
+         1e-6},
+        // 256.03: the coupons' ratio to the price is below the smallest
+        // double. The yield found is the root to 2e-10 of itself.
+        {"daily, against a price near the largest double", 365, 100000, 5.71752e-23, 2.2430580321192593e-321,
+         2.63033e+303, -270.90118574058644897, 273.60620417746346688, 1e-3},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.P);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_NEAR(w->gR, k.yield, 1e-9 * std::fabs(k.yield));
+        EXPECT_NEAR(w->gDuration, k.years, k.within);
+    }
+}
+
 TEST_F(BondResults, DurationThatCannotBeToldIsRefused) {
     struct Case {
         const char* what;

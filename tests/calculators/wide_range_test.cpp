@@ -1,0 +1,86 @@
+// The sums of the level streams' durations, summed in blocks of periods,
+// against the same sums term by term in long double.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+#include "calculators/wide_range.h"
+
+namespace {
+
+// Sum over t = first..last of w(t) e^(-t x) / 2^exponent, each term from
+// its own exponential in long double, added with the rounding of each
+// addition kept. Beside it the bound that calc::geometricSums states,
+// rounding (4 |t x| + 160) of each term, and that of the term itself here,
+// rounding (2 |t x| + 4) (its exponent's roundings and expl's).
+struct Direct {
+    long double sum = 0, lost = 0, bound = 0;
+    void add(long double v, long double b) {
+        const long double s = sum + v;
+        lost += std::fabs(sum) >= std::fabs(v) ? (sum - s) + v : (v - s) + sum;
+        sum = s;
+        bound += b;
+    }
+    long double value() const { return sum + lost; }
+    // The sums come rounded to doubles: half a unit in their last place more.
+    long double within() const { return bound + std::fabs(value()) * DBL_EPSILON / 2; }
+};
+
+TEST(GeometricSums, WithinTheirBoundOfTheTermByTermSums) {
+    struct Case {
+        const char* what;
+        double x, first, last;
+    };
+    const Case cases[] = {
+        // 100,000 coupons at 1% a period, and at -1% (the terms grow, the
+        // largest block is the last, 55 terms short of a full one).
+        {"falling", std::log1p(0.01), 1, 99999},
+        {"growing", std::log1p(-0.01), 1, 99999},
+        // Weights t (last + 1 - t) change little across a block near 0%.
+        {"near 0%", 1e-9, 1, 100000},
+        {"at 0%", 0, 0, 99999},
+        // One term a block past |x| = 64: the sums end once the factors fall
+        // 1100 bits below the largest.
+        {"one term a block", 70, 0, 99999},
+        // A few terms, fewer than a block.
+        {"three terms", -0.3, 5, 7},
+    };
+    constexpr long double e = calc::GeometricSums::rounding;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const calc::GeometricSums g = calc::geometricSums(c.x, c.first, c.last);
+        Direct plain, t, t2, toEnd, tToEnd;
+        for (double k = c.first; k <= c.last; ++k) {
+            const long double T = k, term = std::exp(-T * c.x - g.exponent * std::log(2.0L));
+            const long double bound = term * e * (6 * std::fabs(T * c.x) + 164), end = c.last + 1 - T;
+            plain.add(term, bound);
+            t.add(T * term, T * bound);
+            t2.add(T * T * term, T * T * bound);
+            toEnd.add(end * term, end * bound);
+            tToEnd.add(T * end * term, T * end * bound);
+        }
+        EXPECT_LE(std::fabs(g.plain - plain.value()), plain.within());
+        EXPECT_LE(std::fabs(g.t - t.value()), t.within());
+        EXPECT_LE(std::fabs(g.t2 - t2.value()), t2.within());
+        EXPECT_LE(std::fabs(g.toEnd - toEnd.value()), toEnd.within());
+        EXPECT_LE(std::fabs(g.tToEnd - tToEnd.value()), tToEnd.within());
+        // The sums are shown in units of the largest factor.
+        EXPECT_GE(g.plain, 0.5);
+    }
+}
+
+TEST(GeometricSums, FactorsPastTheBinaryFractions) {
+    // e^-10,000 = 2^-14,426.95 as a binary fraction; the next term is
+    // 2^-14,427 smaller, and nothing after the first counts.
+    const calc::GeometricSums falling = calc::geometricSums(10000, 1, 100000);
+    EXPECT_NEAR(std::log(falling.plain) + falling.exponent * std::log(2.0), -10000, 1e-9);
+    EXPECT_EQ(falling.t, falling.plain);
+    EXPECT_EQ(falling.toEnd, 100000 * falling.plain);
+    // e^(100,000 x 0.3) passes even the exponents: the sums are not numbers.
+    EXPECT_TRUE(std::isnan(calc::geometricSums(-0.3, 1, 100000).plain));
+    // No terms at all.
+    EXPECT_EQ(calc::geometricSums(1, 3, 2).plain, 0);
+}
+
+}  // namespace
