@@ -155,7 +155,8 @@ struct ExpSum {
         coef.push_back(c);
         time.push_back(t);
         shift.push_back(s);
-        const int b = c == 0 ? 0 : std::ilogb(c);
+        // A product past the largest double is dropped by the caller.
+        const int b = c == 0 || !std::isfinite(c) ? 0 : std::ilogb(c);
         fraction.push_back(std::ldexp(c, -b));
         bits.push_back(b + s);
         shifted = shifted || s != 0;
@@ -279,12 +280,14 @@ ExpSum derived(const ExpSum& f, double pivot) {
             if (d == 0 || f.coef[j] == 0) continue;
             double c = scaled ? std::ldexp(f.coef[j], -exponent) * d : f.coef[j] * d;
             int shift = f.shift[j];
-            // A product below the normal doubles: the coefficient's fraction
-            // times the difference, its exponent kept in the shift.
+            // A product below the normal doubles: the fractions of the
+            // coefficient and of the difference, their exponents kept in the
+            // shift (both can lie among the subnormal doubles, whose product
+            // is 0).
             if (std::fabs(c) < DBL_MIN) {
-                int e = 0;
-                c = std::frexp(f.coef[j], &e) * d;
-                shift += e - exponent;
+                int e = 0, ed = 0;
+                c = std::frexp(f.coef[j], &e) * std::frexp(d, &ed);
+                shift += e + ed - exponent;
             }
             finite = finite && std::isfinite(c);
             g.add(c, f.time[j], shift);

@@ -324,6 +324,11 @@ TEST(ImplicitRates, RatesWhereTheTermsLeaveTheDoublesOrTurnOnTheScan) {
         // have been taken for the differences that drop a term in turn.
         {"a time so long that its differences lose the others", {{1, 1e300}, {24, 1}, {-191, 2}, {504, 3}}, 1,
          {root(600), root(700), root(800)}},
+        // An amount and a time among the subnormal doubles, whose product is
+        // 0 in the slope's sum, where no coefficient may be: a term worth
+        // 4.9e-324 at every rate, so the rate is (1000 / 9.25)^(1/5) - 1.
+        {"an amount and a time among the subnormal doubles", {{1000, 5}, {4e-324, 4e-324}}, 9.25,
+         {root(155.13594773783665751)}},
         {"a turn on the seam at 500.5%",
          {{-310.8077465721246, 1}, {811.2052483941887, 2}, {488.38669279003136, 3}},
          -27.006782791905596,
