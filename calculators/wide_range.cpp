@@ -115,7 +115,7 @@ struct WideScaled {
     long exponent;
 };
 WideScaled wideExponential(Wide d) {
-    constexpr Wide kLn2 = 0.693147180559945309417232121458176568L;
+    constexpr Wide kLn2 = std::numbers::ln2_v<Wide>;
     const double k =
         std::clamp(std::nearbyint(static_cast<double>(d) / std::numbers::ln2), -kFarBits - 1, kFarBits + 1);
     return {std::exp(d - k * kLn2), static_cast<long>(k)};

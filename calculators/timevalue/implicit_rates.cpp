@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <optional>
 
 #include "calculators/root_finder.h"
@@ -180,7 +181,7 @@ double narrowed(long double v) {
 // or terms below its smallest that the others cancel down to.
 template <class Real>
 double sizedValue(const ExpSum& f, double u) {
-    constexpr Real kLn2 = 0.693147180559945309417232121458176568L;
+    constexpr Real kLn2 = std::numbers::ln2_v<Real>;
     const std::size_t n = f.coef.size();
     // How far term j lies above term k, in powers of e.
     auto apart = [&f, u](std::size_t j, std::size_t k) {
@@ -297,29 +298,26 @@ ExpSum derived(const ExpSum& f, double pivot) {
         // Scaled to keep products of many time differences in range: the
         // largest term's coefficient becomes 1, and a term that would fall
         // below the normal doubles against it keeps its size in its shift.
+        // (Every coefficient here is finite and not 0: add's fractions and
+        // powers of two order them.)
         std::size_t top = 0;
-        for (std::size_t j = 1; j < g.coef.size(); ++j) {
-            const int size = std::ilogb(g.coef[j]) + g.shift[j], topSize = std::ilogb(g.coef[top]) + g.shift[top];
-            if (size > topSize || (size == topSize && std::fabs(std::ldexp(g.coef[j], -std::ilogb(g.coef[j]))) >
-                                                          std::fabs(std::ldexp(g.coef[top], -std::ilogb(g.coef[top])))))
+        for (std::size_t j = 1; j < g.coef.size(); ++j)
+            if (g.bits[j] > g.bits[top] ||
+                (g.bits[j] == g.bits[top] && std::fabs(g.fraction[j]) > std::fabs(g.fraction[top])))
                 top = j;
-        }
         const double largest = std::fabs(g.coef[top]);
         const int topShift = g.shift[top];
+        ExpSum normalized;
         for (std::size_t j = 0; j < g.coef.size(); ++j) {
             const double q = g.coef[j] / largest;
             if (g.shift[j] == topShift && std::fabs(q) >= DBL_MIN) {
-                g.coef[j] = q;
-                g.shift[j] = 0;
+                normalized.add(q, g.time[j]);
             } else {
                 int ej = 0, etop = 0;
                 const double fraction = std::frexp(g.coef[j], &ej) / std::frexp(largest, &etop);
-                g.shift[j] += ej - etop - topShift;
-                g.coef[j] = fraction;
+                normalized.add(fraction, g.time[j], g.shift[j] + ej - etop - topShift);
             }
         }
-        ExpSum normalized;
-        for (std::size_t j = 0; j < g.coef.size(); ++j) normalized.add(g.coef[j], g.time[j], g.shift[j]);
         return normalized;
     }
     return {};

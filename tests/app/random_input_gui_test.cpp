@@ -1008,7 +1008,9 @@ std::optional<bool> isImplicitRate(const MainWindow& w, double percent, bool& pa
     double span = 0;
     for (Int64 j = 1; j <= n; ++j)
         if (w.gBoxVal(n + j) != 0) span = std::max(span, std::fabs(w.gBoxVal(j)));
-    const long double rounding = 4 * DBL_EPSILON * size * (static_cast<long double>(n) + 3 + span * std::fabs(std::log1p(percent / 100)) + span);
+    const long double rounding =
+        4 * DBL_EPSILON * size *
+        (static_cast<long double>(n) + 3 + span * std::fabs(std::log1p(percent / 100)) + span);
     if (std::fabs(at) <= rounding) return true;
     for (const double toward : {-HUGE_VAL, HUGE_VAL}) {
         double p = percent;
