@@ -97,6 +97,7 @@ struct WindowState {
     double gRR = 0;        // growth rate (13); reinvestment rate (15)
     double gX = 0;         // payment, coupon, horizon in years (11, 13-15)
     double gWealth = 0;    // maturation value (15)
+    double gWorth = 0;     // the bond's worth at its yield, its price before the cents (15)
     double gDuration = 0;  // duration in years (13-15)
     Int64 gK = 0;          // payments a year (13-15); rates found (12); choices (18, 21)
     Int64 gM = 0;          // grid columns (12); choices (18, 20, 21)

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculators/level_rate.h"
+#include "calculators/root_finder.h"
 #include "calculators/scaled_level_rate.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
@@ -200,6 +201,37 @@ BondDuration durationFromShares(double c, double M, Int64 n, double P, double y,
     return {periods, error, spread};
 }
 
+// Whether no yield up to 10,000% a year gives the price P. Where the
+// maturation value is not negative the bond's value falls as the yield
+// rises and stays above the coupons' worth: a price below their worth at
+// 10,000% has its yield above it. A negative maturation value breaks that.
+// Where the last coupon outweighs it, the value still falls, from beyond
+// any price near -100%, and the yield lies above 10,000% where the value
+// there is still above the price. Where it outweighs the last coupon, the
+// value rises from below any price near -100%, turns once and falls: a
+// yield up to 10,000% gives the price where the value reaches it at its
+// top, or at 10,000% where it still rises there (2 coupons of 400 and -800
+// at maturity are worth 100 at 100%, and 3 at 0.76%). Refused only where
+// the value is certainly short of the price or past it.
+bool noYieldUpToTenThousandPercent(double P, double c, double M, double K, double N) {
+    if (!belowValueAtTenThousandPercent(P, c, K, N)) return false;
+    if (M >= 0) return true;
+    const double top = 100 / K;  // 10,000% a year, a period
+    const double end = c + M;
+    if (end > 0 || (end == 0 && N >= 2)) return calc::levelMissSign(c, M, N, P, top) > 0;
+    if (end == 0) return true;  // one coupon that M cancels: worth 0 at every yield
+    double highest = top;
+    if (calc::levelPriceSlope(c, M, N, top) < 0) {
+        const double low = roots::rateGrid().front();
+        auto slope = [&](double r) { return calc::levelPriceSlope(c, M, N, r); };
+        const std::optional<double> turn = roots::bisect(
+            slope, [](double v) { return v == 0; },
+            {.grid = {low, top}, .near = top, .firstInBand = false, .inDoubles = true});
+        highest = turn ? *turn : low;
+    }
+    return calc::levelMissSign(c, M, N, P, highest) < 0;
+}
+
 }  // namespace
 
 BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance) {
@@ -321,7 +353,7 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     const double B = overflowBound();
 
     Verdict v;
-    if (solveFor == kSolveYield && belowValueAtTenThousandPercent(e.price, c, K, N))
+    if (solveFor == kSolveYield && noYieldUpToTenThousandPercent(e.price, c, M, K, N))
         v = {3, "The yield to maturity is larger than 10,000%!"};
     if (solveFor == kSolvePrice) {
         const double yIn = 0.01 * e.yieldPercent / K;
@@ -332,19 +364,24 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
 
     double y = 0;
     double P = 0;
+    // What the flows are worth at the yield: the price, but for its rounding
+    // to cents where it is solved. The duration and the reinvestment table
+    // weigh the flows by it, so that their weights add up to one however
+    // small the bond.
+    double worth = 0;
     // A root that shows as 0.00% where the yield is taken at 0, and the
     // flows at the scale it was found at (below).
     double rootNearZero = NAN;
     calc::ScaledStream flows{c, M, 0, 0};
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
-        const double price = calc::levelPrice(c, M, N, y);
-        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : toCents(price);
+        worth = calc::levelPrice(c, M, N, y);
+        P = y == 0 ? 0.01 * Round(100 * c * N + 100 * M) : toCents(worth);
         // 100 times the price, or n c, can pass the largest double where the
         // price does not; a price that large has no cents.
-        if (!std::isfinite(P)) P = toCents(price);
+        if (!std::isfinite(P)) P = toCents(worth);
     } else {
-        P = e.price;
+        P = worth = e.price;
         // Newton from a par-like first guess; the solver falls back to
         // bisection where Newton leaves the range or stalls. A price near
         // the smallest doubles is searched in units of itself, a power of
@@ -381,14 +418,16 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         }
     }
 
-    // A price that rounds to $0.00 leaves the duration (a sum over the
-    // price) undefined; it comes of a yield so high that every payment is
-    // worth less than half a cent. A price past the largest double has no
-    // duration either (it would come out as 0).
-    if (P == 0) return {5, "Please choose a smaller yield to maturity."};
-    if (!std::isfinite(P)) return {5, "Please choose a larger yield to maturity."};
+    // Flows worth nothing leave the duration (a sum over their worth)
+    // undefined: a yield so high that every payment vanishes, or coupons
+    // that the maturation value cancels. Flows worth more than the largest
+    // double have no duration either (it would come out as 0). A price that
+    // shows as $0.00 still has one (276 monthly coupons of 0 and 1 at
+    // maturity are worth 0.0005 at 33.51%: 23 years).
+    if (worth == 0) return {5, "Please choose a smaller yield to maturity."};
+    if (!std::isfinite(worth)) return {5, "Please choose a larger yield to maturity."};
     const double tolerance = solveFor == kSolveYield ? kPriceTolerance : 0;
-    BondDuration D = bondDuration(c, M, n, P, y, tolerance);
+    BondDuration D = bondDuration(c, M, n, worth, y, tolerance);
     // Taken at a yield of 0 that is not the root, the duration is the
     // flows' weighted sum over a price they are not worth there; it stands
     // only where it shows as the one at the root (100,000 quarterly coupons
@@ -406,7 +445,7 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     if (!durationShown(D, K))
         return solveFor == kSolvePrice ? Verdict{5, "Please choose a larger yield to maturity."}
                                        : Verdict{6, "This bond has no duration at this price; please choose another."};
-    out = {P, 100 * y * K, D.periods / K};
+    out = {P, worth, 100 * y * K, D.periods / K};
     return {};
 }
 

@@ -89,6 +89,7 @@ Verdict checkBond(const BondEntries& e, Int64 solveFor);
 
 struct BondSolution {
     double price;          // to the cent when solved
+    double worth;          // the flows' worth at the yield: the price before its rounding
     double yieldPercent;   // annual yield to maturity
     double durationYears;  // Macaulay duration
 };

@@ -34,6 +34,7 @@ void bondResults(MainWindow& w) {
     timevalue::BondSolution s{};
     if (!applyVerdict(w, timevalue::solveBond(e, w.gChoice, s))) return;
     w.gDuration = s.durationYears;
+    w.gWorth = s.worth;
     w.gR = s.yieldPercent;
     if (w.gChoice == timevalue::kSolvePrice) {
         w.gPV = s.price;
@@ -129,7 +130,8 @@ void paintBonds(const MainWindow& w, Graphics& g, const screens::Page& page) {
     const double K = static_cast<double>(w.gK);
     const double c = w.gX;
     const double M = w.gWealth;
-    const double P = w.gPV;
+    // The realized rate is that of the flows' worth, not of its cents.
+    const double P = w.gWorth;
     const double r = 0.01 * w.gRR / K;
     // Only the rows in view are worked out, each from its closed form.
     timevalue::BondReinvestment table(c, M, n, r, P, K);

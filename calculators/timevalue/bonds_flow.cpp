@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/bond_values.h"
+#include "calculators/typed_amounts.h"
 #include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/tables.h"
 #include "charts/graph_module.h"
@@ -40,9 +41,11 @@ void flowBonds(MainWindow& w) {
         w.gPrint = 1;
     } else if (w.gWindow == 2) {
         TextField& field = w.editBox();
-        // To a hundredth of a percent, the way toCents rounds; a rate too
+        // To a hundredth of a percent as typed (1.005 is 1.01); a rate too
         // large to have hundredths stays as it is.
-        const double typed = timevalue::toCents(Val(field.text()));
+        const double entered = Val(field.text());
+        const double hundredths = 0.01 * calc::hundredthsAsTyped(entered, 1);
+        const double typed = std::isfinite(hundredths) ? hundredths : entered;
         // A rate beyond the range of numbers leaves the typed text for
         // correction and keeps the last rate.
         if (std::isfinite(typed)) {

@@ -65,7 +65,7 @@ inline constexpr std::tuple kWindowFields{
     QFP_W(gDurMsg), QFP_W(gDurLeft), QFP_W(gDurRight), QFP_W(gDurY), QFP_W(gDurJustify), QFP_W(gDurFirst),
     QFP_W(gDurLast), QFP_W(durationNoteRight),
     QFP_W(gControlStatus), QFP_W(gControlMsg), QFP_W(gControlTitle),
-    QFP_W(gPV), QFP_W(gFV), QFP_W(gR), QFP_W(gRR), QFP_W(gX), QFP_W(gWealth), QFP_W(gDuration), QFP_W(gK),
+    QFP_W(gPV), QFP_W(gFV), QFP_W(gR), QFP_W(gRR), QFP_W(gX), QFP_W(gWealth), QFP_W(gWorth), QFP_W(gDuration), QFP_W(gK),
     QFP_W(gM), QFP_W(gChoice), QFP_W(gType), QFP_W(gNum), QFP_W(gMoves), QFP_W(gName1), QFP_W(gName2),
     QFP_W(gAlph), QFP_W(gBet), QFP_W(gMean), QFP_W(gSD), QFP_W(gMatrix), QFP_W(gResults), QFP_W(gRowMarks),
 };

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "screens/formatting.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
@@ -211,13 +212,37 @@ TEST_F(BondsPaint, TableRowsAgreeWithClosedForms) {
 }
 
 TEST_F(BondsPaint, ReinvestingAtTheBondsYieldGivesThatYield) {
+    // Bought for what its flows are worth at the yield, not for the cents of
+    // that (a bond of ten coupons of 0.05 is worth 0.9264 at 6%, shown as
+    // $0.93, which would realize 5.59% after the first coupon).
+    struct Case {
+        const char *k, *n, *c, *M, *yield;
+        Int64 rows;
+    };
+    for (const Case& c : {Case{"2", "20", "50", "1000", "14.25", 20}, Case{"1", "10", "0.05", "1", "6", 10}}) {
+        SCOPED_TRACE(c.c);
+        start("Bonds");
+        enterBond(c.k, c.n, c.c, c.M);
+        enterBox(5, c.yield);
+        press();
+        reinvest(c.yield);
+        const Int64 L = lastBaseline(5);
+        RecordingGraphics g = paint();
+        const std::string shown = screens::formatNumber(std::stod(c.yield), 2);
+        for (Int64 i = 1; i <= c.rows; ++i) EXPECT_EQ(rowAt(g, L + 50 + 15 * i, 70).realized, shown) << i;
+    }
+}
+
+TEST_F(BondsPaint, ReinvestmentRateToItsHundredthsAsTyped) {
+    // 1.005 is 100.49999999999999 hundredths in doubles, 100.5 as typed.
     enterBond("2", "20", "50", "1000");
-    enterBox(5, "14.25");
+    enterBox(5, "10");
     press();
-    reinvest("14.25");
-    const Int64 L = lastBaseline(5);
-    RecordingGraphics g = paint();
-    for (Int64 i = 1; i <= 20; ++i) EXPECT_EQ(rowAt(g, L + 50 + 15 * i, 70).realized, "14.25") << i;
+    for (const auto& [typed, kept] : {std::pair{"1.005", 1.01}, std::pair{"-4.015", -4.02}, std::pair{"8.25", 8.25}}) {
+        reinvest(typed);
+        EXPECT_DOUBLE_EQ(w().gRR, kept) << typed;
+        press();  // back to the results
+    }
 }
 
 TEST_F(BondsPaint, ZeroReinvestmentRate) {
@@ -317,6 +342,8 @@ TEST_F(BondsPaint, PriceNearTheLargestDouble) {
 // the growth passes it). The rows show them, worked out apart exactly; the
 // price is $0.66 (1000 / 1.05^150 = 0.663), over which the totals grow at
 // 14.93% and 858.60% a year.
+// The realized rates are those of the flows' worth, 0.66314 (mpmath), not
+// of its cents.
 TEST_F(BondsPaint, TinyCouponsWhoseGrowthAlonePassesTheLargestDouble) {
     enterBond("1", "150", "1e-300", "1000");
     enterBox(5, "5");
@@ -330,7 +357,7 @@ TEST_F(BondsPaint, TinyCouponsWhoseGrowthAlonePassesTheLargestDouble) {
     expectRow(paint(), L + 65, 70, {"103", "1,108,434.36", "0.00", "1,108,434.36", "14.93"});
     bar.userSetValue(150);
     expectRow(paint(), L + 50 + 15 * w().gNumLines, 70,
-              {"150", "1.16174717e+147", "1,000.00", "1.16174717e+147", "858.60"});
+              {"150", "1.16174717e+147", "1,000.00", "1.16174717e+147", "858.57"});
 }
 
 TEST_F(BondsPaint, ScreensThreeAndFourDrawNothing) {

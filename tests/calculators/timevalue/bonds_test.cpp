@@ -11,6 +11,7 @@
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -125,9 +126,8 @@ TEST_F(BondResults, AgreesWithDiscountedSumsAndDefinitions) {
         solve(kPrice, b.k, b.n, b.c, b.M, b.R);
         ASSERT_EQ(w->gCheck, -1);
         EXPECT_NEAR(w->gPV, price, 1e-9) << b.R;
-        // The weights are divided by the quoted price, rounded to cents.
-        const double exact = priceBySum(b.c, b.M, b.n, y);
-        EXPECT_NEAR(w->gDuration, macaulay(b.k, b.c, b.M, b.n, y) * exact / price, 1e-9) << b.R;
+        // The weights are the flows' shares of their worth, not of its cents.
+        EXPECT_NEAR(w->gDuration, macaulay(b.k, b.c, b.M, b.n, y), 1e-9) << b.R;
 
         solve(kYield, b.k, b.n, b.c, b.M, price);
         ASSERT_EQ(w->gCheck, -1);
@@ -547,19 +547,70 @@ TEST_F(BondResults, PlausibilityRejectionKeepsResultsButTakesTheCounts) {
     EXPECT_EQ(w->gBoxVal(6), price);
 }
 
-TEST_F(BondResults, PriceRoundingToZeroIsRefusedOnTheYield) {
-    // 986.75 in 1000 periods at 1.5% is worth 986.75 / 1.015^1000 = 0.00034
-    // today: $0.00, and a duration divided by it would be NaN years.
-    solve(kPrice, 10, 1000, 0, 986.75, 15);
+TEST_F(BondResults, EveryFigureFromTheFlowsWorthNotItsCents) {
+    // Shown in cents, and weighed by what the flows are worth at the yield:
+    // a zero-coupon bond's duration is its maturity, however small the
+    // bond, also where its price shows as $0.00.
+    struct Case {
+        double k, n, c, M, R;
+        double cents;
+    };
+    const Case cases[] = {
+        {1, 10, 0.05, 1, 6, 0.93},
+        {1, 10, 5, 100, 6, 92.64},  // the same bond at 100 times the size
+        {2, 40, 0, 1000, 24, 10.75},
+        {12, 276, 0, 1, 33.51, 0},   // worth 0.0004996
+        {10, 1000, 0, 986.75, 15, 0},  // worth 0.00034
+        {10, 100, 0, 986.75, 15, 222.64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " coupons of " << c.c << " and " << c.M << " at " << c.R);
+        solve(kPrice, c.k, c.n, c.c, c.M, c.R);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        const double y = 0.01 * c.R / c.k;
+        EXPECT_NEAR(w->gPV, c.cents, 1e-9);
+        EXPECT_NEAR(w->gWorth, priceBySum(c.c, c.M, static_cast<int>(c.n), y), 1e-12 * w->gWorth);
+        const double maturity = c.n / c.k;
+        EXPECT_NEAR(w->gDuration, c.c == 0 ? maturity : macaulay(c.k, c.c, c.M, static_cast<int>(c.n), y), 1e-9);
+    }
+    // 10 coupons of 0.05 and 1 at 6%: the duration is 8.02 years, as at 100
+    // times the size, not the 7.99 of a price of $0.93.
+    solve(kPrice, 1, 10, 0.05, 1, 6);
+    EXPECT_EQ(screens::formatNumber(w->gDuration, 2), "8.02");
+
+    // Refused only where the flows are worth nothing: 1e-300 in a year at
+    // 9e31% is worth 1.1e-330, below the smallest double.
+    solve(kPrice, 1, 1, 0, 1e-300, 9e31);
     EXPECT_EQ(w->gCheck, 5);
     EXPECT_EQ(w->gWarning, "Please choose a smaller yield to maturity.");
-    // A price of a cent or more is answered: 100 periods, $222.64, and a
-    // duration of 10 years less the trace of the price's rounding.
-    solve(kPrice, 10, 100, 0, 986.75, 15);
-    EXPECT_EQ(w->gCheck, -1);
-    const double exact = 986.75 / std::pow(1.015, 100);
-    EXPECT_NEAR(w->gPV, cents(exact), 1e-9);
-    EXPECT_NEAR(w->gDuration, 100 * exact / cents(exact) / 10, 1e-9);
+}
+
+TEST_F(BondResults, TenThousandPercentOnlyWhereNoLowerYieldGivesThePrice) {
+    // Two coupons of 400 and -800 at maturity are worth 400 v (1 - v),
+    // v = 1 / (1 + y): at most 100, at 100%, and 3.92 at 10,000%. Below
+    // the coupons' worth there, 3.9996, a price still has a yield under
+    // 10,000%: v = (1 + sqrt(1 - P / 100)) / 2.
+    for (double P : {3.0, 3.95}) {
+        SCOPED_TRACE(P);
+        solve(kYield, 1, 2, 400, -800, P);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        const double v = (1 + std::sqrt(1 - P / 100)) / 2;
+        EXPECT_NEAR(w->gR, 100 * (1 / v - 1), 1e-9);
+    }
+    // One coupon of 1 and -100 at maturity are worth v - 99 v^2: a price of
+    // 0.002 at v = (1 +- sqrt(1 - 0.792)) / 198, 13,498% and 36,302%, both
+    // above 10,000%; 0.005 at none.
+    for (double P : {0.002, 0.005}) {
+        solve(kYield, 1, 2, 1, -100, P);
+        EXPECT_EQ(w->gCheck, 3) << P;
+        EXPECT_EQ(w->gWarning, "The yield to maturity is larger than 10,000%!");
+    }
+    // Where the last coupon outweighs a negative maturation value the value
+    // falls from above every price: 10 coupons of 50 and -20 at maturity
+    // bought for 0.4 yield 12,500% (0.4 = 50 (1 - v^10) / y - 20 v^10).
+    solve(kYield, 1, 10, 50, -20, 0.4);
+    EXPECT_EQ(w->gCheck, 3);
+    EXPECT_EQ(w->gWarning, "The yield to maturity is larger than 10,000%!");
 }
 
 TEST_F(BondResults, FrequencyWord) {
