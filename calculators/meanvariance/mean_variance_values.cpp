@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calculators/meanvariance/mean_variance_values.h"
+#include "calculators/typed_amounts.h"
 
 namespace meanvariance {
 
@@ -177,7 +178,16 @@ GridValues validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
             m.cov[i][j] = m.cov[j][i] = c;
             if (!std::isfinite(c) || !std::isfinite(p)) m.wide = true;
             bool above = c > p, below = m.sd[j] * (-m.sd[i]) > c;
-            if (!covariances && !(std::isfinite(c) && p >= DBL_MIN)) {
+            if (covariances) {
+                // As typed: 226.27 is 12.1 x 18.7, though not in doubles;
+                // with variances typed, its square against their product.
+                const calc::Decimal typedCov(typed), squared = typedCov * typedCov;
+                const bool beyond = variances ? squared > calc::Decimal(m.variance[i]) * calc::Decimal(m.variance[j])
+                                              : (typed < 0 ? -typedCov : typedCov) >
+                                                    calc::Decimal(m.sd[i]) * calc::Decimal(m.sd[j]);
+                above = beyond && typed > 0;
+                below = beyond && typed < 0;
+            } else if (!(std::isfinite(c) && p >= DBL_MIN)) {
                 // The products left the range of a double (standard
                 // deviations past 1e154 or under 1e-154): the coefficient
                 // itself is compared with 1.

@@ -5,6 +5,7 @@
 
 #include "calculators/level_rate.h"
 #include "calculators/scaled_level_rate.h"
+#include "calculators/typed_amounts.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
 
@@ -55,7 +56,8 @@ Verdict rateTooLarge(const Inputs& in, double t, double J, double balance, const
 
 double paymentsPerYear(const Inputs& in) { return std::trunc(in.perYear); }
 
-double paymentCount(const Inputs& in) { return std::trunc(paymentsPerYear(in) * in.years); }
+// As typed: 365 a year for 1.4 years are 511 payments.
+double paymentCount(const Inputs& in) { return calc::truncatedProduct(paymentsPerYear(in), in.years); }
 
 Verdict check(const Inputs& in) {
     if (in.amount <= 0) return {1, "The size of the loan must be a positive number."};
@@ -89,6 +91,8 @@ std::vector<double> prepayDates(double t, double N) {
     return d;
 }
 
+// In cents by design: every later step (balances, prepayment sums, the
+// rates) works from the payment as the borrower pays it.
 double levelPayment(double A, double h, double N) {
     double J;
     if (h == 0) J = A / N;
@@ -96,7 +100,8 @@ double levelPayment(double A, double h, double N) {
     // Past a hundredth of the largest double a payment has no cents left to
     // round to.
     if (!std::isfinite(100 * J)) return J;
-    return Round(100 * J) * 0.01;
+    // At 0% its half cents are those of the amount over N as typed.
+    return (h == 0 ? calc::hundredthsAsTyped(A, N) : Round(100 * J)) * 0.01;
 }
 
 Table table(const Inputs& in) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "calculators/root_finder.h"
+#include "calculators/typed_amounts.h"
 #include "calculators/wide_range.h"
 
 namespace timevalue {
@@ -394,30 +395,13 @@ std::vector<double> turningRates(const std::vector<CashFlow>& flows, double from
 }
 
 // The present value equals the price at every rate only where the amounts
-// at each time cancel, the price counted at time 0 (the powers of 1 + r of
-// different times are independent), up to what adding them can lose.
+// at each time cancel as typed, the price counted at time 0 (the powers of
+// 1 + r of different times are independent).
 bool flat(const std::vector<CashFlow>& flows, double price) {
-    struct Group {
-        double sum = 0, size = 0;
-        long double wideSum = 0, wideSize = 0;  // where those pass the largest double
-    };
-    std::map<double, Group> byTime;
-    byTime[0] = {-price, std::fabs(price), -static_cast<long double>(price), std::fabs(price)};
-    for (const CashFlow& f : flows) {
-        Group& g = byTime[f.time];
-        g.sum += f.amount;
-        g.size += std::fabs(f.amount);
-        g.wideSum += f.amount;
-        g.wideSize += std::fabs(f.amount);
-    }
-    const double slack = 4 * static_cast<double>(flows.size() + 2) * std::numeric_limits<double>::epsilon();
-    return std::all_of(byTime.begin(), byTime.end(), [slack](const auto& t) {
-        const Group& g = t.second;
-        if (std::isfinite(g.size)) return std::fabs(g.sum) <= slack * g.size;
-        // Sums past the largest double (two amounts of 1.79e308 at one
-        // time), which do not cancel for being infinite.
-        return std::fabs(g.wideSum) <= slack * g.wideSize;
-    });
+    std::map<double, calc::Decimal> byTime;
+    byTime[0] = calc::Decimal(-price);
+    for (const CashFlow& f : flows) byTime[f.time] = byTime[f.time] + calc::Decimal(f.amount);
+    return std::all_of(byTime.begin(), byTime.end(), [](const auto& t) { return t.second.isZero(); });
 }
 
 // The present value less the price, with the amounts paid today taken off
@@ -435,23 +419,30 @@ struct Miss {
     // What rounding took from net, to the last bit, on gap's scale.
     double netError = 0;
 
-    Miss(const std::vector<CashFlow>& flows, double price) : net(price), wideNet(price) {
+    Miss(const std::vector<CashFlow>& flows, double price) {
+        // As typed: 5 and 1e16 paid today against a price of 1e16 leave 5 in
+        // any order.
+        calc::Decimal today(price);
         long double size = std::fabs(price);
+        std::vector<CashFlow> others;
         for (const CashFlow& f : flows) {
             if (f.time == 0) {
-                const calc::TwoSum less = calc::twoSum(net, -f.amount);
-                net = less.sum;
-                wideNet -= f.amount;
+                today = today - calc::Decimal(f.amount);
                 size += std::fabs(f.amount);
-                netError += std::fabs(less.err);
             } else {
-                later.push_back(f);
+                others.push_back(f);
             }
         }
+        later = calc::addedByDate(others);
+        net = today.toDouble();
+        wideNet = today.toLongDouble();
         const int shift = std::isfinite(net) ? 0 : 8;
-        // Past the largest double, a bound: a unit in the last place of each
-        // amount's share.
-        if (!std::isfinite(netError))
+        // Where net is not the decimal itself, half a unit in its last
+        // place; past the largest double, a bound: a unit in the last place
+        // of each amount's share.
+        if (!(calc::Decimal(net) == today))
+            netError = (std::nextafter(std::fabs(net), HUGE_VAL) - std::fabs(net)) / 2;
+        if (!std::isfinite(net))
             netError = static_cast<double>(std::ldexp(size, -shift)) * static_cast<double>(flows.size() + 1) * DBL_EPSILON;
         if (net != 0) gap.add(static_cast<double>(std::ldexp(-wideNet, -shift)), 0);
         for (const CashFlow& f : later) gap.add(std::ldexp(f.amount, -shift), f.time);
@@ -735,7 +726,7 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // The scan's points and every rate between them where the value turns:
     // from each of these cuts to the next the value is monotone, so a change
     // of sign of the value less the price there is exactly one rate.
-    const std::vector<double> turns = turningRates(flows, scan.front(), scan.back());
+    const std::vector<double> turns = turningRates(calc::addedByDate(flows), scan.front(), scan.back());
     std::vector<Cut> cuts;
     cuts.reserve(scan.size() + turns.size());
     auto turn = turns.begin();
@@ -796,7 +787,7 @@ std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double fro
     const double lo = from > -1 ? std::log1p(from) : -DBL_MAX, hi = std::log1p(to);
     if (!(lo < hi)) return {};
     std::vector<double> turns;
-    for (double u : zeros(derived(valueSum(flows), 0), lo, hi, true)) {
+    for (double u : zeros(derived(valueSum(calc::addedByDate(flows)), 0), lo, hi, true)) {
         const double r = std::expm1(u);
         if (r > from && r < to && (turns.empty() || r > turns.back())) turns.push_back(r);
     }

@@ -5,14 +5,13 @@
 // numbers out.
 #include <vector>
 
+#include "calculators/typed_amounts.h"
 #include "framework/checked.h"
 
 namespace timevalue {
 
-struct CashFlow {
-    double amount;
-    double time;  // years from today
-};
+// An amount and its time in years from today.
+using CashFlow = calc::DatedAmount;
 
 double presentValue(const std::vector<CashFlow>& flows, double r);
 
@@ -26,7 +25,8 @@ struct ImplicitRates {
 };
 
 // Every rate above -100% at which the present value of `flows` equals
-// `price`, each to the nearest double: where the value crosses the price,
+// `price`, each date's amounts added as typed, the price among today's
+// (calc::addedByDate), each rate to the nearest double: where the value crosses the price,
 // where it meets it exactly, and where it touches it, turning on its own
 // side without crossing, with the value there the price to within the
 // rounding of its own sum. A value that only comes near the price is no

@@ -7,6 +7,7 @@
 #include "calculators/level_rate.h"
 #include "calculators/root_finder.h"
 #include "calculators/scaled_level_rate.h"
+#include "calculators/typed_amounts.h"
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/wide_range.h"
 #include "framework/text.h"
@@ -119,6 +120,42 @@ bool worthMoreAtMinusHundred(double amount, double K, double N, double X) {
     return gap > rounding;
 }
 
+// Whether N payments X add up to the amount as typed (14 x 2.55 = 35.70).
+bool repaidAtZero(double amount, double N, double X) {
+    return calc::Decimal(N) * calc::Decimal(X) == calc::Decimal(amount);
+}
+
+// The payments that repay the amount at 0%, a last part-payment counting as
+// a whole one: amount / X, taken from the decimals typed where that lies
+// near a whole number (35.70 / 2.55 is 14, though 14.000000000000002 in
+// doubles). The quotient of the doubles lies within a few units of its last
+// place of the decimals' one, so the count is the whole number nearest it
+// or the next.
+double paymentsAtZero(double amount, double X) {
+    const double S = amount / X;
+    if (!(S < 0x1p40)) return S == std::floor(S) ? S : std::ceil(S);
+    const double nearest = std::max(1.0, Round(S));
+    return calc::Decimal(amount) > calc::Decimal(nearest) * calc::Decimal(X) ? nearest + 1 : nearest;
+}
+
+// The whole number of payments that repays the amount, S from the
+// logarithms: S where it is whole, else the next whole number. S is whole
+// also where it lies within the rounding of its logarithms of one
+// (5,500 repaid by 3,600 a year at 20% takes 2 payments, which the doubles
+// make 2.0000000000000004): ln(1 - q), q = i amount / X, is off by some 4u
+// of q over (1 - q) ln(1 - q) for the roundings of q, and by u over
+// (1 - q) ln(1 - q) for that of 1 - q; ln(1 + i) by u over
+// (1 + i) ln(1 + i) for that of 1 + i; and the quotient by a few u more.
+double wholeOrNext(double S, double amount, double R, double K, double X) {
+    constexpr double u = DBL_EPSILON / 2;
+    const double i = 0.01 * R / K, q = 0.01 * amount * R / (K * X);
+    const double lnLeft = std::fabs((1 - q) * std::log1p(-q)), lnGrowth = std::fabs((1 + i) * std::log1p(i));
+    const double error = std::fabs(S) * (u * (4 * std::fabs(q) + 1) / lnLeft + u / lnGrowth + 4 * u);
+    const double nearest = Round(S);
+    if (nearest >= 1 && std::fabs(S - nearest) <= error) return nearest;
+    return S == std::floor(S) ? S : std::ceil(S);
+}
+
 }  // namespace
 
 double annuityFactor(double i, double N) { return i == 0 ? N : -std::expm1(-N * std::log1p(i)) / i; }
@@ -131,7 +168,9 @@ double loanAmount(double R, double K, double N, double X) {
 double loanPayment(double amount, double R, double K, double N) {
     const double i = 0.01 * R / K;
     if (R != 0) return toCents(amount / annuityFactor(i, N));
-    const double payment = 0.01 * Round(100 * amount / N);
+    // At 0% the payment is the amount over N, whose half cents are told by
+    // the decimals typed (1,025.10 over 60 is 17.085: 17.09).
+    const double payment = 0.01 * calc::hundredthsAsTyped(amount, N);
     // 100 x amount can pass the largest double: a payment that large has no
     // cents anyway.
     return std::isfinite(payment) ? payment : toCents(amount / N);
@@ -252,6 +291,8 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
 }
 
 double loanInterest(double balance, double R, double K) {
+    // Rounded to the cent row by row by design: the table shows the loan as
+    // it is paid, in cents, each row from the balance the last one left.
     const double interest = 0.01 * Round(100 * balance * 0.01 * R / K);
     // 100 x balance x R can pass the largest double where the interest does
     // not.
@@ -302,26 +343,28 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             if (-N * std::log(1 + i) > B) v = {1, "Please choose a larger interest rate."};
             break;
         case kSolveCount: {
-            const double interest = 0.01 * R * amount, paid = K * X;
-            bool uncovered = interest >= paid;
-            // Either product can pass the largest double: their ratio instead.
-            double error = 0;
-            if (std::isinf(interest) || std::isinf(paid))
-                uncovered = R > 0 && interestShare(amount, R, K, X, error) >= 1;
+            // The yearly interest against the yearly payments as typed (7.25%
+            // of 100,000 is 7,250, though 7249.999999999999 in doubles).
+            const bool uncovered =
+                calc::Decimal(R) * calc::Decimal(amount) >= calc::Decimal(100) * calc::Decimal(K) * calc::Decimal(X);
             if (uncovered)
                 v = {4, "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"};
             break;
         }
-        case kSolvePerYear:
-            if (R >= 0 && amount > N * X)
+        case kSolvePerYear: {
+            // The sum of the payments as typed: 14 x 2.55 is 35.70, though
+            // not in doubles, where it falls short of 35.70.
+            const calc::Decimal paid = calc::Decimal(N) * calc::Decimal(X), borrowed(amount);
+            if (R >= 0 && borrowed > paid)
                 v = {4, "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"};
-            if (R > 0 && N * X == amount)
+            if (R > 0 && paid == borrowed)
                 v = {4, "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!"};
-            if (R == 0 && Round(amount) != Round(N * X))
+            if (R == 0 && Round(amount) != Round(paid.toDouble()))
                 v = {4, "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!"};
             if (X > R * amount && std::log(1 - R * amount / X) > -N * std::log(1 + R))
                 v = {4, "The payments are so large relative to the amount borrowed that you must wait more than 100 years between payments!"};
             break;
+        }
         default:
             break;
     }
@@ -363,7 +406,7 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
                 // (99,999 units of the smallest double repaid by 100,000
                 // yearly payments of one: 50,000.33 years, not the 50,000.50
                 // of 0%).
-                if (N * X != amount && !durationAtZeroStands(loanDurationYears(amount, 0, K, N, X),
+                if (!repaidAtZero(amount, N, X) && !durationAtZeroStands(loanDurationYears(amount, 0, K, N, X),
                                                              loanDurationYears(amount, percent, K, N, X)))
                     durationRate = percent;
                 break;
@@ -429,7 +472,7 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         }
         case kSolveCount: {
             const double S = loanPaymentsNeeded(amount, R, K, X);
-            double count = S == std::floor(S) ? S : std::ceil(S);
+            double count = R == 0 ? paymentsAtZero(amount, X) : wholeOrNext(S, amount, R, K, X);
             // An amount below what the smallest double of a payment can
             // share takes one payment: S vanished on the way.
             if (count < 1) count = 1;
@@ -445,6 +488,8 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
         default:
             break;
     }
+    // From the solved amount or payment as rounded to cents, by design: the
+    // duration of the loan as it is paid.
     t.durationYears = loanDurationYears(t.amount, std::isnan(durationRate) ? t.ratePercent : durationRate,
                                         static_cast<double>(t.perYear), static_cast<double>(t.count), t.payment);
     // Payments worth more than the largest double times the amount leave the

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 
+#include "calculators/typed_amounts.h"
 #include "calculators/wide_range.h"
 #include "screens/formatting.h"
 
@@ -23,7 +24,7 @@ namespace {
 // could only be had past the range of the doubles, its rounding is bounded,
 // and a figure that rounding could change in the digits shown is not a
 // number.
-double sumGrownTo(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
+double sumOfGrown(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                   double date) {
     constexpr double u = DBL_EPSILON / 2;
     const double growth = 1 + 0.01 * ratePercent;
@@ -116,6 +117,21 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
     const double result = calc::value(calc::times(calc::scaled(share), {0.5, top + 1}));
     const double resultError = calc::value(calc::times(calc::scaled(error + 2 * u * size), {0.5, top + 1}));
     return resultError + 2 * u * std::fabs(result) < screens::shownHalfUnit(result, 2) ? result : NAN;
+}
+
+// The same, with the amounts of each time added as typed first: amounts
+// that cancel at one time (5, 1e16 and -1e16 today) leave what they leave
+// in any order.
+double sumGrownTo(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
+                  double date) {
+    std::vector<calc::DatedAmount> flows;
+    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) flows.push_back({amounts[k], times[k]});
+    std::vector<double> t, a;
+    for (const calc::DatedAmount& f : calc::addedByDate(flows)) {
+        t.push_back(f.time);
+        a.push_back(f.amount);
+    }
+    return sumOfGrown(t, a, ratePercent, date);
 }
 
 }  // namespace

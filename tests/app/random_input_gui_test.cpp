@@ -1153,6 +1153,71 @@ TEST(RandomInputLevelStreams, PartsThatCancelAtZeroPercent) {
     EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
+// Bonds and Amortized Loans alone, typing only counts and amounts of at
+// most two decimals whose products and prices the doubles round (14 x 2.55
+// falls short of 35.70 there): every duration of a bond whose price is
+// solved is that of its flows' worth, summed flow by flow in long double,
+// not of the price's cents; and payments that repay a loan at 0% as typed,
+// counted in whole cents, are never called too few, nor one payment too
+// many where the number of payments is solved.
+TEST(RandomInputLevelStreams, FiguresFromTheAmountsAsTyped) {
+    std::vector<std::string> wrong;
+    auto report = [&wrong](const std::string& what) {
+        if (wrong.size() < 5) wrong.push_back(what);
+    };
+    auto cents = [](double v) { return std::llround(100 * v); };
+    auto bondDuration = [](double K, double n, double c, double M, double R) {
+        const long double v = 1 / (1 + 0.01L * R / K);
+        long double worth = 0, weighted = 0, power = 1;
+        for (double j = 1; j <= n; ++j) {
+            power *= v;
+            worth += c * power;
+            weighted += j * c * power;
+        }
+        worth += M * power;
+        weighted += n * M * power;
+        return static_cast<double>(weighted / worth / K);
+    };
+    const WalkAlone bonds{.calculators = {Driven{"Bonds", calc::Bonds}},
+                          .texts = {"1", "2", "12", "40", "276", "0", "0.05", "2.55", "6", "24", "33.51"},
+                          .steps = 2000};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, bonds,
+                            [&](const MainWindow& w) {
+                                if (w.gChoice != 2 || w.gWindow != 2 || w.gCheck >= 0) return false;
+                                const double n = static_cast<double>(graphModule.gN);
+                                const double want = bondDuration(static_cast<double>(w.gK), n, w.gX, w.gWealth, w.gR);
+                                if (!(std::fabs(w.gDuration - want) <= 1e-9 * want))
+                                    report("bond duration " + std::to_string(w.gDuration) + ", not " +
+                                           std::to_string(want));
+                                return w.gPV != w.gWorth;
+                            }),
+              0);
+    // The loan of the last press: its registers.
+    const WalkAlone loans{.calculators = {Driven{"AmortizedLoans", calc::AmortizedLoans}},
+                          .texts = {"0", "5", "14", "2.55", "35.70", "61.50", "15", "4.10"},
+                          .steps = 3000};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, loans,
+                            [&](const MainWindow& w) {
+                                if (w.gR < 0) return false;
+                                const double amount = w.gPV, X = w.gX;
+                                if (w.gChoice == 2 && w.gWindow == 1 && w.gCheck == 4 &&
+                                    cents(amount) == graphModule.gN * cents(X)) {
+                                    if (w.gWarning.rfind("Unless the loan rate", 0) == 0)
+                                        report(std::to_string(graphModule.gN) + " x " + std::to_string(X) +
+                                               " called too few");
+                                    return w.gWarning.rfind("Because the sum", 0) == 0;
+                                }
+                                if (w.gChoice == 2 && w.gWindow == 2 && w.gR == 0) return w.gK == 1;
+                                if (w.gChoice == 3 && w.gWindow == 2 && w.gR == 0 &&
+                                    cents(amount) <= (graphModule.gN - 1) * cents(X))
+                                    report(std::to_string(graphModule.gN) + " payments of " + std::to_string(X) +
+                                           " for " + std::to_string(amount));
+                                return false;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
+}
+
 // Bonds, Amortized Loans and Annuities alone, typing only counts up to
 // 100,000, small rates and amounts near the ends of the doubles (eight
 // characters, as a box takes them): among the screens they reach, results

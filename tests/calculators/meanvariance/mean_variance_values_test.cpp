@@ -370,6 +370,17 @@ TEST(MeanVarianceValidation, AcceptedGridGivesTheCovarianceMatrix) {
     EXPECT_DOUBLE_EQ(b.market.sd[1], 20);
     EXPECT_DOUBLE_EQ(b.market.variance[1], 400);
     EXPECT_DOUBLE_EQ(b.market.cov[2][1], 200);
+
+    // Equal to the product as typed, though not in doubles: 12.1 x 18.7 is
+    // 226.26999999999998, sqrt(12) sqrt(3) is 5.999999999999999.
+    const std::vector<double> equal[] = {{1, 2, 12.1, 18.7, 226.27}, {1, 2, 12.1, 18.7, -226.27}};
+    for (const auto& boxes : equal) EXPECT_EQ(mv::validateGrid(2, false, true, false, grid(boxes)).verdict.box, -1);
+    const std::vector<double> equalVariances[] = {{1, 2, 3, 12, 6}, {1, 2, 3, 12, -6}, {1, 2, 3, 3, 3}};
+    for (const auto& boxes : equalVariances)
+        EXPECT_EQ(mv::validateGrid(2, true, true, false, grid(boxes)).verdict.box, -1);
+    // A hair beyond it is refused.
+    EXPECT_EQ(mv::validateGrid(2, false, true, false, grid({1, 2, 12.1, 18.7, 226.2700001})).verdict.box, 5);
+    EXPECT_EQ(mv::validateGrid(2, true, true, false, grid({1, 2, 3, 12, -6.000001})).verdict.box, 5);
 }
 
 TEST(MeanVarianceValidation, EigenvalueOfKnownMatrices) {

@@ -201,6 +201,16 @@ TEST(LoanShopTable, ZeroRateLoan) {
     expectRatesMeetTheirTest(in, tab);
 }
 
+TEST(LoanShopTable, CountsAndHalfCentsAsTyped) {
+    // 365 x 1.4 = 511 and 15 x 8.2 = 123 payments, which the doubles put a
+    // hair below; 1,024.86 over 12 payments at 0% is 85.405: 85.41.
+    EXPECT_EQ(planning::loanshop::paymentCount(loan(100000, 5, 1.4, 365, 0, 0)), 511);
+    EXPECT_EQ(planning::loanshop::paymentCount(loan(100000, 5, 8.2, 15, 0, 0)), 123);
+    EXPECT_EQ(planning::loanshop::paymentCount(loan(100000, 5, 8.19, 15, 0, 0)), 122);
+    EXPECT_DOUBLE_EQ(planning::loanshop::levelPayment(1024.86, 0, 12), 85.41);
+    EXPECT_DOUBLE_EQ(planning::loanshop::levelPayment(1024.74, 0, 12), 85.40);  // 85.395
+}
+
 TEST(LoanShopTable, ShortAndOddLoans) {
     struct Case {
         Inputs in;
@@ -246,8 +256,10 @@ TEST(LoanShopTable, ShorterThanOnePaymentIsEmptyOnePeriodHasOneRow) {
         // 0.0775 + 9500 / 10000000: 12.6072%, then 12.8268%, whose worth
         // 95500.36 is within 95.5 of the net amount.
         {loan(100000, 7.75, 1, 1, 4500, 5000), 107750.00, 12.83},
-        // 100000 x (1 + 0.0775 / 12) = 100645.83 a month, a year's worth.
-        {loan(100000, 7.75, 1.0 / 12, 12, 0, 0), 12 * 100645.83, 7.75},
+        // 100000 x (1 + 0.0775 / 12) = 100645.83 a month, a year's worth:
+        // one payment in 0.084 years (12 x 0.084 = 1.008; 12 x 0.08333333333333333,
+        // the nearest a box holds to a twelfth, is below 1 as typed).
+        {loan(100000, 7.75, 0.084, 12, 0, 0), 12 * 100645.83, 7.75},
     };
     for (const Case& c : cases) {
         const auto tab = planning::loanshop::table(c.in);

@@ -708,6 +708,57 @@ TEST_F(LoanResults, ZeroRatePaymentRoundsAHalfCentUp) {
     EXPECT_DOUBLE_EQ(w->gX, 16.69);
     solve(kPayment, 1002.06, 0, 12, 36, 0);  // 27.835
     EXPECT_DOUBLE_EQ(w->gX, 27.84);
+    // Half cents the doubles put below the tie: 100 x 1,025.10 is
+    // 102509.99999999999.
+    solve(kPayment, 1025.10, 0, 12, 60, 0);  // 17.085
+    EXPECT_DOUBLE_EQ(w->gX, 17.09);
+    solve(kPayment, 1024.62, 0, 12, 12, 0);  // 85.385
+    EXPECT_DOUBLE_EQ(w->gX, 85.39);
+}
+
+TEST_F(LoanResults, SumsOfPaymentsAsTyped) {
+    // In doubles 14 x 2.55 falls short of 35.70, 0.01 x 7.25 x 100,000 of
+    // 7,250, 35.70 / 2.55 passes 14 and ln(1 - 1100 / 3600) / ln(1 / 1.2)
+    // passes 2. As typed each is exact.
+    const char* less = "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!";
+    const char* equal = "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!";
+    const char* zero = "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!";
+    const char* uncovered = "These payments don't cover the interest and thus are not large enough to ever pay off this loan!";
+    struct Case {
+        Int64 choice;
+        double amount, rate, perYear, count, payment;
+        Int64 box;            // -1: accepted
+        const char* message;  // or the figure solved
+        double solved;
+    };
+    const Case cases[] = {
+        {kPerYear, 35.70, 0, 0, 14, 2.55, -1, "", 1},
+        {kPerYear, 61.50, 0, 0, 15, 4.10, -1, "", 1},
+        {kPerYear, 35.70, 5, 0, 14, 2.55, 4, equal, 0},
+        // Sums that truly differ keep their messages.
+        {kPerYear, 1000, 0, 0, 12, 83.33, 4, less, 0},
+        {kPerYear, 1200, 0, 0, 12, 90, 4, zero, 0},
+        {kCount, 35.70, 0, 12, 0, 2.55, -1, "", 14},
+        {kCount, 35.71, 0, 12, 0, 2.55, -1, "", 15},
+        // 3,600 / 1.2 + 3,600 / 1.44 = 5,500; 1,050 / 1.05 = 1,000.
+        {kCount, 5500, 20, 1, 0, 3600, -1, "", 2},
+        {kCount, 5500.01, 20, 1, 0, 3600, -1, "", 3},
+        {kCount, 1000, 5, 1, 0, 1050, -1, "", 1},
+        {kCount, 10000, 6, 12, 0, 10050, -1, "", 1},
+        // The payment is exactly the interest.
+        {kCount, 100000, 7.25, 1, 0, 7250, 4, uncovered, 0},
+        {kCount, 12345, 3, 1, 0, 370.35, 4, uncovered, 0},
+        {kCount, 12345, 3, 1, 0, 370.36, -1, "", 356},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.amount << " at " << c.rate << "% by " << c.payment);
+        w->gK = 0;
+        graphModule.gN = 0;
+        solve(c.choice, c.amount, c.rate, c.perYear, c.count, c.payment);
+        EXPECT_EQ(w->gCheck, c.box) << w->gWarning;
+        if (c.box >= 0) EXPECT_EQ(w->gWarning, c.message);
+        else EXPECT_EQ(static_cast<double>(c.choice == kPerYear ? w->gK : graphModule.gN), c.solved);
+    }
 }
 
 TEST_F(LoanResults, FrequencyWordAndZeroRateDuration) {

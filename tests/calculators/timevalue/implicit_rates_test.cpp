@@ -74,6 +74,35 @@ TEST(ImplicitRates, NoRateAndNoUniqueRate) {
     EXPECT_TRUE(huge.ratesPercent.empty());
 }
 
+TEST(ImplicitRates, EachDatesAmountsAddedAsTypedInAnyOrder) {
+    // 5 = 10 / (1 + r) at 100%, however the amounts of one date that cancel
+    // are ordered, the price among today's; amounts that cancel as typed
+    // leave no rate (0.1 + 0.2 - 0.3 in a year, then -1 in two).
+    struct Case {
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<double> rates;
+    };
+    const Case cases[] = {
+        {{{5, 0}, {1e16, 0}, {-10, 1}}, 1e16, {100}},
+        {{{1e16, 0}, {5, 0}, {-10, 1}}, 1e16, {100}},
+        {{{1e20, 1}, {5, 1}, {-1e20, 1}, {-10, 2}}, 0, {100}},
+        {{{5, 1}, {-1e20, 1}, {-10, 2}, {1e20, 1}}, 0, {100}},
+        {{{0.1, 1}, {0.2, 1}, {-0.3, 1}, {-1, 2}}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.flows[0].amount << " at " << c.flows[0].time);
+        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
+        EXPECT_FALSE(r.notUnique);
+        ASSERT_EQ(r.ratesPercent.size(), c.rates.size());
+        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], 1e-12);
+    }
+    // Amounts that cancel at every date, as typed though not in doubles.
+    EXPECT_TRUE(findImplicitRates({{0.1, 0}, {0.2, 0}, {0.7, 3}, {-0.7, 3}}, 0.3).notUnique);
+    // 5 left beside 1e16 and -1e16 is not the price at every rate.
+    EXPECT_FALSE(findImplicitRates({{1e16, 1}, {5, 1}, {-1e16, 1}}, 0).notUnique);
+}
+
 // Cash flows whose rates the scan alone does not show: three rates in three
 // neighbouring intervals, two rates in one interval, a rate so near -100%
 // that Newton's method does not settle, and a rate of flows whose value is

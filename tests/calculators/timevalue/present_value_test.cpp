@@ -81,6 +81,24 @@ TEST(PresentValue, SameInAnyOrderWhereTwoFlowsPassTheLargestDouble) {
     EXPECT_FALSE(std::isfinite(presentValueOf(times, {99, 99, 99}, 99999999)));
 }
 
+TEST(PresentValue, AmountsOfOneTimeAddedAsTyped) {
+    // 5 beside 1e16 and -1e16 is 5 in any order, also where the two grow to
+    // 5 x 2^100 at 100% and cancel there.
+    struct Case {
+        std::vector<double> times, amounts;
+        double rate, value;
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {5, 1e16, -1e16}, 10, 5},
+        {{0, 0, 0}, {1e16, 5, -1e16}, 10, 5},
+        {{0, -100, -100}, {1, 5, -5}, 100, 1},
+        {{-100, 0, -100}, {5, 1, -5}, 100, 1},
+        // 0.1 + 0.2 - 0.3 in a year is nothing; 2 in two years at 100% is 0.5.
+        {{1, 1, 2, 1}, {0.1, 0.2, 2, -0.3}, 100, 0.5},
+    };
+    for (const Case& c : cases) EXPECT_EQ(presentValueOf(c.times, c.amounts, c.rate), c.value) << c.amounts[0];
+}
+
 TEST(LargestFlowToday, FoundAlsoWhereTodaysValueOverflows) {
     // At 50%: 1 x 1.5^3000 (flow 0) outweighs 1e9 x 1.5^2000 (flow 2), both
     // beyond the range of numbers; ln sizes 3000 ln 1.5 = 1216 against
