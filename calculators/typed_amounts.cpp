@@ -64,6 +64,13 @@ Limbs times(const Limbs& a, const Limbs& b) {
     return out;
 }
 
+// 5^k for k < 13.
+std::uint32_t powerOfFive(int k) {
+    std::uint32_t p = 1;
+    for (int i = 0; i < k; ++i) p *= 5;
+    return p;
+}
+
 int compare(const Limbs& a, const Limbs& b) {
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
     for (std::size_t i = a.size(); i-- > 0;)
@@ -121,6 +128,23 @@ Decimal::Decimal(double v) {
     }
     exponent_ = std::atoi(p + 1) - fraction;
     limbs_ = fromInteger(digits);
+}
+
+Decimal Decimal::exactly(double v) {
+    Decimal out;
+    if (v == 0 || !std::isfinite(v)) return out;
+    // v = m 2^e with m a whole number of at most 53 bits: for e < 0 that is
+    // m 5^-e 10^e.
+    int e = 0;
+    const double f = std::frexp(std::fabs(v), &e);
+    out.limbs_ = fromInteger(static_cast<std::uint64_t>(std::ldexp(f, 53)));
+    e -= 53;
+    for (; e >= 29; e -= 29) out.limbs_ = timesSmall(out.limbs_, 1u << 29);
+    if (e > 0) out.limbs_ = timesSmall(out.limbs_, 1u << e);
+    for (int k = 0; k > e; k -= 12) out.limbs_ = timesSmall(out.limbs_, k - e >= 12 ? 244140625u : powerOfFive(k - e));
+    out.exponent_ = std::min(e, 0);
+    out.negative_ = v < 0;
+    return out;
 }
 
 Decimal Decimal::scaledTo(int exponent) const {
@@ -193,15 +217,17 @@ double Decimal::toDouble() const { return std::strtod(text().c_str(), nullptr); 
 
 long double Decimal::toLongDouble() const { return std::strtold(text().c_str(), nullptr); }
 
-double typedSum(const std::vector<double>& amounts) {
+double dateSum(const std::vector<double>& amounts) {
+    if (amounts.size() == 1) return amounts[0];
     if (!std::all_of(amounts.begin(), amounts.end(), [](double a) { return std::isfinite(a); }))
         return std::accumulate(amounts.begin(), amounts.end(), 0.0);
-    Decimal sum;
-    for (double a : amounts) sum = sum + Decimal(a);
-    return sum.toDouble();
+    Decimal typed, exact;
+    for (double a : amounts) {
+        typed = typed + Decimal(a);
+        exact = exact + Decimal::exactly(a);
+    }
+    return typed.isZero() ? 0 : exact.toDouble();
 }
-
-double typedSum(std::initializer_list<double> amounts) { return typedSum(std::vector<double>(amounts)); }
 
 double hundredthsAsTyped(double a, double b) {
     const double estimate = Round(100 * a / b);
@@ -255,7 +281,7 @@ std::vector<DatedAmount> addedByDate(const std::vector<DatedAmount>& flows) {
     }
     std::vector<DatedAmount> added;
     for (std::size_t k = 0; k < times.size(); ++k) {
-        const double sum = amounts[k].size() == 1 ? amounts[k][0] : typedSum(amounts[k]);
+        const double sum = dateSum(amounts[k]);
         if (std::isfinite(sum)) {
             if (sum != 0 || amounts[k].size() == 1) added.push_back({sum, times[k]});
         } else {

@@ -3,13 +3,13 @@
 // double nearest the typed decimal, and sums of those doubles can disagree
 // with the decimals: 14 x 2.55 is 35.699999999999996 in doubles, while
 // 14 x 2.55 = 35.70 as typed; 0.1 + 0.2 - 0.3 leaves 2.8e-17; and
-// 5 + 1e16 - 1e16 leaves 4 or 5 by the order of the rows. Here each double
-// is read back as the shortest decimal that gives it (the text it was typed
-// as, to its 17 digits), and those decimals are added or multiplied exactly:
-// the result is the same in any order and rounded once, if at all.
+// 5 + 1e16 - 1e16 leaves 4 or 5 by the order of the rows. Here a double is
+// read back as the shortest decimal that gives it (the text it was typed
+// as, to its 17 digits), or as its own binary value, and those are added or
+// multiplied exactly: the result is the same in any order and rounded once,
+// if at all.
 #include <compare>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,8 +20,10 @@ namespace calc {
 class Decimal {
 public:
     Decimal() = default;
-    // The shortest decimal that reads back as v (v finite).
+    // The shortest decimal that reads back as v (v finite): v as typed.
     explicit Decimal(double v);
+    // v's own binary value, to its last digit (v finite).
+    static Decimal exactly(double v);
 
     Decimal operator+(const Decimal& b) const;
     Decimal operator-(const Decimal& b) const;
@@ -48,10 +50,11 @@ private:
     std::string text() const;              // digits and exponent, as strtod reads them
 };
 
-// The sum of the amounts as typed, rounded once to the nearest double. Not
-// finite amounts are added as doubles.
-double typedSum(std::initializer_list<double> amounts);
-double typedSum(const std::vector<double>& amounts);
+// The sum of amounts paid at one time: their exact sum, rounded once, so
+// that their order changes nothing (5 beside 1e16 and -1e16 is 5), and 0
+// where they cancel as typed (0.1 + 0.2 - 0.3). A single amount is itself.
+// Not finite amounts are added as doubles.
+double dateSum(const std::vector<double>& amounts);
 
 // round(100 a / b), half away from zero, as the typed decimals make it: a
 // whole number of hundredths (1,025.10 over 60 is 17.085, 1,709 cents,
@@ -70,7 +73,7 @@ struct DatedAmount {
     double time;
 };
 
-// The amounts of each time added as typed, one amount a time, in the order
+// The amounts of each time added (dateSum), one amount a time, in the order
 // the times first come: the order of the rows then changes nothing, and
 // 1e20, 5 and -1e20 paid at one time are 5. A time whose amounts cancel
 // drops out; one whose sum passes the largest double keeps its amounts

@@ -380,6 +380,8 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         // 100 times the price, or n c, can pass the largest double where the
         // price does not; a price that large has no cents.
         if (!std::isfinite(P)) P = toCents(worth);
+        // Flows worth less than half a cent, either way: $0.00, no sign.
+        if (P == 0) P = 0;
     } else {
         P = worth = e.price;
         // Newton from a par-like first guess; the solver falls back to

@@ -395,13 +395,13 @@ std::vector<double> turningRates(const std::vector<CashFlow>& flows, double from
 }
 
 // The present value equals the price at every rate only where the amounts
-// at each time cancel as typed, the price counted at time 0 (the powers of
-// 1 + r of different times are independent).
+// at each time cancel (calc::dateSum), the price counted at time 0 (the
+// powers of 1 + r of different times are independent).
 bool flat(const std::vector<CashFlow>& flows, double price) {
-    std::map<double, calc::Decimal> byTime;
-    byTime[0] = calc::Decimal(-price);
-    for (const CashFlow& f : flows) byTime[f.time] = byTime[f.time] + calc::Decimal(f.amount);
-    return std::all_of(byTime.begin(), byTime.end(), [](const auto& t) { return t.second.isZero(); });
+    std::map<double, std::vector<double>> byTime;
+    byTime[0] = {-price};
+    for (const CashFlow& f : flows) byTime[f.time].push_back(f.amount);
+    return std::all_of(byTime.begin(), byTime.end(), [](const auto& t) { return calc::dateSum(t.second) == 0; });
 }
 
 // The present value less the price, with the amounts paid today taken off
@@ -420,28 +420,37 @@ struct Miss {
     double netError = 0;
 
     Miss(const std::vector<CashFlow>& flows, double price) {
-        // As typed: 5 and 1e16 paid today against a price of 1e16 leave 5 in
-        // any order.
-        calc::Decimal today(price);
+        // Exactly, as calc::dateSum adds the amounts of a date: 5 and 1e16
+        // paid today against a price of 1e16 leave -5 in any order, and
+        // amounts that cancel the price as typed leave nothing.
+        calc::Decimal typed(price), exact = calc::Decimal::exactly(price);
         long double size = std::fabs(price);
         std::vector<CashFlow> others;
         for (const CashFlow& f : flows) {
             if (f.time == 0) {
-                today = today - calc::Decimal(f.amount);
+                typed = typed - calc::Decimal(f.amount);
+                exact = exact - calc::Decimal::exactly(f.amount);
                 size += std::fabs(f.amount);
             } else {
                 others.push_back(f);
             }
         }
+        if (typed.isZero()) exact = {};
         later = calc::addedByDate(others);
-        net = today.toDouble();
-        wideNet = today.toLongDouble();
+        net = exact.toDouble();
+        wideNet = exact.toLongDouble();
+        // Amounts past the range of numbers have no decimals: their sum.
+        if (!std::isfinite(price) || std::any_of(flows.begin(), flows.end(), [](const CashFlow& f) {
+                return f.time == 0 && !std::isfinite(f.amount);
+            })) {
+            net = price, wideNet = price;
+            for (const CashFlow& f : flows)
+                if (f.time == 0) net -= f.amount, wideNet -= f.amount;
+        }
         const int shift = std::isfinite(net) ? 0 : 8;
-        // Where net is not the decimal itself, half a unit in its last
-        // place; past the largest double, a bound: a unit in the last place
-        // of each amount's share.
-        if (!(calc::Decimal(net) == today))
-            netError = (std::nextafter(std::fabs(net), HUGE_VAL) - std::fabs(net)) / 2;
+        // What rounding net took from the exact sum; past the largest
+        // double, a bound: a unit in the last place of each amount's share.
+        if (std::isfinite(net)) netError = std::fabs((exact - calc::Decimal::exactly(net)).toDouble());
         if (!std::isfinite(net))
             netError = static_cast<double>(std::ldexp(size, -shift)) * static_cast<double>(flows.size() + 1) * DBL_EPSILON;
         if (net != 0) gap.add(static_cast<double>(std::ldexp(-wideNet, -shift)), 0);

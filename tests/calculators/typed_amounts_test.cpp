@@ -1,4 +1,5 @@
-// Amounts added and multiplied as typed, against sums worked out by hand.
+// Amounts added and multiplied as typed, and exactly, against sums worked
+// out by hand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,50 +12,68 @@
 
 namespace {
 
+using calc::dateSum;
 using calc::Decimal;
-using calc::typedSum;
 
-TEST(TypedAmounts, ProductsAndSumsAreThoseOfTheDecimals) {
+TEST(TypedAmounts, ProductsAreThoseOfTheDecimals) {
     // The doubles disagree with the decimals in each of these.
     ASSERT_NE(14 * 2.55, 35.70);
     EXPECT_EQ(Decimal(14) * Decimal(2.55), Decimal(35.70));
     ASSERT_NE(12 * 0.1, 1.2);
     EXPECT_EQ(Decimal(12) * Decimal(0.1), Decimal(1.2));
-    // A product that truly differs: 12 x 83.33 = 999.96 < 1,000.
+    EXPECT_EQ(Decimal(0.1) + Decimal(0.2), Decimal(0.3));
+    // Ones that truly differ: 12 x 83.33 = 999.96 < 1,000.
     EXPECT_LT(Decimal(12) * Decimal(83.33), Decimal(1000));
     EXPECT_GT(Decimal(3) * Decimal(0.35), Decimal(1.04999));
-
-    EXPECT_EQ(typedSum({0.1, 0.2, -0.3}), 0.0);
-    EXPECT_EQ(typedSum({0.1, 0.2}), 0.3);
-    EXPECT_EQ(typedSum({-2.5, 1.25}), -1.25);
-    // Rounded once: 1 + 2^-53 + 2^-53 is 1 + 2^-52, not 1.
-    EXPECT_EQ(typedSum({1, 0x1p-53, 0x1p-53}), 1 + 0x1p-52);
+    EXPECT_EQ((Decimal(-1e-320) * Decimal(1e300)).toDouble(), -1e-20);
 }
 
-TEST(TypedAmounts, TheOrderOfTheAmountsChangesNothing) {
-    std::vector<double> amounts = {5, 1e16, -1e16, 1e20, -1e20, 0.7, -3e-300, 1e308, -1e308};
-    // 5 + 0.7 - 3e-300, exactly, rounded once.
-    const double want = 5.7;
-    std::mt19937 shuffle(7);
-    for (int k = 0; k < 200; ++k) {
-        std::shuffle(amounts.begin(), amounts.end(), shuffle);
-        ASSERT_EQ(typedSum(amounts), want);
+TEST(TypedAmounts, ExactlyIsTheDoublesOwnValue) {
+    // 0.1 is 0.1000000000000000055511151231257827... as a double.
+    EXPECT_EQ((Decimal::exactly(0.1) - Decimal(0.1)).toDouble(), 5.551115123125783e-18);
+    EXPECT_EQ(Decimal::exactly(0.5), Decimal(0.5));
+    EXPECT_EQ(Decimal::exactly(-3), Decimal(-3));
+    for (double v : {DBL_TRUE_MIN, DBL_MIN, 1 / 3.0, -DBL_MAX, 0x1p1000 + 0x1p948}) {
+        EXPECT_EQ(Decimal::exactly(v).toDouble(), v);
+        EXPECT_EQ(Decimal::exactly(v).toLongDouble(), static_cast<long double>(v));
     }
 }
 
-TEST(TypedAmounts, TheEndsOfTheDoubles) {
-    EXPECT_EQ(typedSum({DBL_MAX, DBL_MAX}), HUGE_VAL);
-    EXPECT_EQ(typedSum({-DBL_MAX, -DBL_MAX}), -HUGE_VAL);
-    EXPECT_EQ(typedSum({DBL_MAX, DBL_MAX, -DBL_MAX}), DBL_MAX);
-    // 5e-324 is the shortest decimal of the smallest double: twice it,
-    // 1e-323, lies nearest to twice the smallest double.
-    EXPECT_EQ(typedSum({DBL_TRUE_MIN, DBL_TRUE_MIN}), 2 * DBL_TRUE_MIN);
-    EXPECT_EQ(typedSum({1e308, 1e-308, -1e308}), 1e-308);
-    EXPECT_EQ(typedSum({}), 0.0);
+TEST(TypedAmounts, ADatesSumIsExactInAnyOrderAndNothingWhereTheyCancelAsTyped) {
+    EXPECT_EQ(dateSum({0.1, 0.2, -0.3}), 0.0);
+    // Else exact, rounded once: 1 + 2^-53 + 2^-53 is 1 + 2^-52, not 1.
+    EXPECT_EQ(dateSum({1, 0x1p-53, 0x1p-53}), 1 + 0x1p-52);
+    EXPECT_EQ(dateSum({0.1, 0.2}), 0.1 + 0.2);
+    EXPECT_EQ(dateSum({-2.5}), -2.5);
+
+    std::vector<double> amounts = {5, 1e16, -1e16, 1e20, -1e20, 0.7, -3e-300, 1e308, -1e308};
+    std::mt19937 shuffle(7);
+    for (int k = 0; k < 200; ++k) {
+        std::shuffle(amounts.begin(), amounts.end(), shuffle);
+        ASSERT_EQ(dateSum(amounts), 5 + 0.7);
+    }
+
+    EXPECT_EQ(dateSum({DBL_MAX, DBL_MAX}), HUGE_VAL);
+    EXPECT_EQ(dateSum({-DBL_MAX, -DBL_MAX}), -HUGE_VAL);
+    EXPECT_EQ(dateSum({DBL_MAX, DBL_MAX, -DBL_MAX}), DBL_MAX);
+    EXPECT_EQ(dateSum({DBL_TRUE_MIN, DBL_TRUE_MIN}), 2 * DBL_TRUE_MIN);
+    EXPECT_EQ(dateSum({1e308, 1e-308, -1e308}), 1e-308);
     // Not finite amounts are added as doubles.
-    EXPECT_EQ(typedSum({HUGE_VAL, 1}), HUGE_VAL);
-    EXPECT_TRUE(std::isnan(typedSum({HUGE_VAL, -HUGE_VAL})));
-    EXPECT_EQ((Decimal(-1e-320) * Decimal(1e300)).toDouble(), -1e-20);
+    EXPECT_EQ(dateSum({HUGE_VAL, 1}), HUGE_VAL);
+    EXPECT_TRUE(std::isnan(dateSum({HUGE_VAL, -HUGE_VAL})));
+}
+
+TEST(TypedAmounts, HundredthsAndWholePartsOfTheDecimals) {
+    // 100 x 1,025.10 / 60 is 1708.4999999999998 in doubles, 1708.5 as typed.
+    EXPECT_EQ(calc::hundredthsAsTyped(1025.10, 60), 1709);
+    EXPECT_EQ(calc::hundredthsAsTyped(-1025.10, 60), -1709);
+    EXPECT_EQ(calc::hundredthsAsTyped(1.005, 1), 101);
+    EXPECT_EQ(calc::hundredthsAsTyped(1.0049, 1), 100);
+    EXPECT_EQ(calc::hundredthsAsTyped(1e300, 3), std::round(1e302 / 3));
+    EXPECT_EQ(calc::truncatedProduct(365, 1.4), 511);
+    EXPECT_EQ(calc::truncatedProduct(-365, 1.4), -511);
+    EXPECT_EQ(calc::truncatedProduct(12, 0.0833), 0);
+    EXPECT_EQ(calc::truncatedProduct(15, 8.19), 122);
 }
 
 }  // namespace
