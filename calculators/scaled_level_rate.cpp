@@ -28,6 +28,8 @@ std::optional<double> search(const ScaledStream& s, double n, double relTol,
 }  // namespace
 
 ScaledStream keepingDigits(const ScaledStream& s) {
+    // A target of 0 or past the doubles has no units to count in.
+    if (s.target == 0 || !std::isfinite(s.target)) return s;
     const int e = std::ilogb(s.target);
     if (e >= kFewDigits) return s;
     const ScaledStream units = scaled(s, e);

@@ -95,6 +95,11 @@ using Wide = long double;
 // to 2^20 terms (and no more than 1024 blocks before the factors fall
 // 1100 bits where a block has fewer terms).
 constexpr int kLongestBlock = 1024, kRoot = 32;
+// A block's distances, and the blocks' first periods, come from two tables
+// of kRoot entries each: kRoot^2 must cover the longest block.
+static_assert(kRoot * kRoot >= kLongestBlock);
+// At most kLongestBlock blocks of kLongestBlock terms.
+constexpr double kMostTerms = static_cast<double>(kLongestBlock) * kLongestBlock;
 
 // A sum of terms of one sign in the wide type, 32 at a time: up to 1024
 // terms, each goes through at most 64 roundings.
@@ -143,8 +148,11 @@ BlockSums blockSums(const Wide* e, int L) {
 
 GeometricSums geometricSums(double x, double first, double last) {
     if (!(first <= last)) return {};
-    if (!std::isfinite(x)) return {NAN, NAN, NAN, NAN, NAN, 0};
     const double count = last - first + 1;
+    // More terms than a block of blocks holds would take a loop of a block
+    // a term past the tables (without end at x = 0, for a count near the
+    // largest double): no number instead.
+    if (!std::isfinite(x) || !(count <= kMostTerms)) return {NAN, NAN, NAN, NAN, NAN, 0};
     // e^(-i x) within a block stays within e^64 of 1: past |x| = 64 a block
     // is one term, and terms that far apart leave the sums after a few.
     double width = std::min(std::ceil(std::sqrt(count)), static_cast<double>(kLongestBlock));

@@ -78,7 +78,7 @@ double value(Scaled a);
 Scaled scaledBy(double v, long exponent);
 
 // The sums over the whole numbers t from `first` to `last` (0 <= first <=
-// last, up to 2^20 terms) of e^(-t x) with the weights 1, t, t^2,
+// last, up to 2^20 terms; more give no number) of e^(-t x) with the weights 1, t, t^2,
 // last + 1 - t and t (last + 1 - t), each times 2^exponent; for the
 // duration sums of level streams, whose terms change by one factor from
 // period to period. They are summed a block of periods at a time, in long

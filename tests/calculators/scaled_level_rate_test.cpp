@@ -40,6 +40,15 @@ TEST(ScaledLevelRate, SearchedAtTheScaleWhereTheWorthsKeepTheirDigits) {
     }
 }
 
+TEST(ScaledLevelRate, ATargetWithoutUnitsIsKeptAsGiven) {
+    // 0 has no power of two to count in (its ilogb is the least int).
+    for (double target : {0.0, -0.0, HUGE_VAL, static_cast<double>(NAN)}) {
+        const ScaledStream s = calc::keepingDigits({std::ldexp(1.0, -1060), 1, target, 3});
+        EXPECT_EQ(s.shift, 3) << target;
+        EXPECT_EQ(s.payment, std::ldexp(1.0, -1060)) << target;
+    }
+}
+
 TEST(ScaledLevelRate, NoRateLeavesTheScaleOfTheLastSearch) {
     // 1e300 paid a period on is worth 1e-300 only at a rate of about 1e600.
     // In units of the target the payment passes the largest double, so the

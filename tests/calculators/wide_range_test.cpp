@@ -81,6 +81,11 @@ TEST(GeometricSums, FactorsPastTheBinaryFractions) {
     EXPECT_TRUE(std::isnan(calc::geometricSums(-0.3, 1, 100000).plain));
     // No terms at all.
     EXPECT_EQ(calc::geometricSums(1, 3, 2).plain, 0);
+    // More than 2^20 terms give no number, at once also at x = 0, where no
+    // factor falls: 2^20 of them still sum to 2^20.
+    EXPECT_EQ(calc::geometricSums(0, 1, 0x1p20).plain, 0x1p20);
+    EXPECT_TRUE(std::isnan(calc::geometricSums(0, 1, 0x1p20 + 1).plain));
+    EXPECT_TRUE(std::isnan(calc::geometricSums(0, 1, 1e300).plain));
 }
 
 }  // namespace
