@@ -418,6 +418,12 @@ struct Miss {
     ExpSum gap;
     // What rounding took from net, to the last bit, on gap's scale.
     double netError = 0;
+    // The value less the price at 0%, where every power is 1: the amounts'
+    // sum less the net price, exactly (0 where they cancel as typed), which
+    // a sum of doubles loses where large amounts cancel (1.7e308 paid today
+    // and received in a year beside 1,000). Nothing where an amount is past
+    // the range of numbers.
+    std::optional<double> exactAtZero;
 
     Miss(const std::vector<CashFlow>& flows, double price) {
         // Exactly, as calc::dateSum adds the amounts of a date: 5 and 1e16
@@ -437,6 +443,15 @@ struct Miss {
         }
         if (typed.isZero()) exact = {};
         later = calc::addedByDate(others);
+        calc::Decimal typedAtZero = -typed, exactAtZeroSum = -exact;
+        bool finite = std::isfinite(price);
+        for (const CashFlow& f : flows) {
+            finite = finite && std::isfinite(f.amount);
+            if (f.time == 0 || !std::isfinite(f.amount)) continue;
+            typedAtZero = typedAtZero + calc::Decimal(f.amount);
+            exactAtZeroSum = exactAtZeroSum + calc::Decimal::exactly(f.amount);
+        }
+        if (finite) exactAtZero = typedAtZero.isZero() ? 0 : exactAtZeroSum.toDouble();
         net = exact.toDouble();
         wideNet = exact.toLongDouble();
         // Amounts past the range of numbers have no decimals: their sum.
@@ -465,6 +480,7 @@ struct Miss {
         bool past;
     };
     Value at(double r) const {
+        if (r == 0 && exactAtZero) return {*exactAtZero, false};
         double lost = 0, size = std::fabs(net);
         const double miss = finishedPresentValue(later, r, plainPresentValue(later, r, lost, size)) - net;
         if (std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost)) return {miss, false};
@@ -537,6 +553,7 @@ private:
 // own rounding took. Worked out in long double, scaled by a positive factor
 // that keeps every term finite, so that the value itself adds no doubt.
 bool meetsPrice(const Miss& m, double u) {
+    if (u == 0 && m.exactAtZero) return *m.exactAtZero == 0;
     const ExpSum& f = m.gap;
     const bool today = m.netError != 0 && (f.time.empty() || f.time.front() != 0);
     long double top = today ? 0 : -HUGE_VALL;

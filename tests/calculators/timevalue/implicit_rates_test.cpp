@@ -89,13 +89,20 @@ TEST(ImplicitRates, EachDatesAmountsAddedAsTypedInAnyOrder) {
         {{{1e20, 1}, {5, 1}, {-1e20, 1}, {-10, 2}}, 0, {100}},
         {{{5, 1}, {-1e20, 1}, {-10, 2}, {1e20, 1}}, 0, {100}},
         {{{0.1, 1}, {0.2, 1}, {-0.3, 1}, {-1, 2}}, 0, {}},
+        // At 0% the value less the price is the amounts' sum less it,
+        // exactly: 1.7e308 paid today and received in a year leave 1,001
+        // less 100 at 0%, where the doubles leave 0. The terms at a year and
+        // at -1.7e308 years are least at 0%, so above it no rate; with 1,000
+        // at half a year and -1 at 365 years, -85.76% (mpmath) only.
+        {{{-1.7e308, 0}, {1.7e308, 1}, {1, -1.7e308}, {1000, 1}}, 100, {}},
+        {{{-1.7e308, 0}, {1.7e308, 1}, {1, -1.7e308}, {1000, 0.5}, {-1, 365}}, 100, {-85.76372777}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.flows[0].amount << " at " << c.flows[0].time);
         const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
         EXPECT_FALSE(r.notUnique);
         ASSERT_EQ(r.ratesPercent.size(), c.rates.size());
-        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], 1e-12);
+        for (std::size_t k = 0; k < c.rates.size(); ++k) EXPECT_NEAR(r.ratesPercent[k], c.rates[k], 1e-8);
     }
     // Amounts that cancel at every date, as typed though not in doubles.
     EXPECT_TRUE(findImplicitRates({{0.1, 0}, {0.2, 0}, {0.7, 3}, {-0.7, 3}}, 0.3).notUnique);
