@@ -1,6 +1,8 @@
 // Which folders a source file may include from. Dependencies point one way:
 // app -> calculators -> the shared folders (mainwindow, help, screens, flow)
-// -> charts -> framework. Only the Qt backend and main see Qt.
+// -> charts -> framework; within the calculators, their numeric core
+// includes only itself and the framework. Only the Qt backend and main see
+// Qt.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -31,6 +33,8 @@ const Rule kRules[] = {
     {"mainwindow", kShared},
     {"help", kShared},
     {"calculators", {"calculators/", "framework/", "charts/", "screens/", "flow/", "mainwindow/", "help/"}},
+    // The arithmetic every calculator solves with knows nothing of screens.
+    {"calculators/numeric", {"calculators/numeric/", "framework/"}},
 };
 
 std::vector<fs::path> sourcesIn(const fs::path& dir) {

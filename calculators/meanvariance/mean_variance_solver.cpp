@@ -21,7 +21,7 @@
 #include <cmath>
 
 #include "calculators/meanvariance/mean_variance_values.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/wide_range.h"
 
 namespace meanvariance {
 

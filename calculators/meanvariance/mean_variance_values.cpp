@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "calculators/meanvariance/mean_variance_values.h"
-#include "calculators/typed_amounts.h"
+#include "calculators/numeric/typed_amounts.h"
 
 namespace meanvariance {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <optional>
 
-#include "calculators/root_finder.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/wide_range.h"
 
 namespace planning {
 

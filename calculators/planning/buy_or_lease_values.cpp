@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "calculators/scaled_level_rate.h"
+#include "calculators/numeric/scaled_level_rate.h"
+#include "calculators/shown_span.h"
 
 namespace planning::lease {
 

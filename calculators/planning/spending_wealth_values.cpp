@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "calculators/wide_range.h"
+#include "calculators/numeric/wide_range.h"
 
 namespace planning {
 

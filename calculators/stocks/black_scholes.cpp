@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "calculators/root_finder.h"
+#include "calculators/numeric/root_finder.h"
 
 namespace stocks {
 

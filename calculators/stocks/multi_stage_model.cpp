@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "calculators/root_finder.h"
+#include "calculators/numeric/root_finder.h"
 
 namespace stocks {
 

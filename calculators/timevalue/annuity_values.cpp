@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/wide_range.h"
 #include "screens/formatting.h"
 
 namespace timevalue {

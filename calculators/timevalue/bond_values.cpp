@@ -4,10 +4,10 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calculators/level_rate.h"
-#include "calculators/root_finder.h"
-#include "calculators/scaled_level_rate.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/level_rate.h"
+#include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/scaled_level_rate.h"
+#include "calculators/numeric/wide_range.h"
 #include "framework/text.h"
 #include "screens/formatting.h"
 

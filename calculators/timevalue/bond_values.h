@@ -2,7 +2,7 @@
 // Bonds arithmetic: duration at a yield, and the reinvestment table (the
 // future value of the coupons reinvested at another rate, and the bond's
 // price then). Numbers in, numbers out. Price and yield themselves come from
-// calc::levelPrice and calc::levelRate (calculators/level_rate.h).
+// calc::levelPrice and calc::levelRate (calculators/numeric/level_rate.h).
 #include "calculators/timevalue/level_payments.h"
 #include "flow/verdict.h"
 #include "framework/checked.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/bond_values.h"
-#include "calculators/typed_amounts.h"
+#include "calculators/numeric/typed_amounts.h"
 #include "calculators/timevalue/results_screen.h"
 #include "calculators/timevalue/tables.h"
 #include "charts/graph_module.h"

@@ -10,9 +10,9 @@
 #include <numbers>
 #include <optional>
 
-#include "calculators/root_finder.h"
-#include "calculators/typed_amounts.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/typed_amounts.h"
+#include "calculators/numeric/wide_range.h"
 
 namespace timevalue {
 

@@ -5,7 +5,7 @@
 // numbers out.
 #include <vector>
 
-#include "calculators/typed_amounts.h"
+#include "calculators/numeric/typed_amounts.h"
 #include "framework/checked.h"
 
 namespace timevalue {

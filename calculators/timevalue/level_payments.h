@@ -1,6 +1,6 @@
 #pragma once
 // What the level-payment calculators (Annuities, Amortized Loans, Bonds)
-// share besides the value of the payments (calculators/level_rate.h): the
+// share besides the value of the payments (calculators/numeric/level_rate.h): the
 // row limit of their paged tables, the bound on compounding, the duration
 // at a rate taken as 0 and the frequency word.
 #include <string>

@@ -4,12 +4,13 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calculators/level_rate.h"
-#include "calculators/root_finder.h"
-#include "calculators/scaled_level_rate.h"
-#include "calculators/typed_amounts.h"
+#include "calculators/numeric/level_rate.h"
+#include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/scaled_level_rate.h"
+#include "calculators/shown_span.h"
+#include "calculators/numeric/typed_amounts.h"
 #include "calculators/timevalue/level_payments.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/wide_range.h"
 #include "framework/text.h"
 #include "screens/formatting.h"
 

@@ -2,7 +2,7 @@
 // Amortized Loans arithmetic: the amount, payment, number of payments and
 // duration of a level-payment loan, and the interest of a table row. Rates
 // are annual percentages R compounded K times a year. Numbers in, numbers
-// out. The rate itself is solved by calc::levelRate (calculators/level_rate.h).
+// out. The rate itself is solved by calc::levelRate (calculators/numeric/level_rate.h).
 #include <array>
 #include <vector>
 

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <map>
 
-#include "calculators/typed_amounts.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/typed_amounts.h"
+#include "calculators/numeric/wide_range.h"
 #include "screens/formatting.h"
 
 namespace timevalue {

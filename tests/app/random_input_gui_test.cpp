@@ -46,7 +46,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "calculators/level_rate.h"
+#include "calculators/numeric/level_rate.h"
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "calculators/level_rate.h"
+#include "calculators/numeric/level_rate.h"
 #include "calculators/planning/buy_or_lease_values.h"
 #include "calculators/planning/loan_shopper_values.h"
 #include "calculators/timevalue/bond_values.h"

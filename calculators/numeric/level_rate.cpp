@@ -1,4 +1,4 @@
-#include "calculators/level_rate.h"
+#include "calculators/numeric/level_rate.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "calculators/root_finder.h"
-#include "calculators/wide_range.h"
+#include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/wide_range.h"
 
 namespace calc {
 

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calculators/wide_range.h"
+#include "calculators/numeric/wide_range.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "calculators/scaled_level_rate.h"
+#include "calculators/numeric/scaled_level_rate.h"
 
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 
-#include "calculators/level_rate.h"
-#include "screens/formatting.h"
+#include "calculators/numeric/level_rate.h"
 
 namespace calc {
 
@@ -34,14 +33,6 @@ ScaledStream keepingDigits(const ScaledStream& s) {
     if (e >= kFewDigits) return s;
     const ScaledStream units = scaled(s, e);
     return std::isfinite(units.payment) && std::isfinite(units.last) ? units : s;
-}
-
-RateSpan shownSpan(double percent, double r) {
-    const double shown = percent * r;
-    // A figure past the largest double spans no other rate.
-    if (!std::isfinite(shown)) return {r, r};
-    const double half = screens::shownHalfUnit(shown, 2);
-    return {(shown - half) / percent, (shown + half) / percent};
 }
 
 std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,

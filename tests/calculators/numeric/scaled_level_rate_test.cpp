@@ -6,7 +6,8 @@
 #include <cmath>
 #include <optional>
 
-#include "calculators/scaled_level_rate.h"
+#include "calculators/numeric/scaled_level_rate.h"
+#include "calculators/shown_span.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <random>
 #include <vector>
 
-#include "calculators/root_finder.h"
+#include "calculators/numeric/root_finder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "calculators/typed_amounts.h"
+#include "calculators/numeric/typed_amounts.h"
 
 #include <algorithm>
 #include <charconv>

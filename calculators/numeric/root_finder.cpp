@@ -1,4 +1,4 @@
-#include "calculators/root_finder.h"
+#include "calculators/numeric/root_finder.h"
 
 #include <algorithm>
 #include <cfloat>

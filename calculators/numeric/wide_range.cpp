@@ -1,4 +1,4 @@
-#include "calculators/wide_range.h"
+#include "calculators/numeric/wide_range.h"
 
 #include <algorithm>
 #include <cfloat>

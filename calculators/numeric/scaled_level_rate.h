@@ -23,14 +23,11 @@ struct ScaledStream {
 ScaledStream keepingDigits(const ScaledStream& s);
 
 // The periodic rates that a rate's figure stands for: those that show as it
-// does.
+// does (calc::shownSpan, calculators/shown_span.h, for the screens' figures).
 struct RateSpan {
     double lo = 0, hi = 0;
 };
 
-// The span of a periodic rate r whose figure is percent x r, shown with two
-// decimals.
-RateSpan shownSpan(double percent, double r);
 
 // The per-period rate at which s's n payments and final sum are worth its
 // target, where relTol of it says one exists: calc::levelRateToTheLargest

@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "calculators/typed_amounts.h"
+#include "calculators/numeric/typed_amounts.h"
 
 namespace {
 
