@@ -93,22 +93,34 @@ using Wide = long double;
 
 // Terms to a block at most: with about as many blocks as terms in one, up
 // to 2^20 terms (and no more than 1024 blocks before the factors fall
-// 1100 bits where a block has fewer terms).
+// kDropBits where a block has fewer terms).
 constexpr int kLongestBlock = 1024, kRoot = 32;
+// A block's terms stay within e^kBlockSpan of its first: a product of a
+// few of them stays far inside long double's range (e^+-11,356).
+constexpr double kBlockSpan = 64;
+// Blocks whose factor lies this many bits below the largest one's are left
+// out: 2^20 terms that small add less than 2^-1080 of the largest, far
+// below the last place of any sum of it as a double (2^-53 of it, or the
+// smallest double, relatively coarser still, where the caller's power of
+// two takes the sum among the subnormal doubles).
+constexpr long kDropBits = 1100;
 // A block's distances, and the blocks' first periods, come from two tables
 // of kRoot entries each: kRoot^2 must cover the longest block.
 static_assert(kRoot * kRoot >= kLongestBlock);
 // At most kLongestBlock blocks of kLongestBlock terms.
 constexpr double kMostTerms = static_cast<double>(kLongestBlock) * kLongestBlock;
 
-// A sum of terms of one sign in the wide type, 32 at a time: up to 1024
-// terms, each goes through at most 64 roundings.
+// A sum of terms of one sign in the wide type, kChunk at a time: each of
+// up to kLongestBlock terms goes through at most kChunk roundings in its
+// chunk and kLongestBlock / kChunk in the total, 64 in all.
+constexpr int kChunk = 32;
+static_assert(kChunk * kChunk >= kLongestBlock);
 struct WideSum {
     Wide total = 0, chunk = 0;
     int count = 0;
     void add(Wide v) {
         chunk += v;
-        if (++count % 32 == 0) total += chunk, chunk = 0;
+        if (++count % kChunk == 0) total += chunk, chunk = 0;
     }
     Wide value() const { return total + chunk; }
 };
@@ -156,7 +168,7 @@ GeometricSums geometricSums(double x, double first, double last) {
     // e^(-i x) within a block stays within e^64 of 1: past |x| = 64 a block
     // is one term, and terms that far apart leave the sums after a few.
     double width = std::min(std::ceil(std::sqrt(count)), static_cast<double>(kLongestBlock));
-    if (std::fabs(x) * width > 64) width = std::max(1.0, std::floor(64 / std::fabs(x)));
+    if (std::fabs(x) * width > kBlockSpan) width = std::max(1.0, std::floor(kBlockSpan / std::fabs(x)));
     const int B = static_cast<int>(width);
     // e^(-i x) within a block as e^(-a C x) e^(-b x), i = a C + b, from two
     // tables of about the square root of B exponentials (whose arguments,
@@ -208,7 +220,7 @@ GeometricSums geometricSums(double x, double first, double last) {
         // fraction.)
         const long size = factor.exponent + std::ilogb(factor.fraction);
         if (k == 0) top = size;
-        if (size < top - 1100) break;
+        if (size < top - kDropBits) break;
         const Wide alpha = last + 1 - T - L;  // the weight last + 1 - t beyond the block's own
         const Wide scale = std::ldexp(factor.fraction, static_cast<int>(factor.exponent - top));
         auto add = [&](WideSum& sum, Wide v) { sum.add(scale * v); };

@@ -144,13 +144,27 @@ bool durationShown(const BondDuration& d, double K) {
 // the smallest double, times the largest power, for the products that
 // round among the subnormal doubles. Infinite where a power passes below
 // the normal doubles, which would take those roundings further.
+//
+// ln DBL_MIN is -708.4: a power (1 + y)^-N down to e^-700 is a normal
+// double also where N ln(1 + y) is off by the few units of its rounding
+// (e^8 is 2,981 times), so that its own rounding is relative.
+constexpr double kLowestNormalPower = -700;
+// Two units of the smallest double: a product rounded among the subnormal
+// doubles is off by at most one.
+constexpr double kTwoSmallest = 2 * DBL_TRUE_MIN;
 double couponTermsBound(double c, double P, double y, double from, double N) {
     const double lg = std::log(1 + y);
-    if (N * lg < -700) return INFINITY;
+    if (N * lg < kLowestNormalPower) return INFINITY;
     const double top = lg > 0 ? std::clamp(1 / lg, from, N) : N;
     const double size = std::exp(std::log(std::fabs(c)) - std::log(std::fabs(P)) + std::log(top) - top * lg);
-    return 2 * size + 0x1p-1073 * (std::exp(-(lg > 0 ? from : N) * lg) + 1);
+    return 2 * size + kTwoSmallest * (std::exp(-(lg > 0 ? from : N) * lg) + 1);
 }
+
+// How often the plain sum asks whether the rest of its terms can still
+// change it: the bound costs five logarithms and exponentials, some 2% of
+// 256 terms' powers, and the sum runs at most 255 terms past the point
+// where the rest stops counting.
+constexpr Int64 kBoundEvery = 256;
 
 // Half the gap between |D| and the double below it: a term smaller than
 // that leaves the sum D as it is, in either direction.
@@ -266,7 +280,7 @@ BondDuration bondDuration(double c, double M, Int64 n, double P, double y, doubl
     // the maturation value alone tells the sum.)
     for (Int64 j = 1; j <= n && std::isfinite(D); ++j) {
         const double dj = static_cast<double>(j);
-        if (j % 256 == 1 && couponTermsBound(c, P, y, dj, N) < unchangedBelow(D)) break;
+        if (j % kBoundEvery == 1 && couponTermsBound(c, P, y, dj, N) < unchangedBelow(D)) break;
         D += term(dj);
     }
     if (std::isfinite(D)) return {D, 0, 0};

@@ -202,6 +202,17 @@ double sizedValue(const ExpSum& f, double u) {
     // quicker): the others, each below e^-100 of the largest, move the sum
     // only where those cancel (to 0, as equal amounts at one time do), and
     // then they are added, down to where Real's exponential reaches.
+    // kNear: the terms within e^-100 of the largest are added first; each
+    // of the others is below 2^-144 of it, so that together (20 flows at
+    // most) they change the near terms' sum only where it has cancelled to
+    // below kFarShare, 2^-100, of their sizes: only then are they added.
+    // kWithinDoubles: down to e^-700 the double exponential stays a normal
+    // double (ln DBL_MIN is -708.4) and is as close as its argument's own
+    // rounding allows; below, Real's. kAboveLargest: the largest term was
+    // picked by these same differences, each weighed against the one picked
+    // so far; a term then found more than e^64 above it can only come of
+    // products of time differences and u whose rounding passes 64 (times
+    // near the largest double): there Real cannot order the terms.
     constexpr Real kNear = -100, kWithinDoubles = -700, kFarShare = 0x1p-100L, kAboveLargest = 64;
     const Real reach = std::log(std::numeric_limits<Real>::denorm_min());
     Real sum = 0, nearSize = 0;
@@ -361,6 +372,8 @@ std::vector<double> zerosOnPieces(const std::function<double(double)>& f, const 
 // that term times the pivot, whose zeros are f's own rather than where it
 // turns. Then the time nearest 0.
 double pivotOf(const ExpSum& f) {
+    // Past 2^32 times the nearest time (and a year), a difference with the
+    // first time keeps at most 21 of the other time's 53 bits.
     constexpr double kFarPast = 0x1p32;
     double nearest = f.time.front();
     for (double t : f.time) nearest = std::fabs(t) < std::fabs(nearest) ? t : nearest;
@@ -385,11 +398,11 @@ ExpSum valueSum(const std::vector<CashFlow>& flows) {
     return pv;
 }
 
-// The rates in (from, to) where the present value turns (its slope changes
-// sign), increasing: every one there is, since between two of its zeros the
-// slope's own derived sums have a zero too.
-std::vector<double> turningRates(const std::vector<CashFlow>& flows, double from, double to) {
-    std::vector<double> turns = zeros(derived(valueSum(flows), 0), std::log1p(from), std::log1p(to));
+// The rates where a value whose slope in u is `slope` turns (the slope
+// changes sign), u from lo to hi, increasing: every one there is, since
+// between two of the slope's zeros its own derived sums have a zero too.
+std::vector<double> turnsIn(const ExpSum& slope, double lo, double hi, bool inDoubles) {
+    std::vector<double> turns = zeros(slope, lo, hi, inDoubles);
     for (double& u : turns) u = std::expm1(u);
     return turns;
 }
@@ -752,7 +765,11 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // The scan's points and every rate between them where the value turns:
     // from each of these cuts to the next the value is monotone, so a change
     // of sign of the value less the price there is exactly one rate.
-    const std::vector<double> turns = turningRates(calc::addedByDate(flows), scan.front(), scan.back());
+    // The value's slope, derived once: for its turns here and on the scan's
+    // seams, and for the roots beyond the scan.
+    const ExpSum slope = derived(miss.gap, 0);
+    const double uStart = std::log1p(scan.front()), uEnd = std::log1p(scan.back());
+    const std::vector<double> turns = turnsIn(slope, uStart, uEnd, false);
     std::vector<Cut> cuts;
     cuts.reserve(scan.size() + turns.size());
     auto turn = turns.begin();
@@ -776,8 +793,6 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // measure of the rate), and above it, up to the largest rate whose
     // percentage is a double (there the rate is, so each root found in u is
     // carried on to the neighbouring rates where the value changes sign).
-    const ExpSum slope = derived(miss.gap, 0);
-    const double uStart = std::log1p(scan.front()), uEnd = std::log1p(scan.back());
     const double uTop = std::log(DBL_MAX / 100);
     const BeyondScan below = rootsBeyondScan(miss, slope, -DBL_MAX, uStart, uStart, over.front());
     const BeyondScan above = rootsBeyondScan(miss, slope, uEnd, uTop, uEnd, over.back());
@@ -813,10 +828,8 @@ std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double fro
     const double lo = from > -1 ? std::log1p(from) : -DBL_MAX, hi = std::log1p(to);
     if (!(lo < hi)) return {};
     std::vector<double> turns;
-    for (double u : zeros(derived(valueSum(calc::addedByDate(flows)), 0), lo, hi, true)) {
-        const double r = std::expm1(u);
+    for (double r : turnsIn(derived(valueSum(calc::addedByDate(flows)), 0), lo, hi, true))
         if (r > from && r < to && (turns.empty() || r > turns.back())) turns.push_back(r);
-    }
     return turns;
 }
 
