@@ -338,7 +338,12 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
-    // At r >= 2^64 the value is below (|c| + |m|) / 2^64 in size.
+    // At r >= 2^64 the payments' part is below |c| / r, 2^-64 |c|, and the
+    // final sum's below |m| (1 + r)^-n, 2^-64n |m|: where the two, doubled
+    // for their rounding, fall short of the band, no rate past the grid
+    // gives the target, and none of its 15,360 rates need be tried.
+    const double farPart = std::ldexp(std::fabs(m), static_cast<int>(std::max(-64 * n, -2200.0)));
+    if (n >= 1 && 2 * (std::ldexp(std::fabs(c), -64) + farPart) < std::fabs(target) - tol) return std::nullopt;
     if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
     const roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
     return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, far));
