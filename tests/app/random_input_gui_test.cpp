@@ -949,13 +949,44 @@ TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
 // between two of its steps. 9989 today less 1.7e308 at 25.4 years for 0
 // has a rate of 9.5e13%: among the charts are those whose x labels take 14
 // digits and more, in full on the window, which on paper crowd.
+// Where the chart spans more than 1,000%: every rate listed is one (the
+// value less the price changes sign within a few doubles of it, worked out
+// in long double), and every point plotted lies on the curve.
+std::optional<bool> isImplicitRate(const MainWindow& w, double percent, bool& past);
+std::vector<std::string> wideChartFaults(const MainWindow& w) {
+    std::vector<std::string> faults;
+    bool past = false;
+    for (Int64 i = 1; i <= std::min<Int64>(w.gK, 9); ++i)
+        if (isImplicitRate(w, w.gAlph(i), past) == false) faults.push_back("no rate at " + Str(w.gAlph(i)) + "%");
+    const Int64 n = graphModule.gN;
+    for (Int64 i = 1; i <= w.gNum; i += std::max<Int64>(1, w.gNum / 16)) {
+        const double x = graphModule.gXToGraph(i, 1), y = graphModule.gYToGraph(i, 1);
+        const long double base = 1 + static_cast<long double>(x) / 100;
+        long double v = 0, size = 0;
+        for (Int64 j = 1; j <= n; ++j) {
+            const long double term = w.gBoxVal(n + j) * std::pow(base, -static_cast<long double>(w.gBoxVal(j)));
+            v += term;
+            size += std::fabs(term);
+        }
+        if (std::isfinite(size) && std::fabs(v - y) > 1e-9 * size + 1e-300)
+            faults.push_back("point at " + Str(x) + "% off the curve");
+    }
+    return faults;
+}
+
 TEST(RandomInputImplicitReturn, ReachesWideChartsWithTurningPointsAndLongLabels) {
+    std::vector<std::string> wrong;
+    auto check = [&wrong](const MainWindow& w) {
+        for (const std::string& f : wideChartFaults(w))
+            if (wrong.size() < 5) wrong.push_back(f);
+    };
     const WalkAlone turns{.calculators = {Driven{"IRR", calc::IRR}}, .texts = {"1", "2", "-1000", "10000.1", "-1"}};
     EXPECT_GT(stepsReaching({1, 2, 3, 4}, turns,
-                            [](const MainWindow& w) {
+                            [&](const MainWindow& w) {
                                 const GraphModule& gm = graphModule;
                                 if (w.gProgram != calc::IRR || w.gWindow != 2) return false;
                                 if (!(gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000)) return false;
+                                check(w);
                                 // A step shorter than the others: a turning
                                 // point between two of them.
                                 double shortest = HUGE_VAL, longest = 0;
@@ -970,11 +1001,15 @@ TEST(RandomInputImplicitReturn, ReachesWideChartsWithTurningPointsAndLongLabels)
     const WalkAlone labels{.calculators = {Driven{"IRR", calc::IRR}},
                            .texts = {"0", "25.4", "9989", "-1.7e308", "1"}};
     EXPECT_GT(stepsReaching({1, 2, 3, 4}, labels,
-                            [](const MainWindow& w) {
-                                return w.gProgram == calc::IRR && w.gWindow == 2 && graphModule.gMaxPlotX(1) > 1e13 &&
-                                       graphModule.gMaxPlotX(1) < 1e15;
+                            [&](const MainWindow& w) {
+                                if (!(w.gProgram == calc::IRR && w.gWindow == 2 && graphModule.gMaxPlotX(1) > 1e13 &&
+                                      graphModule.gMaxPlotX(1) < 1e15))
+                                    return false;
+                                check(w);
+                                return true;
                             }),
               0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
 // Whether `percent` is a rate of the Implicit Return data in the window, as
@@ -1091,8 +1126,19 @@ TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
                                 const double N = static_cast<double>(graphModule.gN);
                                 const double r = w.gR / (100 * K);
                                 const double half = screens::shownHalfUnit(w.gR, 2) / (100 * K);
-                                if (!calc::levelRateHolds(w.gX, 0, N, w.gPV, 0, r, r - half, r + half) &&
-                                    wrong.size() < 5)
+                                // The payments' worth less the amount, payment
+                                // by payment in long double, where the
+                                // subnormal doubles are normal numbers: a
+                                // root lies among the rates the figure stands
+                                // for.
+                                auto miss = [&](long double rate) {
+                                    long double v = 0, power = 1;
+                                    for (double j = 1; j <= N; ++j) v += w.gX * (power /= 1 + rate);
+                                    return v - w.gPV;
+                                };
+                                const long double lo = miss(std::max(r - half, std::nextafter(-1.0, 0.0))),
+                                                  hi = miss(r + half);
+                                if (std::isfinite(lo) && std::isfinite(hi) && !(lo * hi <= 0) && wrong.size() < 5)
                                     wrong.push_back(Str(w.gPV) + " by " + Str(graphModule.gN) + " payments of " +
                                                     Str(w.gX) + ", " + Str(w.gK) + " a year: " + Str(w.gR) + "%");
                                 return true;
@@ -1102,10 +1148,27 @@ TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
     const WalkAlone bonds{.calculators = {Driven{"Bonds", calc::Bonds}},
                           .texts = {"1", "4", "100000", "-5e-324", "1.05926e-303", "8.44994e-304"}};
     EXPECT_GT(stepsReaching({1, 2}, bonds,
-                            [](const MainWindow& w) {
-                                return w.gWindow == 2 && w.gChoice == 1 && w.gX == -5e-324;
+                            [&](const MainWindow& w) {
+                                if (w.gWindow != 2 || w.gChoice != 1 || w.gX != -5e-324) return false;
+                                // The flows' worth less the price, flow by
+                                // flow in long double, changes sign among the
+                                // yields the figure stands for (above -100%),
+                                // where long double holds it.
+                                const double K = static_cast<double>(w.gK), n = static_cast<double>(graphModule.gN);
+                                const double y = w.gR / (100 * K), half = screens::shownHalfUnit(w.gR, 2) / (100 * K);
+                                auto miss = [&](long double rate) {
+                                    long double v = 0, power = 1;
+                                    for (double j = 1; j <= n; ++j) v += w.gX * (power /= 1 + rate);
+                                    return v + w.gWealth * power - w.gPV;
+                                };
+                                const long double lo = miss(std::max(y - half, std::nextafter(-1.0, 0.0))),
+                                                  hi = miss(y + half);
+                                if (std::isfinite(lo) && std::isfinite(hi) && !(lo * hi <= 0) && wrong.size() < 5)
+                                    wrong.push_back("bond: " + Str(w.gR) + "% for " + Str(w.gPV));
+                                return true;
                             }),
               0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
 // Bonds and Buy or Lease a Car? alone, typing only the amounts of streams
