@@ -219,8 +219,17 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
     std::vector<double> grid = r > roots::rateGrid().back() ? farRates() : roots::rateGrid();
     const auto at = std::lower_bound(grid.begin(), grid.end(), r);
     if (at == grid.end() || *at != r) grid.insert(at, r);
-    return roots::bisect([&](double x) { return static_cast<double>(judgeMiss(c, m, n, target, tol, x).sign); },
-                         [](double sign) { return sign == 0; }, {.grid = grid, .near = r});
+    auto sign = [&](double x) { return static_cast<double>(judgeMiss(c, m, n, target, tol, x).sign); };
+    auto certain = [](double s) { return s == 0; };
+    // Two roots in one step of the grid, either side of the value's turn,
+    // show only with the turn among the points (as levelRate's own search).
+    if (mayTurn(c, m, n)) {
+        auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
+        const std::optional<double> turn =
+            roots::bisect(slope, [](double v) { return v == 0; }, {.grid = grid, .near = r, .firstInBand = false});
+        if (turn) splitAtTurn(grid, *turn, sign, certain);
+    }
+    return roots::bisect(sign, certain, {.grid = grid, .near = r});
 }
 
 // The root that r, a rate found by the searches, stands for: the rate shown

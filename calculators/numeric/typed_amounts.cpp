@@ -108,6 +108,16 @@ Limbs minus(const Limbs& a, const Limbs& b) {
 }  // namespace
 
 Decimal::Decimal(double v) {
+    // Past the range of numbers there are no digits: 10^400, beyond every
+    // double, with the infinity's sign, so that it compares as the infinity
+    // does with every finite amount (and NaN as 0).
+    if (!std::isfinite(v)) {
+        if (std::isnan(v)) return;
+        negative_ = v < 0;
+        limbs_ = {1};
+        exponent_ = 400;
+        return;
+    }
     // The shortest digits that read back as v, in the form d.ddde+x.
     char text[64];
     const auto [end, ec] = std::to_chars(text, text + sizeof text - 1, v, std::chars_format::scientific);

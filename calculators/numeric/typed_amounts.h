@@ -20,7 +20,8 @@ namespace calc {
 class Decimal {
 public:
     Decimal() = default;
-    // The shortest decimal that reads back as v (v finite): v as typed.
+    // The shortest decimal that reads back as v: v as typed. An infinity is
+    // 10^400 with its sign, beyond every double; NaN is 0.
     explicit Decimal(double v);
     // v's own binary value, to its last digit (v finite).
     static Decimal exactly(double v);

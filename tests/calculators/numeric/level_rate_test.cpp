@@ -394,6 +394,17 @@ Peak peak(double c, double m, int n) {
 // A few cents under its highest value a stream is worth the same at two
 // rates close together. The fallback finds one from any start, and so does
 // the Bonds calculator for such a price.
+TEST(LevelRate, TwoRootsInOneStepAmongTheSubnormalDoubles) {
+    // 120 payments of 16 units of the smallest double and -1,920 units with
+    // the last, against 566: the value turns between its two roots, 1.44084%
+    // and 1.55648% a period (mpmath), which share a step of the grid. The
+    // logarithms' own search sees them only with the turn among its points.
+    const std::optional<double> r = calc::levelRate(8e-323, -9.486e-321, 120, 2.796e-321, 0, 0.05);
+    ASSERT_TRUE(r.has_value());
+    const double roots[] = {0.014408372375516077, 0.015564756375226459};
+    EXPECT_LT(std::min(std::fabs(*r - roots[0]), std::fabs(*r - roots[1])), 1e-9 * roots[0]);
+}
+
 TEST(LevelRate, FindsARateJustUnderTheHighestValue) {
     std::mt19937 rng(33);
     std::uniform_real_distribution<double> unit(0, 1);

@@ -26,6 +26,11 @@ TEST(TypedAmounts, ProductsAreThoseOfTheDecimals) {
     EXPECT_LT(Decimal(12) * Decimal(83.33), Decimal(1000));
     EXPECT_GT(Decimal(3) * Decimal(0.35), Decimal(1.04999));
     EXPECT_EQ((Decimal(-1e-320) * Decimal(1e300)).toDouble(), -1e-20);
+    // Infinities compare as they do with every double.
+    EXPECT_GT(Decimal(HUGE_VAL), Decimal(14) * Decimal(DBL_MAX));
+    EXPECT_LT(Decimal(-HUGE_VAL), Decimal(-DBL_MAX));
+    EXPECT_EQ(Decimal(HUGE_VAL), Decimal(HUGE_VAL));
+    EXPECT_EQ((Decimal(3) * Decimal(-HUGE_VAL)).toDouble(), -HUGE_VAL);
 }
 
 TEST(TypedAmounts, ExactlyIsTheDoublesOwnValue) {
