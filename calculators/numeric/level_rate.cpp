@@ -360,13 +360,18 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
 
 bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi) {
     if (!(r > -1)) return false;
-    if (!judgeMiss(c, m, n, target, tol, r).outside) return true;
+    const Miss at = judgeMiss(c, m, n, target, tol, r);
+    if (!at.outside) return true;
     // Not within the tolerance: then a root must lie among the rates the
-    // figure stands for.
+    // figure stands for, where the sign changes from one end to r or from r
+    // to the other. Two roots either side of r leave the ends alike (one
+    // payment of 1, and -1.0000000000000004 with it, are worth 5.6e14 twice
+    // between 1 + r = 7 and 9 x 2^-53, more at 8 x 2^-53).
     const double floor = std::nextafter(-1.0, 0.0);
     const int below = judgeMiss(c, m, n, target, tol, std::max(lo, floor)).sign;
     const int above = judgeMiss(c, m, n, target, tol, std::max(hi, floor)).sign;
-    return below != 0 && above != 0 && below != above;
+    auto changes = [](int a, int b) { return a != 0 && b != 0 && a != b; };
+    return changes(below, above) || changes(below, at.sign) || changes(at.sign, above);
 }
 
 int levelMissSign(double c, double m, double n, double target, double r) {

@@ -394,6 +394,19 @@ Peak peak(double c, double m, int n) {
 // A few cents under its highest value a stream is worth the same at two
 // rates close together. The fallback finds one from any start, and so does
 // the Bonds calculator for such a price.
+TEST(LevelRate, ARootPairEitherSideOfTheRate) {
+    // One payment of 1 and -1.0000000000000004 with it are worth
+    // v - 2^-51 v^2, v = 1 / (1 + r): 5.6e14 at v = (1 +- s) 2^50,
+    // s = sqrt(1 - 2^-49 x 5.6e14), 1 + r of 7.46 and 8.62 x 2^-53. The double
+    // between them, 1 + r = 8 x 2^-53, stands for both.
+    const std::optional<double> r = calc::levelRate(1, -1.0000000000000004, 2, 5.6e14, 5.6e8, 0.05);
+    ASSERT_TRUE(r.has_value());
+    const double s = std::sqrt(1 - 0x1p-49 * 5.6e14);
+    EXPECT_LT(1 / ((1 + s) * 0x1p50), 1 + *r);
+    EXPECT_LT(1 + *r, 1 / ((1 - s) * 0x1p50));
+    EXPECT_EQ(1 + *r, 8 * 0x1p-53);
+}
+
 TEST(LevelRate, TwoRootsInOneStepAmongTheSubnormalDoubles) {
     // 120 payments of 16 units of the smallest double and -1,920 units with
     // the last, against 566: the value turns between its two roots, 1.44084%
