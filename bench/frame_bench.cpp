@@ -196,6 +196,19 @@ const std::vector<Scenario>& scenarios() {
         {"LoanShop", "LoanShop", 10,
          {box(1, "100000"), box(2, "7.75"), box(3, "100"), box(4, "12"), box(5, "4500"), box(6, "5000"), okay(),
           shot("Table", 2), help()}},
+        // A payment that rounds to no cents against a huge negative penalty,
+        // and a penalty near the largest double beside a payment of $65: at
+        // no date and no rate is the net amount met, which the searches once
+        // showed rate by rate over every rate up to the largest double (134
+        // ms and 86 ms a press).
+        {"LoanShop/Extreme", "LoanShop", 10,
+         {box(1, "10607100"), box(2, "-27.8"), box(3, "100"), box(4, "1"), box(5, "0"), box(6, "-2.07e85"), okay(),
+          shot("NoPayment", 2)},
+         false},
+        {"LoanShop/Extreme", "LoanShop", 10,
+         {box(1, "80035.8"), box(2, "-11.06"), box(3, "42.8"), box(4, "1"), box(5, "14304.5"), box(6, "-4.4e306"),
+          okay(), shot("HugePenalty", 2)},
+         false},
 
         // ---- Valuation: time value
         {"FutureValue", "FutureValue", 11,

@@ -146,6 +146,22 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     return out;
 }
 
+// An upper bound on the value, at any rate, of n payments c > 0 whose last
+// comes with a final sum that outweighs it, c + m = -k < 0: with v the
+// discount 1 / (1 + r), c v^j - (k / (n - 1)) v^n is highest at
+// v^(n - j) = c j (n - 1) / (k n), where it is c v^j (1 - j / n); the
+// value is at most their sum over j < n. Infinite where the logarithms
+// cannot tell.
+double highestValue(double c, double k, double n) {
+    const double lnShare = std::log(k) - std::log(n - 1);
+    double sum = 0;
+    for (double j = 1; j < n; ++j) {
+        const double lnV = (std::log(c) + std::log(j) - lnShare - std::log(n)) / (n - j);
+        sum += std::exp(std::log(c) + j * lnV + std::log1p(-j / n));
+    }
+    return std::isfinite(sum) ? sum : HUGE_VAL;
+}
+
 // Periodic rates from 2^64, the last of the rates' grid, up to the largest
 // double, as many to each doubling of 1 + r as that grid has.
 const std::vector<double>& farRates() {
@@ -332,6 +348,18 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
         [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
         {.start = start, .tests = 100, .floor = -1, .halveAtFloor = true});
     if (r) return toRoot(c, m, n, target, tol, r);
+    // The payments before the last are worth c (a(r) - (1 + r)^-n), of c's
+    // sign, the last with the final sum (c + m) (1 + r)^-n: where neither
+    // part has the target's sign, the value cannot reach it at any rate.
+    const double early = n >= 2 ? c : 0, late = c + m;
+    if ((early <= 0 && late <= 0 && target > tol) || (early >= 0 && late >= 0 && target < -tol)) return std::nullopt;
+    // Nor where the final sum outweighs the last payment so that even the
+    // value's top, bounded twice over for the rounding of its logarithms,
+    // stays short of a positive target (a penalty near the largest double).
+    constexpr double kMostTerms = 1e6;
+    if (early > 0 && late < 0 && target > tol && n == std::floor(n) && n <= kMostTerms &&
+        2 * highestValue(c, -late, n) < target - tol)
+        return std::nullopt;
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
     if (mayTurn(c, m, n)) {
@@ -347,12 +375,18 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
-    // At r >= 2^64 the payments' part is below |c| / r, 2^-64 |c|, and the
-    // final sum's below |m| (1 + r)^-n, 2^-64n |m|: where the two, doubled
-    // for their rounding, fall short of the band, no rate past the grid
-    // gives the target, and none of its 15,360 rates need be tried.
-    const double farPart = std::ldexp(std::fabs(m), static_cast<int>(std::max(-64 * n, -2200.0)));
-    if (n >= 1 && 2 * (std::ldexp(std::fabs(c), -64) + farPart) < std::fabs(target) - tol) return std::nullopt;
+    // At r >= 2^64 the payments' part is c a(r) with 0 < a(r) <= 1 / r, at
+    // most 2^-64 of c in size, and the final sum's is m (1 + r)^-n, at most
+    // 2^-64n of m: the value lies between the parts of one sign so bounded.
+    // Where those bounds, widened for their rounding, leave the band out of
+    // reach, no rate past the grid gives the target, and none of its 15,360
+    // rates need be tried.
+    if (n >= 1) {
+        const int e = static_cast<int>(std::max(-64 * n, -2200.0));
+        const double most = std::ldexp(std::max(c, 0.0), -64) + std::ldexp(std::max(m, 0.0), e);
+        const double least = std::ldexp(std::min(c, 0.0), -64) + std::ldexp(std::min(m, 0.0), e);
+        if (2 * most < target - tol || 2 * least > target + tol) return std::nullopt;
+    }
     if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
     const roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
     return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, far));

@@ -35,8 +35,8 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start);
 
 // Whether r (> -1) answers the stream's equation: its value lies within tol
-// of target, or else the value less the target changes sign between lo and
-// hi, the rates that show as r does. Judged from the logarithms of the
+// of target, or else the value less the target changes sign between lo, r
+// and hi, the rates that show as r does. Judged from the logarithms of the
 // value's parts, the gaps between them formed without cancelling, so that
 // parts past the largest double still tell where they meet the target; a
 // rate is refused only where it is certainly no answer.
