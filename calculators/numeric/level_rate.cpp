@@ -150,14 +150,17 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
 // comes with a final sum that outweighs it, c + m = -k < 0: with v the
 // discount 1 / (1 + r), c v^j - (k / (n - 1)) v^n is highest at
 // v^(n - j) = c j (n - 1) / (k n), where it is c v^j (1 - j / n); the
-// value is at most their sum over j < n. Infinite where the logarithms
-// cannot tell.
+// value is at most their sum over j < n. Three logarithms and exponentials
+// a payment: infinite (no bound) past kBoundedPayments, where the search
+// itself costs less, and where the logarithms cannot tell.
+constexpr double kBoundedPayments = 2048;
 double highestValue(double c, double k, double n) {
-    const double lnShare = std::log(k) - std::log(n - 1);
+    if (!(n <= kBoundedPayments)) return HUGE_VAL;
+    const double lnC = std::log(c), lnTop = lnC - (std::log(k) - std::log(n - 1)) - std::log(n);
     double sum = 0;
     for (double j = 1; j < n; ++j) {
-        const double lnV = (std::log(c) + std::log(j) - lnShare - std::log(n)) / (n - j);
-        sum += std::exp(std::log(c) + j * lnV + std::log1p(-j / n));
+        const double lnV = (lnTop + std::log(j)) / (n - j);
+        sum += std::exp(lnC + j * lnV + std::log1p(-j / n));
     }
     return std::isfinite(sum) ? sum : HUGE_VAL;
 }
@@ -356,9 +359,7 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     // Nor where the final sum outweighs the last payment so that even the
     // value's top, bounded twice over for the rounding of its logarithms,
     // stays short of a positive target (a penalty near the largest double).
-    constexpr double kMostTerms = 1e6;
-    if (early > 0 && late < 0 && target > tol && n == std::floor(n) && n <= kMostTerms &&
-        2 * highestValue(c, -late, n) < target - tol)
+    if (early > 0 && late < 0 && target > tol && n == std::floor(n) && 2 * highestValue(c, -late, n) < target - tol)
         return std::nullopt;
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
