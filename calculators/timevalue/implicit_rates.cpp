@@ -724,65 +724,77 @@ double rateAbove(const Miss& m, const Found& z) {
     return std::expm1(z.at);
 }
 
-}  // namespace
-
-ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price) {
+// The scan from -99% to 500% in steps of half a percent, each step's end
+// the next one's start (the additions accumulate in double precision, as
+// the steps always have), and the value less the price at each point: its
+// sign is the comparison of the two, also where either passes the largest
+// double.
+struct Scan {
+    std::vector<double> at, over;
+};
+Scan scanOf(const Miss& miss) {
     constexpr double kScanStart = -0.99;
     constexpr double kScanStep = 0.005;
     constexpr double kScanEnd = 5;
-    // With at most 20 dated cash flows the present value crosses the price
-    // at most 20 times, and a crossing that falls on a scan point shows in
-    // both its steps, so 40 steps that meet the price are enough for every
-    // isolated rate.
-    constexpr Int64 kMaxIntervals = 40;
+    Scan s;
+    for (double r = kScanStart; r < kScanEnd; r += kScanStep) s.at.push_back(r);
+    s.at.push_back(s.at.back() + kScanStep);
+    s.over.reserve(s.at.size());
+    for (double r : s.at) s.over.push_back(miss(r));
+    return s;
+}
 
+// More steps that meet the price than isolated rates can give: the value
+// meets the price only to within rounding over a stretch of rates. With at
+// most 20 dated cash flows the present value crosses the price at most 20
+// times, and a crossing that falls on a scan point shows in both its steps,
+// so 40 steps that meet the price are enough for every isolated rate.
+bool meetsOverAStretch(const Scan& s) {
+    constexpr Int64 kMaxIntervals = 40;
+    Int64 count = 0;
+    for (std::size_t i = 0; i + 1 < s.at.size(); ++i) {
+        const double m0 = s.over[i], m1 = s.over[i + 1];
+        if ((m0 > 0 && m1 <= 0) || (m0 <= 0 && m1 >= 0)) ++count;
+    }
+    return count > kMaxIntervals;
+}
+
+// The scan's points and every rate between them where the value turns:
+// from each of these cuts to the next the value is monotone, so a change of
+// sign of the value less the price there is exactly one rate. A turn on a
+// scan point itself marks it rather than being a cut of its own.
+std::vector<Cut> cutsOf(const Scan& s, const std::vector<double>& turns, const Miss& miss) {
+    std::vector<Cut> cuts;
+    cuts.reserve(s.at.size() + turns.size());
+    auto turn = turns.begin();
+    for (std::size_t i = 0; i < s.at.size(); ++i) {
+        bool turnsHere = false;
+        for (; turn != turns.end() && *turn <= s.at[i]; ++turn) {
+            if (*turn == s.at[i]) turnsHere = true;
+            else if (*turn > s.at.front()) cuts.push_back({*turn, miss(*turn), true});
+        }
+        cuts.push_back({s.at[i], s.over[i], turnsHere});
+    }
+    return cuts;
+}
+
+}  // namespace
+
+ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price) {
     ImplicitRates result;
     result.notUnique = flat(flows, price);
     if (result.notUnique) return result;
 
-    // The scan's points, each step's end the next one's start; the additions
-    // accumulate in double precision, as the steps always have.
     const Miss miss(flows, price);
-    std::vector<double> scan;
-    for (double r = kScanStart; r < kScanEnd; r += kScanStep) scan.push_back(r);
-    scan.push_back(scan.back() + kScanStep);
-    // The value less the price at each point: its sign is the comparison of
-    // the two, also where either passes the largest double.
-    std::vector<double> over;
-    over.reserve(scan.size());
-    for (double r : scan) over.push_back(miss(r));
-
-    // More steps that meet the price than isolated rates can give: the
-    // value meets the price only to within rounding over a stretch of rates.
-    Int64 count = 0;
-    for (std::size_t i = 0; i + 1 < scan.size(); ++i) {
-        const double m0 = over[i], m1 = over[i + 1];
-        if ((m0 > 0 && m1 <= 0) || (m0 <= 0 && m1 >= 0)) ++count;
-    }
-    result.notUnique = count > kMaxIntervals;
+    const Scan scan = scanOf(miss);
+    result.notUnique = meetsOverAStretch(scan);
     if (result.notUnique) return result;
 
-    // The scan's points and every rate between them where the value turns:
-    // from each of these cuts to the next the value is monotone, so a change
-    // of sign of the value less the price there is exactly one rate.
-    // The value's slope, derived once: for its turns here and on the scan's
+    // The value's slope, derived once: for its turns on the scan and its
     // seams, and for the roots beyond the scan.
     const ExpSum slope = derived(miss.gap, 0);
-    const double uStart = std::log1p(scan.front()), uEnd = std::log1p(scan.back());
-    const std::vector<double> turns = turnsIn(slope, uStart, uEnd, false);
-    std::vector<Cut> cuts;
-    cuts.reserve(scan.size() + turns.size());
-    auto turn = turns.begin();
-    for (std::size_t i = 0; i < scan.size(); ++i) {
-        // A turn on the scan point itself marks it rather than being a cut
-        // of its own.
-        bool turnsHere = false;
-        for (; turn != turns.end() && *turn <= scan[i]; ++turn) {
-            if (*turn == scan[i]) turnsHere = true;
-            else if (*turn > scan.front()) cuts.push_back({*turn, miss(*turn), true});
-        }
-        cuts.push_back({scan[i], over[i], turnsHere});
-    }
+    const double uStart = std::log1p(scan.at.front()), uEnd = std::log1p(scan.at.back());
+    const std::vector<Cut> cuts = cutsOf(scan, turnsIn(slope, uStart, uEnd, false), miss);
 
     std::vector<double> found;
     auto add = [&found](double r) {
@@ -794,14 +806,14 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // percentage is a double (there the rate is, so each root found in u is
     // carried on to the neighbouring rates where the value changes sign).
     const double uTop = std::log(DBL_MAX / 100);
-    const BeyondScan below = rootsBeyondScan(miss, slope, -DBL_MAX, uStart, uStart, over.front());
-    const BeyondScan above = rootsBeyondScan(miss, slope, uEnd, uTop, uEnd, over.back());
+    const BeyondScan below = rootsBeyondScan(miss, slope, -DBL_MAX, uStart, uStart, scan.over.front());
+    const BeyondScan above = rootsBeyondScan(miss, slope, uEnd, uTop, uEnd, scan.over.back());
     for (const Found& z : below.roots) add(std::expm1(z.at));
 
     // The slope on the scan's first and last pieces, for turns on its seams.
     const double firstSlope = scaledValue(slope, uStart / 2 + std::log1p(cuts[1].at) / 2);
     const double lastSlope = scaledValue(slope, std::log1p(cuts[cuts.size() - 2].at) / 2 + uEnd / 2);
-    if (touchesAtSeam(miss, scan.front(), over.front(), below.seamSlope, firstSlope)) add(scan.front());
+    if (touchesAtSeam(miss, scan.at.front(), scan.over.front(), below.seamSlope, firstSlope)) add(scan.at.front());
 
     rootsAmongCuts(
         cuts, true, [&miss](double a, double b) { return miss.root(a, b); },
@@ -816,7 +828,7 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
         },
         [&add](double r, double, double) { add(r); });
 
-    if (touchesAtSeam(miss, scan.back(), over.back(), lastSlope, above.seamSlope)) add(scan.back());
+    if (touchesAtSeam(miss, scan.at.back(), scan.over.back(), lastSlope, above.seamSlope)) add(scan.at.back());
     for (const Found& z : above.roots) add(rateAbove(miss, z));
 
     for (double r : found) result.ratesPercent.push_back(100 * r);

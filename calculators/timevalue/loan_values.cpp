@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "calculators/numeric/level_rate.h"
 #include "calculators/numeric/root_finder.h"
@@ -329,9 +330,9 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
     const double i = 0.01 * R / K;
     const double B = overflowBound();
 
-    // The annual rate at which the duration is taken: the one shown, but
-    // for a root that shows as 0.00% (below).
-    double durationRate = NAN;
+    // The duration where the solve has worked it out already: a root that
+    // shows as 0.00% (below).
+    std::optional<double> duration;
 
     Verdict v;
     switch (solveFor) {
@@ -407,9 +408,12 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
                 // (99,999 units of the smallest double repaid by 100,000
                 // yearly payments of one: 50,000.33 years, not the 50,000.50
                 // of 0%).
-                if (!repaidAtZero(amount, N, X) && !durationAtZeroStands(loanDurationYears(amount, 0, K, N, X),
-                                                             loanDurationYears(amount, percent, K, N, X)))
-                    durationRate = percent;
+                const double atZero = loanDurationYears(amount, 0, K, N, X);
+                duration = atZero;
+                if (!repaidAtZero(amount, N, X)) {
+                    const double atRoot = loanDurationYears(amount, percent, K, N, X);
+                    if (!durationAtZeroStands(atZero, atRoot)) duration = atRoot;
+                }
                 break;
             }
             // The solved annual rate must be one the rate box would accept:
@@ -491,8 +495,9 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
     }
     // From the solved amount or payment as rounded to cents, by design: the
     // duration of the loan as it is paid.
-    t.durationYears = loanDurationYears(t.amount, std::isnan(durationRate) ? t.ratePercent : durationRate,
-                                        static_cast<double>(t.perYear), static_cast<double>(t.count), t.payment);
+    t.durationYears = duration ? *duration
+                               : loanDurationYears(t.amount, t.ratePercent, static_cast<double>(t.perYear),
+                                                   static_cast<double>(t.count), t.payment);
     // Payments worth more than the largest double times the amount leave the
     // duration, a sum of their shares, beyond the range of numbers.
     if (!std::isfinite(t.durationYears)) return {5, "Please choose different periodic payments."};
