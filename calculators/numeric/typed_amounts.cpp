@@ -227,16 +227,24 @@ double Decimal::toDouble() const { return std::strtod(text().c_str(), nullptr); 
 
 long double Decimal::toLongDouble() const { return std::strtold(text().c_str(), nullptr); }
 
+bool cancelAsTyped(const std::vector<double>& amounts) {
+    Decimal typed;
+    for (double a : amounts) typed = typed + Decimal(a);
+    return typed.isZero();
+}
+
+Decimal exactSum(const std::vector<double>& amounts) {
+    Decimal exact;
+    if (cancelAsTyped(amounts)) return exact;
+    for (double a : amounts) exact = exact + Decimal::exactly(a);
+    return exact;
+}
+
 double dateSum(const std::vector<double>& amounts) {
     if (amounts.size() == 1) return amounts[0];
     if (!std::all_of(amounts.begin(), amounts.end(), [](double a) { return std::isfinite(a); }))
         return std::accumulate(amounts.begin(), amounts.end(), 0.0);
-    Decimal typed, exact;
-    for (double a : amounts) {
-        typed = typed + Decimal(a);
-        exact = exact + Decimal::exactly(a);
-    }
-    return typed.isZero() ? 0 : exact.toDouble();
+    return exactSum(amounts).toDouble();
 }
 
 double hundredthsAsTyped(double a, double b) {

@@ -36,7 +36,6 @@ public:
     Decimal operator-() const;
 
     bool isZero() const { return limbs_.empty(); }
-    bool isNegative() const { return negative_; }
     // The nearest double (an infinity past the largest), and the nearest
     // long double.
     double toDouble() const;
@@ -51,10 +50,16 @@ private:
     std::string text() const;              // digits and exponent, as strtod reads them
 };
 
-// The sum of amounts paid at one time: their exact sum, rounded once, so
-// that their order changes nothing (5 beside 1e16 and -1e16 is 5), and 0
-// where they cancel as typed (0.1 + 0.2 - 0.3). A single amount is itself.
-// Not finite amounts are added as doubles.
+// Whether finite amounts cancel as typed (0.1 + 0.2 - 0.3).
+bool cancelAsTyped(const std::vector<double>& amounts);
+
+// What finite amounts paid at one time come to: their exact sum, whatever
+// their order (5 beside 1e16 and -1e16 is 5), and 0 where they cancel as
+// typed.
+Decimal exactSum(const std::vector<double>& amounts);
+
+// exactSum rounded once to the nearest double. A single amount is itself;
+// amounts past the range of numbers are added as doubles.
 double dateSum(const std::vector<double>& amounts);
 
 // round(100 a / b), half away from zero, as the typed decimals make it: a

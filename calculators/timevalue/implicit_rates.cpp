@@ -197,16 +197,13 @@ double sizedValue(const ExpSum& f, double u) {
         if (above > 0) largest = j;
     }
     if (largest == n) return 0;
-    // The terms within e^-100 of the largest first, each in the double
-    // exponential (as close as the exponent's own rounding allows, and
-    // quicker): the others, each below e^-100 of the largest, move the sum
-    // only where those cancel (to 0, as equal amounts at one time do), and
-    // then they are added, down to where Real's exponential reaches.
-    // kNear: the terms within e^-100 of the largest are added first; each
-    // of the others is below 2^-144 of it, so that together (20 flows at
-    // most) they change the near terms' sum only where it has cancelled to
-    // below kFarShare, 2^-100, of their sizes: only then are they added.
-    // kWithinDoubles: down to e^-700 the double exponential stays a normal
+    // The terms within e^-100 of the largest (kNear) first, each in the
+    // double exponential (as close as the exponent's own rounding allows,
+    // and quicker): each of the others is below 2^-144 of the largest, so
+    // that together (20 flows at most) they change the sum only where it has
+    // cancelled to below kFarShare, 2^-100, of the near terms' sizes (to 0,
+    // as equal amounts at one time do); only then are they added, down to
+    // where Real's exponential reaches. kWithinDoubles: down to e^-700 the double exponential stays a normal
     // double (ln DBL_MIN is -708.4) and is as close as its argument's own
     // rounding allows; below, Real's. kAboveLargest: the largest term was
     // picked by these same differences, each weighed against the one picked
@@ -439,46 +436,44 @@ struct Miss {
     std::optional<double> exactAtZero;
 
     Miss(const std::vector<CashFlow>& flows, double price) {
-        // Exactly, as calc::dateSum adds the amounts of a date: 5 and 1e16
-        // paid today against a price of 1e16 leave -5 in any order, and
-        // amounts that cancel the price as typed leave nothing.
-        calc::Decimal typed(price), exact = calc::Decimal::exactly(price);
-        long double size = std::fabs(price);
+        // The price less the amounts paid today, added as a date's amounts
+        // are (calc::exactSum): 5 and 1e16 paid today against a price of
+        // 1e16 leave -5 in any order, and amounts that cancel the price as
+        // typed leave nothing.
+        std::vector<double> today = {price}, all = {-price};
         std::vector<CashFlow> others;
+        calc::Decimal othersExactly;
+        long double size = std::fabs(price);
         for (const CashFlow& f : flows) {
+            all.push_back(f.amount);
             if (f.time == 0) {
-                typed = typed - calc::Decimal(f.amount);
-                exact = exact - calc::Decimal::exactly(f.amount);
+                today.push_back(-f.amount);
                 size += std::fabs(f.amount);
             } else {
                 others.push_back(f);
+                if (std::isfinite(f.amount)) othersExactly = othersExactly + calc::Decimal::exactly(f.amount);
             }
         }
-        if (typed.isZero()) exact = {};
         later = calc::addedByDate(others);
-        calc::Decimal typedAtZero = -typed, exactAtZeroSum = -exact;
-        bool finite = std::isfinite(price);
-        for (const CashFlow& f : flows) {
-            finite = finite && std::isfinite(f.amount);
-            if (f.time == 0 || !std::isfinite(f.amount)) continue;
-            typedAtZero = typedAtZero + calc::Decimal(f.amount);
-            exactAtZeroSum = exactAtZeroSum + calc::Decimal::exactly(f.amount);
-        }
-        if (finite) exactAtZero = typedAtZero.isZero() ? 0 : exactAtZeroSum.toDouble();
-        net = exact.toDouble();
-        wideNet = exact.toLongDouble();
-        // Amounts past the range of numbers have no decimals: their sum.
-        if (!std::isfinite(price) || std::any_of(flows.begin(), flows.end(), [](const CashFlow& f) {
-                return f.time == 0 && !std::isfinite(f.amount);
-            })) {
+        auto finite = [](const std::vector<double>& v) {
+            return std::all_of(v.begin(), v.end(), [](double a) { return std::isfinite(a); });
+        };
+        if (finite(today)) {
+            const calc::Decimal exact = calc::exactSum(today);
+            net = exact.toDouble();
+            wideNet = exact.toLongDouble();
+            // What rounding net took from the exact sum.
+            if (std::isfinite(net)) netError = std::fabs((exact - calc::Decimal::exactly(net)).toDouble());
+            if (finite(all)) exactAtZero = calc::cancelAsTyped(all) ? 0 : (othersExactly - exact).toDouble();
+        } else {
+            // Amounts past the range of numbers have no decimals: their sum.
             net = price, wideNet = price;
             for (const CashFlow& f : flows)
                 if (f.time == 0) net -= f.amount, wideNet -= f.amount;
         }
         const int shift = std::isfinite(net) ? 0 : 8;
-        // What rounding net took from the exact sum; past the largest
-        // double, a bound: a unit in the last place of each amount's share.
-        if (std::isfinite(net)) netError = std::fabs((exact - calc::Decimal::exactly(net)).toDouble());
+        // Past the largest double, a bound: a unit in the last place of each
+        // amount's share.
         if (!std::isfinite(net))
             netError = static_cast<double>(std::ldexp(size, -shift)) * static_cast<double>(flows.size() + 1) * DBL_EPSILON;
         if (net != 0) gap.add(static_cast<double>(std::ldexp(-wideNet, -shift)), 0);
