@@ -28,6 +28,17 @@ bool mayTurn(double c, double m, double n) {
     return n >= 2 && c != 0 && end != 0 && (c < 0) != (end < 0);
 }
 
+// Where the value turns, its slope's one change of sign over the grid
+// (`inDoubles`: bisected by halving the doubles between, not the width),
+// nearest `near`. Past the largest double the slope is an infinity of its
+// own sign.
+std::optional<double> turnOn(double c, double m, double n, const std::vector<double>& grid, double near,
+                             bool inDoubles = false) {
+    auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
+    return roots::bisect(slope, [](double v) { return v == 0; },
+                         {.grid = grid, .near = near, .firstInBand = false, .inDoubles = inDoubles});
+}
+
 // Adds the turning point t to the grid where it lies inside a step whose
 // ends miss on the same side and t misses on the other: the two rates of
 // that step, one either side of t, then show. Every other step is left as
@@ -242,12 +253,8 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
     auto certain = [](double s) { return s == 0; };
     // Two roots in one step of the grid, either side of the value's turn,
     // show only with the turn among the points (as levelRate's own search).
-    if (mayTurn(c, m, n)) {
-        auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
-        const std::optional<double> turn =
-            roots::bisect(slope, [](double v) { return v == 0; }, {.grid = grid, .near = r, .firstInBand = false});
-        if (turn) splitAtTurn(grid, *turn, sign, certain);
-    }
+    if (mayTurn(c, m, n))
+        if (const std::optional<double> turn = turnOn(c, m, n, grid, r)) splitAtTurn(grid, *turn, sign, certain);
     return roots::bisect(sign, certain, {.grid = grid, .near = r});
 }
 
@@ -364,12 +371,8 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
     if (mayTurn(c, m, n)) {
-        // The slope changes sign once: bisected to where it does. Past the
-        // largest double it is an infinity of its own sign.
-        auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
-        const std::optional<double> turn =
-            roots::bisect(slope, [](double v) { return v == 0; }, {.grid = b.grid, .near = near, .firstInBand = false});
-        if (turn) splitAtTurn(b.grid, *turn, miss, within);
+        // The slope changes sign once: bisected to where it does.
+        if (const std::optional<double> turn = turnOn(c, m, n, b.grid, near)) splitAtTurn(b.grid, *turn, miss, within);
     }
     return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b));
 }
@@ -407,6 +410,10 @@ bool levelRateHolds(double c, double m, double n, double target, double tol, dou
     const int above = judgeMiss(c, m, n, target, tol, std::max(hi, floor)).sign;
     auto changes = [](int a, int b) { return a != 0 && b != 0 && a != b; };
     return changes(below, above) || changes(below, at.sign) || changes(at.sign, above);
+}
+
+std::optional<double> levelTurn(double c, double m, double n, double lo, double hi) {
+    return turnOn(c, m, n, {lo, hi}, hi, true);
 }
 
 int levelMissSign(double c, double m, double n, double target, double r) {

@@ -137,14 +137,6 @@ bool durationShown(const BondDuration& d, double K) {
     return std::isfinite(years) && error <= std::max(spread, digit) && spread <= std::max(digit, 0.01 * years);
 }
 
-// An upper bound on the size of the plain sum's coupon terms,
-// (j / P) c / (1 + y)^j as computed, from period `from` to N: twice that of
-// the largest of their exact values, j (1 + y)^-j being largest at
-// 1 / ln(1 + y) where it falls and at N where it grows, and two units of
-// the smallest double, times the largest power, for the products that
-// round among the subnormal doubles. Infinite where a power passes below
-// the normal doubles, which would take those roundings further.
-//
 // ln DBL_MIN is -708.4: a power (1 + y)^-N down to e^-700 is a normal
 // double also where N ln(1 + y) is off by the few units of its rounding
 // (e^8 is 2,981 times), so that its own rounding is relative.
@@ -152,6 +144,14 @@ constexpr double kLowestNormalPower = -700;
 // Two units of the smallest double: a product rounded among the subnormal
 // doubles is off by at most one.
 constexpr double kTwoSmallest = 2 * DBL_TRUE_MIN;
+
+// An upper bound on the size of the plain sum's coupon terms,
+// (j / P) c / (1 + y)^j as computed, from period `from` to N: twice that of
+// the largest of their exact values, j (1 + y)^-j being largest at
+// 1 / ln(1 + y) where it falls and at N where it grows, and two units of
+// the smallest double, times the largest power, for the products that
+// round among the subnormal doubles. Infinite where a power passes below
+// the normal doubles, which would take those roundings further.
 double couponTermsBound(double c, double P, double y, double from, double N) {
     const double lg = std::log(1 + y);
     if (N * lg < kLowestNormalPower) return INFINITY;
@@ -237,11 +237,7 @@ bool noYieldUpToTenThousandPercent(double P, double c, double M, double K, doubl
     double highest = top;
     if (calc::levelPriceSlope(c, M, N, top) < 0) {
         const double low = roots::rateGrid().front();
-        auto slope = [&](double r) { return calc::levelPriceSlope(c, M, N, r); };
-        const std::optional<double> turn = roots::bisect(
-            slope, [](double v) { return v == 0; },
-            {.grid = {low, top}, .near = top, .firstInBand = false, .inDoubles = true});
-        highest = turn ? *turn : low;
+        highest = calc::levelTurn(c, M, N, low, top).value_or(low);
     }
     return calc::levelMissSign(c, M, N, P, highest) < 0;
 }
