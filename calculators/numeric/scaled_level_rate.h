@@ -28,7 +28,6 @@ struct RateSpan {
     double lo = 0, hi = 0;
 };
 
-
 // The per-period rate at which s's n payments and final sum are worth its
 // target, where relTol of it says one exists: calc::levelRateToTheLargest
 // from start(s), on to the root, at the scale keepingDigits gives s. Where

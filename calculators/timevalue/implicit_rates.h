@@ -25,9 +25,9 @@ struct ImplicitRates {
 };
 
 // Every rate above -100% at which the present value of `flows` equals
-// `price`, each date's amounts added as typed, the price among today's
-// (calc::addedByDate), each rate to the nearest double: where the value crosses the price,
-// where it meets it exactly, and where it touches it, turning on its own
+// `price`, each date's amounts added exactly (calc::addedByDate), the price
+// among today's, each rate to the nearest double: where the value crosses
+// the price, where it meets it exactly, and where it touches it, turning on its own
 // side without crossing, with the value there the price to within the
 // rounding of its own sum. A value that only comes near the price is no
 // rate. From -99% to 500% the rates are bisected between the points of a

@@ -78,7 +78,7 @@ void IRRResults(MainWindow& w) {
     // whose value dips across the price by rounding crosses it twice, a hair
     // apart).
     const timevalue::ImplicitRates found = timevalue::findImplicitRates(flows, price);
-    // The curve, too, of each date's amounts as typed.
+    // The curve, too, of each date's amounts added as the rates' are.
     flows = calc::addedByDate(flows);
     w.gK = 0;
     if (found.notUnique) {

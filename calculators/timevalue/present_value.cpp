@@ -119,9 +119,9 @@ double sumOfGrown(const std::vector<double>& times, const std::vector<double>& a
     return resultError + 2 * u * std::fabs(result) < screens::shownHalfUnit(result, 2) ? result : NAN;
 }
 
-// The same, with the amounts of each time added as typed first: amounts
-// that cancel at one time (5, 1e16 and -1e16 today) leave what they leave
-// in any order.
+// The same, with the amounts of each time added first (calc::addedByDate):
+// amounts that cancel at one time (5, 1e16 and -1e16 today) leave what they
+// leave in any order.
 double sumGrownTo(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
                   double date) {
     std::vector<calc::DatedAmount> flows;

@@ -1270,7 +1270,10 @@ TEST(RandomInputLevelStreams, FiguresFromTheAmountsAsTyped) {
                                                " called too few");
                                     return w.gWarning.rfind("Because the sum", 0) == 0;
                                 }
-                                if (w.gChoice == 2 && w.gWindow == 2 && w.gR == 0) return w.gK == 1;
+                                if (w.gChoice == 2 && w.gWindow == 2 && w.gR == 0) {
+                                    if (w.gK != 1) report(std::to_string(w.gK) + " a year at 0%");
+                                    return true;
+                                }
                                 if (w.gChoice == 3 && w.gWindow == 2 && w.gR == 0 &&
                                     cents(amount) <= (graphModule.gN - 1) * cents(X))
                                     report(std::to_string(graphModule.gN) + " payments of " + std::to_string(X) +
