@@ -74,37 +74,79 @@ struct LogPart {
     double err = 0;
 };
 
-// a + b, given the gap a.lg - b.lg formed without cancelling and its error.
+// a + b, given the gap a.lg - b.lg formed without cancelling and a bound
+// gapErr on how far it is off. The sign of the sum is certain only where
+// no gap within gapErr of the one given could change it.
 LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) {
     if (a.lg == -HUGE_VAL) return b;
     if (b.lg == -HUGE_VAL) return a;
     const LogPart& big = gap >= 0 ? a : b;
     const double apart = -std::fabs(gap);
-    // Of the same sign: the smaller part adds at most log1p(e^-|gap|) to the
-    // larger one's log, whose slope in the gap is below e^-|gap|.
+    // Of one sign: the sum is the larger part times 1 + e^-|gap|, its log
+    // the larger one's plus log1p(e^-|gap|), whose slope in the gap is
+    // e^-|gap| / (1 + e^-|gap|): below e^-(|gap| - gapErr) over the gaps
+    // within gapErr, and below 1.
     if (a.sign != 0 && a.sign == b.sign)
         return {big.sign, big.lg + std::log1p(std::exp(apart)),
                 big.err + gapErr * std::min(1.0, std::exp(apart + gapErr))};
     if (a.sign == 0 || b.sign == 0) {
-        // A part of unknown sign, no larger than e^lg, leaves the other's
-        // sign where it is certainly the smaller: the sum is the other times
-        // 1 +- e^(its gap below it) at most.
+        // A part of unknown sign whose size is at most e^(its lg) leaves
+        // the other's sign where it is certainly the smaller, e^below of it
+        // at most: the sum is the other times 1 + s for some |s| <= e^below,
+        // its log within -log1p(-e^below) of the other's.
         const LogPart& known = a.sign == 0 ? b : a;
         const double below = (a.sign == 0 ? gap : -gap) + gapErr;
         if (known.sign != 0 && below < 0) return {known.sign, known.lg, known.err - std::log1p(-std::exp(below))};
         return {0, big.lg + big.err + std::log1p(std::exp(apart)), 0};
     }
     // Opposite signs within the gap's rounding: the sign is not certain, but
-    // the size is what is left after they cancel, 1 - e^-x being at most x:
-    // a share |gap| + gapErr of the larger part at most, not that part's own
-    // size, so that a target above this rounding is certainly missed.
+    // what is left after they cancel, the larger part times 1 - e^-g for
+    // the true gap g <= |gap| + gapErr, is at most that share of it, since
+    // 1 - e^-g <= min(g, 1): so a target beyond the parts' rounding is
+    // certainly missed.
     if (std::fabs(gap) <= gapErr)
         return {0, std::max(a.lg + a.err, b.lg + b.err) + std::min(0.0, std::log(std::fabs(gap) + gapErr)), 0};
-    // Else the larger part's sign, and what is left of it falls the faster
-    // the nearer the gap comes to 0: its rounding is the fall from the gap
-    // to the gap less its error.
+    // Else the larger part's sign, times 1 - e^-|gap|. That share falls as
+    // the gap closes, so the most it can be off by is the fall from |gap| to
+    // |gap| - gapErr.
     const double share = std::log(-std::expm1(apart));
     return {big.sign, big.lg + share, big.err + share - std::log(-std::expm1(apart + gapErr))};
+}
+
+// The unit roundoff of the doubles, 2^-53.
+constexpr double kUnit = DBL_EPSILON / 2;
+
+// How far each log judgeMiss assembles may be off, per unit of the sizes
+// of the logs summed into it, plus 1 for the rounding of their arguments.
+// Taking log, log1p and expm1 to within a unit in the last place (2 kUnit of
+// the exact value at their computed argument):
+// - an argument off by a share d moves its log by d. The arguments are off
+//   by 4 kUnit at most: c + m once; k ln(1 + r) by log1p, the product and
+//   k = n - 1 (for n past 2^53).
+// - ln |e^x - 1| moves by d x / (1 - e^-x), at most d (1 + max(x, 0)); for
+//   x > 0 it is x + ln(1 - e^-x) with x <= |ln |e^x - 1|| + 1. With the
+//   rounding of expm1, of the log and of that sum, lnExpm1Size is off by at
+//   most 9 kUnit of its size plus 12 kUnit.
+// - For a difference of two logs d = a - b, with a off by 9 kUnit of its
+//   size and b by 2: 9 |a| + 2 |b| <= 20 max(|d|, min(|a|, |b|)), the size
+//   differenceSize takes.
+// So ln a_k(r) = ln |e^-ku - 1| - ln |r| is off by 21 kUnit of its size
+// (one more for the subtraction) plus 12 kUnit; ln |c| + ln a_k(r) by 3
+// kUnit of |ln |c||, 22 of that size and 12 kUnit; the value's gap, with
+// ln |c + m| and the shift (n - k) ln(1 + r), by at most 25 kUnit of the
+// sum of the sizes and 1; the last payment's and the target's logs, of
+// fewer terms, by less. The rest of the 32 takes in the one or two
+// roundings of the gaps and shares that addParts forms from them, and the
+// products of these small errors, which the counts above leave out.
+constexpr double kLogRounding = 32 * kUnit;
+
+// The size of d = a - b that bounds its rounding where a and b are logs
+// each off by a share of their own sizes: |a| + |b| <= |d| + 2 min(|a|, |b|),
+// at most three times the larger of |d| and min(|a|, |b|). Two huge logs
+// that nearly cancel (ku near 0 and r among the small doubles) are then
+// still off by only a share of the smaller.
+double differenceSize(double d, double a, double b) {
+    return std::max(std::fabs(d), std::min(std::fabs(a), std::fabs(b)));
 }
 
 struct Miss {
@@ -116,10 +158,9 @@ struct Miss {
 // parts, the payments before the last, the last payment with the final sum,
 // and -target, with the gap between the first two formed from ln(1 + r)
 // itself so that parts past the largest double still cancel to the digits
-// they have, and a bound on the rounding of each log: several times the
-// unit roundoff of the sizes summed into it.
+// they have, and each log's bound kLogRounding times its sizes.
 Miss judgeMiss(double c, double m, double n, double target, double tol, double r) {
-    const double eps = 16 * DBL_EPSILON;
+    const double eps = kLogRounding;
     // The last payment and the final sum are paid together, as one sum
     // where theirs is a double (and n - 1 is a double of its own): a final
     // sum that cancels the last payment then leaves no rounding of two large
@@ -130,16 +171,17 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     const double lnR = std::log(std::fabs(r));
     // ln a_k(r), the k payments' part per unit, and that over the power of
     // the part paid at the end, ln a_k(r) + n ln(1 + r). Near r = 0 each is
-    // the small difference of two large logs, rounded as those are; and
-    // k ln(1 + r) among the subnormal doubles keeps its digits only to a
-    // unit of the smallest one.
+    // the small difference of two large logs, rounded as those are.
     const double down = ku == 0 ? 0 : lnExpm1Size(-ku), up = ku == 0 ? 0 : lnExpm1Size(ku);
     const double lnA = ku == 0 ? std::log(k) : down - lnR;
     const double lnOut = (ku == 0 ? std::log(k) : up - lnR) + (n - k) * u;
+    // Among the subnormal doubles k ln(1 + r) keeps its digits only to half
+    // a unit of the smallest one, a share DBL_TRUE_MIN / (2 |ku|) of it that
+    // moves both logs by as much: twice that, to be safe.
     const double kept = ku == 0 ? 0 : DBL_TRUE_MIN / std::fabs(ku);
-    const double sizeA = std::max(std::fabs(lnA), ku == 0 ? 0 : std::min(std::fabs(down), std::fabs(lnR)));
-    const double sizeOut =
-        std::max(std::fabs(lnOut), ku == 0 ? 0 : std::min(std::fabs(up), std::fabs(lnR))) + std::fabs((n - k) * u);
+    const double sizeA = ku == 0 ? std::fabs(lnA) : differenceSize(lnA, down, lnR);
+    // lnOut is up - lnR shifted by (n - k) ln(1 + r), whose size adds.
+    const double sizeOut = (ku == 0 ? std::fabs(lnOut) : differenceSize(lnOut, up, lnR)) + std::fabs((n - k) * u);
     const double lc = std::log(std::fabs(c)), le = std::log(std::fabs(end));
     const LogPart pay = c == 0 || k == 0
                             ? LogPart{}
