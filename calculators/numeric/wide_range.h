@@ -47,10 +47,12 @@ struct CompensatedSum {
 // logarithm, which loses the logarithm's last digits times its size (some
 // 1e-13 of a figure near either end of the doubles), each step here rounds
 // only in the last place of the fraction.
-struct Scaled {
-    double fraction = 0;
+template <class Real>
+struct ScaledIn {
+    Real fraction = 0;
     long exponent = 0;
 };
+using Scaled = ScaledIn<double>;
 
 // v as fraction and exponent (v finite).
 Scaled scaled(double v);
@@ -64,8 +66,11 @@ Scaled over(Scaled a, Scaled b);
 Scaled power(double base, double exponent);
 
 // e^t: the whole powers of 2 in it taken exactly into the exponent, e to
-// the rest. Off by what t is off by, plus two units of 2^-53.
+// the rest (at most half of ln 2 in size). Off by what t is off by, plus
+// two units of the last place (2^-53 for a double). The long double one
+// serves sums whose roundings must stay below a double's.
 Scaled exponential(double t);
+ScaledIn<long double> exponential(long double t);
 
 // How far power(base, exponent) may be off, as a share of it, from the power
 // of the doubles base and exponent themselves.
@@ -76,26 +81,5 @@ double value(Scaled a);
 
 // v 2^exponent, for a finite or infinite v.
 Scaled scaledBy(double v, long exponent);
-
-// The sums over the whole numbers t from `first` to `last` (0 <= first <=
-// last, up to 2^20 terms; more give no number) of e^(-t x) with the weights 1, t, t^2,
-// last + 1 - t and t (last + 1 - t), each times 2^exponent; for the
-// duration sums of level streams, whose terms change by one factor from
-// period to period. They are summed a block of periods at a time, in long
-// double, each term a product of a few exponentials from small tables (of
-// the distances within a block and of the blocks' first periods), not
-// carried from term to term. Before its last rounding to a double, a sum
-// is off by `rounding` (4 |t x| + 160) of each of its terms at most, summed
-// (they all have one sign), for x taken as exact; `rounding` is half the
-// long double's epsilon, 2^-64 on x86-64, some 2^-11 of a double's. Terms
-// below 2^-1100 of the largest, far below that, are left out. The cost is
-// some four times the fourth root of the number of terms in exponentials,
-// and twice its square root in products and sums.
-struct GeometricSums {
-    static constexpr double rounding = LDBL_EPSILON / 2;
-    double plain = 0, t = 0, t2 = 0, toEnd = 0, tToEnd = 0;
-    long exponent = 0;
-};
-GeometricSums geometricSums(double x, double first, double last);
 
 }  // namespace calc

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/wide_range.h"
 #include "screens/formatting.h"
 
@@ -79,9 +80,8 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     const double s = sum(sums.plain), j = sum(sums.t);
     const double d = fromLast ? sum(sums.toEnd) : j + s;
     const double kj = fromLast ? sum(sums.tToEnd) : sum(sums.t2) + j;
-    const double e = calc::GeometricSums::rounding;
-    const double sError = (lnVError + 4 * e * std::fabs(lnV)) * j + (u + 160 * e) * s;
-    const double dError = (lnVError + 4 * e * std::fabs(lnV)) * kj + (2 * u + 160 * e) * d;
+    const double sError = calc::geometricSumError(s, j, lnV, lnVError, u);
+    const double dError = calc::geometricSumError(d, kj, lnV, lnVError, 2 * u);
     // Where the first payment's term is the largest, today's value is
     // x s / (1 + i) and the future value x (1 + i)^(n-1) s; where the last
     // one's is, they are x v^(n-1) s / (1 + i) and x (1 + g)^(n-1) s.

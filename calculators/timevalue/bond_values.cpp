@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
 #include "calculators/numeric/root_finder.h"
 #include "calculators/numeric/scaled_level_rate.h"
@@ -56,15 +57,13 @@ Shares sharesAt(double c, double M, Int64 n, double P, double x) {
         sum.add(plain);
         weighted.add(byPeriod);
         second.add(bySquare);
-        // The shares all have the sign of c. Each is off by 2u |t x| of
-        // itself for the rounding of x, by the sums' own rounding, and by
-        // the roundings of the sum to a double, the ratio, the product and
-        // the last, 4u.
-        const double e = calc::GeometricSums::rounding;
-        sumError += (2 * u + 4 * e) * std::fabs(x) * std::fabs(byPeriod) + (4 * u + 160 * e) * std::fabs(plain) +
-                    m * DBL_TRUE_MIN;
-        weightedError += (2 * u + 4 * e) * std::fabs(x) * std::fabs(bySquare) +
-                         (4 * u + 160 * e) * std::fabs(byPeriod) + m * (m + 1) / 2 * DBL_TRUE_MIN;
+        // The shares all have the sign of c. x is off by 2u of itself (the
+        // rounding of ln(1 + y)), and the sums by the roundings to a
+        // double, the ratio, the product and the last, 4u.
+        const double xError = 2 * u * std::fabs(x);
+        sumError += calc::geometricSumError(plain, byPeriod, x, xError, 4 * u) + m * DBL_TRUE_MIN;
+        weightedError +=
+            calc::geometricSumError(byPeriod, bySquare, x, xError, 4 * u) + m * (m + 1) / 2 * DBL_TRUE_MIN;
     }
     auto add = [&](double flow, double t) {
         if (flow == 0) return;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
 #include "calculators/numeric/root_finder.h"
 #include "calculators/numeric/scaled_level_rate.h"
@@ -279,14 +280,11 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     const calc::GeometricSums g = calc::geometricSums(lg, 1, N - 1);
     auto shares = [&](double s) { return calc::value(calc::times(ratio, calc::scaledBy(s, g.exponent))); };
     const double early = N > 1 ? shares(g.toEnd) : 0;
-    // Each part (N - t) X v^t / amount is off by 2u t |ln(1 + ip)| of itself
-    // for the rounding of the logarithm, by the sums' own rounding, and by
-    // the roundings of the sum to a double, the ratio, the product and the
-    // last, 4u. The parts all have one sign.
-    const double e = calc::GeometricSums::rounding;
+    // The parts (N - t) X v^t / amount all have one sign. ln(1 + ip) is off
+    // by 2u of itself, and the sum by the roundings to a double, the ratio,
+    // the product and the last, 4u.
     double error = 0;
-    if (N > 1)
-        error = (2 * u + 4 * e) * std::fabs(lg) * std::fabs(shares(g.tToEnd)) + (4 * u + 160 * e) * std::fabs(early);
+    if (N > 1) error = calc::geometricSumError(early, shares(g.tToEnd), lg, 2 * u * std::fabs(lg), 4 * u);
     const double duration = (N - early) / K;
     error = (error + u * (N + std::fabs(early))) / K;
     return error < screens::shownHalfUnit(duration, 2) ? duration : NAN;

@@ -5,7 +5,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "calculators/numeric/wide_range.h"
+#include "calculators/numeric/geometric_sums.h"
 
 namespace {
 
