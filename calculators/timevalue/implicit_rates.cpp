@@ -269,67 +269,77 @@ double scaledValue(const ExpSum& f, double u) {
     return std::isnan(sized) ? sizedValue<long double>(f, u) : sized;
 }
 
+// f's terms times (pivot - time), and whether every product stayed finite.
+// `scaled`: the times halved and the coefficients over the power of two of
+// the largest, a positive factor that keeps the products in range.
+struct TimesDistance {
+    ExpSum sum;
+    bool finite = true;
+};
+TimesDistance timesDistance(const ExpSum& f, double pivot, bool scaled) {
+    int exponent = 0;
+    if (scaled) {
+        double big = 0;
+        for (double c : f.coef) big = std::max(big, std::fabs(c));
+        std::frexp(big, &exponent);
+    }
+    TimesDistance out;
+    for (std::size_t j = 0; j < f.coef.size(); ++j) {
+        const double d = scaled ? pivot / 2 - f.time[j] / 2 : pivot - f.time[j];
+        // The pivot's own term drops out, which ends the derivations.
+        if (d == 0 || f.coef[j] == 0) continue;
+        double c = scaled ? std::ldexp(f.coef[j], -exponent) * d : f.coef[j] * d;
+        int shift = f.shift[j];
+        // A product below the normal doubles: the fractions of the
+        // coefficient and of the difference, their exponents kept in the
+        // shift (both can lie among the subnormal doubles, whose product
+        // is 0).
+        if (std::fabs(c) < DBL_MIN) {
+            int e = 0, ed = 0;
+            c = std::frexp(f.coef[j], &e) * std::frexp(d, &ed);
+            shift += e + ed - exponent;
+        }
+        out.finite = out.finite && std::isfinite(c);
+        out.sum.add(c, f.time[j], shift);
+    }
+    return out;
+}
+
+// g over its largest term's coefficient, which becomes 1, so that products
+// of many time differences stay in range; a term that would fall below the
+// normal doubles against it keeps its size in its shift. (Every
+// coefficient of g is finite and not 0: add's fractions and powers of two
+// order them.)
+ExpSum overLargest(const ExpSum& g) {
+    std::size_t top = 0;
+    for (std::size_t j = 1; j < g.coef.size(); ++j)
+        if (g.bits[j] > g.bits[top] ||
+            (g.bits[j] == g.bits[top] && std::fabs(g.fraction[j]) > std::fabs(g.fraction[top])))
+            top = j;
+    const double largest = std::fabs(g.coef[top]);
+    const int topShift = g.shift[top];
+    ExpSum normalized;
+    for (std::size_t j = 0; j < g.coef.size(); ++j) {
+        const double q = g.coef[j] / largest;
+        if (g.shift[j] == topShift && std::fabs(q) >= DBL_MIN) {
+            normalized.add(q, g.time[j]);
+        } else {
+            int ej = 0, etop = 0;
+            const double fraction = std::frexp(g.coef[j], &ej) / std::frexp(largest, &etop);
+            normalized.add(fraction, g.time[j], g.shift[j] + ej - etop - topShift);
+        }
+    }
+    return normalized;
+}
+
 // d/du of e^(pivot u) f(u), less that positive factor. At pivot 0 this is
 // f's own slope; at the time of one of f's terms that term drops out. Either
 // way, between two zeros of f lies a zero of the result (Rolle).
 ExpSum derived(const ExpSum& f, double pivot) {
-    // A product past the largest double is worked again with halved times
-    // and the coefficients scaled by a power of two: a positive factor.
-    for (const bool scaled : {false, true}) {
-        int exponent = 0;
-        if (scaled) {
-            double big = 0;
-            for (double c : f.coef) big = std::max(big, std::fabs(c));
-            std::frexp(big, &exponent);
-        }
-        ExpSum g;
-        bool finite = true;
-        for (std::size_t j = 0; j < f.coef.size(); ++j) {
-            const double d = scaled ? pivot / 2 - f.time[j] / 2 : pivot - f.time[j];
-            // The pivot's own term drops out, which ends the derivations.
-            if (d == 0 || f.coef[j] == 0) continue;
-            double c = scaled ? std::ldexp(f.coef[j], -exponent) * d : f.coef[j] * d;
-            int shift = f.shift[j];
-            // A product below the normal doubles: the fractions of the
-            // coefficient and of the difference, their exponents kept in the
-            // shift (both can lie among the subnormal doubles, whose product
-            // is 0).
-            if (std::fabs(c) < DBL_MIN) {
-                int e = 0, ed = 0;
-                c = std::frexp(f.coef[j], &e) * std::frexp(d, &ed);
-                shift += e + ed - exponent;
-            }
-            finite = finite && std::isfinite(c);
-            g.add(c, f.time[j], shift);
-        }
-        if (!scaled && !finite) continue;
-        if (g.coef.empty()) return g;
-        // Scaled to keep products of many time differences in range: the
-        // largest term's coefficient becomes 1, and a term that would fall
-        // below the normal doubles against it keeps its size in its shift.
-        // (Every coefficient here is finite and not 0: add's fractions and
-        // powers of two order them.)
-        std::size_t top = 0;
-        for (std::size_t j = 1; j < g.coef.size(); ++j)
-            if (g.bits[j] > g.bits[top] ||
-                (g.bits[j] == g.bits[top] && std::fabs(g.fraction[j]) > std::fabs(g.fraction[top])))
-                top = j;
-        const double largest = std::fabs(g.coef[top]);
-        const int topShift = g.shift[top];
-        ExpSum normalized;
-        for (std::size_t j = 0; j < g.coef.size(); ++j) {
-            const double q = g.coef[j] / largest;
-            if (g.shift[j] == topShift && std::fabs(q) >= DBL_MIN) {
-                normalized.add(q, g.time[j]);
-            } else {
-                int ej = 0, etop = 0;
-                const double fraction = std::frexp(g.coef[j], &ej) / std::frexp(largest, &etop);
-                normalized.add(fraction, g.time[j], g.shift[j] + ej - etop - topShift);
-            }
-        }
-        return normalized;
-    }
-    return {};
+    // A product past the largest double is worked again scaled.
+    TimesDistance g = timesDistance(f, pivot, false);
+    if (!g.finite) g = timesDistance(f, pivot, true);
+    return g.sum.coef.empty() ? g.sum : overLargest(g.sum);
 }
 
 // The zeros of f between neighbouring points of `at`, increasing, where f is
