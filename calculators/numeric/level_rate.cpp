@@ -455,6 +455,7 @@ bool levelRateHolds(double c, double m, double n, double target, double tol, dou
 }
 
 std::optional<double> levelTurn(double c, double m, double n, double lo, double hi) {
+    if (!(lo > -1 && lo < hi && hi <= DBL_MAX)) return std::nullopt;
     return turnOn(c, m, n, {lo, hi}, hi, true);
 }
 

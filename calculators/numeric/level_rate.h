@@ -42,9 +42,9 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
 // rate is refused only where it is certainly no answer.
 bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi);
 
-// The rate between lo and hi where the value turns (its slope changes
-// sign), bisected to neighbouring doubles; nothing where the slope keeps
-// one sign there.
+// The rate between lo and hi (-1 < lo < hi, both finite) where the value
+// turns (its slope changes sign), bisected to neighbouring doubles; nothing
+// where the slope keeps one sign there, or for any other lo and hi.
 std::optional<double> levelTurn(double c, double m, double n, double lo, double hi);
 
 // The sign of levelPrice(c, m, n, r) - target as the logarithms of its

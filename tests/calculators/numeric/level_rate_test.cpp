@@ -418,6 +418,21 @@ TEST(LevelRate, TwoRootsInOneStepAmongTheSubnormalDoubles) {
     EXPECT_LT(std::min(std::fabs(*r - roots[0]), std::fabs(*r - roots[1])), 1e-9 * roots[0]);
 }
 
+TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
+    // One payment of 1 and -0.4 with the second, v - 0.4 v^2 in
+    // v = 1 / (1 + r), is highest at v = 1.25: r = -0.2.
+    const std::optional<double> turn = calc::levelTurn(1, -1.4, 2, -0.9, 5);
+    ASSERT_TRUE(turn.has_value());
+    EXPECT_NEAR(*turn, -0.2, 1e-15);
+    // Payments of one sign never turn; nor does a range that is no range.
+    EXPECT_FALSE(calc::levelTurn(1, 1, 2, -0.9, 5));
+    EXPECT_FALSE(calc::levelTurn(1, -1.4, 2, 5, -0.9));
+    EXPECT_FALSE(calc::levelTurn(1, -1.4, 2, -0.9, -HUGE_VAL));
+    EXPECT_FALSE(calc::levelTurn(1, -1.4, 2, -0.9, HUGE_VAL));
+    EXPECT_FALSE(calc::levelTurn(1, -1.4, 2, -1, 5));
+    EXPECT_FALSE(calc::levelTurn(1, -1.4, 2, NAN, 5));
+}
+
 TEST(LevelRate, FindsARateJustUnderTheHighestValue) {
     std::mt19937 rng(33);
     std::uniform_real_distribution<double> unit(0, 1);
