@@ -209,6 +209,14 @@ const std::vector<Scenario>& scenarios() {
          {box(1, "80035.8"), box(2, "-11.06"), box(3, "42.8"), box(4, "1"), box(5, "14304.5"), box(6, "-4.4e306"),
           okay(), shot("HugePenalty", 2)},
          false},
+        // 12,586 payments a year against a penalty near the largest double:
+        // thousands of payments a date, past what a payment-by-payment bound
+        // of the value's top covers (9.9 ms a press before its bound in some
+        // 400 steps of the rate).
+        {"LoanShop/Extreme", "LoanShop", 10,
+         {box(1, "29941.49"), box(2, "13.87"), box(3, "30"), box(4, "12586"), box(5, "0"), box(6, "-2.67e307"), okay(),
+          shot("ManyPayments", 2)},
+         false},
 
         // ---- Valuation: time value
         {"FutureValue", "FutureValue", 11,

@@ -199,23 +199,40 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     return out;
 }
 
-// An upper bound on the value, at any rate, of n payments c > 0 whose last
-// comes with a final sum that outweighs it, c + m = -k < 0: with v the
-// discount 1 / (1 + r), c v^j - (k / (n - 1)) v^n is highest at
-// v^(n - j) = c j (n - 1) / (k n), where it is c v^j (1 - j / n); the
-// value is at most their sum over j < n. Three logarithms and exponentials
-// a payment: infinite (no bound) past kBoundedPayments, where the search
-// itself costs less, and where the logarithms cannot tell.
-constexpr double kBoundedPayments = 2048;
-double highestValue(double c, double k, double n) {
-    if (!(n <= kBoundedPayments)) return HUGE_VAL;
-    const double lnC = std::log(c), lnTop = lnC - (std::log(k) - std::log(n - 1)) - std::log(n);
-    double sum = 0;
-    for (double j = 1; j < n; ++j) {
-        const double lnV = (lnTop + std::log(j)) / (n - j);
-        sum += std::exp(lnC + j * lnV + std::log1p(-j / n));
+// An upper bound, at every rate, on the value of n payments c > 0 whose last
+// comes with a final sum that outweighs it, c + m = -k < 0, in units of c;
+// infinite where it finds none. In v = 1 / (1 + r) = e^-x the value is
+// c (v + ... + v^(n-1)) - k v^n:
+// - at v >= 1 (x <= 0) at most v^(n-1) (c (n - 1) - k v), not above 0
+//   where k >= c (n - 1), the only case bounded here;
+// - at v < 1 the payments before the last are worth at most
+//   c min(n - 1, 1 / (e^x - 1)), and the last takes k e^(-n x); both fall
+//   as x grows, so that over x' <= x <= x'' the value is at most
+//   c min(n - 1, 1 / (e^x' - 1)) - k e^(-n x''). The steps run from x = 64
+//   (past which the payments are worth less than e^-64 c) down by quarters
+//   of a doubling to 2^-100, then to 0: some 400 exponentials whatever n.
+// Each step's bound is raised for its roundings: the payments' part by 4
+// units of 2^-53, and k e^(-n x) is lowered by 8 units of the sizes of the
+// logs and of n x it comes from.
+constexpr double kTopX = 64;
+constexpr int kCeilingSteps = 4 * (6 + 100);  // 64 = 2^6 down to 2^-100
+double valueCeiling(double c, double k, double n) {
+    // An infinite final sum takes all the value at every rate.
+    if (std::isinf(k)) return -HUGE_VAL;
+    const double lnC = std::log(c), lnK = std::log(k), lnRatio = lnK - lnC;
+    const double logsRounding = 8 * kUnit * (std::fabs(lnK) + std::fabs(lnC) + 1);
+    if (!(lnRatio - logsRounding > std::log(n - 1))) return HUGE_VAL;
+    double most = 1 / std::expm1(kTopX) * (1 + 4 * kUnit);
+    double x = kTopX;
+    for (int i = 1; i <= kCeilingSteps; ++i) {
+        const double next = i < kCeilingSteps ? std::ldexp(std::exp2(-i / 4.0), 6) : 0;
+        const double paid = (next == 0 ? n - 1 : std::min(n - 1, 1 / std::expm1(next))) * (1 + 4 * kUnit);
+        const double share = 1 - logsRounding - 8 * kUnit * n * x;
+        const double taken = share > 0 ? std::exp(lnRatio - n * x) * share : 0;
+        most = std::max(most, paid - taken);
+        x = next;
     }
-    return std::isfinite(sum) ? sum : HUGE_VAL;
+    return most;
 }
 
 // Periodic rates from 2^64, the last of the rates' grid, up to the largest
@@ -406,9 +423,10 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     const double early = n >= 2 ? c : 0, late = c + m;
     if ((early <= 0 && late <= 0 && target > tol) || (early >= 0 && late >= 0 && target < -tol)) return std::nullopt;
     // Nor where the final sum outweighs the last payment so that even the
-    // value's top, bounded twice over for the rounding of its logarithms,
-    // stays short of a positive target (a penalty near the largest double).
-    if (early > 0 && late < 0 && target > tol && n == std::floor(n) && 2 * highestValue(c, -late, n) < target - tol)
+    // value's top, bounded twice over, stays short of a positive target (a
+    // penalty near the largest double).
+    if (early > 0 && late < 0 && target > tol && n == std::floor(n) &&
+        2 * valueCeiling(c, -late, n) < (target - tol) / c)
         return std::nullopt;
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};

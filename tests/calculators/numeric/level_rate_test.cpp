@@ -418,6 +418,42 @@ TEST(LevelRate, TwoRootsInOneStepAmongTheSubnormalDoubles) {
     EXPECT_LT(std::min(std::fabs(*r - roots[0]), std::fabs(*r - roots[1])), 1e-9 * roots[0]);
 }
 
+// n payments of 1 whose last comes with a final sum that leaves -k, at
+// x = ln(1 + r) > 0, in closed form: the payments before the last are
+// worth e^-x (1 - e^-(n-1)x) / (1 - e^-x).
+long double outweighedValue(long double k, long double n, long double x) {
+    return std::exp(-x) * -std::expm1(-(n - 1) * x) / -std::expm1(-x) - k * std::exp(-n * x);
+}
+
+TEST(LevelRate, AFinalSumThatOutweighsEveryPayment) {
+    // Where the final sum outweighs all the payments (k >= n - 1) the value
+    // is below 0 at r <= 0 and has one peak above it: found by a
+    // golden-section search in ln x. Just under the peak there is a rate,
+    // just over it none, for short streams and for long ones alike.
+    struct Case {
+        double n, k;
+    };
+    const Case cases[] = {{2, 1.5}, {10, 9e6}, {1000, 1e200}, {5000, 7500}, {100000, 1e300}, {1e7, 1.5e7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << " payments, " << c.k << " less at the end");
+        const long double golden = (std::sqrt(5.0L) - 1) / 2;
+        long double a = -40, b = 4;
+        auto at = [&](long double y) { return outweighedValue(c.k, c.n, std::exp(y)); };
+        for (int i = 0; i < 200; ++i) {
+            const long double y1 = b - golden * (b - a), y2 = a + golden * (b - a);
+            (at(y1) < at(y2) ? a : b) = at(y1) < at(y2) ? y1 : y2;
+        }
+        const double top = static_cast<double>(at(a));
+        ASSERT_GT(top, 0);
+        const double under = 0.99 * top, tol = 1e-6 * under;
+        const std::optional<double> r = calc::levelRate(1, -1 - c.k, c.n, under, tol, 0.05);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_NEAR(static_cast<double>(outweighedValue(c.k, c.n, std::log1p(static_cast<long double>(*r)))), under,
+                    tol);
+        EXPECT_FALSE(calc::levelRate(1, -1 - c.k, c.n, 1.01 * top, 1e-6 * top, 0.05));
+    }
+}
+
 TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
     // One payment of 1 and -0.4 with the second, v - 0.4 v^2 in
     // v = 1 / (1 + r), is highest at v = 1.25: r = -0.2.
