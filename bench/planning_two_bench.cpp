@@ -28,19 +28,24 @@ BENCHMARK(BM_retirementResults);
 // A lease of 36 payments, and one of ten billion whose worth is a closed
 // form all the same; and one with no rate, which searches the whole grid: a
 // residual of -30,000 keeps the payments' worth below $3,983 at every rate.
+// Last, payments of -6.9e290 against a residual of 5.39e70: the payments and
+// the last one with the residual are both negative, so no rate up to the
+// largest double gives the amount financed, said before any search (which
+// once went on rate by rate past 2^64 a period: 6 ms a press).
 void BM_buyLeaseResults(benchmark::State& state) {
     BenchWindow bw;
     MainWindow& w = *bw.w;
     const double count = static_cast<double>(state.range(0));
-    const double residual = state.range(1) == 0 ? 12500 : -30000;
+    const Int64 kind = state.range(1);
     for (auto _ : state) {
-        setBoxes(w, {25000, 1000, 12, count, 500, residual});
+        if (kind == 2) setBoxes(w, {3748.13, 3445.53, 15, count, -6.9e290, 5.39e70});
+        else setBoxes(w, {25000, 1000, 12, count, 500, kind == 0 ? 12500.0 : -30000.0});
         planning::buyLeaseResults(w);
         benchmark::DoNotOptimize(w.gR);
     }
-    if ((w.gCheck >= 0) != (state.range(1) == 1)) state.SkipWithError("not the case described");
+    if ((w.gCheck >= 0) != (kind != 0)) state.SkipWithError("not the case described");
 }
-BENCHMARK(BM_buyLeaseResults)->Args({36, 0})->Args({9999999999, 0})->Args({36, 1});
+BENCHMARK(BM_buyLeaseResults)->Args({36, 0})->Args({9999999999, 0})->Args({36, 1})->Args({2, 2});
 
 // The 100-year loan (19 dates) and the 20-year one (20 dates, the most).
 void BM_loanShopResults(benchmark::State& state) {

@@ -235,6 +235,21 @@ double valueCeiling(double c, double k, double n) {
     return most;
 }
 
+// Whether bounds on the value's parts alone keep it off the band around the
+// target at every rate above -100%, so that no search need look for one.
+// The payments before the last are worth c (a(r) - (1 + r)^-n), of c's
+// sign, the last with the final sum (c + m) (1 + r)^-n: where neither part
+// has the target's sign, the value cannot reach it. Nor where the final sum
+// outweighs the last payment so that even the value's top, bounded twice
+// over, stays short of a positive target (a penalty near the largest
+// double).
+bool outOfReach(double c, double m, double n, double target, double tol) {
+    const double early = n >= 2 ? c : 0, late = c + m;
+    if ((early <= 0 && late <= 0 && target > tol) || (early >= 0 && late >= 0 && target < -tol)) return true;
+    return early > 0 && late < 0 && target > tol && n == std::floor(n) &&
+           2 * valueCeiling(c, -late, n) < (target - tol) / c;
+}
+
 // Periodic rates from 2^64, the last of the rates' grid, up to the largest
 // double, as many to each doubling of 1 + r as that grid has.
 const std::vector<double>& farRates() {
@@ -417,17 +432,7 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
         [&](int, double, double v) { return within(v) ? roots::Judgement::Accept : roots::Judgement::Continue; },
         {.start = start, .tests = 100, .floor = -1, .halveAtFloor = true});
     if (r) return toRoot(c, m, n, target, tol, r);
-    // The payments before the last are worth c (a(r) - (1 + r)^-n), of c's
-    // sign, the last with the final sum (c + m) (1 + r)^-n: where neither
-    // part has the target's sign, the value cannot reach it at any rate.
-    const double early = n >= 2 ? c : 0, late = c + m;
-    if ((early <= 0 && late <= 0 && target > tol) || (early >= 0 && late >= 0 && target < -tol)) return std::nullopt;
-    // Nor where the final sum outweighs the last payment so that even the
-    // value's top, bounded twice over, stays short of a positive target (a
-    // penalty near the largest double).
-    if (early > 0 && late < 0 && target > tol && n == std::floor(n) &&
-        2 * valueCeiling(c, -late, n) < (target - tol) / c)
-        return std::nullopt;
+    if (outOfReach(c, m, n, target, tol)) return std::nullopt;
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
     if (mayTurn(c, m, n)) {
@@ -439,6 +444,9 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
+    // The bounds that kept levelRate from searching hold past its grid too,
+    // for a stream of one payment or more.
+    if (n >= 1 && outOfReach(c, m, n, target, tol)) return std::nullopt;
     // At r >= 2^64 the payments' part is c a(r) with 0 < a(r) <= 1 / r, at
     // most 2^-64 of c in size, and the final sum's is m (1 + r)^-n, at most
     // 2^-64n of m: the value lies between the parts of one sign so bounded.
