@@ -55,7 +55,8 @@ std::optional<double> closerEnd(const std::function<double(double)>& g, double l
 // two neighbouring doubles: Newton's steps where they stay inside the
 // bracket and at least halve the step before, else the bracket halved (each
 // step shrinks the bracket, so a root is never lost); where Newton no longer
-// moves, one double towards the root's side. The end where |g| is smaller;
+// moves, one double towards the root's side (halved where the slope is
+// infinite, which stops Newton anywhere). The end where |g| is smaller;
 // nothing where g is not a number on the way. vlo and vhi are g's values at
 // the ends, known already.
 std::optional<double> narrow(const std::function<Sample(double)>& g, double lo, double vlo, double hi, double vhi,
@@ -74,7 +75,12 @@ std::optional<double> narrow(const std::function<Sample(double)>& g, double lo, 
         if (!(std::nextafter(lo, hi) < hi)) break;
         const double next = x - s.value / s.slope;
         before = step;
-        if (next == x) {
+        if (std::isinf(s.slope)) {
+            // A slope past the largest double rounds Newton's step to none
+            // however far the root lies: the bracket halved instead.
+            step = (hi - lo) / 2;
+            x = lo + step;
+        } else if (next == x) {
             const double nudged = (s.value < 0) == rising ? std::nextafter(x, hi) : std::nextafter(x, lo);
             step = nudged - x;
             x = nudged;

@@ -454,6 +454,21 @@ TEST(LevelRate, AFinalSumThatOutweighsEveryPayment) {
     }
 }
 
+TEST(LevelRate, TheRootWhereTheSlopePassesTheLargestDouble) {
+    // 321 payments of 4.7e304 with a final sum of 1.8e308, worth 1.79e308
+    // (a Loan Shopper date for a loan near the largest double): near the
+    // root the slope is infinite, and a Newton step rounds to nothing
+    // however far the root. The root, to its last digit (mpmath), is
+    // 0x1.3bd2c21bfa5eap-11 a period, 19.3366% a year; the narrowing once
+    // stopped at 19.3544%, where the value is still 0.016% short.
+    const double c = 0x1.340a246b069a6p+1013, m = 0x1.fffffff473132p+1023, target = 0x1.fdc832617332fp+1023;
+    for (double start : {0.0, 0.01, 0.1}) {
+        const std::optional<double> r = calc::levelRate(c, m, 321, target, 1e-3 * target, start);
+        ASSERT_TRUE(r.has_value()) << "from " << start;
+        EXPECT_EQ(*r, 0x1.3bd2c21bfa5eap-11) << "from " << start;
+    }
+}
+
 TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
     // One payment of 1 and -0.4 with the second, v - 0.4 v^2 in
     // v = 1 / (1 + r), is highest at v = 1.25: r = -0.2.
