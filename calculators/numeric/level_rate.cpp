@@ -208,14 +208,15 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
 // - at v < 1 the payments before the last are worth at most
 //   c min(n - 1, 1 / (e^x - 1)), and the last takes k e^(-n x); both fall
 //   as x grows, so that over x' <= x <= x'' the value is at most
-//   c min(n - 1, 1 / (e^x' - 1)) - k e^(-n x''). The steps run from x = 64
-//   (past which the payments are worth less than e^-64 c) down by quarters
-//   of a doubling to 2^-100, then to 0: some 400 exponentials whatever n.
+//   c min(n - 1, 1 / (e^x' - 1)) - k e^(-n x''). The steps run from x = 512
+//   (past which the payments are worth less than e^-512 c, still a normal
+//   double) down by quarters of a doubling to 2^-100, then to 0: some 440
+//   exponentials whatever n.
 // Each step's bound is raised for its roundings: the payments' part by 4
 // units of 2^-53, and k e^(-n x) is lowered by 8 units of the sizes of the
 // logs and of n x it comes from.
-constexpr double kTopX = 64;
-constexpr int kCeilingSteps = 4 * (6 + 100);  // 64 = 2^6 down to 2^-100
+constexpr double kTopX = 512;
+constexpr int kCeilingSteps = 4 * (9 + 100);  // 512 = 2^9 down to 2^-100
 double valueCeiling(double c, double k, double n) {
     // An infinite final sum takes all the value at every rate.
     if (std::isinf(k)) return -HUGE_VAL;
@@ -225,7 +226,7 @@ double valueCeiling(double c, double k, double n) {
     double most = 1 / std::expm1(kTopX) * (1 + 4 * kUnit);
     double x = kTopX;
     for (int i = 1; i <= kCeilingSteps; ++i) {
-        const double next = i < kCeilingSteps ? std::ldexp(std::exp2(-i / 4.0), 6) : 0;
+        const double next = i < kCeilingSteps ? std::ldexp(std::exp2(-i / 4.0), 9) : 0;
         const double paid = (next == 0 ? n - 1 : std::min(n - 1, 1 / std::expm1(next))) * (1 + 4 * kUnit);
         const double share = 1 - logsRounding - 8 * kUnit * n * x;
         const double taken = share > 0 ? std::exp(lnRatio - n * x) * share : 0;
