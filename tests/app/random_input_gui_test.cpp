@@ -47,6 +47,7 @@
 
 #include "app/app.h"
 #include "calculators/numeric/level_rate.h"
+#include "calculators/planning/loan_shopper_values.h"
 #include "calculators/table.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
@@ -860,6 +861,56 @@ TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
                                 return w.gProgram == calc::LoanShop && w.gWindow == 2 && graphModule.gLastObs == 0;
                             }),
               0);
+}
+
+// Loan Shopper alone, typing amounts and fees near the largest double among
+// ordinary terms (a stream whose slope passes the largest double near its
+// root, where the narrowing once stopped at a rate that only came within
+// the tolerance: 19.35% for a root of 19.34%): every rate in the tables it
+// reaches is a root among the rates its figure stands for, judged payment
+// by payment in long double, where such sums are ordinary numbers.
+TEST(RandomInputLoanShopper, RatesNearTheLargestDoubleAreRoots) {
+    std::vector<std::string> wrong;
+    const WalkAlone plan{.calculators = {Driven{"LoanShop", calc::LoanShop}},
+                         .texts = {"1.79e308", "1.7e308", "9e307", "1e307", "0", "18.86", "7.75", "-5", "100", "20",
+                                   "321", "12", "5000"},
+                         .steps = 1500};
+    EXPECT_GT(stepsReaching({1, 2}, plan,
+                            [&](const MainWindow& w) {
+                                if (w.gProgram != calc::LoanShop || w.gWindow != 2 || w.gCheck >= 0) return false;
+                                const planning::loanshop::Inputs in{w.gBoxVal(1), w.gBoxVal(2), w.gBoxVal(3),
+                                                                    w.gBoxVal(4), w.gBoxVal(5), w.gBoxVal(6)};
+                                if (in.amount < 1e300) return false;
+                                const double t = planning::loanshop::paymentsPerYear(in);
+                                const long double target =
+                                    static_cast<long double>(in.amount) - static_cast<long double>(in.fees);
+                                for (const planning::loanshop::Row& row : planning::loanshop::table(in).rows) {
+                                    if (!row.rateFound) continue;
+                                    const long double J = row.annual / t;
+                                    const long double last =
+                                        row.date == planning::loanshop::paymentCount(in)
+                                            ? 0.0L
+                                            : static_cast<long double>(row.balance) + in.penalty;
+                                    auto miss = [&](long double r) {
+                                        long double v = 0, power = 1;
+                                        for (double j = 1; j <= row.date; ++j) v += J * (power /= 1 + r);
+                                        return v + last * power - target;
+                                    };
+                                    const double r = row.rate / (100 * t);
+                                    const double half = screens::shownHalfUnit(row.rate, 2) / (100 * t);
+                                    const long double lo = miss(std::max(r - half, std::nextafter(-1.0, 0.0))),
+                                                      hi = miss(r + half);
+                                    if (std::isfinite(lo) && std::isfinite(hi) && !(lo * hi <= 0) && wrong.size() < 5)
+                                        wrong.push_back(Str(in.amount) + " at " + Str(in.rate) + "% for " +
+                                                        Str(in.years) + " years, " + Str(in.perYear) +
+                                                        " a year, fees " + Str(in.fees) + ", penalty " +
+                                                        Str(in.penalty) + ": " + Str(row.rate) + "% at date " +
+                                                        Str(row.date));
+                                }
+                                return true;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
 // The two wealth plans alone, typing only a few texts: among their results
