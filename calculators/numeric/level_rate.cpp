@@ -222,7 +222,9 @@ double valueCeiling(double c, double k, double n) {
     if (std::isinf(k)) return -HUGE_VAL;
     const double lnC = std::log(c), lnK = std::log(k), lnRatio = lnK - lnC;
     const double logsRounding = 8 * kUnit * (std::fabs(lnK) + std::fabs(lnC) + 1);
-    if (!(lnRatio - logsRounding > std::log(n - 1))) return HUGE_VAL;
+    // k >= c (n - 1) beyond the rounding of both sides' logs.
+    const double lnCount = std::log(n - 1);
+    if (!(lnRatio - logsRounding - 2 * kUnit * (lnCount + 1) > lnCount)) return HUGE_VAL;
     double most = 1 / std::expm1(kTopX) * (1 + 4 * kUnit);
     double x = kTopX;
     for (int i = 1; i <= kCeilingSteps; ++i) {
