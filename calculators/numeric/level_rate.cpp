@@ -39,12 +39,17 @@ std::optional<double> turnOn(double c, double m, double n, const std::vector<dou
                          {.grid = grid, .near = near, .firstInBand = false, .inDoubles = inDoubles});
 }
 
-// Adds the turning point t to the grid where it lies inside a step whose
-// ends miss on the same side and t misses on the other: the two rates of
-// that step, one either side of t, then show. Every other step is left as
-// it is, so a rate seen before is found by the same bisection.
-void splitAtTurn(std::vector<double>& grid, double t, const std::function<double(double)>& miss,
-                 const std::function<bool(double)>& within) {
+// Adds the value's turning point t (where it has one, nearest `near`) to
+// the grid where it lies inside a step whose ends miss on the same side and
+// t misses on the other: the two rates of that step, one either side of t,
+// then show. Every other step is left as it is, so a rate seen before is
+// found by the same bisection.
+void splitAtTurn(std::vector<double>& grid, double c, double m, double n, double near,
+                 const std::function<double(double)>& miss, const std::function<bool(double)>& within) {
+    if (!mayTurn(c, m, n)) return;
+    const std::optional<double> turn = turnOn(c, m, n, grid, near);
+    if (!turn) return;
+    const double t = *turn;
     const auto above = std::upper_bound(grid.begin(), grid.end(), t);
     if (above == grid.begin() || above == grid.end() || *(above - 1) == t) return;
     const double a = miss(*(above - 1)), b = miss(*above), at = miss(t);
@@ -330,8 +335,7 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
     auto certain = [](double s) { return s == 0; };
     // Two roots in one step of the grid, either side of the value's turn,
     // show only with the turn among the points (as levelRate's own search).
-    if (mayTurn(c, m, n))
-        if (const std::optional<double> turn = turnOn(c, m, n, grid, r)) splitAtTurn(grid, *turn, sign, certain);
+    splitAtTurn(grid, c, m, n, r, sign, certain);
     return roots::bisect(sign, certain, {.grid = grid, .near = r});
 }
 
@@ -438,25 +442,21 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     if (outOfReach(c, m, n, target, tol)) return std::nullopt;
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
-    if (mayTurn(c, m, n)) {
-        // The slope changes sign once: bisected to where it does.
-        if (const std::optional<double> turn = turnOn(c, m, n, b.grid, near)) splitAtTurn(b.grid, *turn, miss, within);
-    }
+    splitAtTurn(b.grid, c, m, n, near, miss, within);
     return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b));
 }
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
     if (const std::optional<double> r = levelRate(c, m, n, target, tol, start)) return r;
-    // The bounds that kept levelRate from searching hold past its grid too,
-    // for a stream of one payment or more.
-    if (n >= 1 && outOfReach(c, m, n, target, tol)) return std::nullopt;
-    // At r >= 2^64 the payments' part is c a(r) with 0 < a(r) <= 1 / r, at
-    // most 2^-64 of c in size, and the final sum's is m (1 + r)^-n, at most
-    // 2^-64n of m: the value lies between the parts of one sign so bounded.
-    // Where those bounds, widened for their rounding, leave the band out of
-    // reach, no rate past the grid gives the target, and none of its 15,360
-    // rates need be tried.
+    // For a stream of one payment or more: the bounds that kept levelRate
+    // from searching hold past its grid too. And at r >= 2^64 the payments'
+    // part is c a(r) with 0 < a(r) <= 1 / r, at most 2^-64 of c in size, and
+    // the final sum's is m (1 + r)^-n, at most 2^-64n of m: the value lies
+    // between the parts of one sign so bounded. Where those bounds, widened
+    // for their rounding, leave the band out of reach, no rate past the grid
+    // gives the target, and none of its 15,360 rates need be tried.
     if (n >= 1) {
+        if (outOfReach(c, m, n, target, tol)) return std::nullopt;
         const int e = static_cast<int>(std::max(-64 * n, -2200.0));
         const double most = std::ldexp(std::max(c, 0.0), -64) + std::ldexp(std::max(m, 0.0), e);
         const double least = std::ldexp(std::min(c, 0.0), -64) + std::ldexp(std::min(m, 0.0), e);
