@@ -3,7 +3,6 @@
 // while the figure does not: the calculators' fallbacks when the plain form
 // is not finite.
 
-#include <cfloat>
 #include <cmath>
 
 namespace calc {

@@ -232,9 +232,13 @@ bool noYieldUpToTenThousandPercent(double P, double c, double M, double K, doubl
     const double top = 100 / K;  // 10,000% a year, a period
     const double end = c + M;
     if (end > 0 || (end == 0 && N >= 2)) return calc::levelMissSign(c, M, N, P, top) > 0;
-    if (end == 0) return true;  // one coupon that M cancels: worth 0 at every yield
+    // One coupon that M cancels is worth 0 at every yield: no yield at all
+    // gives the price, which is for the solver to say.
+    if (end == 0) return false;
     double highest = top;
     if (calc::levelPriceSlope(c, M, N, top) < 0) {
+        // Without a turn above the nearest rate to -100%, the value falls
+        // from there on and is highest there.
         const double low = roots::rateGrid().front();
         highest = calc::levelTurn(c, M, N, low, top).value_or(low);
     }

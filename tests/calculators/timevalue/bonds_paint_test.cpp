@@ -341,7 +341,7 @@ TEST_F(BondsPaint, PriceNearTheLargestDouble) {
 // 1e-300 (1001^i - 1) / 1000, do not (after 150, even the square root of
 // the growth passes it). The rows show them, worked out apart exactly; the
 // price is $0.66 (1000 / 1.05^150 = 0.663), over which the totals grow at
-// 14.93% and 858.60% a year.
+// 14.93% and 858.57% a year.
 // The realized rates are those of the flows' worth, 0.66314 (mpmath), not
 // of its cents.
 TEST_F(BondsPaint, TinyCouponsWhoseGrowthAlonePassesTheLargestDouble) {

@@ -597,7 +597,7 @@ TEST_F(BondResults, TenThousandPercentOnlyWhereNoLowerYieldGivesThePrice) {
         const double v = (1 + std::sqrt(1 - P / 100)) / 2;
         EXPECT_NEAR(w->gR, 100 * (1 / v - 1), 1e-9);
     }
-    // One coupon of 1 and -100 at maturity are worth v - 99 v^2: a price of
+    // Two coupons of 1 and -100 at maturity are worth v - 99 v^2: a price of
     // 0.002 at v = (1 +- sqrt(1 - 0.792)) / 198, 13,498% and 36,302%, both
     // above 10,000%; 0.005 at none.
     for (double P : {0.002, 0.005}) {
@@ -611,6 +611,11 @@ TEST_F(BondResults, TenThousandPercentOnlyWhereNoLowerYieldGivesThePrice) {
     solve(kYield, 1, 10, 50, -20, 0.4);
     EXPECT_EQ(w->gCheck, 3);
     EXPECT_EQ(w->gWarning, "The yield to maturity is larger than 10,000%!");
+    // One coupon of 1 that -1 at maturity cancels is worth 0 at every
+    // yield: no yield gives a price of 0.001, above 10,000% or below.
+    solve(kYield, 1, 1, 1, -1, 0.001);
+    EXPECT_EQ(w->gCheck, 6);
+    EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please choose another.");
 }
 
 TEST_F(BondResults, FrequencyWord) {
