@@ -248,7 +248,9 @@ double dateSum(const std::vector<double>& amounts) {
 }
 
 double hundredthsAsTyped(double a, double b) {
-    const double estimate = Round(100 * a / b);
+    // 100 a can pass the largest double where 100 a / b does not.
+    const double hundred = 100 * a;
+    const double estimate = Round(std::isfinite(hundred) ? hundred / b : 100 * (a / b));
     if (!(std::fabs(estimate) < 0x1p52) || !std::isfinite(a) || !std::isfinite(b) || b == 0) return estimate;
     // For q = 100 a / b >= 0 the count C has 2C - 1 <= 2q < 2C + 1; the
     // doubles' estimate lies within one of it. Written with b > 0 and

@@ -74,7 +74,10 @@ TEST(TypedAmounts, HundredthsAndWholePartsOfTheDecimals) {
     EXPECT_EQ(calc::hundredthsAsTyped(-1025.10, 60), -1709);
     EXPECT_EQ(calc::hundredthsAsTyped(1.005, 1), 101);
     EXPECT_EQ(calc::hundredthsAsTyped(1.0049, 1), 100);
-    EXPECT_EQ(calc::hundredthsAsTyped(1e300, 3), std::round(1e302 / 3));
+    // Past 2^52 hundredths no decimals are left to round; 100 x 1e307
+    // passes the largest double where its hundredth does not.
+    EXPECT_DOUBLE_EQ(calc::hundredthsAsTyped(1e300, 3), 1e302 / 3);
+    EXPECT_DOUBLE_EQ(calc::hundredthsAsTyped(1e307, 100), 1e307);
     EXPECT_EQ(calc::truncatedProduct(365, 1.4), 511);
     EXPECT_EQ(calc::truncatedProduct(-365, 1.4), -511);
     EXPECT_EQ(calc::truncatedProduct(12, 0.0833), 0);

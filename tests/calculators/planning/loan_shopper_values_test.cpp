@@ -209,6 +209,9 @@ TEST(LoanShopTable, CountsAndHalfCentsAsTyped) {
     EXPECT_EQ(planning::loanshop::paymentCount(loan(100000, 5, 8.19, 15, 0, 0)), 122);
     EXPECT_DOUBLE_EQ(planning::loanshop::levelPayment(1024.86, 0, 12), 85.41);
     EXPECT_DOUBLE_EQ(planning::loanshop::levelPayment(1024.74, 0, 12), 85.40);  // 85.395
+    // A loan of 1e307 over 100 payments at 0%: 1e305 a payment, though a
+    // hundred times the loan passes the largest double.
+    EXPECT_DOUBLE_EQ(planning::loanshop::levelPayment(1e307, 0, 100), 1e305);
 }
 
 TEST(LoanShopTable, ShortAndOddLoans) {
