@@ -863,6 +863,43 @@ TEST(RandomInputLoanShopper, ReachesTheEmptyTable) {
               0);
 }
 
+// ---- Level streams judged payment by payment
+
+// n payments c and a final sum `last` paid with the n-th, at the periodic
+// rate r, summed payment by payment in long double (where the subnormal and
+// the largest doubles are ordinary numbers): their worth, and the same with
+// each payment weighted by its period, for durations. Nothing past a
+// million payments, which no walk here judges this way.
+struct StreamWorth {
+    long double worth = 0, weighted = 0;
+};
+std::optional<StreamWorth> worthByPayments(long double c, long double last, double n, long double r) {
+    if (!(n >= 0 && n <= 1e6)) return std::nullopt;
+    StreamWorth s;
+    long double power = 1;
+    for (double j = 1; j <= n; ++j) {
+        power /= 1 + r;
+        s.worth += c * power;
+        s.weighted += j * c * power;
+    }
+    s.worth += last * power;
+    s.weighted += n * last * power;
+    return s;
+}
+
+// Whether the stream's worth less the target changes sign among the rates
+// r - half to r + half (above -100%), those a shown figure stands for;
+// nothing where long double cannot tell.
+std::optional<bool> rootAmong(long double c, long double last, double n, long double target, double r,
+                              double half) {
+    const auto lo = worthByPayments(c, last, n, std::max(r - half, std::nextafter(-1.0, 0.0)));
+    const auto hi = worthByPayments(c, last, n, r + half);
+    if (!lo || !hi) return std::nullopt;
+    const long double a = lo->worth - target, b = hi->worth - target;
+    if (!std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+    return a * b <= 0;
+}
+
 // Loan Shopper alone, typing amounts and fees near the largest double among
 // ordinary terms (a stream whose slope passes the largest double near its
 // root, where the narrowing once stopped at a rate that only came within
@@ -875,41 +912,31 @@ TEST(RandomInputLoanShopper, RatesNearTheLargestDoubleAreRoots) {
                          .texts = {"1.79e308", "1.7e308", "9e307", "1e307", "0", "18.86", "7.75", "-5", "100", "20",
                                    "321", "12", "5000"},
                          .steps = 1500};
-    EXPECT_GT(stepsReaching({1, 2}, plan,
-                            [&](const MainWindow& w) {
-                                if (w.gProgram != calc::LoanShop || w.gWindow != 2 || w.gCheck >= 0) return false;
-                                const planning::loanshop::Inputs in{w.gBoxVal(1), w.gBoxVal(2), w.gBoxVal(3),
-                                                                    w.gBoxVal(4), w.gBoxVal(5), w.gBoxVal(6)};
-                                if (in.amount < 1e300) return false;
-                                const double t = planning::loanshop::paymentsPerYear(in);
-                                const long double target =
-                                    static_cast<long double>(in.amount) - static_cast<long double>(in.fees);
-                                for (const planning::loanshop::Row& row : planning::loanshop::table(in).rows) {
-                                    if (!row.rateFound) continue;
-                                    const long double J = row.annual / t;
-                                    const long double last =
-                                        row.date == planning::loanshop::paymentCount(in)
-                                            ? 0.0L
-                                            : static_cast<long double>(row.balance) + in.penalty;
-                                    auto miss = [&](long double r) {
-                                        long double v = 0, power = 1;
-                                        for (double j = 1; j <= row.date; ++j) v += J * (power /= 1 + r);
-                                        return v + last * power - target;
-                                    };
-                                    const double r = row.rate / (100 * t);
-                                    const double half = screens::shownHalfUnit(row.rate, 2) / (100 * t);
-                                    const long double lo = miss(std::max(r - half, std::nextafter(-1.0, 0.0))),
-                                                      hi = miss(r + half);
-                                    if (std::isfinite(lo) && std::isfinite(hi) && !(lo * hi <= 0) && wrong.size() < 5)
-                                        wrong.push_back(Str(in.amount) + " at " + Str(in.rate) + "% for " +
-                                                        Str(in.years) + " years, " + Str(in.perYear) +
-                                                        " a year, fees " + Str(in.fees) + ", penalty " +
-                                                        Str(in.penalty) + ": " + Str(row.rate) + "% at date " +
-                                                        Str(row.date));
-                                }
-                                return true;
-                            }),
-              0);
+    int judged = 0;
+    stepsReaching({1, 2}, plan, [&](const MainWindow& w) {
+        if (w.gProgram != calc::LoanShop || w.gWindow != 2 || w.gCheck >= 0) return false;
+        const planning::loanshop::Inputs in{w.gBoxVal(1), w.gBoxVal(2), w.gBoxVal(3),
+                                            w.gBoxVal(4), w.gBoxVal(5), w.gBoxVal(6)};
+        if (in.amount < 1e300) return false;
+        const double t = planning::loanshop::paymentsPerYear(in);
+        const long double target = static_cast<long double>(in.amount) - static_cast<long double>(in.fees);
+        for (const planning::loanshop::Row& row : planning::loanshop::table(in).rows) {
+            if (!row.rateFound) continue;
+            const long double last = row.date == planning::loanshop::paymentCount(in)
+                                         ? 0.0L
+                                         : static_cast<long double>(row.balance) + in.penalty;
+            const std::optional<bool> root = rootAmong(row.annual / t, last, row.date, target, row.rate / (100 * t),
+                                                       screens::shownHalfUnit(row.rate, 2) / (100 * t));
+            if (!root) continue;
+            ++judged;
+            if (!*root && wrong.size() < 5)
+                wrong.push_back(Str(in.amount) + " at " + Str(in.rate) + "% for " + Str(in.years) + " years, " +
+                                Str(in.perYear) + " a year, fees " + Str(in.fees) + ", penalty " + Str(in.penalty) +
+                                ": " + Str(row.rate) + "% at date " + Str(row.date));
+        }
+        return true;
+    });
+    EXPECT_GT(judged, 0);
     EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
@@ -993,76 +1020,6 @@ TEST(RandomInputImplicitReturn, ReachesChartsFarWiderThanTheScan) {
               0);
 }
 
-// Implicit Return alone, typing only the figures of two wide charts and a
-// few others. 10000.1 a year out less 1,000 at two years for 1 has rates
-// of -90% and 999,900% and a peak of 25,000 near -80%: among the charts
-// are those wider than 1,000 percent whose curve holds a turning point
-// between two of its steps. 9989 today less 1.7e308 at 25.4 years for 0
-// has a rate of 9.5e13%: among the charts are those whose x labels take 14
-// digits and more, in full on the window, which on paper crowd.
-// Where the chart spans more than 1,000%: every rate listed is one (the
-// value less the price changes sign within a few doubles of it, worked out
-// in long double), and every point plotted lies on the curve.
-std::optional<bool> isImplicitRate(const MainWindow& w, double percent, bool& past);
-std::vector<std::string> wideChartFaults(const MainWindow& w) {
-    std::vector<std::string> faults;
-    bool past = false;
-    for (Int64 i = 1; i <= std::min<Int64>(w.gK, 9); ++i)
-        if (isImplicitRate(w, w.gAlph(i), past) == false) faults.push_back("no rate at " + Str(w.gAlph(i)) + "%");
-    const Int64 n = graphModule.gN;
-    for (Int64 i = 1; i <= w.gNum; i += std::max<Int64>(1, w.gNum / 16)) {
-        const double x = graphModule.gXToGraph(i, 1), y = graphModule.gYToGraph(i, 1);
-        const long double base = 1 + static_cast<long double>(x) / 100;
-        long double v = 0, size = 0;
-        for (Int64 j = 1; j <= n; ++j) {
-            const long double term = w.gBoxVal(n + j) * std::pow(base, -static_cast<long double>(w.gBoxVal(j)));
-            v += term;
-            size += std::fabs(term);
-        }
-        if (std::isfinite(size) && std::fabs(v - y) > 1e-9 * size + 1e-300)
-            faults.push_back("point at " + Str(x) + "% off the curve");
-    }
-    return faults;
-}
-
-TEST(RandomInputImplicitReturn, ReachesWideChartsWithTurningPointsAndLongLabels) {
-    std::vector<std::string> wrong;
-    auto check = [&wrong](const MainWindow& w) {
-        for (const std::string& f : wideChartFaults(w))
-            if (wrong.size() < 5) wrong.push_back(f);
-    };
-    const WalkAlone turns{.calculators = {Driven{"IRR", calc::IRR}}, .texts = {"1", "2", "-1000", "10000.1", "-1"}};
-    EXPECT_GT(stepsReaching({1, 2, 3, 4}, turns,
-                            [&](const MainWindow& w) {
-                                const GraphModule& gm = graphModule;
-                                if (w.gProgram != calc::IRR || w.gWindow != 2) return false;
-                                if (!(gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000)) return false;
-                                check(w);
-                                // A step shorter than the others: a turning
-                                // point between two of them.
-                                double shortest = HUGE_VAL, longest = 0;
-                                for (Int64 i = 1; i < w.gNum; ++i) {
-                                    const double step = gm.gXToGraph(i + 1, 1) - gm.gXToGraph(i, 1);
-                                    shortest = std::min(shortest, step);
-                                    longest = std::max(longest, step);
-                                }
-                                return shortest < 0.99 * longest;
-                            }),
-              0);
-    const WalkAlone labels{.calculators = {Driven{"IRR", calc::IRR}},
-                           .texts = {"0", "25.4", "9989", "-1.7e308", "1"}};
-    EXPECT_GT(stepsReaching({1, 2, 3, 4}, labels,
-                            [&](const MainWindow& w) {
-                                if (!(w.gProgram == calc::IRR && w.gWindow == 2 && graphModule.gMaxPlotX(1) > 1e13 &&
-                                      graphModule.gMaxPlotX(1) < 1e15))
-                                    return false;
-                                check(w);
-                                return true;
-                            }),
-              0);
-    EXPECT_TRUE(wrong.empty()) << joined(wrong);
-}
-
 // Whether `percent` is a rate of the Implicit Return data in the window, as
 // long double tells with the terms in its range: the value less the price
 // changes sign within a few units in the last place of the percentage, or
@@ -1109,6 +1066,83 @@ std::optional<bool> isImplicitRate(const MainWindow& w, double percent, bool& pa
     return false;
 }
 
+// The rates the Implicit Return screen lists (it keeps ten) that are
+// certainly none; `past` as isImplicitRate's.
+std::vector<double> listedNonRates(const MainWindow& w, bool& past) {
+    std::vector<double> none;
+    for (Int64 i = 1; i <= std::min<Int64>(w.gK, 10); ++i)
+        if (isImplicitRate(w, w.gAlph(i), past) == false) none.push_back(w.gAlph(i));
+    return none;
+}
+
+// Where the chart spans more than 1,000%: every rate listed is one (the
+// value less the price changes sign within a few doubles of it, worked out
+// in long double), and every point plotted lies on the curve.
+std::vector<std::string> wideChartFaults(const MainWindow& w) {
+    std::vector<std::string> faults;
+    bool past = false;
+    for (double percent : listedNonRates(w, past)) faults.push_back("no rate at " + Str(percent) + "%");
+    const Int64 n = graphModule.gN;
+    for (Int64 i = 1; i <= w.gNum; i += std::max<Int64>(1, w.gNum / 16)) {
+        const double x = graphModule.gXToGraph(i, 1), y = graphModule.gYToGraph(i, 1);
+        const long double base = 1 + static_cast<long double>(x) / 100;
+        long double v = 0, size = 0;
+        for (Int64 j = 1; j <= n; ++j) {
+            const long double term = w.gBoxVal(n + j) * std::pow(base, -static_cast<long double>(w.gBoxVal(j)));
+            v += term;
+            size += std::fabs(term);
+        }
+        if (std::isfinite(size) && std::fabs(v - y) > 1e-9 * size + 1e-300)
+            faults.push_back("point at " + Str(x) + "% off the curve");
+    }
+    return faults;
+}
+
+// Implicit Return alone, typing only the figures of two wide charts and a
+// few others. 10000.1 a year out less 1,000 at two years for 1 has rates
+// of -90% and 999,900% and a peak of 25,000 near -80%: among the charts
+// are those wider than 1,000 percent whose curve holds a turning point
+// between two of its steps. 9989 today less 1.7e308 at 25.4 years for 0
+// has a rate of 9.5e13%: among the charts are those whose x labels take 14
+// digits and more, in full on the window, which on paper crowd.
+TEST(RandomInputImplicitReturn, ReachesWideChartsWithTurningPointsAndLongLabels) {
+    std::vector<std::string> wrong;
+    auto check = [&wrong](const MainWindow& w) {
+        for (const std::string& f : wideChartFaults(w))
+            if (wrong.size() < 5) wrong.push_back(f);
+    };
+    const WalkAlone turns{.calculators = {Driven{"IRR", calc::IRR}}, .texts = {"1", "2", "-1000", "10000.1", "-1"}};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, turns,
+                            [&](const MainWindow& w) {
+                                const GraphModule& gm = graphModule;
+                                if (w.gProgram != calc::IRR || w.gWindow != 2) return false;
+                                if (!(gm.gMaxPlotX(1) - gm.gMinPlotX(1) > 1000)) return false;
+                                check(w);
+                                // A step shorter than the others: a turning
+                                // point between two of them.
+                                double shortest = HUGE_VAL, longest = 0;
+                                for (Int64 i = 1; i < w.gNum; ++i) {
+                                    const double step = gm.gXToGraph(i + 1, 1) - gm.gXToGraph(i, 1);
+                                    shortest = std::min(shortest, step);
+                                    longest = std::max(longest, step);
+                                }
+                                return shortest < 0.99 * longest;
+                            }),
+              0);
+    const WalkAlone labels{.calculators = {Driven{"IRR", calc::IRR}},
+                           .texts = {"0", "25.4", "9989", "-1.7e308", "1"}};
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, labels,
+                            [&](const MainWindow& w) {
+                                if (!(w.gProgram == calc::IRR && w.gWindow == 2 && graphModule.gMaxPlotX(1) > 1e13 &&
+                                      graphModule.gMaxPlotX(1) < 1e15))
+                                    return false;
+                                check(w);
+                                return true;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
+}
+
 // Implicit Return alone, typing amounts, times and prices whose terms pass
 // the ends of the doubles at the rates they have (1e300 two years out for
 // 1e-300 is 1e302%; 2.74e305 at 22.8 years less 1.4e303 at 25.53, for
@@ -1123,12 +1157,11 @@ TEST(RandomInputImplicitReturn, ListsRootsWhereTheTermsLeaveTheDoubles) {
                             [&](const MainWindow& w) {
                                 if (w.gProgram != calc::IRR || w.gWindow != 2 || w.gK < 1) return false;
                                 bool past = false;
-                                for (Int64 i = 1; i <= std::min<Int64>(w.gK, 10); ++i) {
-                                    const std::optional<bool> root = isImplicitRate(w, w.gAlph(i), past);
-                                    if (!root || *root || wrong.size() >= 5) continue;
+                                for (double percent : listedNonRates(w, past)) {
+                                    if (wrong.size() >= 5) continue;
                                     std::ostringstream out;
                                     out.precision(17);
-                                    out << w.gAlph(i) << "% is no root of";
+                                    out << percent << "% is no root of";
                                     for (Int64 j = 1; j <= graphModule.gN; ++j)
                                         if (w.gBoxVal(graphModule.gN + j) != 0)
                                             out << " " << w.gBoxVal(graphModule.gN + j) << " at " << w.gBoxVal(j);
@@ -1175,21 +1208,13 @@ TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
                                 if (w.gWindow != 2 || w.gChoice != 1 || !(w.gPV < DBL_MIN)) return false;
                                 const double K = static_cast<double>(w.gK);
                                 const double N = static_cast<double>(graphModule.gN);
-                                const double r = w.gR / (100 * K);
-                                const double half = screens::shownHalfUnit(w.gR, 2) / (100 * K);
-                                // The payments' worth less the amount, payment
-                                // by payment in long double, where the
-                                // subnormal doubles are normal numbers: a
-                                // root lies among the rates the figure stands
-                                // for.
-                                auto miss = [&](long double rate) {
-                                    long double v = 0, power = 1;
-                                    for (double j = 1; j <= N; ++j) v += w.gX * (power /= 1 + rate);
-                                    return v - w.gPV;
-                                };
-                                const long double lo = miss(std::max(r - half, std::nextafter(-1.0, 0.0))),
-                                                  hi = miss(r + half);
-                                if (std::isfinite(lo) && std::isfinite(hi) && !(lo * hi <= 0) && wrong.size() < 5)
+                                // A root of the payments' worth less the
+                                // amount lies among the rates the figure
+                                // stands for.
+                                const std::optional<bool> root =
+                                    rootAmong(w.gX, 0, N, w.gPV, w.gR / (100 * K),
+                                              screens::shownHalfUnit(w.gR, 2) / (100 * K));
+                                if (root && !*root && wrong.size() < 5)
                                     wrong.push_back(Str(w.gPV) + " by " + Str(graphModule.gN) + " payments of " +
                                                     Str(w.gX) + ", " + Str(w.gK) + " a year: " + Str(w.gR) + "%");
                                 return true;
@@ -1201,20 +1226,13 @@ TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
     EXPECT_GT(stepsReaching({1, 2}, bonds,
                             [&](const MainWindow& w) {
                                 if (w.gWindow != 2 || w.gChoice != 1 || w.gX != -5e-324) return false;
-                                // The flows' worth less the price, flow by
-                                // flow in long double, changes sign among the
-                                // yields the figure stands for (above -100%),
-                                // where long double holds it.
+                                // The flows' worth less the price changes
+                                // sign among the yields the figure stands for.
                                 const double K = static_cast<double>(w.gK), n = static_cast<double>(graphModule.gN);
-                                const double y = w.gR / (100 * K), half = screens::shownHalfUnit(w.gR, 2) / (100 * K);
-                                auto miss = [&](long double rate) {
-                                    long double v = 0, power = 1;
-                                    for (double j = 1; j <= n; ++j) v += w.gX * (power /= 1 + rate);
-                                    return v + w.gWealth * power - w.gPV;
-                                };
-                                const long double lo = miss(std::max(y - half, std::nextafter(-1.0, 0.0))),
-                                                  hi = miss(y + half);
-                                if (std::isfinite(lo) && std::isfinite(hi) && !(lo * hi <= 0) && wrong.size() < 5)
+                                const std::optional<bool> root =
+                                    rootAmong(w.gX, w.gWealth, n, w.gPV, w.gR / (100 * K),
+                                              screens::shownHalfUnit(w.gR, 2) / (100 * K));
+                                if (root && !*root && wrong.size() < 5)
                                     wrong.push_back("bond: " + Str(w.gR) + "% for " + Str(w.gPV));
                                 return true;
                             }),
@@ -1229,13 +1247,6 @@ TEST(RandomInputLevelStreams, SubnormalAmountsShowTheirRoots) {
 // rate on such a stream; and every yield or rate they show for one is its
 // root: it prices the stream back.
 TEST(RandomInputLevelStreams, PartsThatCancelAtZeroPercent) {
-    // The payments' and final sum's worth at the periodic rate r, one by one.
-    auto worth = [](double c, double m, double n, double r) {
-        long double v = static_cast<long double>(m) * std::pow(1.0L + r, -static_cast<long double>(n));
-        for (double j = 1; j <= n; ++j)
-            v += static_cast<long double>(c) * std::pow(1.0L + r, -static_cast<long double>(j));
-        return static_cast<double>(v);
-    };
     std::vector<std::string> wrong;
     // Whether n payments c and m with the last cancel at 0%; and if so, that
     // a rate shown at gR percent a year, perYear payments a year, prices
@@ -1243,7 +1254,8 @@ TEST(RandomInputLevelStreams, PartsThatCancelAtZeroPercent) {
     auto cancels = [&](const MainWindow& w, double c, double m, double n, double perYear, double target, double tol) {
         if (c == 0 || c * n + m != 0) return false;
         const double r = w.gR / (100 * perYear);
-        if (w.gCheck < 0 && w.gWindow == 2 && std::fabs(worth(c, m, n, r) - target) > tol && wrong.size() < 5)
+        const std::optional<StreamWorth> at = worthByPayments(c, m, n, r);
+        if (w.gCheck < 0 && w.gWindow == 2 && (!at || !(std::fabs(at->worth - target) <= tol)) && wrong.size() < 5)
             wrong.push_back(std::to_string(n) + " x " + std::to_string(c) + " and " + std::to_string(m) + " at " +
                             std::to_string(w.gR) + "% are not worth " + std::to_string(target));
         return true;
@@ -1281,16 +1293,8 @@ TEST(RandomInputLevelStreams, FiguresFromTheAmountsAsTyped) {
     };
     auto cents = [](double v) { return std::llround(100 * v); };
     auto bondDuration = [](double K, double n, double c, double M, double R) {
-        const long double v = 1 / (1 + 0.01L * R / K);
-        long double worth = 0, weighted = 0, power = 1;
-        for (double j = 1; j <= n; ++j) {
-            power *= v;
-            worth += c * power;
-            weighted += j * c * power;
-        }
-        worth += M * power;
-        weighted += n * M * power;
-        return static_cast<double>(weighted / worth / K);
+        const std::optional<StreamWorth> s = worthByPayments(c, M, n, 0.01L * R / K);
+        return s ? static_cast<double>(s->weighted / s->worth / K) : NAN;
     };
     const WalkAlone bonds{.calculators = {Driven{"Bonds", calc::Bonds}},
                           .texts = {"1", "2", "12", "40", "276", "0", "0.05", "2.55", "6", "24", "33.51"},
@@ -1310,28 +1314,35 @@ TEST(RandomInputLevelStreams, FiguresFromTheAmountsAsTyped) {
     const WalkAlone loans{.calculators = {Driven{"AmortizedLoans", calc::AmortizedLoans}},
                           .texts = {"0", "5", "14", "2.55", "35.70", "61.50", "15", "4.10"},
                           .steps = 3000};
-    EXPECT_GT(stepsReaching({1, 2, 3, 4}, loans,
-                            [&](const MainWindow& w) {
-                                if (w.gR < 0) return false;
-                                const double amount = w.gPV, X = w.gX;
-                                if (w.gChoice == 2 && w.gWindow == 1 && w.gCheck == 4 &&
-                                    cents(amount) == graphModule.gN * cents(X)) {
-                                    if (w.gWarning.rfind("Unless the loan rate", 0) == 0)
-                                        report(std::to_string(graphModule.gN) + " x " + std::to_string(X) +
-                                               " called too few");
-                                    return w.gWarning.rfind("Because the sum", 0) == 0;
-                                }
-                                if (w.gChoice == 2 && w.gWindow == 2 && w.gR == 0) {
-                                    if (w.gK != 1) report(std::to_string(w.gK) + " a year at 0%");
-                                    return true;
-                                }
-                                if (w.gChoice == 3 && w.gWindow == 2 && w.gR == 0 &&
-                                    cents(amount) <= (graphModule.gN - 1) * cents(X))
-                                    report(std::to_string(graphModule.gN) + " payments of " + std::to_string(X) +
-                                           " for " + std::to_string(amount));
-                                return false;
-                            }),
-              0);
+    // Each kind of screen counted apart, so that every check is seen to run.
+    int equalSums = 0, perYearAtZero = 0, countAtZero = 0;
+    stepsReaching({1, 2, 3, 4}, loans, [&](const MainWindow& w) {
+        if (w.gR < 0) return false;
+        const double amount = w.gPV, X = w.gX;
+        if (w.gChoice == 2 && w.gWindow == 1 && w.gCheck == 4 && cents(amount) == graphModule.gN * cents(X)) {
+            if (w.gWarning.rfind("Unless the loan rate", 0) == 0)
+                report(std::to_string(graphModule.gN) + " x " + std::to_string(X) + " called too few");
+            equalSums += w.gWarning.rfind("Because the sum", 0) == 0;
+            return true;
+        }
+        // At 0% the payments a year are 1: the count alone repays the loan.
+        if (w.gChoice == 2 && w.gWindow == 2 && w.gR == 0) {
+            if (w.gK != 1) report(std::to_string(w.gK) + " a year at 0%");
+            ++perYearAtZero;
+            return true;
+        }
+        if (w.gChoice == 3 && w.gWindow == 2 && w.gR == 0) {
+            if (cents(amount) <= (graphModule.gN - 1) * cents(X))
+                report(std::to_string(graphModule.gN) + " payments of " + std::to_string(X) + " for " +
+                       std::to_string(amount));
+            ++countAtZero;
+            return true;
+        }
+        return false;
+    });
+    EXPECT_GT(equalSums, 0);
+    EXPECT_GT(perYearAtZero, 0);
+    EXPECT_GT(countAtZero, 0);
     EXPECT_TRUE(wrong.empty()) << joined(wrong);
 }
 
