@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
-#include <map>
 #include <numbers>
 #include <optional>
 
@@ -415,13 +414,12 @@ std::vector<double> turnsIn(const ExpSum& slope, double lo, double hi, bool inDo
 }
 
 // The present value equals the price at every rate only where the amounts
-// at each time cancel (calc::dateSum), the price counted at time 0 (the
+// at each time cancel (calc::addedByDate), the price counted at time 0 (the
 // powers of 1 + r of different times are independent).
-bool flat(const std::vector<CashFlow>& flows, double price) {
-    std::map<double, std::vector<double>> byTime;
-    byTime[0] = {-price};
-    for (const CashFlow& f : flows) byTime[f.time].push_back(f.amount);
-    return std::all_of(byTime.begin(), byTime.end(), [](const auto& t) { return calc::dateSum(t.second) == 0; });
+bool flat(std::vector<CashFlow> flows, double price) {
+    flows.push_back({-price, 0});
+    const std::vector<CashFlow> dates = calc::addedByDate(flows);
+    return std::all_of(dates.begin(), dates.end(), [](const CashFlow& d) { return d.amount == 0; });
 }
 
 // The present value less the price, with the amounts paid today taken off
