@@ -843,7 +843,7 @@ std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double fro
     const double lo = from > -1 ? std::log1p(from) : -DBL_MAX, hi = std::log1p(to);
     if (!(lo < hi)) return {};
     std::vector<double> turns;
-    for (double r : turnsIn(derived(valueSum(calc::addedByDate(flows)), 0), lo, hi, true))
+    for (double r : turnsIn(derived(valueSum(flows), 0), lo, hi, true))
         if (r > from && r < to && (turns.empty() || r > turns.back())) turns.push_back(r);
     return turns;
 }

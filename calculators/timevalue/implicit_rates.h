@@ -40,7 +40,9 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
 
 // Every rate strictly between `from` and `to` (from -1 up) where the present
 // value of `flows` turns, increasing, each to within neighbouring doubles of
-// ln(1 + r): between two of them the value is monotone.
+// ln(1 + r): between two of them the value is monotone. The flows as the
+// caller adds them, each date's amounts once (calc::addedByDate), as for
+// presentValue.
 std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double from, double to);
 
 }  // namespace timevalue

@@ -24,8 +24,7 @@ namespace {
 // could only be had past the range of the doubles, its rounding is bounded,
 // and a figure that rounding could change in the digits shown is not a
 // number.
-double sumOfGrown(const std::vector<double>& times, const std::vector<double>& amounts, double ratePercent,
-                  double date) {
+double sumOfGrown(const std::vector<calc::DatedAmount>& flows, double ratePercent, double date) {
     constexpr double u = DBL_EPSILON / 2;
     const double growth = 1 + 0.01 * ratePercent;
     // A power past the largest double may still leave the term a number (a
@@ -33,14 +32,14 @@ double sumOfGrown(const std::vector<double>& times, const std::vector<double>& a
     // together as binary fractions and exponents.
     bool fellBack = false;
     std::vector<double> terms, termErrors;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        const double years = date - times[k];
-        double t = amounts[k] * std::pow(growth, years);
+    for (const calc::DatedAmount& f : flows) {
+        if (f.amount == 0) continue;
+        const double years = date - f.time;
+        double t = f.amount * std::pow(growth, years);
         double error = 2 * u * std::fabs(t);
         if (!std::isfinite(t)) {
             fellBack = true;
-            t = calc::value(calc::times(calc::scaled(amounts[k]), calc::power(growth, years)));
+            t = calc::value(calc::times(calc::scaled(f.amount), calc::power(growth, years)));
             error = std::fabs(t) * (calc::powerError(growth, years) + 2 * u);
         }
         terms.push_back(t);
@@ -48,7 +47,7 @@ double sumOfGrown(const std::vector<double>& times, const std::vector<double>& a
     }
     // 2^shift > the number of terms: no scaled partial sum can overflow. A
     // term that is itself past the largest double stays so when scaled.
-    const int shift = static_cast<int>(std::bit_width(amounts.size()));
+    const int shift = static_cast<int>(std::bit_width(flows.size()));
     // The terms' own rounding and that of adding them, each at most a unit
     // of the partial sum, which is at most the sum of the sizes; scaled down
     // as the sum is.
@@ -77,12 +76,12 @@ double sumOfGrown(const std::vector<double>& times, const std::vector<double>& a
         int count = 0;
     };
     std::map<double, Amount> at;
-    for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) {
-        if (amounts[k] == 0) continue;
-        Amount& a = at[times[k]];
-        a.plain += amounts[k];
-        a.scaled += std::ldexp(amounts[k], -shift);
-        a.size += std::fabs(amounts[k]);
+    for (const calc::DatedAmount& f : flows) {
+        if (f.amount == 0) continue;
+        Amount& a = at[f.time];
+        a.plain += f.amount;
+        a.scaled += std::ldexp(f.amount, -shift);
+        a.size += std::fabs(f.amount);
         ++a.count;
     }
     struct Term {
@@ -126,12 +125,7 @@ double sumGrownTo(const std::vector<double>& times, const std::vector<double>& a
                   double date) {
     std::vector<calc::DatedAmount> flows;
     for (std::size_t k = 0; k < amounts.size() && k < times.size(); ++k) flows.push_back({amounts[k], times[k]});
-    std::vector<double> t, a;
-    for (const calc::DatedAmount& f : calc::addedByDate(flows)) {
-        t.push_back(f.time);
-        a.push_back(f.amount);
-    }
-    return sumOfGrown(t, a, ratePercent, date);
+    return sumOfGrown(calc::addedByDate(flows), ratePercent, date);
 }
 
 }  // namespace
