@@ -141,16 +141,18 @@ double paymentsAtZero(double amount, double X) {
     return calc::Decimal(amount) > calc::Decimal(nearest) * calc::Decimal(X) ? nearest + 1 : nearest;
 }
 
-// The whole number of payments that repays the amount, S from the
-// logarithms: S where it is whole, else the next whole number. S is whole
+// The whole number of payments that repays the amount at a rate other than
+// 0%, S = loanPaymentsNeeded from the logarithms: S where it is whole, else
+// the next whole number. S is whole
 // also where it lies within the rounding of its logarithms of one
 // (5,500 repaid by 3,600 a year at 20% takes 2 payments, which the doubles
 // make 2.0000000000000004): ln(1 - q), q = i amount / X, is off by some 4u
 // of q over (1 - q) ln(1 - q) for the roundings of q, and by u over
 // (1 - q) ln(1 - q) for that of 1 - q; ln(1 + i) by u over
 // (1 + i) ln(1 + i) for that of 1 + i; and the quotient by a few u more.
-double wholeOrNext(double S, double amount, double R, double K, double X) {
+double wholeOrNext(double amount, double R, double K, double X) {
     constexpr double u = DBL_EPSILON / 2;
+    const double S = loanPaymentsNeeded(amount, R, K, X);
     const double i = 0.01 * R / K, q = 0.01 * amount * R / (K * X);
     const double lnLeft = std::fabs((1 - q) * std::log1p(-q)), lnGrowth = std::fabs((1 + i) * std::log1p(i));
     const double error = std::fabs(S) * (u * (4 * std::fabs(q) + 1) / lnLeft + u / lnGrowth + 4 * u);
@@ -474,10 +476,9 @@ Verdict solveLoan(LoanTerms& t, Int64 solveFor) {
             break;
         }
         case kSolveCount: {
-            const double S = loanPaymentsNeeded(amount, R, K, X);
-            double count = R == 0 ? paymentsAtZero(amount, X) : wholeOrNext(S, amount, R, K, X);
+            double count = R == 0 ? paymentsAtZero(amount, X) : wholeOrNext(amount, R, K, X);
             // An amount below what the smallest double of a payment can
-            // share takes one payment: S vanished on the way.
+            // share takes one payment: the count vanished on the way.
             if (count < 1) count = 1;
             if (!(count <= static_cast<double>(kMaxTableRows))) return {4, "Please choose larger periodic payments."};
             t.count = toInt64(count);
