@@ -177,14 +177,15 @@ GridValues validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
             const double p = m.sd[j] * m.sd[i];
             m.cov[i][j] = m.cov[j][i] = c;
             if (!std::isfinite(c) || !std::isfinite(p)) m.wide = true;
-            bool above = c > p, below = m.sd[j] * (-m.sd[i]) > c;
+            bool above = false, below = false;
             if (covariances) {
-                // As typed: 226.27 is 12.1 x 18.7, though not in doubles;
-                // with variances typed, its square against their product.
-                const calc::Decimal typedCov(typed), squared = typedCov * typedCov;
-                const bool beyond = variances ? squared > calc::Decimal(m.variance[i]) * calc::Decimal(m.variance[j])
-                                              : (typed < 0 ? -typedCov : typedCov) >
-                                                    calc::Decimal(m.sd[i]) * calc::Decimal(m.sd[j]);
+                // As typed: 226.27 is 12.1 x 18.7, though not in doubles. Its
+                // square against the product of the variances, as typed or
+                // as the squares of the deviations typed.
+                const calc::Decimal typedCov(typed), product = calc::Decimal(m.sd[i]) * calc::Decimal(m.sd[j]);
+                const calc::Decimal bound =
+                    variances ? calc::Decimal(m.variance[i]) * calc::Decimal(m.variance[j]) : product * product;
+                const bool beyond = typedCov * typedCov > bound;
                 above = beyond && typed > 0;
                 below = beyond && typed < 0;
             } else if (!(std::isfinite(c) && p >= DBL_MIN)) {
@@ -193,6 +194,9 @@ GridValues validateGrid(Int64 n, bool variances, bool covariances, bool safeAsse
                 // itself is compared with 1.
                 above = typed > 1;
                 below = typed < -1;
+            } else {
+                above = c > p;
+                below = m.sd[j] * (-m.sd[i]) > c;
             }
             if (above)
                 reject(k, covariances ? "A covariance's absolute value cannot be greater than the product of the "
