@@ -48,7 +48,7 @@ TEST(TypedAmounts, ADatesSumIsExactInAnyOrderAndNothingWhereTheyCancelAsTyped) {
     EXPECT_EQ(dateSum({0.1, 0.2, -0.3}), 0.0);
     // Else exact, rounded once: 1 + 2^-53 + 2^-53 is 1 + 2^-52, not 1.
     EXPECT_EQ(dateSum({1, 0x1p-53, 0x1p-53}), 1 + 0x1p-52);
-    EXPECT_EQ(dateSum({0.1, 0.2}), 0.1 + 0.2);
+    EXPECT_EQ(dateSum({0.1, 0.2}), 0x1.3333333333334p-2);  // 0.30000000000000004
     EXPECT_EQ(dateSum({-2.5}), -2.5);
 
     std::vector<double> amounts = {5, 1e16, -1e16, 1e20, -1e20, 0.7, -3e-300, 1e308, -1e308};

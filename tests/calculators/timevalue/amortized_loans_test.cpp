@@ -16,6 +16,12 @@
 
 namespace {
 
+// The plausibility messages of the solves that the tables below meet.
+const char* const kLess = "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!";
+const char* const kEqual = "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!";
+const char* const kZero = "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!";
+const char* const kUncovered = "These payments don't cover the interest and thus are not large enough to ever pay off this loan!";
+
 enum Attr : Int64 { kAmount = 0, kRate = 1, kPerYear = 2, kCount = 3, kPayment = 4 };
 
 class LoanResults : public ::testing::Test {
@@ -531,15 +537,11 @@ TEST_F(LoanResults, PlausibilityChecksReportTheLastFailing) {
         {kPayment, 1000, 100, 1, 100, 0, 1, "Please choose a smaller interest rate."},
         {kAmount, 0, 100, 1, 100, 50, 1, "Please choose a smaller interest rate."},
         {kPayment, 1000, -99, 1, 20, 0, 1, "Please choose a larger interest rate."},
-        {kCount, 100000, 12, 12, 0, 1000, 4,
-         "These payments don't cover the interest and thus are not large enough to ever pay off this loan!"},
-        {kPerYear, 1300, 5, 0, 12, 100, 4,
-         "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!"},
-        {kPerYear, 1200, 5, 0, 12, 100, 4,
-         "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!"},
+        {kCount, 100000, 12, 12, 0, 1000, 4, kUncovered},
+        {kPerYear, 1300, 5, 0, 12, 100, 4, kLess},
+        {kPerYear, 1200, 5, 0, 12, 100, 4, kEqual},
         // Both the sum test and the 0% test fail: the 0% one is reported.
-        {kPerYear, 1200, 0, 0, 12, 90, 4,
-         "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!"},
+        {kPerYear, 1200, 0, 0, 12, 90, 4, kZero},
         {kPerYear, 1000, 5, 0, 2, 100000, 4,
          "The payments are so large relative to the amount borrowed that you must wait more than 100 years between payments!"},
     };
@@ -720,24 +722,19 @@ TEST_F(LoanResults, SumsOfPaymentsAsTyped) {
     // In doubles 14 x 2.55 falls short of 35.70, 0.01 x 7.25 x 100,000 of
     // 7,250, 35.70 / 2.55 passes 14 and ln(1 - 1100 / 3600) / ln(1 / 1.2)
     // passes 2. As typed each is exact.
-    const char* less = "Unless the loan rate is negative, the sum of the payments cannot be less than the amount borrowed!";
-    const char* equal = "Because the sum of the payments equals the amount borrowed, this loan must be repaid immediately!";
-    const char* zero = "If the interest rate is 0%, the sum of the payments must equal the amount borrowed!";
-    const char* uncovered = "These payments don't cover the interest and thus are not large enough to ever pay off this loan!";
     struct Case {
         Int64 choice;
         double amount, rate, perYear, count, payment;
         Int64 box;            // -1: accepted
-        const char* message;  // or the figure solved
-        double solved;
+        const char* message;  // where refused
+        double solved;        // where accepted
     };
     const Case cases[] = {
         {kPerYear, 35.70, 0, 0, 14, 2.55, -1, "", 1},
         {kPerYear, 61.50, 0, 0, 15, 4.10, -1, "", 1},
-        {kPerYear, 35.70, 5, 0, 14, 2.55, 4, equal, 0},
+        {kPerYear, 35.70, 5, 0, 14, 2.55, 4, kEqual, 0},
         // Sums that truly differ keep their messages.
-        {kPerYear, 1000, 0, 0, 12, 83.33, 4, less, 0},
-        {kPerYear, 1200, 0, 0, 12, 90, 4, zero, 0},
+        {kPerYear, 1000, 0, 0, 12, 83.33, 4, kLess, 0},
         {kCount, 35.70, 0, 12, 0, 2.55, -1, "", 14},
         {kCount, 35.71, 0, 12, 0, 2.55, -1, "", 15},
         // 3,600 / 1.2 + 3,600 / 1.44 = 5,500; 1,050 / 1.05 = 1,000.
@@ -746,8 +743,8 @@ TEST_F(LoanResults, SumsOfPaymentsAsTyped) {
         {kCount, 1000, 5, 1, 0, 1050, -1, "", 1},
         {kCount, 10000, 6, 12, 0, 10050, -1, "", 1},
         // The payment is exactly the interest.
-        {kCount, 100000, 7.25, 1, 0, 7250, 4, uncovered, 0},
-        {kCount, 12345, 3, 1, 0, 370.35, 4, uncovered, 0},
+        {kCount, 100000, 7.25, 1, 0, 7250, 4, kUncovered, 0},
+        {kCount, 12345, 3, 1, 0, 370.35, 4, kUncovered, 0},
         {kCount, 12345, 3, 1, 0, 370.36, -1, "", 356},
     };
     for (const Case& c : cases) {

@@ -93,8 +93,8 @@ TEST(PresentValue, AmountsOfOneTimeAddedAsTyped) {
         {{0, 0, 0}, {1e16, 5, -1e16}, 10, 5},
         {{0, -100, -100}, {1, 5, -5}, 100, 1},
         {{-100, 0, -100}, {5, 1, -5}, 100, 1},
-        // 0.1 + 0.2 - 0.3 in a year is nothing; 2 in two years at 100% is 0.5.
-        {{1, 1, 2, 1}, {0.1, 0.2, 2, -0.3}, 100, 0.5},
+        // 0.1 + 0.2 - 0.3 in a year is nothing, though 2.8e-17 in doubles.
+        {{1, 1, 1}, {0.1, 0.2, -0.3}, 100, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(presentValueOf(c.times, c.amounts, c.rate), c.value) << c.amounts[0];
 }
