@@ -6,6 +6,9 @@
 //
 // Every iteration starts the program afresh and replays the scenario up to
 // the timed press without timing it; only the press and the repaint count.
+// After each step of the replay the program's pending work runs to its end
+// (posted events, timers due, work it does while idle), as when a user
+// pauses: a timed press follows a user who paused.
 //
 // A calculator's screens are one entry of scenarios(): its menu item, screen
 // code and steps; shot("Name", window) after a press names the row that
@@ -356,6 +359,44 @@ void drainEvents() {
     }
 }
 
+// The most passes of the event loop a pause may take: far more than any
+// work the program leaves for while it is idle needs.
+constexpr int kIdlePasses = 100000;
+
+// Counts the events delivered to any object of the program: a pass of the
+// event loop that delivers none found nothing to do. (Whether the event
+// dispatcher reports a pass that did something differs between dispatchers.)
+class EventTally : public QObject {
+public:
+    long events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++events;
+        return false;
+    }
+};
+
+// What the program does while a user pauses: the posted events, then every
+// timer due (a zero-interval timer runs idle work a slice at a time), pass
+// after pass of the event loop until one delivers no event. False when the
+// program was still busy after kIdlePasses passes.
+bool settle() {
+    drainEvents();
+    EventTally tally;
+    QCoreApplication::instance()->installEventFilter(&tally);
+    bool idle = false;
+    for (int pass = 0; pass < kIdlePasses && !idle; ++pass) {
+        const long before = tally.events;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        idle = tally.events == before;
+    }
+    QCoreApplication::instance()->removeEventFilter(&tally);
+    return idle;
+}
+
 class QtProgram {
 public:
     QtProgram() : previous_(setPlatform(&platform_)), previousMenus_(setMenuCommands(&menus_)) {
@@ -557,7 +598,10 @@ double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& wh
             why = "step " + std::to_string(i) + " could not be done";
             return -1;
         }
-        drainEvents();
+        if (!settle()) {
+            why = "still busy after step " + std::to_string(i);
+            return -1;
+        }
     }
     const double s = p.timed(steps.back(), row.dirty);
     if (s < 0) {
