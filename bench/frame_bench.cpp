@@ -10,6 +10,9 @@
 // (posted events, timers due, work it does while idle), as when a user
 // pauses: a timed press follows a user who paused.
 //
+// With QFP_COUNT_PRESSES set, each row counts its press's instructions
+// under callgrind instead (bench/press_count.h, scripts/count_presses.sh).
+//
 // A calculator's screens are one entry of scenarios(): its menu item, screen
 // code and steps; shot("Name", window) after a press names the row that
 // times that press and says which gWindow it must reach; help() is a row
@@ -45,6 +48,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "bench/press_count.h"
 #include "framework/qt/qt_platform.h"
 #include "framework/qt/window_host.h"
 #include "framework/text.h"
@@ -493,8 +497,10 @@ public:
     // then one full repaint of the window's content; the seconds
     // taken, or a negative number when the step could not be done. Kept out
     // of line, so that a profiler can count the timed part alone (valgrind
-    // --tool=callgrind --toggle-collect='*QtProgram::timed*').
-    [[gnu::noinline]] double timed(const Step& s, bool dirty) {
+    // --tool=callgrind --toggle-collect='*QtProgram::timed*'). A `counted`
+    // press is one that callgrind counts when asked to (bench/press_count.h).
+    [[gnu::noinline]] double timed(const Step& s, bool dirty, bool counted) {
+        const presscount::CountedPress press(counted);
         const int paintsBefore = host() ? host()->paintCount() : 0;
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = threadSeconds();
@@ -586,7 +592,7 @@ std::vector<Row> rowsOf(const Scenario& sc) {
 // Replays the scenario up to the row's press, untimed; then times that press
 // and the repaint. Negative when a step failed or the screen reached is not
 // the one expected.
-double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& why) {
+double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& why, bool counted) {
     p.restart();
     std::vector<Step> steps;
     steps.push_back(menu(sc.menuItem));
@@ -603,7 +609,7 @@ double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& wh
             return -1;
         }
     }
-    const double s = p.timed(steps.back(), row.dirty);
+    const double s = p.timed(steps.back(), row.dirty, counted);
     if (s < 0) {
         why = "the timed press could not be done";
         return -1;
@@ -649,10 +655,11 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
         state.SkipWithError("needs a CPU with AVX");
         return;
     }
+    if (!presscount::canCount(state)) return;
     QtProgram program;
     std::string why;
     // Fonts, styles and caches warmed once, untimed.
-    if (runOnce(program, sc, row, why) < 0) {
+    if (runOnce(program, sc, row, why, false) < 0) {
         state.SkipWithError(why.c_str());
         return;
     }
@@ -660,7 +667,7 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
     if (!row.dirty) keepPicture(program, name);
     double worst = 0, cpu = 0;
     for (auto _ : state) {
-        const double s = runOnce(program, sc, row, why);
+        const double s = runOnce(program, sc, row, why, true);
         if (s < 0) {
             state.SkipWithError(why.c_str());
             break;
@@ -675,8 +682,9 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
 }
 
 // Each replay restarts the program: a fixed, modest number of iterations
-// keeps the whole group to a few minutes.
-constexpr benchmark::IterationCount kIterations = 20;
+// keeps the whole group to a few minutes. Counting instructions, which do not
+// vary from one press to the next as times do, needs fewer.
+const benchmark::IterationCount kIterations = presscount::requested() > 0 ? presscount::requested() : 20;
 
 [[maybe_unused]] const bool registered = [] {
     for (const Scenario& sc : scenarios()) {
