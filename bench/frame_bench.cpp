@@ -224,6 +224,20 @@ const std::vector<Scenario>& scenarios() {
          {box(1, "29941.49"), box(2, "13.87"), box(3, "30"), box(4, "12586"), box(5, "0"), box(6, "-2.67e307"), okay(),
           shot("ManyPayments", 2)},
          false},
+        // Tables where most dates have no rate, each found so only after
+        // searches that go on to the largest doubles: 452,108 borrowed at
+        // 1,096% for 20 years with fees of 321,360 and a penalty of
+        // -6.3e114, and 4.98e126 at 6.935% for 100 years with fees of
+        // 4.53e126 and a penalty of -2e156 (55 and 48 million instructions a
+        // press, the repaint included, when these rows were added).
+        {"LoanShop/Extreme", "LoanShop", 10,
+         {box(1, "452108"), box(2, "1096"), box(3, "20"), box(4, "12"), box(5, "321360"), box(6, "-6.3e114"),
+          okay(), shot("SteepRate", 2)},
+         false},
+        {"LoanShop/Extreme", "LoanShop", 10,
+         {box(1, "4.98e126"), box(2, "6.935"), box(3, "100"), box(4, "12"), box(5, "4.53e126"), box(6, "-2e156"),
+          okay(), shot("HugeAmount", 2)},
+         false},
 
         // ---- Valuation: time value
         {"FutureValue", "FutureValue", 11,

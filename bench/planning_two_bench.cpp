@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_window.h"
+#include "bench/press_count.h"
 #include "calculators/planning/buy_or_lease.h"
 #include "calculators/planning/loan_shopper.h"
 #include "calculators/planning/retirement.h"
@@ -46,6 +47,28 @@ void BM_buyLeaseResults(benchmark::State& state) {
     if ((w.gCheck >= 0) != (kind != 0)) state.SkipWithError("not the case described");
 }
 BENCHMARK(BM_buyLeaseResults)->Args({36, 0})->Args({9999999999, 0})->Args({36, 1})->Args({2, 2});
+
+// The slowest lease the calculator refuses: $6.7e-259 for the car, nothing
+// down, 10,900 payments of 2.51e304 at 325,715 a year and a residual of
+// 1.02e280, whose implicit rate is too large to show (27.7 million
+// instructions a press when added). The frame bench shows accepted screens
+// only, so the refusal is timed here, and counted as a press
+// (bench/press_count.h).
+void BM_buyLeaseRefused(benchmark::State& state) {
+    if (!presscount::canCount(state)) return;
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    presscount::RowPresses presses;
+    for (auto _ : state) {
+        setBoxes(w, {6.7e-259, 0, 325715, 10900, 2.51e304, 1.02e280});
+        const auto press = presses.next();
+        planning::buyLeaseResults(w);
+        benchmark::DoNotOptimize(w.gR);
+    }
+    if (w.gCheck != 5 || w.gWarning.find("too large to show") == std::string::npos)
+        state.SkipWithError(("not the case described: " + w.gWarning).c_str());
+}
+BENCHMARK(BM_buyLeaseRefused)->Apply(presscount::countable);
 
 // The 100-year loan (19 dates) and the 20-year one (20 dates, the most).
 void BM_loanShopResults(benchmark::State& state) {

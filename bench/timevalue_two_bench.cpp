@@ -4,6 +4,7 @@
 
 #include "calculators/timevalue/timevalue.h"
 #include "bench/bench_window.h"
+#include "bench/press_count.h"
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
@@ -39,6 +40,28 @@ void BM_loanResults(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_loanResults)->DenseRange(0, 4);
+
+// The slowest rate the loan solver refuses: 4.93e-252 borrowed, one payment
+// of 4.07e68 at 3.28e18 payments a year, which no rate above -100% makes
+// repay the loan (21.4 million instructions a press when added). The frame
+// bench shows accepted screens only, so the refusal is timed here, and
+// counted as a press (bench/press_count.h).
+void BM_loanRateRefused(benchmark::State& state) {
+    if (!presscount::canCount(state)) return;
+    BenchWindow bw;
+    MainWindow& w = *bw.w;
+    presscount::RowPresses presses;
+    for (auto _ : state) {
+        setBoxes(w, {4.93e-252, 0, 3.28e18, 1, 4.07e68});
+        w.gChoice = 1;  // the rate
+        const auto press = presses.next();
+        loanResults(w);
+        benchmark::DoNotOptimize(w.gR);
+    }
+    if (w.gCheck != 5 || w.gWarning.find("No interest rate above -100%") == std::string::npos)
+        state.SkipWithError(("not the case described: " + w.gWarning).c_str());
+}
+BENCHMARK(BM_loanRateRefused)->Apply(presscount::countable);
 
 // Bond price from yield (2) and yield from price (1), with 20 and with
 // 2000 coupons. The yield of 5.25% keeps (1 + y)^2000 in range, so every
