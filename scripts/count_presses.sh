@@ -103,7 +103,7 @@ count_row() {
   n="$(grep -c . <<<"$counts" || true)"
   if [[ "$n" -ne "$presses" ]] || grep -q 'ERROR OCCURRED' "$log"; then
     why="$(grep -o "ERROR OCCURRED: .*" "$log" | head -1 || true)"
-    [[ -n "$why" ]] || why="$n of $presses presses counted (see valgrind's output: $bench under callgrind)"
+    [[ -n "$why" ]] || why="$n of $presses presses counted (a row that does not count its presses?): $(grep . "$log" | tail -1)"
     echo "failed $name: $why" >"$tmp/$i.result"
     return 0
   fi
