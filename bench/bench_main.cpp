@@ -7,15 +7,20 @@
 #include <QApplication>
 #include <QStyleHints>
 
+#include "bench/press_count.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
-    // Pictures kept for comparison must not depend on when the text cursor's
-    // blink timer last fired: a flash time of 0 keeps the cursor steadily on,
-    // as it is drawn at the start of each blink. Timed runs keep the blink.
-    if (!qEnvironmentVariableIsEmpty("QFP_FRAME_SHOTS")) QGuiApplication::styleHints()->setCursorFlashTime(0);
+    // Pictures kept for comparison, and instructions counted, must not depend
+    // on when the text cursor's blink timer last fired (a counted press runs
+    // for seconds under callgrind): a flash time of 0 keeps the cursor
+    // steadily on, as it is drawn at the start of each blink. Timed runs keep
+    // the blink.
+    if (!qEnvironmentVariableIsEmpty("QFP_FRAME_SHOTS") || presscount::requested() > 0)
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -14,7 +14,8 @@
 #          clean rows) and the refused entries' rows (BM_*Refused)
 #   -j     rows counted at once (default: the number of cores)
 #   -n     presses counted a row, after one uncounted warm-up (default 1:
-#          presses of a row differ by a few thousand instructions at most)
+#          presses of a row differ by a few tenths of a percent at most,
+#          as the heap's state differs)
 #   -b     the build folder holding qfp_bench (default: build-test)
 #   -k     keep each counted press's callgrind file in DIR, for
 #          callgrind_annotate (DIR/<row>.<press>, '/' in the row made '_')
