@@ -141,23 +141,170 @@ double paymentsAtZero(double amount, double X) {
     return calc::Decimal(amount) > calc::Decimal(nearest) * calc::Decimal(X) ? nearest + 1 : nearest;
 }
 
-// The whole number of payments that repays the amount at a rate other than
-// 0%, S = loanPaymentsNeeded from the logarithms: S where it is whole, else
-// the next whole number. S is whole
-// also where it lies within the rounding of its logarithms of one
-// (5,500 repaid by 3,600 a year at 20% takes 2 payments, which the doubles
-// make 2.0000000000000004): ln(1 - q), q = i amount / X, is off by some 4u
-// of q over (1 - q) ln(1 - q) for the roundings of q, and by u over
-// (1 - q) ln(1 - q) for that of 1 - q; ln(1 + i) by u over
-// (1 + i) ln(1 + i) for that of 1 + i; and the quotient by a few u more.
-double wholeOrNext(double amount, double R, double K, double X) {
+// The number of payments that repays the amount at a rate other than 0%,
+// S = -ln(1 - q) / ln(1 + i) with i = R / (100 K) and q = i amount / X, and
+// a bound on its rounding; 0 where the whole number S rounds up to is
+// settled.
+struct PaymentsNeeded {
+    double S, error;
+};
+
+// 1 - q for a share q = amount R / (100 K X) above one half, as typed:
+// (100 K X - R amount) / (100 K X) from the decimals, so that it agrees with
+// the check that the payments cover the interest, which compares the same
+// products. Both are scaled, exactly, to near 1 (100 K X can pass the ends
+// of the doubles) and then rounded, and their quotient with them: 3u in
+// all, or NaN where 1 - q is too small for a normal double.
+double shareLeft(double amount, double R, double K, double X) {
+    const calc::Decimal owed = calc::Decimal(100) * calc::Decimal(K) * calc::Decimal(X);
+    const calc::Decimal left = owed - calc::Decimal(R) * calc::Decimal(amount);
+    const int e = std::ilogb(K) + std::ilogb(X) + 7;
+    const calc::Decimal scale = calc::Decimal(std::ldexp(1.0, -e / 2)) * calc::Decimal(std::ldexp(1.0, e / 2 - e));
+    const double leftScaled = (left * scale).toDouble();
+    return std::fabs(leftScaled) >= DBL_MIN ? leftScaled / (owed * scale).toDouble() : NAN;
+}
+
+// amount / X - n for the whole number n nearest amount / X: as typed where
+// both are normal doubles (47.95 / 0.35 is 137, though 137.00000000000003
+// in doubles), from the doubles where one is subnormal (its decimal names
+// the double and has more digits than it). Its sign is exact; its size
+// within 2u of it and, from the doubles, DBL_TRUE_MIN / X.
+double quotientPast(double amount, double X, double n) {
+    if (amount >= DBL_MIN && X >= DBL_MIN)
+        return (calc::Decimal(amount) - calc::Decimal(n) * calc::Decimal(X)).toDouble() / X;
+    return std::fma(-n, X, amount) / X;
+}
+
+// The number of payments where the products on the way pass the largest
+// double (K X) or vanish, or a rate or share lies among the subnormal
+// doubles. Any positive loan takes some payments; the share of a payment
+// that the first interest takes, q = i amount / X, is formed apart, and
+// the count it gives is settled: its rounding is weighed below.
+PaymentsNeeded neededApart(double amount, double R, double K, double X) {
+    const double i = 0.01 * R / K;
+    const double lnRate = std::log1p(i);
+    double error = 0;
+    const double q = lnRate == 0 ? 0 : interestShare(amount, R, K, X, error);
+    // A rate a period and a share so small that the interest moves the count
+    // less than a quotient of two decimals below 100,001 can lie from a whole
+    // number without being one: amount / X payments, and where that is
+    // whole, one more at a positive rate for what the interest leaves over,
+    // none at a negative one.
+    if (std::fabs(i) < 1e-40 && std::fabs(q) < 1e-40) {
+        const double r = amount / X, nearest = Round(r);
+        if (!(r < 0x1p40)) return {r, 0};
+        const double past = quotientPast(amount, X, nearest);
+        if (past != 0) return {past > 0 ? nearest + 0.5 : nearest - 0.5, 0};
+        return {R > 0 ? nearest + 0.5 : nearest, 0};
+    }
+    // A share past the largest double (payments a vanishing part of a loan
+    // at a negative rate) has ln(1 - q) = ln(-q) + ln(1 - 1/q): the first is
+    // the sum of the logarithms q was formed from, the second lies below its
+    // rounding.
+    const bool pastDoubles = q == -INFINITY;
+    const double lnLeft = pastDoubles
+                              ? std::log(std::fabs(0.01 * R)) + std::log(amount) - std::log(K) - std::log(X)
+                              : std::log1p(-q);
+    const double needed = -lnLeft / lnRate;
+    if (q == 0) return {needed, 0};  // an amount that vanishes beside the payment
+    // The count moves by the rounding of the rate a period, and by that of q
+    // times q / ((1 - q) ln(1 - q)), large near q = 1 (payments that barely
+    // cover the interest), 1 / ln(1 - q) past the doubles; below the normal
+    // doubles each keeps only a few digits. Where that leaves the whole
+    // number of payments open (at least one), it is not told.
+    const double rateError = DBL_EPSILON + DBL_TRUE_MIN / std::fabs(i);
+    const double shareError = error + (pastDoubles ? 0 : DBL_TRUE_MIN / std::fabs(q));
+    const double moves =
+        pastDoubles ? 1 / std::fabs(lnLeft) : std::fabs(q / ((1 - q) * std::log1p(-q)));
+    const double spread = needed * (shareError * moves + rateError + DBL_EPSILON);
+    auto count = [](double v) { return std::max(1.0, std::ceil(v)); };
+    return {count(needed - spread) == count(needed + spread) ? needed : NAN, 0};
+}
+
+PaymentsNeeded paymentsNeeded(double amount, double R, double K, double X) {
     constexpr double u = DBL_EPSILON / 2;
-    const double S = loanPaymentsNeeded(amount, R, K, X);
+    const double i = 0.01 * R / K;
+    if (R == 0) return {amount / X, 0};
+    // ln(1 + i) and ln(1 - q) from the rate and the share themselves, so that
+    // neither loses the digits that 1 + i or 1 - q would drop (at 6% paid
+    // 10^10 times a year, 1 + i keeps 4 digits of i). Below -50% a period
+    // (one payment a year) 1 + i is (100 + R) / 100 as typed; above a share
+    // of one half 1 - q comes from shareLeft.
+    const double q = 0.01 * amount * R / (K * X);
+    const double lnGrowth =
+        i < -0.5 ? std::log((calc::Decimal(100) + calc::Decimal(R)).toDouble() / 100) : std::log1p(i);
+    const double lnLeft = q > 0.5 ? std::log(shareLeft(amount, R, K, X)) : std::log1p(-q);
+    const double S = -lnLeft / lnGrowth;
+    // Products below the normal doubles (amounts among the subnormal ones)
+    // have lost their digits, and S with them.
+    const bool fewDigits = std::fabs(0.01 * amount) < DBL_MIN || std::fabs(0.01 * amount * R) < DBL_MIN ||
+                           K * X < DBL_MIN || std::fabs(i) < DBL_MIN || std::fabs(q) < DBL_MIN;
+    if (S > 0 && std::isfinite(S) && !fewDigits) {
+        // The rounding of S as a share of it, against S as typed (each box
+        // holds its decimal to u/2 of it): each logarithm within a unit of
+        // its last place, 2u, and the quotient u. i = 0.01 R / K carries two
+        // roundings, 0.01's own (0.19u) and R's and K's from the decimals,
+        // 3.2u of i, which moves ln(1 + i) by 3.2u |i / (1 + i)|, at most
+        // 3.2u above -50% a period; below it (100 + R) / 100 rounds twice.
+        // q, four roundings, 0.01's and four boxes', 6.2u of q, moves
+        // ln(1 - q) by 6.2u |q / (1 - q)|, at most 6.2u up to q = 1/2;
+        // above it shareLeft's 3u of 1 - q move it by as much. Each is
+        // taken a little larger for the terms of higher order.
+        const double growthError = i < -0.5 ? 2.01 * u : 3.3 * u * std::fabs(i / (1 + i));
+        const double leftError = q > 0.5 ? 3.01 * u : 6.3 * u * std::fabs(q / (1 - q));
+        return {S, S * (5 * u + growthError / std::fabs(lnGrowth) + leftError / std::fabs(lnLeft))};
+    }
+    return neededApart(amount, R, K, X);
+}
+
+// S - n for a count S near the whole number n where the interest moves the
+// count by little (a rate a period and a share q = i amount / X below
+// 2^-20): S = (amount / X) F with F = ln(1 - q) / (-q) over ln(1 + i) / i,
+// so S - n = (amount / X - n) + (amount / X)(F - 1), the first part as typed
+// (quotientPast) and F - 1 from its series, the sum over k of
+// (q^k - (-i)^k) / (k + 1) over ln(1 + i) / i; q and i have one sign, so the
+// first term, (q + i) / 2, holds the rest to within 2^-80 past the fourth.
+// Each part is then within a few units of its last place: `error` receives
+// a bound on the rounding.
+double pastWhole(double amount, double R, double K, double X, double n, double& error) {
+    constexpr double u = DBL_EPSILON / 2;
     const double i = 0.01 * R / K, q = 0.01 * amount * R / (K * X);
-    const double lnLeft = std::fabs((1 - q) * std::log1p(-q)), lnGrowth = std::fabs((1 + i) * std::log1p(i));
-    const double error = std::fabs(S) * (u * (4 * std::fabs(q) + 1) / lnLeft + u / lnGrowth + 4 * u);
+    const double apart = quotientPast(amount, X, n);
+    double rest = 0, qk = 1, ik = 1;
+    for (int k = 1; k <= 4; ++k) {
+        qk *= q;
+        ik *= -i;
+        rest += (qk - ik) / (k + 1);
+    }
+    const double growth = 1 - i / 2 + i * i / 3;  // ln(1 + i) / i
+    const double interest = (amount / X) * (rest / growth);
+    // X lies within u/2 of X as typed; q and i carry 6.2u and 3.2u, the
+    // series, the quotients and the product some 6u more.
+    error = 3 * u * std::fabs(apart) + DBL_TRUE_MIN / X + 20 * u * std::fabs(interest);
+    return apart + interest;
+}
+
+// The whole number of payments that repays the amount at a rate other than
+// 0%: S = loanPaymentsNeeded where it is whole, else the next whole number.
+// S is whole also where it lies within its rounding of one (5,500 repaid by
+// 3,600 a year at 20% takes 2 payments, which the doubles make
+// 2.0000000000000004): a whole count as typed. Where the interest moves the
+// count by less than that rounding (1,000 repaid by 5 at 1e-15% a period
+// takes 201 payments, S = 200 + 2e-13), S is told from the whole number by
+// its parts. Where the rounding leaves two whole numbers open, the count is
+// not told.
+double wholeOrNext(double amount, double R, double K, double X) {
+    const PaymentsNeeded needed = paymentsNeeded(amount, R, K, X);
+    const double S = needed.S;
+    if (!(needed.error < 0.5)) return NAN;
     const double nearest = Round(S);
-    if (nearest >= 1 && std::fabs(S - nearest) <= error) return nearest;
+    if (nearest >= 1 && needed.error > 0 && std::fabs(S - nearest) <= needed.error) {
+        const double i = 0.01 * R / K, q = 0.01 * amount * R / (K * X);
+        if (!(std::fabs(i) <= 0x1p-20 && std::fabs(q) <= 0x1p-20)) return nearest;
+        double error = 0;
+        const double past = pastWhole(amount, R, K, X, nearest, error);
+        return past > error ? nearest + 1 : nearest;
+    }
     return S == std::floor(S) ? S : std::ceil(S);
 }
 
@@ -189,45 +336,7 @@ bool balanceLeftWithin(double amount, double R, double K, double N, double X, do
 }
 
 double loanPaymentsNeeded(double amount, double R, double K, double X) {
-    const double i = 0.01 * R / K;
-    if (R == 0) return amount / X;
-    const double S = -std::log(1 - 0.01 * amount * R / (K * X)) / std::log(1 + i);
-    // Products below the normal doubles (amounts among the subnormal ones)
-    // have lost their digits, and S with them.
-    const bool fewDigits =
-        std::fabs(0.01 * amount) < DBL_MIN || std::fabs(0.01 * amount * R) < DBL_MIN || K * X < DBL_MIN;
-    if (S > 0 && std::isfinite(S) && !fewDigits) return S;
-    // Any positive loan takes some payments; none or no number here comes of
-    // the products passing the largest double (K X) or vanishing, or of
-    // 1 + i rounding to 1. The share of a payment that the first interest
-    // takes, q = i amount / X, is then formed apart.
-    const double lnRate = std::log1p(i);
-    double error = 0;
-    const double q = lnRate == 0 ? 0 : interestShare(amount, R, K, X, error);
-    // A rate a period and a share so small that the interest moves the count
-    // less than a quotient of two doubles below 100,001 can lie from a whole
-    // number without being one: amount / X payments, and where that is
-    // whole, one more at a positive rate for what the interest leaves over,
-    // none at a negative one.
-    if (std::fabs(i) < 1e-40 && std::fabs(q) < 1e-40) {
-        const double r = amount / X, rest = std::fma(-r, X, amount);
-        if (r != std::floor(r)) return r;
-        if (rest != 0) return rest > 0 ? r + 0.5 : r - 0.5;
-        return R > 0 ? r + 0.5 : r;
-    }
-    const double needed = -std::log1p(-q) / lnRate;
-    if (q == 0) return needed;  // an amount that vanishes beside the payment
-    // The count moves by the rounding of the rate a period, and by that of q
-    // times q / ((1 - q) ln(1 - q)), large near q = 1 (payments that barely
-    // cover the interest); below the normal doubles each keeps only a few
-    // digits. Where that leaves the whole number of payments open (at
-    // least one), it is not told.
-    const double rateError = DBL_EPSILON + DBL_TRUE_MIN / std::fabs(i);
-    const double shareError = error + DBL_TRUE_MIN / std::fabs(q);
-    const double spread =
-        needed * (shareError * std::fabs(q / ((1 - q) * std::log1p(-q))) + rateError + DBL_EPSILON);
-    auto count = [](double v) { return std::max(1.0, std::ceil(v)); };
-    return count(needed - spread) == count(needed + spread) ? needed : NAN;
+    return paymentsNeeded(amount, R, K, X).S;
 }
 
 double loanDurationYears(double amount, double R, double K, double N, double X) {

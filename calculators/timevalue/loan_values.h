@@ -34,9 +34,10 @@ double loanPayment(double amount, double R, double K, double N);
 bool balanceLeftWithin(double amount, double R, double K, double N, double X, double limit);
 
 // Number of payments X that repay `amount`, as a real number (the last
-// payment may be a part one). Not finite when X does not cover the interest,
-// nor where products pass the ends of the doubles and the whole number of
-// payments it rounds up to cannot be told.
+// payment may be a part one), within 20 units of 2^-53 of itself where the
+// products stay among the normal doubles. Not finite when X does not cover
+// the interest, nor where products pass the ends of the doubles and the
+// whole number of payments it rounds up to cannot be told.
 double loanPaymentsNeeded(double amount, double R, double K, double X);
 
 // Duration in years of N payments X a period on `amount`. Where products

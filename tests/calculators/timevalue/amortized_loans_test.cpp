@@ -402,6 +402,48 @@ TEST_F(LoanResults, NumberOfPaymentsRoundsUpAPartPeriod) {
     EXPECT_EQ(graphModule.gN, 12);
 }
 
+// The number of payments where 1 + i keeps few of the digits of the rate a
+// period, or none, where the interest moves the count by less than its
+// rounding, where the payments barely cover the interest, and where the
+// share of a payment that the interest takes passes the largest double.
+// Expected: mpmath at 60 digits and more from the decimals typed, the
+// fewest payments after which the balance is no longer positive.
+TEST_F(LoanResults, PaymentsNeededAtHugeFrequenciesAndVanishingRates) {
+    struct Case {
+        const char* what;
+        double amount, rate, K, X;
+        Int64 count;
+    };
+    const Case cases[] = {
+        // S = 30.0010000028: 30 payments leave a dollar unpaid (30 was shown).
+        {"ten billion a year", 30001, 6, 1e10, 1000, 31},
+        // 1 + i rounds to 1: S = 30.001.
+        {"the most a year", 30001, 6, 9.2e18, 1000, 31},
+        {"a trillion a year", 100000, 7.25, 1e12, 1.01, 99010},  // S = 99,009.9013 (98,862 was shown)
+        {"a negative rate", 35000, -7.5, 1e15, 1.2, 29167},      // S = 29,166.6666666 (19,704 was shown)
+        // S = 200 + 2.0e-13: the 201st payment pays what the interest leaves
+        // over (200 was shown); at the negative rate S = 200 - 2.0e-13.
+        {"a vanishing positive rate", 1000, 1e-15, 1, 5, 201},
+        {"a vanishing negative rate", 1000, -1e-15, 1, 5, 200},
+        // As typed, 3 payments of 0.10 repay 0.30 (0.3 / 0.1 is
+        // 2.9999999999999996 in doubles): S = 3 + 6e-17 (no count was shown).
+        {"a whole quotient as typed", 0.3, 1e-15, 1, 0.1, 4},
+        {"barely covering", 1e9, 10, 1, 100000001, 194},  // q = 1 - 1e-8, S = 193.27
+        // q = -2.2e497 at -21%: S = 15,779.88 (no count was shown).
+        {"a share past the doubles", 7.8753e306, -21, 3, 2.547e-192, 15780},
+        // One payment of the amount with a period's interest, exactly as
+        // typed; the doubles put S 4 units of 2^-53 of it from 1.
+        {"one payment at 390%", 38491584, 390, 12, 51001348.8, 1},
+        {"one payment at 602%", 54162.84, 602, 12, 81334.5314, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        solve(kCount, c.amount, c.rate, c.K, 0, c.X);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_EQ(graphModule.gN, c.count);
+    }
+}
+
 TEST_F(LoanResults, NumberOfPaymentsBeyondTheTableIsRejected) {
     const char* message = "Please choose larger periodic payments.";
     solve(kCount, 1000000, 0, 12, 0, 1);

@@ -37,6 +37,31 @@ TEST(LoanValues, PaymentsNeeded) {
     EXPECT_FALSE(std::isfinite(loanPaymentsNeeded(100000, 12, 12, 1000)));
 }
 
+// The payments needed keep their digits where 1 + i drops most of those of
+// the rate a period (6% paid ten billion times a year; 1 + i rounded to 1
+// at the most payments a year), where 1 - q drops those of the share of a
+// payment the interest takes (payments that barely cover it), near -100%
+// and where that share passes the largest double. Expected: mpmath at 60
+// digits from the decimals typed, S = -ln(1 - q) / ln(1 + i) with
+// i = R / (100 K) and q = i amount / X; each within the 20 units of 2^-53 of
+// S that its rounding is bounded by (the count takes S as whole within it).
+TEST(LoanValues, PaymentsNeededToTheirLastDigits) {
+    const struct {
+        double amount, R, K, X, S;
+    } cases[] = {
+        {30001, 6, 1e10, 1000, 30.001000002790183003},
+        {30001, 6, 9.2e18, 1000, 30.001000000000000000},
+        {100000, 7.25, 1e12, 1.01, 99009.901345459918620},
+        {35000, -7.5, 1e15, 1.2, 29166.666666634764531},
+        {1e9, 10, 1, 100000001, 193.27086352969503040},
+        {1e6, -99.9999, 1, 1.5, 0.97065149301525090379},
+        {1e300, 12, 12, 1.1e298, 240.98648659857429657},
+        {7.8753e306, -21, 3, 2.547e-192, 15779.881473139662128},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(loanPaymentsNeeded(c.amount, c.R, c.K, c.X), c.S, 20 * 0x1p-53 * c.S) << c.amount << " " << c.K;
+}
+
 TEST(LoanValues, HalfCentsRoundUp) {
     // 1001.10 / 60 = 16.685 and 10% of 4,695.45 = 469.545.
     EXPECT_DOUBLE_EQ(loanPayment(1001.10, 0, 12, 60), 16.69);
