@@ -133,11 +133,16 @@ bool repaidAtZero(double amount, double N, double X) {
 // near a whole number (35.70 / 2.55 is 14, though 14.000000000000002 in
 // doubles). The quotient of the doubles lies within a few units of its last
 // place of the decimals' one, so the count is the whole number nearest it
-// or the next.
+// or the next. A subnormal amount or payment keeps so few digits that its
+// decimal lies far from its double (1.023e-321 is 207 units of the
+// smallest double, 1.0227e-321): there the table, which pays the doubles
+// off exactly, decides, from the sign of amount - nearest X, exact to the
+// last unit among those doubles.
 double paymentsAtZero(double amount, double X) {
     const double S = amount / X;
     if (!(S < 0x1p40)) return S == std::floor(S) ? S : std::ceil(S);
     const double nearest = std::max(1.0, Round(S));
+    if (amount < DBL_MIN || X < DBL_MIN) return std::fma(-nearest, X, amount) > 0 ? nearest + 1 : nearest;
     return calc::Decimal(amount) > calc::Decimal(nearest) * calc::Decimal(X) ? nearest + 1 : nearest;
 }
 

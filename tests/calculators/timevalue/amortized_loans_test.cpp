@@ -779,6 +779,10 @@ TEST_F(LoanResults, SumsOfPaymentsAsTyped) {
         {kPerYear, 1000, 0, 0, 12, 83.33, 4, kLess, 0},
         {kCount, 35.70, 0, 12, 0, 2.55, -1, "", 14},
         {kCount, 35.71, 0, 12, 0, 2.55, -1, "", 15},
+        // Among the subnormal doubles the table pays off the doubles
+        // themselves: 3,123,067 units of the smallest by 207 take 15,088
+        // payments (15,087 was shown; the decimals would make it 15,084).
+        {kCount, 1.543e-317, 0, 12, 0, 1.023e-321, -1, "", 15088},
         // 3,600 / 1.2 + 3,600 / 1.44 = 5,500; 1,050 / 1.05 = 1,000.
         {kCount, 5500, 20, 1, 0, 3600, -1, "", 2},
         {kCount, 5500.01, 20, 1, 0, 3600, -1, "", 3},
