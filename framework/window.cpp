@@ -1,5 +1,7 @@
 #include "framework/window.h"
 
+#include <utility>
+
 void Control::setFocus() {
     if (window_) window_->setFocusTo(this);
 }
@@ -58,4 +60,19 @@ Control* Window::findControl(const std::string& name, Int64 index) const {
 void Window::setFocusTo(Control* c) {
     focus_ = c;
     if (c && onFocus) onFocus(*c);
+}
+
+void Window::whenIdle(std::function<bool()> step) {
+    idle_ = std::move(step);
+    if (idle_ && onIdleWork) onIdleWork();
+}
+
+bool Window::runIdleStep() {
+    if (!idle_) return false;
+    // Taken out while it runs: a step that throws leaves no work behind,
+    // and one that sets new work keeps that instead of its own.
+    std::function<bool()> step = std::move(idle_);
+    idle_ = nullptr;
+    if (step() && !idle_) idle_ = std::move(step);
+    return idleWorkPending();
 }

@@ -55,11 +55,24 @@ public:
     virtual bool mouseDown(Int64 x, Int64 y) = 0;
     virtual bool keyDown(const std::string& key) = 0;
 
+    // Work for the moments the event loop is idle, done in short steps so
+    // that the user never waits on it: the backend calls step() whenever
+    // nothing else is waiting, until it returns false (done). New work
+    // replaces what is pending.
+    void whenIdle(std::function<bool()> step);
+    // Runs one step of the pending work, as the backend does when idle (a
+    // handler that needs the work's results at once may run steps itself);
+    // whether work remains. Work whose step throws is dropped.
+    bool runIdleStep();
+    bool idleWorkPending() const { return static_cast<bool>(idle_); }
+
     // Hooks for the backend (or a test) to follow what the program asks for.
     std::function<void(const Rect&)> onInvalidate;
     std::function<void()> onGeometryChanged;
     std::function<void()> onTitleChanged;
     std::function<void(Control&)> onFocus;
+    // Idle work has been set: the backend starts calling runIdleStep.
+    std::function<void()> onIdleWork;
 
 private:
     void geometryChanged() {
@@ -69,4 +82,5 @@ private:
     std::string title_;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focus_ = nullptr;
+    std::function<bool()> idle_;
 };

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
@@ -158,6 +159,13 @@ WindowHost::WindowHost(Window& w, MenuBar* bar) : QMainWindow(nullptr), model_(&
             if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
         }
     };
+    // A zero-interval timer fires each time the event loop has nothing else
+    // to do: one step of the idle work each time, until it is done.
+    idle_ = new QTimer(this);
+    idle_->setInterval(0);
+    connect(idle_, &QTimer::timeout, this, [this] { runIdleStep(); });
+    w.onIdleWork = [this] { idle_->start(); };
+    if (w.idleWorkPending()) idle_->start();
 }
 
 WindowHost::~WindowHost() { detach(); }
@@ -168,6 +176,8 @@ void WindowHost::detach() {
         model_->onGeometryChanged = nullptr;
         model_->onTitleChanged = nullptr;
         model_->onFocus = nullptr;
+        model_->onIdleWork = nullptr;
+        idle_->stop();
         for (auto& [control, widget] : widgets_) {
             control->onChanged = nullptr;
             disconnect(widget, nullptr, this, nullptr);
@@ -220,6 +230,17 @@ void WindowHost::dispatch(const std::function<void()>& handler) {
     guarded(handler);
     enableMenus();
     --depth_;
+}
+
+void WindowHost::runIdleStep() {
+    if (model_) {
+        ++depth_;
+        guarded([w = model_] { w->runIdleStep(); });
+        --depth_;
+    }
+    // Done, dropped (its step threw) or no window: the timer rests until
+    // new work comes.
+    if (!model_ || !model_->idleWorkPending()) idle_->stop();
 }
 
 void WindowHost::enableMenus() {

@@ -17,6 +17,7 @@
 #include "framework/window.h"
 
 class QAction;
+class QTimer;
 class WindowHost;
 
 // True while some host paints; a report raised then must wait until the
@@ -82,6 +83,8 @@ private:
     friend class ContentWidget;
     void paintContent(QPaintEvent* e);
     void mouseDown(QMouseEvent* e);
+    // One step of the window's idle work (guarded), on the idle timer.
+    void runIdleStep();
 
     void buildControls();
     QWidget* makeWidget(Control& c);
@@ -95,6 +98,7 @@ private:
     ContentWidget* content_ = nullptr;
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::map<std::string, QAction*> actions_;
+    QTimer* idle_ = nullptr;
     int depth_ = 0;
     int paintCount_ = 0;
     bool complete_ = false;

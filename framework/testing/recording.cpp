@@ -52,3 +52,12 @@ std::unique_ptr<Graphics> TestPlatform::newPicture(Int64 w, Int64 h) {
 void TestPlatform::windowCreated(Window& w) {
     w.onInvalidate = [this](const Rect& r) { invalidations.push_back(r); };
 }
+
+Int64 TestPlatform::runIdleWork(Window& w, Int64 steps) {
+    Int64 run = 0;
+    while (run < steps && w.idleWorkPending()) {
+        guarded([&w] { w.runIdleStep(); });
+        ++run;
+    }
+    return run;
+}

@@ -114,6 +114,12 @@ public:
     void reportError(const std::string& detail) override { errors.push_back(detail); }
     void windowCreated(Window& w) override;
     void windowDestroyed(Window&) override {}
+
+    // There is no event loop here: a test runs a window's idle work itself,
+    // step by step as the backend's idle calls would (guarded, so a failure
+    // is reported as theirs is), up to `steps` steps or until it is done.
+    // Returns the steps run.
+    Int64 runIdleWork(Window& w, Int64 steps = 1'000'000);
 };
 
 // Installs a TestPlatform for the life of the object.

@@ -4,6 +4,8 @@
 
 #include <QLayout>
 #include <QPushButton>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/support/gui_harness.h"
@@ -126,6 +128,33 @@ TEST(WindowGui, ARepaintRequestPaintsAgain) {
     h.window().invalidate(10, 10, 50, 20);
     h.processEvents();
     EXPECT_GT(h.host().paintCount(), before);
+}
+
+// Idle work runs on the event loop's idle moments, one step at a time, so
+// that what the user does next waits on one step at most; the timer rests
+// once the work is done. A failing step is reported and its work dropped.
+TEST(WindowGui, IdleWorkRunsAStepAtEachIdleMoment) {
+    auto& h = gui::Harness::start();
+    MainWindow& w = h.window();
+    int steps = 0;
+    w.whenIdle([&steps] { return ++steps < 5; });
+    EXPECT_EQ(steps, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(steps, 1);
+    for (int i = 0; i < 20 && w.idleWorkPending(); ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(steps, 5);
+    EXPECT_FALSE(w.idleWorkPending());
+    h.processEvents();
+    EXPECT_EQ(steps, 5);
+
+    w.whenIdle([&steps]() -> bool {
+        ++steps;
+        throw std::runtime_error("idle step");
+    });
+    h.processEvents();
+    EXPECT_EQ(steps, 6);
+    EXPECT_EQ(h.errors, std::vector<std::string>{"idle step"});
+    EXPECT_FALSE(w.idleWorkPending());
 }
 
 }  // namespace
