@@ -41,7 +41,21 @@ bool MainWindow::Event_KeyDown(const std::string&) {
     return false;
 }
 
-void MainWindow::ResultsScrollBar_ValueChanged(ScrollBar&) { invalidate(); }
+void MainWindow::ResultsScrollBar_ValueChanged(ScrollBar&) {
+    mainwindow::markRowsAbovePage(*this);
+    invalidate();
+}
+
+void mainwindow::markRowsAbovePage(MainWindow& w) {
+    const ScrollBar& bar = w.ResultsScrollBar();
+    if (!bar.visible()) return;
+    // The page starts at the scroll bar's value, or above it near the end.
+    // The idle work on a table screen is its marks; each step runs through
+    // more rows or ends it, so value + 1 steps are more than enough.
+    const Int64 above = bar.value() - 1;
+    for (Int64 step = 0; step <= above && w.gRowMarks.rows < above && w.runIdleStep(); ++step) {
+    }
+}
 
 // The buttons: each runs the step the calculator's row names for it.
 

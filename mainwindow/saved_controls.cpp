@@ -50,5 +50,6 @@ void mainwindow::restoreWindow(MainWindow& w) {
         if (w.gControlStatus(i + 19) == 1) w.GroupBox1(i).setEnabled(true);
     w.OkayButton().setCaption(w.gControlMsg);
     w.setTitle(w.gControlTitle);
+    markRowsAbovePage(w);
     w.invalidate();
 }

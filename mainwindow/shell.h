@@ -28,6 +28,12 @@ void closeControls(MainWindow& w);
 // the main button and the title that the saved-controls record holds.
 void restoreWindow(MainWindow& w);
 
+// Before a paged table's page is shown: the marks of its rows
+// (WindowState::RowMarks), which the idle moments build, built here up to
+// the page's first row where the user came quicker, so that the paint
+// costs only the rows it shows.
+void markRowsAbovePage(MainWindow& w);
+
 // Whether a font of that name (in any case) is installed.
 bool fontAvailable(const std::string& name);
 

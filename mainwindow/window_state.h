@@ -115,17 +115,20 @@ struct WindowState {
     Arr2<double, 13, 10> gResults;  // results tables of the planning calculators
 
     // Running state of a table whose rows are each worked out from the one
-    // before (13, 14), kept every few rows by the results step so that a
-    // paint starts near the first row it shows (calculators/timevalue/tables.h).
+    // before (13, 14), kept every few rows so that a paint starts near the
+    // first row it shows. The results step only starts the marks; the idle
+    // moments after it run through the rows (calculators/timevalue/tables.h).
     struct RowMarks {
         std::vector<double> inputs;  // what the rows are worked out from
         std::vector<double> states;  // the state after each marked row, in order
+        Int64 rows = 0;              // how far the marks have got: rows 1 to rows run through
         // The same marks, bit for bit (sameValue).
         friend bool operator==(const RowMarks& a, const RowMarks& b) {
             return std::ranges::equal(a.inputs, b.inputs, sameValue<double>) &&
-                   std::ranges::equal(a.states, b.states, sameValue<double>);
+                   std::ranges::equal(a.states, b.states, sameValue<double>) && a.rows == b.rows;
         }
     };
-    static_assert(sizeof(RowMarks) == 2 * sizeof(std::vector<double>), "RowMarks' == must compare a new field too");
+    static_assert(sizeof(RowMarks) == 2 * sizeof(std::vector<double>) + sizeof(Int64),
+                  "RowMarks' == must compare a new field too");
     RowMarks gRowMarks;
 };

@@ -45,10 +45,16 @@ void fiveColumnCell(const MainWindow& w, Graphics& g, Int64 x, int c, const std:
 // ---- Rows worked out from the row before
 // The Annuities and Amortized Loans tables show running sums: each row is
 // worked out from the one before, and the cents shown are those of the sum
-// as it runs, rounding included. The results step runs through the table
-// once and keeps the running state after every kMarkEvery-th row
-// (gRowMarks); a paint starts from the mark at or before its first row, so it
-// costs what it shows, and gets the very numbers a run from row 1 gets.
+// as it runs, rounding included. The running state is kept after every
+// kMarkEvery-th row (gRowMarks); a paint starts from the mark at or before
+// its first row, so it costs what it shows, and gets the very numbers a run
+// from row 1 gets.
+//
+// Running through 100,000 rows takes longer than a press may, so the
+// results step only starts the marks: the idle moments after it run
+// through the rows kMarksPerStep marks at a time (Window::whenIdle), and a
+// scroll to a page past them runs on to that page first (MainWindow's
+// scroll handler).
 //
 // A table type Rows gives: State (an array of doubles, the running state),
 // start() (the state before row 1), key() (every number next() depends on,
@@ -56,21 +62,38 @@ void fiveColumnCell(const MainWindow& w, Graphics& g, Int64 x, int c, const std:
 // next(state, k), which moves the state over row k and returns what the row
 // shows.
 inline constexpr Int64 kMarkEvery = 64;
+inline constexpr Int64 kMarksPerStep = 64;
 
-// Runs through rows 1 to `rows` and keeps the marks; at most
-// kMaxTableRows / kMarkEvery of them.
+// Moves the marks of `table` on by one step, up to row `last` (a multiple
+// of kMarkEvery); whether rows remain. The rows run through so far are a
+// multiple of kMarkEvery too, so the last mark is the state to go on from.
+// Marks since given to another table are left alone.
+template <class Rows>
+bool markMoreRows(MainWindow& w, const Rows& table, Int64 last) {
+    MainWindow::RowMarks& m = w.gRowMarks;
+    if (m.inputs != table.key()) return false;
+    typename Rows::State s = table.start();
+    if (m.rows > 0) std::copy(m.states.end() - static_cast<std::ptrdiff_t>(s.size()), m.states.end(), s.begin());
+    const Int64 end = std::min(last, m.rows + kMarksPerStep * kMarkEvery);
+    for (Int64 k = m.rows + 1; k <= end; ++k) {
+        table.next(s, k);
+        if (k % kMarkEvery == 0) m.states.insert(m.states.end(), s.begin(), s.end());
+    }
+    m.rows = end;
+    return m.rows < last;
+}
+
+// Starts the marks of a table of `rows` rows (at most kMaxTableRows /
+// kMarkEvery marks, all kept by the idle work it leaves behind).
 template <class Rows>
 void keepRowMarks(MainWindow& w, const Rows& table, Int64 rows) {
     MainWindow::RowMarks& m = w.gRowMarks;
     m.inputs = table.key();
     m.states.clear();
-    const Int64 marks = std::clamp<Int64>(rows, 0, kMaxTableRows) / kMarkEvery;
-    typename Rows::State s = table.start();
-    m.states.reserve(static_cast<std::size_t>(marks) * s.size());
-    for (Int64 k = 1; k <= marks * kMarkEvery; ++k) {
-        table.next(s, k);
-        if (k % kMarkEvery == 0) m.states.insert(m.states.end(), s.begin(), s.end());
-    }
+    m.rows = 0;
+    const Int64 last = std::clamp<Int64>(rows, 0, kMaxTableRows) / kMarkEvery * kMarkEvery;
+    m.states.reserve(static_cast<std::size_t>(last / kMarkEvery) * table.start().size());
+    w.whenIdle([&w, table, last] { return markMoreRows(w, table, last); });
 }
 
 // The running state after row `done` (0: before row 1): from the last mark

@@ -233,6 +233,7 @@ public:
             checkPaintIsPure();
             checkBoxesKept(before);
             if (goal && goal(w())) ++reached;
+            idleMoment();
         }
         resetApplication();
         return findings_;
@@ -436,6 +437,17 @@ private:
     }
 
     // The boxes' values, where they stand, and the field's hold on them.
+    // There is no event loop here. After every other step it has an idle
+    // moment, and one step of the window's idle work runs (a long table's
+    // row marks); after the others the user comes first, so that pages
+    // are shown both before and after the marks are done.
+    void idleMoment() {
+        if (step_ % 2 != 0) return;
+        const std::size_t errorsBefore = tp_.platform.errors.size();
+        tp_.platform.runIdleWork(w(), 1);
+        if (tp_.platform.errors.size() > errorsBefore) finding("reported error in idle work: " + tp_.platform.errors.back());
+    }
+
     struct Boxes {
         Int64 program = 0, count = 0, show = 0, fieldBox = 0;
         bool edited = false;

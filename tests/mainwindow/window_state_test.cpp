@@ -211,6 +211,22 @@ TEST_F(StateComparison, ChangingAnyOneFieldOfTheRecordsIsSeenAndNamed) {
     eachField(windowstate::kChartFields, [](MainWindow&) -> GraphModule& { return graphModule; }, "graphModule.");
 }
 
+// The table's row marks are one field of the record; a change in any of
+// their parts, how far they have got included, is a change of that field.
+TEST_F(StateComparison, EveryPartOfTheRowMarksCounts) {
+    const std::function<void(WindowState::RowMarks&)> changes[] = {
+        [](WindowState::RowMarks& m) { m.inputs.push_back(1); },
+        [](WindowState::RowMarks& m) { m.states.push_back(1); },
+        [](WindowState::RowMarks& m) { m.rows += 64; },
+    };
+    for (const auto& change : changes) {
+        MainWindow w;
+        const windowstate::State before = windowstate::of(w);
+        change(w.gRowMarks);
+        EXPECT_EQ(windowstate::changed(before, windowstate::of(w)), "gRowMarks");
+    }
+}
+
 // Doubles compare bit for bit: a NaN is the same as itself wherever it is
 // kept, and 0.0 is not -0.0.
 TEST_F(StateComparison, DoublesCompareBitForBit) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/timevalue/tables.h"
 #include "screens/formatting.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
@@ -75,6 +76,22 @@ protected:
         ref[rows + 1] = {"Total", screens::formatNumber(paid, 2), screens::formatNumber(interestTotal, 2),
                          screens::formatNumber(w().gPV, 2), ""};
         return ref;
+    }
+    // Scrolls to the page from row `top` of the table of payments and its
+    // "Total" row and compares every row shown with ref; the first row that
+    // differs, or "" when none does.
+    std::string pageDifference(const std::vector<Row>& ref, Int64 top) {
+        const Int64 L = lastBaseline(5);
+        w().ResultsScrollBar().userSetValue(top);
+        const RecordingGraphics g = paint();
+        for (Int64 j = top; j < top + w().gNumLines; ++j) {
+            const Row r = rowAt(g, L + 65 + 15 * (j - top), 70);
+            const Row& e = ref[static_cast<std::size_t>(j)];
+            if (r.n != e.n || r.paid != e.paid || r.interest != e.interest || r.principal != e.principal ||
+                r.balance != e.balance)
+                return "row " + std::to_string(j) + ": " + r.n + " " + r.interest + " " + r.balance;
+        }
+        return "";
     }
 };
 
@@ -243,26 +260,41 @@ TEST_F(AmortizedPaint, EveryPageOfTheLongestTableShowsTheRunningBalance) {
     ASSERT_EQ(w().gWindow, 5);
     const Int64 rows = 100000 + 1;
     const std::vector<Row> ref = runningBalance(100000);
-    const Int64 L = lastBaseline(5);
     const Int64 lines = w().gNumLines;
-    ScrollBar& bar = w().ResultsScrollBar();
     std::string difference;
     for (Int64 first = 1; difference.empty(); first += lines) {
         const Int64 top = std::min(first, rows - lines + 1);
-        bar.userSetValue(top);
-        const RecordingGraphics g = paint();
-        for (Int64 j = top; j < top + lines && difference.empty(); ++j) {
-            const Row r = rowAt(g, L + 65 + 15 * (j - top), 70);
-            const Row& e = ref[static_cast<std::size_t>(j)];
-            if (r.n != e.n || r.paid != e.paid || r.interest != e.interest || r.principal != e.principal ||
-                r.balance != e.balance)
-                difference = "row " + std::to_string(j) + ": " + r.n + " " + r.interest + " " + r.balance;
-        }
+        difference = pageDifference(ref, top);
         if (top + lines > rows) break;
     }
     EXPECT_EQ(difference, "");
     // A mark every kMarkEvery payments, three numbers each.
     EXPECT_LE(w().gRowMarks.states.size(), 3u * 100000 / 64);
+}
+
+// The results step leaves the marks to the idle moments after it; a scroll
+// that comes before they are done runs on to its page itself, and every
+// page, the "Total" row's included, shows the running balance either way.
+TEST_F(AmortizedPaint, PagesShownBeforeTheIdleWorkEndsShowTheRunningBalance) {
+    enterLoan("9999999999", "0.5", "12", "100000");
+    press();
+    EXPECT_EQ(w().gRowMarks.rows, 0);
+    EXPECT_EQ(tp.platform.runIdleWork(w(), 1), 1);
+    press();
+    ASSERT_EQ(w().gWindow, 5);
+    const std::vector<Row> ref = runningBalance(100000);
+    for (const Int64 top : {Int64{60000}, Int64{3000}}) {
+        EXPECT_EQ(pageDifference(ref, top), "");
+        EXPECT_GE(w().gRowMarks.rows, top - 1) << top;
+    }
+    EXPECT_LT(w().gRowMarks.rows, 60000 + timevalue::kMarksPerStep * timevalue::kMarkEvery);
+    tp.platform.runIdleWork(w(), 1);
+    const Int64 reached = w().gRowMarks.rows;
+    for (const Int64 top : {reached - 1, reached, reached + 1, reached + 64, reached + 65})
+        EXPECT_EQ(pageDifference(ref, top), "");
+    EXPECT_EQ(pageDifference(ref, 100000 + 1 - w().gNumLines + 1), "");
+    EXPECT_EQ(w().gRowMarks.rows, 100000 / 64 * 64);
+    EXPECT_FALSE(w().idleWorkPending());
 }
 
 // 10% of 4,695.45 is 469.545: the interest of an exact half cent rounds up.

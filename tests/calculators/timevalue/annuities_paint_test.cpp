@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/timevalue/tables.h"
 #include "screens/formatting.h"
 #include "tests/calculators/timevalue/timevalue_paint_fixture.h"
 
@@ -74,23 +75,28 @@ protected:
         }
         return ref;
     }
-    // Pages through the whole table with the scroll bar, one page after
-    // another and then the last, and compares every row shown with ref;
-    // the first row that differs, or "" when none does.
-    std::string firstDifference(const Reference& ref, Int64 rows) {
+    // Scrolls to the page from row `top` and compares every row shown with
+    // ref; the first row that differs, or "" when none does.
+    std::string pageDifference(const Reference& ref, Int64 top) {
         const Int64 L = lastBaseline(5);
+        w().ResultsScrollBar().userSetValue(top);
+        const RecordingGraphics g = paint();
+        for (Int64 k = top; k < top + w().gNumLines; ++k) {
+            const Row r = rowAt(g, L + 65 + 15 * (k - top));
+            if (r.n != std::to_string(k) || r.year != ref.year[k] || r.fv != ref.fv[k])
+                return "row " + std::to_string(k) + " on the page from " + std::to_string(top) + ": " + r.n + " " +
+                       r.year + " " + r.fv;
+        }
+        return "";
+    }
+    // Pages through the whole table with the scroll bar, one page after
+    // another and then the last; the first row that differs from ref, or ""
+    // when none does.
+    std::string firstDifference(const Reference& ref, Int64 rows) {
         const Int64 lines = w().gNumLines;
-        ScrollBar& bar = w().ResultsScrollBar();
         for (Int64 first = 1;; first += lines) {
             const Int64 top = std::min(first, rows - lines + 1);
-            bar.userSetValue(top);
-            const RecordingGraphics g = paint();
-            for (Int64 k = top; k < top + lines; ++k) {
-                const Row r = rowAt(g, L + 65 + 15 * (k - top));
-                if (r.n != std::to_string(k) || r.year != ref.year[k] || r.fv != ref.fv[k])
-                    return "row " + std::to_string(k) + " on the page from " + std::to_string(top) + ": " + r.n + " " +
-                           r.year + " " + r.fv;
-            }
+            if (std::string d = pageDifference(ref, top); !d.empty()) return d;
             if (top + lines > rows) return "";
         }
     }
@@ -268,7 +274,7 @@ TEST_F(AnnuitiesPaint, ScrollValuePastTheEndStillEndsOnTheLastRow) {
 // Every row of the longest table, page by page, shows the very cents of the
 // running sums from row 1 (the figures here run to 260 digits, so a
 // difference in the last bit would show), while a paint works out only the
-// rows it shows, from the marks the results step keeps.
+// rows it shows, from the marks kept on the way.
 TEST_F(AnnuitiesPaint, EveryPageOfTheLongestTableShowsTheRunningSums) {
     enterAll("1000", "5", "12", "100000", "7.25");
     press();
@@ -277,6 +283,75 @@ TEST_F(AnnuitiesPaint, EveryPageOfTheLongestTableShowsTheRunningSums) {
     EXPECT_EQ(firstDifference(runningSums(100000), 100000), "");
     // A mark every kMarkEvery rows, two numbers each: modest and bounded.
     EXPECT_LE(w().gRowMarks.states.size(), 2u * 100000 / 64);
+}
+
+// The results step leaves the marks to the idle moments after it, which
+// run through the table in short steps; a scroll that comes first, however
+// far, runs on to its page itself. Every page shows the running sums either
+// way, and the scroll runs through no more rows than its page needs (short
+// of one idle step's worth).
+TEST_F(AnnuitiesPaint, PagesShownBeforeTheIdleWorkEndsShowTheRunningSums) {
+    enterAll("1000", "5", "12", "100000", "7.25");
+    press();
+    EXPECT_EQ(w().gRowMarks.rows, 0);
+    EXPECT_TRUE(w().gRowMarks.states.empty());
+    EXPECT_TRUE(w().idleWorkPending());
+    press();
+    const Reference ref = runningSums(100000);
+    const Int64 lines = w().gNumLines;
+    const Int64 step = timevalue::kMarksPerStep * timevalue::kMarkEvery;
+    // Halfway first, then a page above it, then further down.
+    for (const Int64 top : {Int64{50000}, Int64{2}, Int64{70001}}) {
+        EXPECT_EQ(pageDifference(ref, top), "");
+        EXPECT_GE(w().gRowMarks.rows, top - 1) << top;
+    }
+    EXPECT_LT(w().gRowMarks.rows, 70000 + step);
+    // The idle work runs a little further; the pages around where it stops.
+    tp.platform.runIdleWork(w(), 2);
+    const Int64 reached = w().gRowMarks.rows;
+    EXPECT_EQ(reached % 64, 0);
+    for (const Int64 top : {reached - 64, reached - 1, reached, reached + 1, reached + 63, reached + 64, reached + 65})
+        EXPECT_EQ(pageDifference(ref, top), "");
+    // The last page: past the last mark, so all of them are made.
+    EXPECT_EQ(pageDifference(ref, 100000 - lines + 1), "");
+    EXPECT_EQ(w().gRowMarks.rows, 100000 / 64 * 64);
+
+    EXPECT_EQ(w().gRowMarks.states.size(), 2u * (100000 / 64));
+    EXPECT_FALSE(w().idleWorkPending());
+}
+
+// With the idle work done before the user scrolls, a scroll runs through no
+// rows: the marks stay as they are, and every page shows the running sums.
+TEST_F(AnnuitiesPaint, PagesShownAfterTheIdleWorkEndedAddNoMarks) {
+    enterAll("1000", "5", "12", "100000", "7.25");
+    press();
+    EXPECT_EQ(tp.platform.runIdleWork(w()), (100000 / 64 + timevalue::kMarksPerStep - 1) / timevalue::kMarksPerStep);
+    press();
+    const WindowState::RowMarks marks = w().gRowMarks;
+    EXPECT_EQ(marks.rows, 100000 / 64 * 64);
+    const Reference ref = runningSums(100000);
+    for (const Int64 top : {100000 - w().gNumLines + 1, Int64{31234}, Int64{1}})
+        EXPECT_EQ(pageDifference(ref, top), "");
+    EXPECT_TRUE(w().gRowMarks == marks);
+}
+
+// New results start the marks afresh: none of the last table's marks, nor
+// how far they had got, serve the new one.
+TEST_F(AnnuitiesPaint, NewResultsStartTheMarksAfresh) {
+    enterAll("1000", "5", "12", "100000", "7.25");
+    press();
+    tp.platform.runIdleWork(w(), 3);
+    ASSERT_GT(w().gRowMarks.rows, 0);
+    w().ColorButton(0).userPush();  // Data
+    ASSERT_EQ(w().gWindow, 1);
+    enterBox(1, "1001");
+    press();
+    ASSERT_EQ(w().gWindow, 2);
+    EXPECT_EQ(w().gRowMarks.rows, 0);
+    press();
+    const Reference ref = runningSums(100000);
+    EXPECT_EQ(pageDifference(ref, 100000 - w().gNumLines + 1), "");
+    EXPECT_EQ(pageDifference(ref, 9000), "");
 }
 
 // Marks serve only the inputs they were worked out from: payments changed
