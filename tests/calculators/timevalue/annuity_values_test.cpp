@@ -69,6 +69,45 @@ TEST(AnnuityValues, GrowthEqualToTheRate) {
     EXPECT_NEAR(a.durationYears, 2.5, 1e-12);
 }
 
+// The sums stop once the terms only shrink and no later one can move them,
+// and level terms are summed in closed form: every figure is, bit for bit,
+// what the sums over all the payments give. The cases stop at very
+// different payments, or, where the terms shrink too slowly (or grow), not
+// at all; in some the weighted terms k v^(k-1) are the last to fall below
+// the sum's last place, long after the plain ones.
+TEST(AnnuityValues, SumsThatStopEarlyGiveEveryBitOfTheWholeSums) {
+    struct Case {
+        double x, growthPercent, ratePercent;
+        Int64 perYear, n;
+    };
+    const Case cases[] = {
+        {1000, 5, 7.25, 12, 100000}, {1000, 0, 1, 12, 100000},   {1000, 0, 0.01, 12, 100000},
+        {1000, -50, 10, 1, 5000},    {1000, 0, 1e6, 1, 60},       {1000, 3, 3.0001, 365, 100000},
+        {1000, 0, 40, 1, 60},        {1000, 0, 40, 1, 120},       {-250.5, 2, 9, 365, 100000},
+        {1e-300, -99.99, 0, 1, 5000}, {7e200, 0, 500, 52, 5000},  {1000, 10, 5, 12, 20000},
+        // Rates so small a period that 1 + g and 1 + i are one double: level terms.
+        {1000, 5, 6, 1000000000000000, 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.growthPercent) + "% " + std::to_string(c.ratePercent) + "% " +
+                     std::to_string(c.n));
+        const double K = static_cast<double>(c.perYear);
+        const double i = screens::rateFixer(c.ratePercent, K), g = screens::rateFixer(c.growthPercent, K);
+        const double v = (1 + g) / (1 + i);
+        double S = 1, D = 1;
+        for (Int64 k = 2; k <= c.n; ++k) {
+            const double term = std::pow(v, static_cast<double>(k - 1));
+            S += term;
+            D += static_cast<double>(k) * term;
+        }
+        const double pv = S * c.x / (1 + i);
+        const timevalue::AnnuityValues a = growingAnnuity(c.x, c.growthPercent, c.ratePercent, c.perYear, c.n);
+        EXPECT_EQ(a.presentValue, pv);
+        EXPECT_EQ(a.futureValue, std::pow(1 + i, static_cast<double>(c.n)) * pv);
+        EXPECT_EQ(a.durationYears, ((D * c.x / (1 + i)) / pv) / K);
+    }
+}
+
 // Figures within the range of numbers whose products on the way pass the
 // largest double.
 TEST(AnnuityValues, FiguresWhoseProductsPassTheLargestDouble) {
