@@ -377,6 +377,16 @@ void drainEvents() {
     }
 }
 
+// The events a press posts, the repaint among them, delivered without
+// passing the event loop: no timer runs, so that work the press leaves for
+// the program's idle moments (a table's row marks) is not counted in it.
+void deliverPosted() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 // The most passes of the event loop a pause may take: far more than any
 // work the program leaves for while it is idle needs.
 constexpr int kIdlePasses = 100000;
@@ -525,7 +535,7 @@ public:
         // The whole content marked for painting with whatever the press asked
         // for: one frame, painted when the posted update arrives.
         h->content()->update();
-        drainEvents();
+        deliverPosted();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         cpuSeconds = threadSeconds() - cpuStart;
         paints = h->paintCount() - paintsBefore;
