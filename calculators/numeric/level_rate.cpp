@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "calculators/numeric/root_finder.h"
@@ -28,6 +31,127 @@ bool mayTurn(double c, double m, double n) {
     return n >= 2 && c != 0 && end != 0 && (c < 0) != (end < 0);
 }
 
+// What a walk of roots::bisect makes of a value: in the band (0), below
+// it (-1) or above it (1); kNoNumber bridges nothing.
+constexpr int kNoNumber = 2;
+int walkState(double v, const std::function<bool(double)>& inBand) {
+    if (std::isnan(v)) return kNoNumber;
+    if (inBand(v)) return 0;
+    return v < 0 ? -1 : 1;
+}
+
+// Marks the points of grid[lo..hi] among which a walk can find its answer,
+// where g moves one way over them: its states then run from the first
+// point's through the band to the last point's, so that every point in
+// the band and every change of sign lies from the last point in the first
+// state to the first point in the last; the points outside are alike, and
+// no answer lies among them. Halving finds the two, some 2 log2(hi - lo)
+// values in place of all. False where a value is not a number (which the
+// walk treats apart), where the whole stretch lies in the band, or where
+// the values met do not move the `way` they must (up 1, down -1, either 0:
+// a turn misplaced by a slope that lost its digits, say): the walk then
+// takes every point. Besides the ends and the halvings, the values at a few
+// points spread over the stretch and next to either end test that way.
+bool markOneWay(const std::vector<double>& grid, std::size_t lo, std::size_t hi, int way, bool byValue,
+                const std::function<double(double)>& g, const std::function<bool(double)>& inBand,
+                std::vector<char>& keep) {
+    // The values met, or their states where only those move one way.
+    std::vector<std::pair<std::size_t, double>> met;
+    auto state = [&](std::size_t i) {
+        const double v = g(grid[i]);
+        const int at = walkState(v, inBand);
+        met.emplace_back(i, byValue ? v : at);
+        return at;
+    };
+    const int first = state(lo), last = state(hi);
+    if (first == kNoNumber || last == kNoNumber || (first == 0 && last == 0)) return false;
+    constexpr std::size_t kSpread = 8;
+    if (hi - lo >= 3 && (state(lo + 1) == kNoNumber || state(hi - 1) == kNoNumber)) return false;
+    for (std::size_t k = 1; k < kSpread && hi - lo > 2 * kSpread; ++k)
+        if (state(lo + (hi - lo) * k / kSpread) == kNoNumber) return false;
+    keep[lo] = keep[hi] = 1;
+    std::size_t from = lo, to = hi;
+    if (first != last) {
+        // The last point in the first state (where that is the band, the
+        // run of the band starts at lo), then the first in the last state.
+        if (first != 0) {
+            std::size_t below = lo, above = hi;
+            while (above - below > 1) {
+                const std::size_t mid = below + (above - below) / 2;
+                const int at = state(mid);
+                if (at == kNoNumber) return false;
+                (at == first ? below : above) = mid;
+            }
+            from = below;
+        }
+        if (last != 0) {
+            std::size_t below = from, above = hi;
+            while (above - below > 1) {
+                const std::size_t mid = below + (above - below) / 2;
+                const int at = state(mid);
+                if (at == kNoNumber) return false;
+                (at == last ? above : below) = mid;
+            }
+            to = above;
+        }
+    }
+    std::sort(met.begin(), met.end());
+    bool rises = true, falls = true;
+    for (std::size_t i = 1; i < met.size(); ++i) {
+        rises = rises && met[i].second >= met[i - 1].second;
+        falls = falls && met[i].second <= met[i - 1].second;
+    }
+    if (!(way > 0 ? rises : way < 0 ? falls : rises || falls)) return false;
+    if (first != last)
+        std::fill(keep.begin() + static_cast<std::ptrdiff_t>(from), keep.begin() + static_cast<std::ptrdiff_t>(to) + 1,
+                  1);
+    return true;
+}
+
+// The points of grid among which a walk of roots::bisect over all of it
+// finds its answer, for a g that moves one way on either side of `turn`
+// (over the whole grid without one): up below the turn where `way` is 1,
+// down where it is -1, and the other way above it; either way where it is
+// 0. The same answer, found from a few dozen values instead of every point:
+// the points left out change neither the candidates nor their distances
+// from the walk's start. Nothing where a stretch cannot be so thinned: the
+// walk then takes the whole grid. byValue: g's values move so, not only
+// their states (a slope's sign moves one way, its size need not).
+std::optional<std::vector<double>> pointsThatCount(const std::vector<double>& grid,
+                                                   const std::function<double(double)>& g,
+                                                   const std::function<bool(double)>& inBand,
+                                                   std::optional<double> turn, int way, bool byValue = true) {
+    // A short grid costs no more walked whole.
+    constexpr std::size_t kShort = 16;
+    const std::size_t n = grid.size();
+    if (n < kShort) return std::nullopt;
+    std::vector<char> keep(n, 0);
+    // Stretches either side of the turn: up to the last point at or below
+    // it, and from the first at or above it.
+    std::size_t upTo = n - 1, from = 0;
+    if (turn) {
+        from = static_cast<std::size_t>(std::lower_bound(grid.begin(), grid.end(), *turn) - grid.begin());
+        const std::size_t past = static_cast<std::size_t>(std::upper_bound(grid.begin(), grid.end(), *turn) - grid.begin());
+        if (from == n || past == 0) from = 0;  // the turn lies outside: one stretch
+        else upTo = past - 1;
+    }
+    if (from == 0) upTo = n - 1;
+    if (!markOneWay(grid, 0, upTo, from == 0 ? 0 : way, byValue, g, inBand, keep)) return std::nullopt;
+    if (from > 0 && !markOneWay(grid, from, n - 1, -way, byValue, g, inBand, keep)) return std::nullopt;
+    std::vector<double> kept;
+    for (std::size_t i = 0; i < n; ++i)
+        if (keep[i]) kept.push_back(grid[i]);
+    return kept;
+}
+
+// The way the value moves from -100% up to its turn: up where the payments
+// are positive (it rises from minus what is paid at the end, past any size,
+// to its top), down where they are negative; 0 where it does not turn.
+int firstWay(double c, double m, double n) {
+    if (!mayTurn(c, m, n)) return 0;
+    return c > 0 ? 1 : -1;
+}
+
 // Where the value turns, its slope's one change of sign over the grid
 // (`inDoubles`: bisected by halving the doubles between, not the width),
 // nearest `near`. Past the largest double the slope is an infinity of its
@@ -35,26 +159,35 @@ bool mayTurn(double c, double m, double n) {
 std::optional<double> turnOn(double c, double m, double n, const std::vector<double>& grid, double near,
                              bool inDoubles = false) {
     auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
-    return roots::bisect(slope, [](double v) { return v == 0; },
-                         {.grid = grid, .near = near, .firstInBand = false, .inDoubles = inDoubles});
+    auto flat = [](double v) { return v == 0; };
+    // The slope changes sign once, from c's to the other: only the points
+    // where it does count.
+    return roots::bisect(slope, flat,
+                         {.grid = pointsThatCount(grid, slope, flat, std::nullopt, c > 0 ? -1 : 1, false).value_or(grid),
+                          .near = near,
+                          .firstInBand = false,
+                          .inDoubles = inDoubles});
 }
 
 // Adds the value's turning point t (where it has one, nearest `near`) to
 // the grid where it lies inside a step whose ends miss on the same side and
 // t misses on the other: the two rates of that step, one either side of t,
 // then show. Every other step is left as it is, so a rate seen before is
-// found by the same bisection.
-void splitAtTurn(std::vector<double>& grid, double c, double m, double n, double near,
-                 const std::function<double(double)>& miss, const std::function<bool(double)>& within) {
-    if (!mayTurn(c, m, n)) return;
+// found by the same bisection. Returns t, where the value turns on the
+// grid: on either side of it the value moves one way.
+std::optional<double> splitAtTurn(std::vector<double>& grid, double c, double m, double n, double near,
+                                  const std::function<double(double)>& miss,
+                                  const std::function<bool(double)>& within) {
+    if (!mayTurn(c, m, n)) return std::nullopt;
     const std::optional<double> turn = turnOn(c, m, n, grid, near);
-    if (!turn) return;
+    if (!turn) return turn;
     const double t = *turn;
     const auto above = std::upper_bound(grid.begin(), grid.end(), t);
-    if (above == grid.begin() || above == grid.end() || *(above - 1) == t) return;
+    if (above == grid.begin() || above == grid.end() || *(above - 1) == t) return turn;
     const double a = miss(*(above - 1)), b = miss(*above), at = miss(t);
-    if (std::isnan(a) || std::isnan(b) || std::isnan(at) || (a < 0) != (b < 0)) return;
+    if (std::isnan(a) || std::isnan(b) || std::isnan(at) || (a < 0) != (b < 0)) return turn;
     if (within(at) || (at < 0) != (a < 0)) grid.insert(above, t);
+    return turn;
 }
 
 // copysign(e^p, a) + copysign(e^q, b): two parts given by the logarithms
@@ -230,15 +363,34 @@ double valueCeiling(double c, double k, double n) {
     // k >= c (n - 1) beyond the rounding of both sides' logs.
     const double lnCount = std::log(n - 1);
     if (!(lnRatio - logsRounding - 2 * kUnit * (lnCount + 1) > lnCount)) return HUGE_VAL;
+    // The steps' ends and what the payments before the last are worth at
+    // each, in units of c, the same for every stream.
+    struct Step {
+        double x, paid;
+    };
+    static const std::vector<Step> steps = [] {
+        std::vector<Step> st;
+        for (int i = 1; i <= kCeilingSteps; ++i) {
+            const double next = i < kCeilingSteps ? std::ldexp(std::exp2(-i / 4.0), 9) : 0;
+            st.push_back({next, next == 0 ? HUGE_VAL : 1 / std::expm1(next)});
+        }
+        return st;
+    }();
+    // e^y is 0 in doubles below half the smallest one, e^-745.1.
+    constexpr double kNoneLeft = -746;
+    const double allPaid = (n - 1) * (1 + 4 * kUnit);
     double most = 1 / std::expm1(kTopX) * (1 + 4 * kUnit);
     double x = kTopX;
-    for (int i = 1; i <= kCeilingSteps; ++i) {
-        const double next = i < kCeilingSteps ? std::ldexp(std::exp2(-i / 4.0), 9) : 0;
-        const double paid = (next == 0 ? n - 1 : std::min(n - 1, 1 / std::expm1(next))) * (1 + 4 * kUnit);
+    for (const Step& step : steps) {
+        const double paid = std::min(n - 1, step.paid) * (1 + 4 * kUnit);
         const double share = 1 - logsRounding - 8 * kUnit * n * x;
-        const double taken = share > 0 ? std::exp(lnRatio - n * x) * share : 0;
+        const double power = lnRatio - n * x;
+        const double taken = share > 0 && power >= kNoneLeft ? std::exp(power) * share : 0;
         most = std::max(most, paid - taken);
-        x = next;
+        // What is taken only grows from here, and no step pays more than
+        // all the payments: no later step can raise the bound above 0 < most.
+        if (taken >= allPaid) break;
+        x = step.x;
     }
     return most;
 }
@@ -286,18 +438,29 @@ bool holdsNearby(double c, double m, double n, double target, double tol, double
 // digits can be too few to tell the value's side of the target near the
 // root (a value among the subnormal doubles): there the signs from the
 // logarithms, where they are certain, bracket it; where they are not, the
-// rate lies within their rounding of it.
+// rate lies within their rounding of it. The value moves one way on either
+// side of `turn` (over the whole grid without one): each walk takes only
+// the points where its answer can lie.
 std::optional<double> bisectChecked(double c, double m, double n, double target, double tol,
-                                    const roots::Bracketing& b) {
-    const std::optional<double> found = roots::bisect(
-        [&](double r) {
-            const double v = levelPrice(c, m, n, r) - target;
-            return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
-        },
-        [tol](double miss) { return std::fabs(miss) <= tol; }, b);
+                                    const roots::Bracketing& b, std::optional<double> turn) {
+    const std::function<double(double)> miss = [&](double r) {
+        const double v = levelPrice(c, m, n, r) - target;
+        return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
+    };
+    const std::function<bool(double)> within = [tol](double v) { return std::fabs(v) <= tol; };
+    // The signs alone can hide a stretch that the values show moving the
+    // wrong way: thinned only where the values' grid is.
+    roots::Bracketing walk = b;
+    const std::optional<std::vector<double>> thinned = pointsThatCount(b.grid, miss, within, turn, firstWay(c, m, n));
+    if (thinned) walk.grid = *thinned;
+    const std::optional<double> found = roots::bisect(miss, within, walk);
     if (found && holdsNearby(c, m, n, target, tol, *found)) return found;
-    return roots::bisect([&](double r) { return static_cast<double>(judgeMiss(c, m, n, target, tol, r).sign); },
-                         [](double sign) { return sign == 0; }, b);
+    const std::function<double(double)> sign = [&](double r) {
+        return static_cast<double>(judgeMiss(c, m, n, target, tol, r).sign);
+    };
+    const std::function<bool(double)> unsure = [](double s) { return s == 0; };
+    walk.grid = thinned ? pointsThatCount(b.grid, sign, unsure, turn, firstWay(c, m, n)).value_or(b.grid) : b.grid;
+    return roots::bisect(sign, unsure, walk);
 }
 
 // Whether levelPrice(c, m, n, r) - target, worked out as miss, is 0 to
@@ -331,12 +494,24 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
     std::vector<double> grid = r > roots::rateGrid().back() ? farRates() : roots::rateGrid();
     const auto at = std::lower_bound(grid.begin(), grid.end(), r);
     if (at == grid.end() || *at != r) grid.insert(at, r);
-    auto sign = [&](double x) { return static_cast<double>(judgeMiss(c, m, n, target, tol, x).sign); };
-    auto certain = [](double s) { return s == 0; };
+    const std::function<double(double)> sign = [&](double x) {
+        return static_cast<double>(judgeMiss(c, m, n, target, tol, x).sign);
+    };
+    const std::function<bool(double)> certain = [](double s) { return s == 0; };
     // Two roots in one step of the grid, either side of the value's turn,
     // show only with the turn among the points (as levelRate's own search).
-    splitAtTurn(grid, c, m, n, r, sign, certain);
-    return roots::bisect(sign, certain, {.grid = grid, .near = r});
+    const std::optional<double> turn = splitAtTurn(grid, c, m, n, r, sign, certain);
+    // Thinned only where the plain values, which show a misplaced turn where
+    // the signs may not, move as they must.
+    const std::function<double(double)> miss = [&](double x) {
+        const double v = levelPrice(c, m, n, x) - target;
+        return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
+    };
+    const std::function<bool(double)> within = [tol](double v) { return std::fabs(v) <= tol; };
+    const int way = firstWay(c, m, n);
+    std::vector<double> walk = grid;
+    if (pointsThatCount(grid, miss, within, turn, way)) walk = pointsThatCount(grid, sign, certain, turn, way).value_or(grid);
+    return roots::bisect(sign, certain, {.grid = walk, .near = r});
 }
 
 // The root that r, a rate found by the searches, stands for: the rate shown
@@ -442,8 +617,8 @@ std::optional<double> levelRate(double c, double m, double n, double target, dou
     if (outOfReach(c, m, n, target, tol)) return std::nullopt;
     const double near = std::isfinite(start) && start > -1 ? start : 0;
     roots::Bracketing b{.grid = roots::rateGrid(), .near = near};
-    splitAtTurn(b.grid, c, m, n, near, miss, within);
-    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b));
+    const std::optional<double> turn = splitAtTurn(b.grid, c, m, n, near, miss, within);
+    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, b, turn));
 }
 
 std::optional<double> levelRateToTheLargest(double c, double m, double n, double target, double tol, double start) {
@@ -463,8 +638,9 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
         if (2 * most < target - tol || 2 * least > target + tol) return std::nullopt;
     }
     if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
-    const roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
-    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, far));
+    roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
+    const std::optional<double> turn = mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near) : std::nullopt;
+    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, far, turn));
 }
 
 bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi) {
