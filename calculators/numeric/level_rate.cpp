@@ -144,6 +144,33 @@ std::optional<std::vector<double>> pointsThatCount(const std::vector<double>& gr
     return kept;
 }
 
+// What the slope at r is made of: u = ln(1 + r), the payments' weight and
+// the final sum's power (1 + r)^-n. The slope is -(c weighted + n m power)
+// over 1 + r.
+struct SlopeParts {
+    double u = 0, weighted = 0, power = 0;
+};
+SlopeParts slopeParts(double n, double r) {
+    const double u = std::log1p(r);
+    // Sum over j = 1..n of j (1 + r)^-j, the weight of the payments in the
+    // slope. Where n u is tiny the closed form loses its digits to
+    // cancellation; its power series in u is exact there.
+    double weighted;
+    if (std::fabs(u) * (n + 1) < 1e-4) {
+        const double s1 = n * (n + 1) / 2;
+        const double s2 = n * (n + 1) * (2 * n + 1) / 6;
+        const double s3 = s1 * s1;
+        const double s4 = n * (n + 1) * (2 * n + 1) * (3 * n * n + 3 * n - 1) / 30;
+        weighted = s1 - u * s2 + u * u * s3 / 2 - u * u * u * s4 / 6;
+    } else {
+        const double disc = std::exp(-n * u);  // (1 + r)^-n
+        const double annuity = -std::expm1(-n * u) / r;
+        // sum j v^j = (a(r) - n v^(n+1)) (1 + r) / r with v = 1 / (1 + r)
+        weighted = (annuity - n * disc / (1 + r)) * (1 + r) / r;
+    }
+    return {u, weighted, std::exp(-n * u)};
+}
+
 // The way the value moves from -100% up to its turn: up where the payments
 // are positive (it rises from minus what is paid at the end, past any size,
 // to its top), down where they are negative; 0 where it does not turn.
@@ -157,8 +184,29 @@ int firstWay(double c, double m, double n) {
 // nearest `near`. Past the largest double the slope is an infinity of its
 // own sign.
 std::optional<double> turnOn(double c, double m, double n, const std::vector<double>& grid, double near,
-                             bool inDoubles = false) {
-    auto slope = [&](double x) { return levelPriceSlope(c, m, n, x); };
+                             bool inDoubles = false, bool farRange = false) {
+    // Only the slope's sign counts here. Past 2^64 a period (farRange), where the final sum's power falls
+    // below the normal doubles it has lost its digits, or all of them, while
+    // n m times it need not have (a final sum of 1e300 beside payments of
+    // 1e25 turns near 1e174 a period); and past 1e150 a period the division
+    // by 1 + r can take the slope's size there too. Then the sign is that of
+    // the larger of c weighted and n m power, compared by their logarithms.
+    auto slope = [&](double x) {
+        const double s = levelPriceSlope(c, m, n, x);
+        if (!farRange) return s;
+        const SlopeParts p = slopeParts(n, x);
+        if (!(p.power < DBL_MIN)) {
+            // A slope of 0 whose parts do not cancel has only passed below
+            // the smallest double.
+            const double inGrowth = -(c * p.weighted + n * m * p.power);
+            return s != 0 || !(inGrowth != 0) ? s : std::copysign(DBL_TRUE_MIN, inGrowth);
+        }
+        if (!(p.weighted > 0) || c == 0 || m == 0) return s;
+        const double lnPaid = std::log(std::fabs(c)) + std::log(p.weighted);
+        const double lnLast = std::log(std::fabs(m)) + std::log(n) + (p.power < DBL_MIN ? -n * p.u : std::log(p.power));
+        if (std::isnan(lnPaid) || std::isnan(lnLast) || lnPaid == lnLast) return s;
+        return std::copysign(DBL_TRUE_MIN, -(lnPaid > lnLast ? c : m));
+    };
     auto flat = [](double v) { return v == 0; };
     // The slope changes sign once, from c's to the other: only the points
     // where it does count.
@@ -177,9 +225,9 @@ std::optional<double> turnOn(double c, double m, double n, const std::vector<dou
 // grid: on either side of it the value moves one way.
 std::optional<double> splitAtTurn(std::vector<double>& grid, double c, double m, double n, double near,
                                   const std::function<double(double)>& miss,
-                                  const std::function<bool(double)>& within) {
+                                  const std::function<bool(double)>& within, bool farRange = false) {
     if (!mayTurn(c, m, n)) return std::nullopt;
-    const std::optional<double> turn = turnOn(c, m, n, grid, near);
+    const std::optional<double> turn = turnOn(c, m, n, grid, near, false, farRange);
     if (!turn) return turn;
     const double t = *turn;
     const auto above = std::upper_bound(grid.begin(), grid.end(), t);
@@ -570,24 +618,9 @@ double levelPrice(double c, double m, double n, double r) {
 }
 
 double levelPriceSlope(double c, double m, double n, double r) {
-    const double u = std::log1p(r);
-    // Sum over j = 1..n of j (1 + r)^-j, the weight of the payments in the
-    // slope. Where n u is tiny the closed form loses its digits to
-    // cancellation; its power series in u is exact there.
-    double weighted;
-    if (std::fabs(u) * (n + 1) < 1e-4) {
-        const double s1 = n * (n + 1) / 2;
-        const double s2 = n * (n + 1) * (2 * n + 1) / 6;
-        const double s3 = s1 * s1;
-        const double s4 = n * (n + 1) * (2 * n + 1) * (3 * n * n + 3 * n - 1) / 30;
-        weighted = s1 - u * s2 + u * u * s3 / 2 - u * u * u * s4 / 6;
-    } else {
-        const double disc = std::exp(-n * u);  // (1 + r)^-n
-        const double annuity = -std::expm1(-n * u) / r;
-        // sum j v^j = (a(r) - n v^(n+1)) (1 + r) / r with v = 1 / (1 + r)
-        weighted = (annuity - n * disc / (1 + r)) * (1 + r) / r;
-    }
-    const double slope = -(c * weighted + n * m * std::exp(-n * u)) / (1 + r);
+    const SlopeParts parts = slopeParts(n, r);
+    const double u = parts.u, weighted = parts.weighted;
+    const double slope = -(c * weighted + n * m * parts.power) / (1 + r);
     if (std::isfinite(slope)) return slope;
     // A part passed the largest double on the way (the powers near -100%,
     // or n m): the two parts from their logarithms, so that the slope keeps
@@ -638,9 +671,19 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
         if (2 * most < target - tol || 2 * least > target + tol) return std::nullopt;
     }
     if ((std::fabs(c) + std::fabs(m)) / farRates().front() < std::fabs(target) - tol) return std::nullopt;
+    // Two rates within one step of these, either side of the value's turn,
+    // show only with the turn among the points, as below 2^64: where the
+    // walk finds nothing without it.
     roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
-    const std::optional<double> turn = mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near) : std::nullopt;
-    return toRoot(c, m, n, target, tol, bisectChecked(c, m, n, target, tol, far, turn));
+    const std::optional<double> turn = mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near, false, true) : std::nullopt;
+    std::optional<double> found = bisectChecked(c, m, n, target, tol, far, turn);
+    if (!found && turn) {
+        auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
+        auto miss = [&](double r) { return levelPrice(c, m, n, r) - target; };
+        splitAtTurn(far.grid, c, m, n, far.near, miss, within, true);
+        if (far.grid.size() > farRates().size()) found = bisectChecked(c, m, n, target, tol, far, turn);
+    }
+    return toRoot(c, m, n, target, tol, found);
 }
 
 bool levelRateHolds(double c, double m, double n, double target, double tol, double r, double lo, double hi) {
