@@ -484,6 +484,25 @@ TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
     EXPECT_FALSE(calc::levelTurn(1, -1.4, 2, NAN, 5));
 }
 
+// 197 payments of 1.6e-301 against a final sum of -1.7e124, and a target of
+// 2.4e-308: the value climbs from minus past the largest double to a top of
+// about 3.7e-303 near 145 a period, then falls. Where (1 + r)^-197 passes
+// below the smallest double the slope loses its final sum's part and says
+// the value falls from 44 a period on, while it still climbs: a search that
+// trusted that turn would not look between 44 and 151, where the first rate
+// lies. 145.4288...% is a root: the value there lies 2.3e-316 above the
+// target, within the tolerance of 2.7e-314 (mpmath, 80 digits, at the rate
+// found and at its neighbours: 9.1e-317 below, 3.7e-316 above).
+TEST(LevelRate, FindsTheRateWhereTheSlopeMisplacesTheTurn) {
+    const double c = 0x1.6e1c4eea1277fp-998, m = -0x1.79b0a35b6a50fp+412, target = 0x1.3784f9ee6187ap-1022;
+    const double tol = 0x0.0000146a6dcd1p-1022;
+    EXPECT_LT(calc::levelPriceSlope(c, m, 197, 44.25), 0);  // the slope as it is worked out
+    EXPECT_GT(calc::levelPrice(c, m, 197, 60), calc::levelPrice(c, m, 197, 44.25));  // the value still climbs
+    const std::optional<double> r = calc::levelRate(c, m, 197, target, tol, 0);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_NEAR(*r, 145.42889, 1e-4);
+}
+
 TEST(LevelRate, FindsARateJustUnderTheHighestValue) {
     std::mt19937 rng(33);
     std::uniform_real_distribution<double> unit(0, 1);

@@ -170,6 +170,40 @@ TEST(LeaseRate, RatesPastTheSharedGridAreFound) {
     }
 }
 
+// A few payments against a residual that outweighs them: the value climbs
+// to a top past 2^64 a period and falls again, and a price a hair below the
+// top is met at two rates within one step of the rates searched there (a
+// factor of 2^(1/16)), either side of the top. The rate shown is the lower
+// root, to within the value's own rounding at such rates (about 1e-13 of
+// it); the roots and tops were worked out with mpmath (100 digits). A price
+// a little above the top has no rate.
+TEST(LeaseRate, TwoRatesInOneStepPastTheSharedGrid) {
+    struct Case {
+        Inputs in;
+        double lowRoot;  // periodic
+        double top;      // the value's highest, in the price's units
+    };
+    const Case cases[] = {
+        {lease(4.5e-15, 0, 12, 6, 3.16e18, -3.6e181), 5.755305809682643696e32, 4.5035242e-15},
+        {lease(9.208231235825012e-24, 0, 12, 6, 3275240.5454693176, -1.2426478905003425e+153), 2.9086192504446241e+29,
+         9.2174e-24},
+        {lease(2.61089662906535e+21, 0, 12, 3, 1.5406938894627606e+73, -7.946558579793696e+175),
+         3.9018014044122417e+51, 2.6111577e21},
+        {lease(4.7359428770733036e-30, 0, 12, 10, 113.9223078335564, -1.1891081183292791e+283),
+         2.1551373390857231e+31, 4.7364165e-30},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.in.price);
+        const auto r = planning::lease::implicitRate(k.in);
+        ASSERT_EQ(r.check.box, -1) << r.check.message;
+        EXPECT_NEAR(r.periodic, k.lowRoot, 1e-12 * k.lowRoot);
+        Inputs above = k.in;
+        above.price = k.top * 1.001;
+        EXPECT_EQ(planning::lease::implicitRate(above).check.message,
+                  "No interest rate fits these lease payments; please change them.");
+    }
+}
+
 TEST(LeaseRate, ARateTooLargeToShowIsNamed) {
     // A dollar financed by payments of 1e308: at a periodic rate of
     // 1/1200 of the largest double the payments are still worth hundreds,

@@ -435,6 +435,30 @@ TEST(LoanShopTable, RatesPastTheSharedGridAreFound) {
     }
 }
 
+// A loan at 1,096% whose fees leave 130,748 of 452,108 and whose penalty
+// is -6.3e114: at each date the value climbs from minus past the largest
+// double to a top and falls. Its top stays below the net amount up to the
+// fifteenth year (52% of it at year 11, 98.6% at year 15), so those dates
+// have no rate; from year 16 on it passes it. Year 16 shows the lower of
+// its two roots, the later dates the upper one, where Newton starts from
+// the rate before. Tops and roots by mpmath (60 digits) from the payment
+// and balances the table shows.
+TEST(LoanShopTable, APenaltyThatOutweighsTheEarlyDates) {
+    const auto tab = planning::loanshop::table(loan(452108, 1096, 20, 12, 321360, -6.3e114));
+    ASSERT_EQ(tab.check.box, -1);
+    ASSERT_EQ(tab.rows.size(), 20u);
+    for (const auto& row : tab.rows) {
+        SCOPED_TRACE(row.date);
+        if (row.date <= 180) {
+            EXPECT_FALSE(row.rateFound);
+            continue;
+        }
+        ASSERT_TRUE(row.rateFound);
+        const double root = row.date == 192 ? 2.7641927092452362217 : 3.1581768745984641191;
+        EXPECT_NEAR(row.periodic, root, 4e-16 * root);
+    }
+}
+
 // Loans whose dates no rate fits, though a search at another scale would
 // have met its tolerance: 3.23851e-157 borrowed at 0% over 13.5 years of
 // 230,595 payments a year is paid by payments that round to $0.00, so each
