@@ -55,10 +55,33 @@ std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,
     return std::nullopt;
 }
 
+namespace {
+
+// Whether the value, with positive payments and a final sum that outweighs
+// them, tops out past the largest rate above a positive target: then it
+// meets it twice there. Past the largest double 1 + r is r to far more
+// digits than a double has, and the value is c / r + m / r^n (the rest lies
+// below e^-709 of it): in x = ln r it climbs while (n - 1) x < ln(n |m| /
+// c), to c e^-x (1 - 1 / n) at the top. Compared in logarithms, beyond
+// their rounding: each log, quotient and sum here is off by a unit of 2^-53
+// of its size, some 8 of them of the logs' sizes in all; 64 are allowed.
+bool topPastTheLargest(const ScaledStream& s, double n) {
+    if (!(s.payment > 0 && s.last < 0 && s.target > 0 && n >= 2 && std::isfinite(n))) return false;
+    const double lnC = std::log(s.payment), lnLast = std::log(n) + std::log(-s.last);
+    const double x = (lnLast - lnC) / (n - 1);
+    const double top = lnC - x + std::log1p(-1 / n), lnTarget = std::log(s.target);
+    const double rounding = 0x1p-47 * (std::fabs(lnC) + std::fabs(lnLast) + std::fabs(lnTarget) + 1);
+    return x > std::log(DBL_MAX) + rounding && top > lnTarget + rounding;
+}
+
+}  // namespace
+
 PastTheRates rootPastTheRates(const ScaledStream& s, double n) {
     // Far enough above every root the value falls below any target: a miss
-    // still above 0 at the largest rate has its root beyond it.
-    if (calc::levelMissSign(s.payment, s.last, n, s.target, DBL_MAX) > 0) return PastTheRates::AboveTheLargest;
+    // still above 0 at the largest rate has its root beyond it; so has a
+    // value that tops out beyond it above the target.
+    if (calc::levelMissSign(s.payment, s.last, n, s.target, DBL_MAX) > 0 || topPastTheLargest(s, n))
+        return PastTheRates::AboveTheLargest;
     // Towards -100% the value grows past any size with the sign of what is
     // paid at the end, the last payment and the final sum together.
     const double end = s.payment + s.last;

@@ -215,6 +215,18 @@ TEST(LeaseRate, ARateTooLargeToShowIsNamed) {
     EXPECT_EQ(r.check.message, "The implicit rate is too large to show; please change the payments.");
 }
 
+// Two payments of a cent against a residual of -1e308: the value tops out
+// at 1 + r = 2e310 a period, past the largest double, at 2.5e-313 (c^2 / 4
+// |m|). A price of 2e-313 is met twice there, at 1.38e310 and 3.62e310 a
+// period (the roots of c y - |m| y^2 = price in y = 1 / (1 + r)): a rate
+// that exists but cannot be shown. One of 3e-313 is met nowhere.
+TEST(LeaseRate, ATopPastTheLargestRate) {
+    const auto twice = planning::lease::implicitRate(lease(2e-313, 0, 12, 2, 0.01, -1e308));
+    EXPECT_EQ(twice.check.message, "The implicit rate is too large to show; please change the payments.");
+    const auto never = planning::lease::implicitRate(lease(3e-313, 0, 12, 2, 0.01, -1e308));
+    EXPECT_EQ(never.check.message, "No interest rate fits these lease payments; please change them.");
+}
+
 // Leases whose rates the doubles' range or their logarithms' digits put
 // out of a plain search's reach: each shows its rate to the digits shown,
 // or says why it cannot, never a rate that is not the answer.
