@@ -131,7 +131,8 @@ std::optional<std::vector<double>> pointsThatCount(const std::vector<double>& gr
     std::size_t upTo = n - 1, from = 0;
     if (turn) {
         from = static_cast<std::size_t>(std::lower_bound(grid.begin(), grid.end(), *turn) - grid.begin());
-        const std::size_t past = static_cast<std::size_t>(std::upper_bound(grid.begin(), grid.end(), *turn) - grid.begin());
+        const std::size_t past =
+            static_cast<std::size_t>(std::upper_bound(grid.begin(), grid.end(), *turn) - grid.begin());
         if (from == n || past == 0) from = 0;  // the turn lies outside: one stretch
         else upTo = past - 1;
     }
@@ -185,12 +186,14 @@ int firstWay(double c, double m, double n) {
 // own sign.
 std::optional<double> turnOn(double c, double m, double n, const std::vector<double>& grid, double near,
                              bool inDoubles = false, bool farRange = false) {
-    // Only the slope's sign counts here. Past 2^64 a period (farRange), where the final sum's power falls
-    // below the normal doubles it has lost its digits, or all of them, while
-    // n m times it need not have (a final sum of 1e300 beside payments of
-    // 1e25 turns near 1e174 a period); and past 1e150 a period the division
-    // by 1 + r can take the slope's size there too. Then the sign is that of
-    // the larger of c weighted and n m power, compared by their logarithms.
+    // Only the slope's sign counts here. Past 2^64 a period (farRange),
+    // where the final sum's power falls below the normal doubles it has lost
+    // its digits, or all of them, while n m times it need not have (a final
+    // sum of 1e300 beside payments of 1e25 turns near 1e174 a period); and
+    // past 1e150 a period the division by 1 + r can take the slope's size
+    // there too. Then the sign is that of the larger of c weighted and
+    // n m power, compared by their logarithms. Below 2^64 the slope as it is,
+    // which the searches there have always taken.
     auto slope = [&](double x) {
         const double s = levelPriceSlope(c, m, n, x);
         if (!farRange) return s;
@@ -203,18 +206,16 @@ std::optional<double> turnOn(double c, double m, double n, const std::vector<dou
         }
         if (!(p.weighted > 0) || c == 0 || m == 0) return s;
         const double lnPaid = std::log(std::fabs(c)) + std::log(p.weighted);
-        const double lnLast = std::log(std::fabs(m)) + std::log(n) + (p.power < DBL_MIN ? -n * p.u : std::log(p.power));
+        const double lnLast = std::log(std::fabs(m)) + std::log(n) - n * p.u;
         if (std::isnan(lnPaid) || std::isnan(lnLast) || lnPaid == lnLast) return s;
         return std::copysign(DBL_TRUE_MIN, -(lnPaid > lnLast ? c : m));
     };
     auto flat = [](double v) { return v == 0; };
     // The slope changes sign once, from c's to the other: only the points
     // where it does count.
-    return roots::bisect(slope, flat,
-                         {.grid = pointsThatCount(grid, slope, flat, std::nullopt, c > 0 ? -1 : 1, false).value_or(grid),
-                          .near = near,
-                          .firstInBand = false,
-                          .inDoubles = inDoubles});
+    const std::vector<double> points =
+        pointsThatCount(grid, slope, flat, std::nullopt, c > 0 ? -1 : 1, false).value_or(grid);
+    return roots::bisect(slope, flat, {.grid = points, .near = near, .firstInBand = false, .inDoubles = inDoubles});
 }
 
 // Adds the value's turning point t (where it has one, nearest `near`) to
@@ -558,7 +559,8 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
     const std::function<bool(double)> within = [tol](double v) { return std::fabs(v) <= tol; };
     const int way = firstWay(c, m, n);
     std::vector<double> walk = grid;
-    if (pointsThatCount(grid, miss, within, turn, way)) walk = pointsThatCount(grid, sign, certain, turn, way).value_or(grid);
+    if (pointsThatCount(grid, miss, within, turn, way))
+        walk = pointsThatCount(grid, sign, certain, turn, way).value_or(grid);
     return roots::bisect(sign, certain, {.grid = walk, .near = r});
 }
 
@@ -675,7 +677,8 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
     // show only with the turn among the points, as below 2^64: where the
     // walk finds nothing without it.
     roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
-    const std::optional<double> turn = mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near, false, true) : std::nullopt;
+    const std::optional<double> turn =
+        mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near, false, true) : std::nullopt;
     std::optional<double> found = bisectChecked(c, m, n, target, tol, far, turn);
     if (!found && turn) {
         auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
