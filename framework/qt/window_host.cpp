@@ -22,6 +22,7 @@
 #include <climits>
 
 #include "framework/platform.h"
+#include "framework/qt/focus_ring.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {
@@ -348,6 +349,9 @@ QWidget* WindowHost::makeWidget(Control& c) {
     case Control::Kind::TextField: {
         auto* edit = new QLineEdit(content_);
         edit->setFrame(false);
+        // Frameless, the field shows where typing goes by the ring around
+        // it while it has the focus.
+        new FocusRing(*edit);
         auto* model = static_cast<TextField*>(&c);
         edit->setValidator(new LimitValidator(*model, edit));
         connect(edit, &QLineEdit::textEdited, this, [model](const QString& t) {
