@@ -422,6 +422,12 @@ bool flat(std::vector<CashFlow> flows, double price) {
     return std::all_of(dates.begin(), dates.end(), [](const CashFlow& d) { return d.amount == 0; });
 }
 
+// Rates within 2^-20 of 0%, where amounts that cancel can leave the value
+// below the rounding of the plain sum: below 2^-53 1 + r rounds to 1 or its
+// neighbour, and up to 2^-20 that rounding still moves each power by its
+// time in units of its last place.
+constexpr double kNearZero = 0x1p-20;
+
 // The present value less the price, with the amounts paid today taken off
 // the price first: where they cancel it, the later flows' value keeps its
 // sign however small it grows, rather than vanishing into the price's
@@ -442,6 +448,16 @@ struct Miss {
     // and received in a year beside 1,000). Nothing where an amount is past
     // the range of numbers.
     std::optional<double> exactAtZero;
+    // Near 0%: the later flows in the order of their times' sizes, and
+    // nearSums[k], the value less the price at 0% of the first k of them,
+    // exactly, rounded once (the last is the value at 0% itself). Worked
+    // out the first time they are asked for, from the flows at other times
+    // than 0 as typed, the exact net price and the exact value at 0% (most
+    // streams never need them); none where exactAtZero is nothing.
+    mutable std::vector<CashFlow> bySize;
+    mutable std::vector<long double> nearSums;
+    std::vector<CashFlow> othersAsTyped;
+    calc::Decimal exactNet, atZeroDecimal;
 
     Miss(const std::vector<CashFlow>& flows, double price) {
         // The price less the amounts paid today, added as a date's amounts
@@ -472,7 +488,13 @@ struct Miss {
             wideNet = exact.toLongDouble();
             // What rounding net took from the exact sum.
             if (std::isfinite(net)) netError = std::fabs((exact - calc::Decimal::exactly(net)).toDouble());
-            if (finite(all)) exactAtZero = calc::cancelAsTyped(all) ? 0 : (othersExactly - exact).toDouble();
+            if (finite(all)) {
+                const bool cancel = calc::cancelAsTyped(all);
+                exactAtZero = cancel ? 0 : (othersExactly - exact).toDouble();
+                othersAsTyped = others;
+                exactNet = exact;
+                if (!cancel) atZeroDecimal = othersExactly - exact;
+            }
         } else {
             // Amounts past the range of numbers have no decimals: their sum.
             net = price, wideNet = price;
@@ -499,8 +521,50 @@ struct Miss {
         if (r == 0 && exactAtZero) return {*exactAtZero, false};
         double lost = 0, size = std::fabs(net);
         const double miss = finishedPresentValue(later, r, plainPresentValue(later, r, lost, size)) - net;
-        if (std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost)) return {miss, false};
+        const bool plain = std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost);
+        // Near 0% the plain sum stands only where the rounding of its terms
+        // cannot change its sign; elsewhere amounts that cancel may have
+        // left nothing but their rounding, or the powers may have lost the
+        // rate (below 2^-53, 1 + r rounds to 1 or its neighbour).
+        if (std::fabs(r) < kNearZero && exactAtZero && !(plain && std::fabs(miss) > plainRounding(r)))
+            return nearAt(r, nearZero(std::log1p(r)));
+        if (plain) return {miss, false};
         return {pastAt(r, std::isfinite(miss)), true};
+    }
+
+    // The value less the price near 0% without the amounts that cancel: at
+    // u = ln(1 + r), the value at 0% of the flows of the shortest times
+    // (those whose |time x u| is at most 1: nearSums, exact) plus each one's
+    // change since (amount x expm1(-time u)), and the flows of longer times
+    // as they are, in long double; with a bound on its rounding: each term
+    // off by a few units of its last place, and by its exponent times the
+    // rounding of u. Nothing where a power passes e^10000: that term
+    // outweighs every amount past the largest double.
+    struct Near {
+        long double value, bound;
+        // The share of the bound that terms below the smallest long double
+        // take, whose size is not known.
+        long double lost;
+    };
+    std::optional<Near> nearZero(double u) const {
+        constexpr long double kChange = 1, kOutweighs = 10000;
+        if (!exactAtZero) return std::nullopt;
+        if (nearSums.empty()) sumsNearZero();
+        const long double lu = u;
+        std::size_t k = 0;
+        while (k < bySize.size() && std::fabs(bySize[k].time * lu) <= kChange) ++k;
+        const long double terms = static_cast<long double>(bySize.size()) + 4;
+        Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0};
+        for (std::size_t j = 0; j < bySize.size(); ++j) {
+            const long double x = -bySize[j].time * lu;
+            if (x > kOutweighs) return std::nullopt;
+            const long double amount = bySize[j].amount, term = amount * (j < k ? std::expm1(x) : std::exp(x));
+            n.value += term;
+            n.bound += std::fabs(term) * ((2 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
+            if (std::fabs(term) < LDBL_MIN) n.lost += LDBL_MIN * std::max(1.0L, std::fabs(amount));
+        }
+        n.bound += n.lost;
+        return n;
     }
 
     // The rate between a and b where the value less the price changes sign,
@@ -532,6 +596,56 @@ struct Miss {
     }
 
 private:
+    // bySize and nearSums. A date's amounts count as they are (exactSum),
+    // not as the double they round to, which can lose them beside an
+    // amount near the largest double.
+    void sumsNearZero() const {
+        bySize = later;
+        std::stable_sort(bySize.begin(), bySize.end(), [](const CashFlow& a, const CashFlow& b) {
+            return std::fabs(a.time) < std::fabs(b.time) || (std::fabs(a.time) == std::fabs(b.time) && a.time < b.time);
+        });
+        calc::Decimal sum = -exactNet;
+        nearSums.push_back(sum.toLongDouble());
+        for (std::size_t j = 0; j < bySize.size(); ++j) {
+            // A date whose sum passes the largest double keeps its amounts
+            // apart: its exact sum is added once, with the first of them.
+            if (j == 0 || bySize[j].time != bySize[j - 1].time) {
+                std::vector<double> date;
+                for (const CashFlow& f : othersAsTyped)
+                    if (f.time == bySize[j].time) date.push_back(f.amount);
+                sum = sum + calc::exactSum(date);
+            }
+            nearSums.push_back(sum.toLongDouble());
+        }
+        nearSums.back() = atZeroDecimal.toLongDouble();
+    }
+
+    // What the rounding of the plain sum at r may take from it: a unit in
+    // the last place of each term for each term and for the power, and,
+    // from the rounding of 1 + r (or from r itself, where 1 + r rounds to
+    // 1), 2|time| units more while |time| units of the last place of 1 stay
+    // below 1; past that none (the infinity: the power's error is then
+    // e^(|time| x 2^-52) - 1 and more).
+    double plainRounding(double r) const {
+        const double terms = static_cast<double>(later.size()) + 2;
+        double bound = std::fabs(net) * DBL_EPSILON;
+        for (const CashFlow& f : later) {
+            if (!(std::fabs(f.time) * DBL_EPSILON <= 1)) return HUGE_VAL;
+            bound += std::fabs(f.amount / std::pow(1 + r, f.time)) * ((terms + 2 * std::fabs(f.time)) * DBL_EPSILON);
+        }
+        return std::isnan(bound) ? HUGE_VAL : bound;
+    }
+
+    // The value at r from nearZero's `n` there; where it has none, the
+    // sign from the scaled sum, past the largest double; where only terms
+    // below the smallest long double are left, their sign from the scaled
+    // sum too.
+    Value nearAt(double r, const std::optional<Near>& n) const {
+        if (!n) return {signOnly(r, HUGE_VAL), true};
+        if (n->value == 0 && n->lost > 0) return {signOnly(r, DBL_TRUE_MIN), true};
+        return {narrowed(n->value), !std::isfinite(static_cast<double>(n->value))};
+    }
+
     // The value less the price where the plain sum of doubles loses it
     // (`finite`: its sum is a number). Terms that fell below the smallest
     // double, or whose powers passed the largest, while they weigh more than
@@ -570,6 +684,10 @@ private:
 // that keeps every term finite, so that the value itself adds no doubt.
 bool meetsPrice(const Miss& m, double u) {
     if (u == 0 && m.exactAtZero) return *m.exactAtZero == 0;
+    // Near 0%, where the value without the amounts that cancel tells it
+    // from the price (their rounding is not the value's), it is no touch.
+    if (std::fabs(u) < kNearZero)
+        if (const std::optional<Miss::Near> n = m.nearZero(u); n && std::fabs(n->value) > n->bound) return false;
     const ExpSum& f = m.gap;
     const bool today = m.netError != 0 && (f.time.empty() || f.time.front() != 0);
     long double top = today ? 0 : -HUGE_VALL;

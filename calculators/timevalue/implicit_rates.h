@@ -34,8 +34,11 @@ struct ImplicitRates {
 // scan in steps of half a percent and the value's turning points, between
 // which it is monotone; below and above, between the turning points alone,
 // down to rates a hair above -100% (which a double may hold as -100%) and
-// up to the largest rate whose percentage is a double. At most 20 flows are
-// expected; the scan and the steps are bounded.
+// up to the largest rate whose percentage is a double. Near 0%, where
+// amounts near the largest double may cancel and 1 + r may round to 1, the
+// value is the flows' exact sum plus each one's change since, wherever the
+// plain sum cannot tell its sign. At most 20 flows are expected; the scan
+// and the steps are bounded.
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
 // Every rate strictly between `from` and `to` (from -1 up) where the present

@@ -390,6 +390,68 @@ TEST(ImplicitRates, RatesWhereTheTermsLeaveTheDoublesOrTurnOnTheScan) {
     }
 }
 
+// Amounts near the largest double that cancel near 0% leave the value a
+// remainder that their sum in doubles loses (10,000 is below the rounding
+// of 1e300), and flows at far times turn it at rates so near 0% that 1 + r
+// rounds to 1, where the powers lose the rate. The rates were bisected with
+// mpmath at 4,000 bits on the value in u = ln(1 + r), each date's amounts
+// added exactly; each is held to 1e-12 of itself, a rate of 0 to 1e-300.
+TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
+    struct Case {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<double> rates;  // percent
+    };
+    const Case cases[] = {
+        // The value turns at -6.9e-299%, 10,000.3 short of the price.
+        {"a turn short of the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, 10000, {}},
+        // -3.5 beside 1e308 now and -1e308 in a year, at -5e18 years, and
+        // -0.5 beside 9.9e299 and -9.9e299, at -1e15 years: one rate where
+        // what is left of the pair meets the price, one where the far flow,
+        // grown, does (where the rounding of 1 + r moves its power by a
+        // tenth).
+        {"a pair and a flow 5e18 years ago", {{1e308, 0}, {-1e308, 1}, {-3.5, -5e18}}, 0,
+         {3.4999999999999999616e-306, 1.3427936729200457382e-14}},
+        {"a pair and a flow 1e15 years ago", {{9.9e299, 0}, {-0.5, -1e15}, {-9.9e299, 1}}, -10000,
+         {-1.0100505050505050582e-294, 6.6341725248055463129e-11}},
+        // 1e300 in a year less 1e300 now with -0.5 at 1e300 years peaks at
+        // ln 2 - 1 near -6.93e-299%: a price of its nearest double above
+        // meets it to within rounding (a touch), one 1e-12 above has no
+        // rate, and one 1e-12 below has two.
+        {"a turn at the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281944005466,
+         {-6.9314718055994527302e-299}},
+        {"a turn 1e-12 short of the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281943905474, {}},
+        {"a turn 1e-12 past the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281944105466,
+         {-6.9314859473467721454e-299, -6.9314576638454670114e-299}},
+        // -1.7e308 at 10^100 years falls from the sum near 6.98e-96%, and
+        // -8,644 at -3e20 years outgrows the rest near 7.84e-19%.
+        {"flows at far times",
+         {{1e-8, 8}, {12, -99}, {-8644, -3e20}, {81234, 23.7}, {58280.62, 17.2}, {1000, 16}, {29, 4}, {-1270, 22},
+          {7934, 0}, {-1.7e308, 1e100}, {-2380, 7}, {-12.4, 14}, {-86, 12.4}, {3289, 19}, {365, 15}, {541.66, 27}},
+         58068,
+         {6.9840962368158207056e-96, 7.8418404989563002657e-19}},
+        // The value turns 8.7e279 above the price, far below the rounding
+        // of 1.7e308.
+        {"a turn below the rounding of the amounts", {{-1.7e308, 1}, {1.7e308, 0}, {1e300, 1e30}}, 10000, {}},
+        // 15,882.87 a year out, lost in that date's double -2e300, keeps the
+        // value above the price near 0%.
+        {"a date's amount beside one near the largest double", {{-2e300, 1}, {15882.87, 1}, {2e300, 3}, {3.5, -1.7e308}},
+         10000, {}},
+        // Ordinary flows whose root is 0% itself.
+        {"a root at 0%", {{-100, 0}, {50, 1}, {50, 2}}, 0, {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
+        EXPECT_FALSE(r.notUnique);
+        EXPECT_EQ(r.ratesPercent.size(), c.rates.size());
+        if (r.ratesPercent.size() != c.rates.size()) continue;
+        for (std::size_t k = 0; k < c.rates.size(); ++k)
+            EXPECT_NEAR(r.ratesPercent[k], c.rates[k], std::max(1e-12 * std::fabs(c.rates[k]), 1e-300));
+    }
+}
+
 // Times so long that their products with the rate, and their differences,
 // pass the largest double. The amounts cancel at 0% and nowhere else: just
 // above it the payment 1e308 years ago has grown past everything else,

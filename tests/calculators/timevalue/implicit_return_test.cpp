@@ -219,6 +219,12 @@ TEST_F(ImplicitReturnResults, EachRateOnceAndOnlyRoots) {
         // 400 x - x^2 peaks at x = 200 (-99.5%) at 40,000.
         {"a double root at -99.5%", {{1, 400}, {2, -1}}, 40000, {"-99.50"}, {-99.5}},
         {"a peak at -99.5% a hair below the price", {{1, 400}, {2, -1}}, 40000.001, {}, {}},
+        // Two rates near 0%, 6.98e-96% and 7.84e-19% (mpmath), which the
+        // sentence shows alike: "0.00%" once.
+        {"two rates near 0%",
+         {{8, 1e-8}, {-99, 12}, {-3e20, -8644}, {23.7, 81234}, {17.2, 58280.62}, {16, 1000}, {4, 29}, {22, -1270},
+          {0, 7934}, {1e100, -1.7e308}, {7, -2380}, {14, -12.4}, {12.4, -86}, {19, 3289}, {15, 365}, {27, 541.66}},
+         58068, {"0.00"}, {6.9840962368158207056e-96}},
     };
     for (const RateCase& c : cases) {
         SCOPED_TRACE(c.name);
