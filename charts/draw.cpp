@@ -362,16 +362,30 @@ std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, 
                                                       const std::optional<WindowChart>& window) const {
     const Int64 nX = gMajorXMarks(graph);
     const Int64 decimals = gXDecimals(graph);
+    // A label longer than kWhole characters (a range near the largest double
+    // writes some 400) is first weighed by its first kWhole alone: a line of
+    // figures is never narrower than its beginning, so where that much
+    // already crowds the labels, its width is a bound from below that
+    // decides as the whole would, and the label is not shaped whole only to
+    // be written in the exponent form. `whole`: a label's width is its own.
+    constexpr std::size_t kWhole = 32;
     std::vector<XLabel> labels;
+    std::vector<bool> whole;
     for (Int64 i = 0; i <= nX; ++i) {
         const double v = markValue(gMinPlotX(graph), gMaxPlotX(graph), i, nX);
         std::string s = std::isfinite(v) ? axisValue(v, decimals) : std::string();
         // Four-digit years and percentages read better without the
         // separator; larger values keep it.
         if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");
-        const Int64 w = textWidth(g, s);
+        whole.push_back(s.size() <= kWhole);
+        const Int64 w = whole.back() ? textWidth(g, s) : trunc64(g.measureOnly(s.substr(0, kWhole)));
         labels.push_back(XLabel{s, 0, w, v});
     }
+    auto measureWhole = [&](std::size_t i) {
+        if (whole[i]) return;
+        labels[i].width = textWidth(g, labels[i].text);
+        whole[i] = true;
+    };
     // Centres the labels in their cells of a plot plotWidth wide from axisX;
     // returns each cell's a + b.
     auto place = [nX](std::vector<XLabel>& at, Int64 from, Int64 width) {
@@ -403,16 +417,27 @@ std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, 
     };
 
     const Int64 right = g.width();
-    const std::vector<double> cellSum = place(labels, axisX, plotWidth);
-    const bool fits = apart(labels, 1, 0, right);
-    // Figures the window shows in full stay in full on paper, whose plot is
-    // narrower: there fewer ticks are labelled where the labels crowd.
-    bool plain = fits;
-    if (window) {
-        std::vector<XLabel> onWindow = labels;
-        const ChartBox& box = window->box;
-        place(onWindow, box.left + gXaxis, box.right - 2 * gXaxis - box.left);
-        plain = apart(onWindow, 1, 0, window->width);
+    std::vector<double> cellSum;
+    bool fits = false, plain = false;
+    auto judge = [&] {
+        cellSum = place(labels, axisX, plotWidth);
+        fits = apart(labels, 1, 0, right);
+        // Figures the window shows in full stay in full on paper, whose plot
+        // is narrower: there fewer ticks are labelled where the labels crowd.
+        plain = fits;
+        if (window) {
+            std::vector<XLabel> onWindow = labels;
+            const ChartBox& box = window->box;
+            place(onWindow, box.left + gXaxis, box.right - 2 * gXaxis - box.left);
+            plain = apart(onWindow, 1, 0, window->width);
+        }
+    };
+    judge();
+    // Wider labels only crowd more: a "no" from the bounds stands, a "yes"
+    // is asked again of the whole widths.
+    if ((fits || plain) && std::find(whole.begin(), whole.end(), false) != whole.end()) {
+        for (std::size_t i = 0; i < labels.size(); ++i) measureWhole(i);
+        judge();
     }
     if (fits && plain) return labels;
 
@@ -428,6 +453,9 @@ std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, 
         if (!plain) {
             const std::string e = Format(l.value, "-#.##e+");
             const Int64 we = textWidth(g, e);
+            // Where `plain` holds every width is whole already; else a label
+            // kept in full is measured whole.
+            if (!(we < l.width)) measureWhole(i);
             if (we < l.width) {
                 l.text = e;
                 l.width = we;
