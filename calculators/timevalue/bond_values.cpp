@@ -61,9 +61,17 @@ Shares sharesAt(double c, double M, Int64 n, double P, double x) {
         // rounding of ln(1 + y)), and the sums by the roundings to a
         // double, the ratio, the product and the last, 4u.
         const double xError = 2 * u * std::fabs(x);
-        sumError += calc::geometricSumError(plain, byPeriod, x, xError, 4 * u) + m * DBL_TRUE_MIN;
-        weightedError +=
-            calc::geometricSumError(byPeriod, bySquare, x, xError, 4 * u) + m * (m + 1) / 2 * DBL_TRUE_MIN;
+        // A bound passes the largest double where the next sum up does (the
+        // shares times t^2 past it, the weighted sum not): then it is taken
+        // in the sums' own units, a bound linear in them, and carried over
+        // as the shares are, with a few units for that.
+        auto bound = [&](double sums, double sumsByPeriod, double shared, double sharedByPeriod) {
+            const double b = calc::geometricSumError(shared, sharedByPeriod, x, xError, 4 * u);
+            if (std::isfinite(b)) return b;
+            return (1 + 4 * u) * std::fabs(shares(calc::geometricSumError(sums, sumsByPeriod, x, xError, 4 * u)));
+        };
+        sumError += bound(g.plain, g.t, plain, byPeriod) + m * DBL_TRUE_MIN;
+        weightedError += bound(g.t, g.t2, byPeriod, bySquare) + m * (m + 1) / 2 * DBL_TRUE_MIN;
     }
     auto add = [&](double flow, double t) {
         if (flow == 0) return;
@@ -165,30 +173,33 @@ double couponTermsBound(double c, double P, double y, double from, double N) {
 // where the rest stops counting.
 constexpr Int64 kBoundEvery = 256;
 
+// The most coupon terms the plain sum adds, a power every one: 100,000
+// coupons at 0.1% a year took some 68,000 (14 million instructions). Past
+// it the duration is the shares' weighted sum at the yield, a few hundred
+// exponentials whatever the count; as a sum of exponentials of x = ln(1 +
+// y), which log1p gives to its last place, it is nearer the duration than
+// powers of the double 1 + y, rounded by up to 2^-53 of itself and raised to
+// the j-th power, leave the plain sum (j 2^-53 of each term).
+constexpr Int64 kPlainTerms = 4096;
+
 // Half the gap between |D| and the double below it: a term smaller than
 // that leaves the sum D as it is, in either direction.
 double unchangedBelow(double D) { return (std::fabs(D) - std::nextafter(std::fabs(D), 0.0)) / 2; }
 
-// The duration from the flows' shares of the price, where the plain sum
-// cannot be had (bondDuration).
-BondDuration durationFromShares(double c, double M, Int64 n, double P, double y, double tolerance) {
-    // At a given yield the duration is the shares' weighted sum, over P as
-    // the plain sum.
-    if (tolerance == 0) {
-        const Shares s = sharesAt(c, M, n, P, std::log1p(y));
-        return {s.weighted, s.weightedError, 0};
-    }
-    // A solved yield is one of those at which the flows are worth P within
-    // the tolerance. Over P the weighted sum moves little across them; over
-    // the flows' value it would move by the value's miss times the duration
-    // over the maturity, which is large where coupons and maturation value
-    // nearly cancel. A price among the subnormal doubles has too few digits
-    // for any yield to match it closely, and near -100% the yields
-    // themselves are too sparse. So the duration is taken where the flows
-    // are worth P exactly, and its spread is that of the weighted sum over
-    // the yields within the tolerance.
+// The duration of a solved yield, from e^x, the growth factor a period of a
+// yield near it. A solved yield is one of those at which the flows are worth
+// P within the tolerance. Over P the weighted sum moves little across them;
+// over the flows' value it would move by the value's miss times the
+// duration over the maturity, which is large where coupons and maturation
+// value nearly cancel. A price among the subnormal doubles has too few
+// digits for any yield to match it closely, and near -100% the yields
+// themselves are too sparse. So the duration is taken where the flows are
+// worth P exactly, and its spread is that of the weighted sum over the
+// yields within the tolerance; not a number where no x near the one given
+// brings the flows to P.
+BondDuration durationWorthThePrice(double c, double M, Int64 n, double P, double x0, double tolerance) {
     Shares at;
-    const double x = growthWorthThePrice(c, M, n, P, std::log1p(y), at);
+    const double x = growthWorthThePrice(c, M, n, P, x0, at);
     if (!worthThePrice(at, tolerance)) return {NAN, 0, 0};
     // How far x may move while the sum moves by `by`: by over the sum's
     // slope, or where the slope vanishes (the value at its turning point),
@@ -212,6 +223,18 @@ BondDuration durationFromShares(double c, double M, Int64 n, double P, double y,
         spread = std::max(spread, std::fabs(s.weighted - periods) + s.weightedError);
     }
     return {periods, error, spread};
+}
+
+// The duration from the flows' shares of the price, where the plain sum
+// cannot be had or would cost too much (bondDuration): at a given yield the
+// shares' weighted sum, over P as the plain sum; at a solved one, where the
+// flows are worth P.
+BondDuration durationFromShares(double c, double M, Int64 n, double P, double y, double tolerance) {
+    if (tolerance == 0) {
+        const Shares s = sharesAt(c, M, n, P, std::log1p(y));
+        return {s.weighted, s.weightedError, 0};
+    }
+    return durationWorthThePrice(c, M, n, P, std::log1p(y), tolerance);
 }
 
 // Whether no yield up to 10,000% a year gives the price P. Where the
@@ -276,10 +299,12 @@ BondDuration bondDuration(double c, double M, Int64 n, double P, double y, doubl
     // every term still to come is too small to change it stays as it is: the
     // rest of the terms would change nothing. (Terms that fall below the
     // normal doubles take the slow path too: 100,000 coupons took 5 ms where
-    // the maturation value alone tells the sum.)
+    // the maturation value alone tells the sum.) Where more terms than
+    // kPlainTerms still count, the shares' sums take over.
     for (Int64 j = 1; j <= n && std::isfinite(D); ++j) {
         const double dj = static_cast<double>(j);
         if (j % kBoundEvery == 1 && couponTermsBound(c, P, y, dj, N) < unchangedBelow(D)) break;
+        if (j > kPlainTerms && y != 0) return durationFromShares(c, M, n, P, y, 0);
         D += term(dj);
     }
     if (std::isfinite(D)) return {D, 0, 0};

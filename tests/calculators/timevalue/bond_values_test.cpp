@@ -155,6 +155,32 @@ TEST(BondValues, RowsWhoseGrowthAlonePassesTheLargestDouble) {
     }
 }
 
+TEST(BondValues, DurationOfManyCouponsAgreesWithItsClosedForm) {
+    // Thousands of coupons at a yield where every one counts. The weights
+    // from the closed forms of sum v^t and sum t v^t, v = 1 / (1 + y) for the
+    // double y = 0.01 R / K itself, by mpmath at 60 digits, over the price at
+    // that yield; in years.
+    struct Bond {
+        double k;
+        Int64 n;
+        double c, R, years;
+    };
+    const Bond bonds[] = {
+        {2, 100000, 50, 0.1, 1000.499999999999979173649},
+        {365, 10950, 1, 5, 12.08985661344253562855029},
+        {12, 4097, 10, 6, 16.74999976083360688565725},
+        {1, 100000, 1, 0.01, 9996.866366789350031638158},
+    };
+    for (const Bond& b : bonds) {
+        SCOPED_TRACE(testing::Message() << b.n << " coupons at " << b.R << "%");
+        const double y = 0.01 * b.R / b.k;
+        const double price = static_cast<double>(priceBySum(b.c, 1000, b.n, y, 0));
+        const timevalue::BondDuration d = bondDuration(b.c, 1000, b.n, price, y);
+        EXPECT_NEAR(d.periods / b.k, b.years, 1e-12 * b.years);
+        EXPECT_LT(d.error / b.k, 1e-9);
+    }
+}
+
 TEST(BondValues, DurationOfFlowsPastTheEndsOfTheDoubles) {
     struct Bond {
         const char* what;

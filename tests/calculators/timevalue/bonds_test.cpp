@@ -502,6 +502,13 @@ TEST_F(BondResults, DurationsOfCouponsNearTheEndsOfTheDoubles) {
         // double. The yield found is the root to 2e-10 of itself.
         {"daily, against a price near the largest double", 365, 100000, 5.71752e-23, 2.2430580321192593e-321,
          2.63033e+303, -270.90118574058644897, 273.60620417746346688, 1e-3},
+        // Negative subnormal coupons against a maturation value that is
+        // the price: worth 1e301 times themselves at the root, where the
+        // weighted flows over the price pass 1e303 periods and their square
+        // weights the largest double. It was refused for a bound on the
+        // rounding that passed it too.
+        {"weights past the largest double", 12, 84990, -3.26e-303, 4.01475e-301, 4.01475e-301,
+         -9.7440687464972921366, 8.873744671719899692273268e+301, 1e-9 * 8.87e301},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -530,6 +537,15 @@ TEST_F(BondResults, DurationThatCannotBeToldIsRefused) {
         SCOPED_TRACE(k.what);
         solve(kYield, k.k, k.n, k.c, k.M, k.P);
         EXPECT_EQ(w->gCheck, 6);
+        EXPECT_EQ(w->gWarning, "This bond has no duration at this price; please choose another.");
+    }
+    // Daily coupons that cancel most of the maturation value at -20.73%: the
+    // duration is 699,213,496,828.24 years (mpmath, 150 digits); 830.60 was
+    // shown. Its digits are shown right or not at all.
+    solve(kYield, 365, 45239, -9.61e-302, 1.69209e-298, 1.69209e-298);
+    if (w->gCheck == -1) {
+        EXPECT_EQ(screens::formatNumber(w->gDuration, 2), "699,213,496,828.24");
+    } else {
         EXPECT_EQ(w->gWarning, "This bond has no duration at this price; please choose another.");
     }
 }
