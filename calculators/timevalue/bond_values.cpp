@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
@@ -182,6 +183,12 @@ constexpr Int64 kBoundEvery = 256;
 // the j-th power, leave the plain sum (j 2^-53 of each term).
 constexpr Int64 kPlainTerms = 4096;
 
+// How far apart, as a share of the flows' worth, the worths at two
+// neighbouring yields may lie before the duration is taken where the flows
+// are worth P rather than at the solved yield: n (ulp of y) / (1 + y), at
+// most n 2^-52, some 2^-35, for yields above -50% a period.
+constexpr double kSparseYields = 0x1p-32;
+
 // Half the gap between |D| and the double below it: a term smaller than
 // that leaves the sum D as it is, in either direction.
 double unchangedBelow(double D) { return (std::fabs(D) - std::nextafter(std::fabs(D), 0.0)) / 2; }
@@ -237,6 +244,63 @@ BondDuration durationFromShares(double c, double M, Int64 n, double P, double y,
     return durationWorthThePrice(c, M, n, P, std::log1p(y), tolerance);
 }
 
+// The sign of the flows' worth less P as their shares tell it: 1 or -1
+// where their rounding leaves it certain, else 0. A sum past the largest
+// double has the sign of the share that passed it, which no other share
+// brings back.
+int worthSign(const Shares& s) {
+    const double miss = s.sum - 1;
+    if (std::isinf(miss)) return miss > 0 ? 1 : -1;
+    if (!(std::fabs(miss) > s.sumError)) return 0;
+    return miss > 0 ? 1 : -1;
+}
+
+// Bisection steps on x, some 60 of which take the widest bracket here to
+// neighbouring doubles.
+constexpr int kBisections = 200;
+
+// Where the flows are worth P at a yield nearer -100% a period than any
+// double above -1: the x = ln(1 + y), some number below ln 2^-53, at which
+// they are. Towards -100% their worth grows past any size with the sign of
+// what is paid at maturity (or of the coupon before it, where the last
+// coupon and the maturation value cancel); where it has the other sign than
+// the price at the nearest yield, an odd number of roots lies below it, and
+// so one: a level stream's value turns at most once. Bisected on the sign
+// of the shares' sum less 1 until the sums can no longer tell it. Nothing
+// where the signs are not certain.
+std::optional<double> growthBelowTheYields(double c, double M, Int64 n, double P) {
+    const double N = static_cast<double>(n);
+    const double end = c + M;
+    const double paid = end != 0 ? end : (n >= 2 ? c : 0);
+    if (paid == 0) return std::nullopt;
+    const double lastPeriod = end != 0 ? N : N - 1;  // when it is paid
+    const int far = paid > 0 ? 1 : -1;
+    auto sign = [&](double x) { return worthSign(sharesAt(c, M, n, P, x)); };
+    double hi = std::log1p(std::nextafter(-1.0, 0.0));
+    if (sign(hi) != -far) return std::nullopt;
+    // Below, the share of what is paid last, |paid| e^(-lastPeriod x) / P,
+    // is at least 2, and the coupons' before it, at most |c| e^(-(lastPeriod
+    // - 1) x) / (1 - e^x) / P, at most a quarter of it (2 (|c| / |paid|) e^x for x <= -ln
+    // 2): the worth is past P on the far side. One below that takes in the
+    // logarithms' rounding many times over. A sum c + M past the largest
+    // double is at least the larger of the two.
+    const double big = std::isfinite(paid) ? std::fabs(paid) : std::max(std::fabs(c), std::fabs(M));
+    const double shareTwo = (std::log(big) - std::log(P) - std::log(2.0)) / lastPeriod;
+    const double othersQuarter = -std::log(8.0) - (std::log(std::fabs(c)) - std::log(big));
+    double lo = std::min({hi, shareTwo, othersQuarter, -std::log(2.0)}) - 1;
+    if (sign(lo) != far) return std::nullopt;
+    for (int k = 0; k < kBisections; ++k) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi) break;
+        const Shares s = sharesAt(c, M, n, P, mid);
+        if (std::isnan(s.sum)) return std::nullopt;
+        const int at = worthSign(s);
+        if (at == 0) return mid;
+        (at == far ? lo : hi) = mid;
+    }
+    return lo + (hi - lo) / 2;
+}
+
 // Whether no yield up to 10,000% a year gives the price P. Where the
 // maturation value is not negative the bond's value falls as the yield
 // rises and stays above the coupons' worth: a price below their worth at
@@ -272,6 +336,14 @@ bool noYieldUpToTenThousandPercent(double P, double c, double M, double K, doubl
 
 BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance) {
     const double N = static_cast<double>(n);
+    // Near -100% a period the yields that are doubles lie so far apart in
+    // 1 + y that the flows' worth at a solved one can miss P by a share the
+    // duration shows (20 coupons of 50 and 1,000 at maturity bought for
+    // 1e300, 1 + y = 1.4e-15 a period: 6.83 years for 10.00). The duration
+    // is then taken where the flows are worth P. Nearer 0 or above, one
+    // step between yields moves the worth by less than n 2^-52 of itself.
+    if (tolerance > 0 && N * (std::nextafter(y, HUGE_VAL) - y) / (1 + y) > kSparseYields)
+        return durationFromShares(c, M, n, P, y, tolerance);
     // The plain sum: the maturation value's term, then each coupon's.
     const double power = y != 0 ? std::pow(1 + y, N) : 1;
     const double last = y != 0 ? (N / P) * M / power : N * M / P;
@@ -410,6 +482,9 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     // A root that shows as 0.00% where the yield is taken at 0, and the
     // flows at the scale it was found at (below).
     double rootNearZero = NAN;
+    // A root nearer -100% a period than any yield that is a double: its
+    // x = ln(1 + y).
+    std::optional<double> below;
     calc::ScaledStream flows{c, M, 0, 0};
     if (solveFor == kSolvePrice) {
         y = 0.01 * e.yieldPercent / K;
@@ -439,9 +514,14 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         const bool atZero = std::fabs(P - N * c - M) < 0.0001 && solved &&
                             std::fabs(100 * *solved * K) < screens::shownHalfUnit(0, 2);
         if (!atZero) {
-            if (!solved || !std::isfinite(100 * *solved * K))
-                return {6, "No yield to maturity gives this price; please choose another."};
-            y = *solved;
+            if (!solved) below = growthBelowTheYields(c, M, n, P);
+            if (below) {
+                y = std::expm1(*below);
+            } else {
+                if (!solved || !std::isfinite(100 * *solved * K))
+                    return {6, "No yield to maturity gives this price; please choose another."};
+                y = *solved;
+            }
         }
         // At a yield of 0 the flows are worth n c + M: where that is not the
         // price, the root is not 0.
@@ -450,7 +530,7 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
         // solver's tolerance asks for: the yield is taken on to where the
         // flows are worth P, where that tells the yield to its hundredth of
         // a percent; elsewhere the duration below decides.
-        if (P < DBL_MIN) {
+        if (P < DBL_MIN && !below) {
             Shares at;
             const double x = growthWorthThePrice(c, M, n, P, std::log1p(y), at);
             const double told = 100 * K * std::exp(x) * (std::fabs(at.sum - 1) + at.sumError) / std::fabs(at.weighted);
@@ -467,7 +547,8 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     if (worth == 0) return {5, "Please choose a smaller yield to maturity."};
     if (!std::isfinite(worth)) return {5, "Please choose a larger yield to maturity."};
     const double tolerance = solveFor == kSolveYield ? kPriceTolerance : 0;
-    BondDuration D = bondDuration(c, M, n, worth, y, tolerance);
+    BondDuration D = below ? durationWorthThePrice(c, M, n, worth, *below, tolerance)
+                           : bondDuration(c, M, n, worth, y, tolerance);
     // Taken at a yield of 0 that is not the root, the duration is the
     // flows' weighted sum over a price they are not worth there; it stands
     // only where it shows as the one at the root (100,000 quarterly coupons

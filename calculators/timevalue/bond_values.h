@@ -15,15 +15,16 @@ namespace timevalue {
 // most 4,096 of them; callers bound n.
 //
 // Where the plain sum passes the range of the doubles, or would take more
-// coupons, it is formed from the flows' shares of P, and the figure comes
-// with how far it may lie from what it stands for, in periods: `error`, a
-// bound on its rounding, and, for a yield solved to within `tolerance` times
-// P of the price (0: the yield is exact), `spread`, how far the durations at
-// the yields whose value lies within that tolerance lie from it. The
-// duration is then the one at the yield where the flows are worth P
-// exactly, or not a number where none is found near y. Both are 0 for the
-// plain sum, and for the shares that stand in for it where a coupon, or its
-// ratio to P, lies among the subnormal doubles.
+// coupons, or a solved yield lies so near -100% a period that the doubles
+// next to it are far apart in 1 + y, it is formed from the flows' shares of
+// P, and the figure comes with how far it may lie from what it stands for,
+// in periods: `error`, a bound on its rounding, and, for a yield solved to
+// within `tolerance` times P of the price (0: the yield is exact), `spread`,
+// how far the durations at the yields whose value lies within that
+// tolerance lie from it. The duration is then the one at the yield where
+// the flows are worth P exactly, or not a number where none is found near
+// y. Both are 0 for the plain sum, and for the shares that stand in for it
+// where a coupon, or its ratio to P, lies among the subnormal doubles.
 struct BondDuration {
     double periods = 0;
     double error = 0;

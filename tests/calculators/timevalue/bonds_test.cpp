@@ -634,6 +634,41 @@ TEST_F(BondResults, TenThousandPercentOnlyWhereNoLowerYieldGivesThePrice) {
     EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please choose another.");
 }
 
+// Huge prices put the yield near -100% a period, where the doubles near -1
+// are so sparse in 1 + y that the one nearest the root leaves the flows'
+// worth far from the price, or where no double above -1 lies as near -100%
+// as the root. The yield and the duration are the root's (mpmath, 60
+// digits: the root in x = ln(1 + y) by bisection, the weights summed flow
+// by flow).
+TEST_F(BondResults, YieldsNearMinusHundredPercentAPeriodFromHugePrices) {
+    const struct {
+        const char* what;
+        double k, n, c, M, P;
+        double yield, years;
+    } cases[] = {
+        // 1 + y = 1.4e-15 a period: 6.83, 9.31 and 15.50 years were shown.
+        {"1e300", 2, 20, 50, 1000, 1e300, -199.9999999999997168024704, 9.999999999999999966286008},
+        {"1e280", 2, 20, 50, 1000, 1e280, -199.9999999999971680247038, 9.999999999999999662860084},
+        {"1e299", 2, 20, 50, 1000, 1e299, -199.9999999999996822471455, 9.999999999999999962172279},
+        {"the largest price", 2, 20, 50, 1000, 1e308, -199.9999999999998872570328, 9.999999999999999986578218},
+        {"quarterly", 4, 40, 25, 1000, 1e300, -399.999984957220555637889, 9.999999999770689320701366},
+        // 1 + y = 1.05e-16 and less a period, below 2^-53: no yield had
+        // been found.
+        {"just below the doubles", 1, 1, 50, 1000, 1e19, -99.9999999999999895, 1},
+        {"one coupon", 1, 1, 50, 1000, 1e300, -100, 1},
+        {"two coupons", 1, 2, 50, 1000, 1e300, -100, 2},
+        {"a last coupon that the maturation value cancels", 12, 3, 1, -1, 1e300, -1200, 1.0 / 6},
+        {"zero coupon", 365, 7, 0, 1e-300, 1e308, -36500, 7.0 / 365},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.P);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_NEAR(w->gR, k.yield, 1e-12 * std::fabs(k.yield));
+        EXPECT_NEAR(w->gDuration, k.years, 1e-12 * k.years);
+    }
+}
+
 TEST_F(BondResults, FrequencyWord) {
     const std::pair<double, const char*> cases[] = {
         {1, "annual "}, {2, "semi-annual "}, {4, "quarterly "}, {12, "monthly "}, {3, ""}};
