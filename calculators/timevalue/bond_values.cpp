@@ -7,7 +7,6 @@
 
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
-#include "calculators/numeric/root_finder.h"
 #include "calculators/numeric/scaled_level_rate.h"
 #include "calculators/numeric/wide_range.h"
 #include "framework/text.h"
@@ -255,6 +254,13 @@ int worthSign(const Shares& s) {
     return miss > 0 ? 1 : -1;
 }
 
+// The sign of the shares' weighted sum, minus the slope of their sum in x,
+// where its rounding leaves it certain, else 0.
+int weightedSign(const Shares& s) {
+    if (!(std::fabs(s.weighted) > s.weightedError)) return 0;
+    return s.weighted > 0 ? 1 : -1;
+}
+
 // Bisection steps on x, some 60 of which take the widest bracket here to
 // neighbouring doubles.
 constexpr int kBisections = 200;
@@ -301,35 +307,75 @@ std::optional<double> growthBelowTheYields(double c, double M, Int64 n, double P
     return lo + (hi - lo) / 2;
 }
 
-// Whether no yield up to 10,000% a year gives the price P. Where the
-// maturation value is not negative the bond's value falls as the yield
-// rises and stays above the coupons' worth: a price below their worth at
-// 10,000% has its yield above it. A negative maturation value breaks that.
-// Where the last coupon outweighs it, the value still falls, from beyond
-// any price near -100%, and the yield lies above 10,000% where the value
-// there is still above the price. Where it outweighs the last coupon, the
-// value rises from below any price near -100%, turns once and falls: a
+// Whether the flows are worth P somewhere above the yield whose growth a
+// period is e^xTop, where their worth is below P and still rises (coupons
+// and a maturation value that outweighs the last of them: the value rises
+// from below every price near -100%, turns once and falls towards 0). It
+// does where the value at its turn, the top, passes P. The turn is where
+// the shares' weighted sum, minus the slope of their sum in x, changes sign,
+// sought outward in doubling steps and bisected, in x, so that one past the
+// largest double is found too; the search stops at a certain answer, where
+// the sums can no longer tell the slope's sign, or where the value still
+// rises, is below P, and the coupons alone, c e^-x / (1 - e^-x) over P, are
+// worth less than half of it (a margin for that bound's own rounding): past
+// that point the value is smaller than the coupons, and before it smaller
+// than there. Only a certain "yes" counts.
+bool worthReachesAbove(double c, double M, Int64 n, double P, double xTop) {
+    auto reaches = [&](const Shares& s) { return worthSign(s) > 0; };
+    double lo = xTop, hi = xTop;
+    // The turn lies below x = 1,500: the coupons' weight, of at least
+    // 2^-1074 each, outweighs n 2^1024 e^(-(n - 1) x) there.
+    for (int k = 0;; ++k) {
+        if (k > 11) return false;
+        hi = xTop + std::ldexp(1.0, k);
+        const Shares s = sharesAt(c, M, n, P, hi);
+        if (reaches(s)) return true;
+        const int slope = weightedSign(s);
+        if (slope > 0) break;
+        const double couponsOnly = std::exp(std::log(c) - std::log(P) - hi) / -std::expm1(-hi);
+        if (slope < 0 && worthSign(s) < 0 && couponsOnly < 0.5) return false;
+        if (slope < 0) lo = hi;
+    }
+    for (int k = 0; k < kBisections; ++k) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi) return false;
+        const Shares s = sharesAt(c, M, n, P, mid);
+        if (reaches(s)) return true;
+        const int slope = weightedSign(s);
+        if (slope == 0) return false;
+        (slope < 0 ? lo : hi) = mid;
+    }
+    return false;
+}
+
+// Whether the price P has a yield above 10,000% a year and none up to it:
+// then the yield is said to be larger than 10,000%. Where the maturation
+// value is not negative the bond's value falls as the yield rises and stays
+// above the coupons' worth: a price below their worth at 10,000% has its
+// yield above it. A negative maturation value breaks that. Where the last
+// coupon outweighs it, the value still falls, from beyond any price near
+// -100%, towards 0, and the yield lies above 10,000% where the value there
+// is still above the price. Where it outweighs the last coupon, the value
+// rises from below any price near -100%, turns once and falls towards 0: a
 // yield up to 10,000% gives the price where the value reaches it at its
 // top, or at 10,000% where it still rises there (2 coupons of 400 and -800
-// at maturity are worth 100 at 100%, and 3 at 0.76%). Refused only where
-// the value is certainly short of the price or past it.
-bool noYieldUpToTenThousandPercent(double P, double c, double M, double K, double N) {
+// at maturity are worth 100 at 100%, and 3 at 0.76%); one above 10,000%
+// only where it still rises there and its top, above, passes the price. A
+// price no yield gives is for the solver to say.
+bool yieldOnlyAboveTenThousandPercent(double P, double c, double M, double K, Int64 n) {
+    const double N = static_cast<double>(n);
     if (!belowValueAtTenThousandPercent(P, c, K, N)) return false;
     if (M >= 0) return true;
     const double top = 100 / K;  // 10,000% a year, a period
     const double end = c + M;
     if (end > 0 || (end == 0 && N >= 2)) return calc::levelMissSign(c, M, N, P, top) > 0;
-    // One coupon that M cancels is worth 0 at every yield: no yield at all
-    // gives the price, which is for the solver to say.
-    if (end == 0) return false;
-    double highest = top;
-    if (calc::levelPriceSlope(c, M, N, top) < 0) {
-        // Without a turn above the nearest rate to -100%, the value falls
-        // from there on and is highest there.
-        const double low = roots::rateGrid().front();
-        highest = calc::levelTurn(c, M, N, low, top).value_or(low);
-    }
-    return calc::levelMissSign(c, M, N, P, highest) < 0;
+    // One coupon that M cancels or outweighs is worth 0, or less, at every
+    // yield.
+    if (N < 2) return false;
+    // Falling at 10,000%, the value is below P above it wherever no yield up
+    // to it gives P.
+    if (!(calc::levelPriceSlope(c, M, N, top) > 0)) return false;
+    return calc::levelMissSign(c, M, N, P, top) < 0 && worthReachesAbove(c, M, n, P, std::log1p(top));
 }
 
 }  // namespace
@@ -463,7 +509,7 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     const double B = overflowBound();
 
     Verdict v;
-    if (solveFor == kSolveYield && noYieldUpToTenThousandPercent(e.price, c, M, K, N))
+    if (solveFor == kSolveYield && yieldOnlyAboveTenThousandPercent(e.price, c, M, K, n))
         v = {3, "The yield to maturity is larger than 10,000%!"};
     if (solveFor == kSolvePrice) {
         const double yIn = 0.01 * e.yieldPercent / K;

@@ -601,7 +601,7 @@ TEST_F(BondResults, EveryFigureFromTheFlowsWorthNotItsCents) {
     EXPECT_EQ(w->gWarning, "Please choose a smaller yield to maturity.");
 }
 
-TEST_F(BondResults, TenThousandPercentOnlyWhereNoLowerYieldGivesThePrice) {
+TEST_F(BondResults, TenThousandPercentOnlyWhereAYieldAboveItGivesThePrice) {
     // Two coupons of 400 and -800 at maturity are worth 400 v (1 - v),
     // v = 1 / (1 + y): at most 100, at 100%, and 3.92 at 10,000%. Below
     // the coupons' worth there, 3.9996, a price still has a yield under
@@ -613,25 +613,43 @@ TEST_F(BondResults, TenThousandPercentOnlyWhereNoLowerYieldGivesThePrice) {
         const double v = (1 + std::sqrt(1 - P / 100)) / 2;
         EXPECT_NEAR(w->gR, 100 * (1 / v - 1), 1e-9);
     }
-    // Two coupons of 1 and -100 at maturity are worth v - 99 v^2: a price of
-    // 0.002 at v = (1 +- sqrt(1 - 0.792)) / 198, 13,498% and 36,302%, both
-    // above 10,000%; 0.005 at none.
-    for (double P : {0.002, 0.005}) {
-        solve(kYield, 1, 2, 1, -100, P);
-        EXPECT_EQ(w->gCheck, 3) << P;
-        EXPECT_EQ(w->gWarning, "The yield to maturity is larger than 10,000%!");
+    const char* high = "The yield to maturity is larger than 10,000%!";
+    const char* none = "No yield to maturity gives this price; please choose another.";
+    const struct {
+        const char* what;
+        double k, n, c, M, P;
+        Int64 box;
+        const char* message;
+    } cases[] = {
+        // 1 and -100 at maturity are worth v - 99 v^2, highest at v = 1 /
+        // 198 (19,700%): 1 / 396 = 0.00252525... A price of 0.002 at v = (1 +-
+        // sqrt(1 - 0.792)) / 198, 13,498% and 36,302%; of 0.0025252 at
+        // 19,610% and 19,790%; above the top at none.
+        {"below the top", 1, 2, 1, -100, 0.002, 3, high},
+        {"just below the top", 1, 2, 1, -100, 0.0025252, 3, high},
+        {"just above the top", 1, 2, 1, -100, 0.0025253, 6, none},
+        {"far above the top", 1, 2, 1, -100, 0.005, 6, none},
+        // The same with -1e308 at maturity: v - 1e308 v^2 is highest at v =
+        // 5e-309, 1 + y past the largest double, and worth 2.5e-309 there.
+        // 2e-309 at 1 + y = 1.38e308 and 3.6e308.
+        {"a top past the largest double", 1, 2, 1, -1e308, 2e-309, 3, high},
+        {"above a top past the largest double", 1, 2, 1, -1e308, 3e-309, 6, none},
+        // Where the last coupon outweighs a negative maturation value the
+        // value falls from above every price: 10 coupons of 50 and -20 at
+        // maturity bought for 0.4 yield 12,500% (0.4 = 50 (1 - v^10) / y -
+        // 20 v^10).
+        {"falling from above every price", 1, 10, 50, -20, 0.4, 3, high},
+        // One net flow of 0 or less is worth as much, or less than 0, at
+        // every yield.
+        {"one coupon that the maturation value cancels", 1, 1, 1, -1, 0.001, 6, none},
+        {"one coupon that the maturation value outweighs", 1, 1, 526.70, -1393.79, 0.55, 6, none},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        solve(kYield, k.k, k.n, k.c, k.M, k.P);
+        EXPECT_EQ(w->gCheck, k.box);
+        EXPECT_EQ(w->gWarning, k.message);
     }
-    // Where the last coupon outweighs a negative maturation value the value
-    // falls from above every price: 10 coupons of 50 and -20 at maturity
-    // bought for 0.4 yield 12,500% (0.4 = 50 (1 - v^10) / y - 20 v^10).
-    solve(kYield, 1, 10, 50, -20, 0.4);
-    EXPECT_EQ(w->gCheck, 3);
-    EXPECT_EQ(w->gWarning, "The yield to maturity is larger than 10,000%!");
-    // One coupon of 1 that -1 at maturity cancels is worth 0 at every
-    // yield: no yield gives a price of 0.001, above 10,000% or below.
-    solve(kYield, 1, 1, 1, -1, 0.001);
-    EXPECT_EQ(w->gCheck, 6);
-    EXPECT_EQ(w->gWarning, "No yield to maturity gives this price; please choose another.");
 }
 
 // Huge prices put the yield near -100% a period, where the doubles near -1
