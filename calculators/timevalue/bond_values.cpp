@@ -281,9 +281,15 @@ std::optional<double> growthBelowTheYields(double c, double M, Int64 n, double P
     if (paid == 0) return std::nullopt;
     const double lastPeriod = end != 0 ? N : N - 1;  // when it is paid
     const int far = paid > 0 ? 1 : -1;
+    // At the nearest yield the sign comes from the logarithms: the shares of
+    // many coupons at a growth that far below 1 pass the range even of the
+    // sums' exponents, and take some 40 million instructions to say so. A
+    // price above the worth there is some 2^(53 (n - 1)) times the flows, so
+    // that the shares below are summed for a few dozen coupons at most.
+    const double nearest = std::nextafter(-1.0, 0.0);
+    if (calc::levelMissSign(c, M, N, P, nearest) != -far) return std::nullopt;
     auto sign = [&](double x) { return worthSign(sharesAt(c, M, n, P, x)); };
-    double hi = std::log1p(std::nextafter(-1.0, 0.0));
-    if (sign(hi) != -far) return std::nullopt;
+    double hi = std::log1p(nearest);
     // Below, the share of what is paid last, |paid| e^(-lastPeriod x) / P,
     // is at least 2, and the coupons' before it, at most |c| e^(-(lastPeriod
     // - 1) x) / (1 - e^x) / P, at most a quarter of it (2 (|c| / |paid|) e^x for x <= -ln
@@ -336,14 +342,26 @@ bool worthReachesAbove(double c, double M, Int64 n, double P, double xTop) {
         if (slope < 0 && worthSign(s) < 0 && couponsOnly < 0.5) return false;
         if (slope < 0) lo = hi;
     }
+    // Newton's steps on the weighted sum, whose slope in x is minus the
+    // second sum, kept inside the bracket; one that leaves it, or would not
+    // halve the last step, gives way to halving the bracket, by its
+    // ratio where its ends lie orders apart (a turn near 0, of many coupons
+    // a day, is then as quick to reach). Of 100,000 coupons each sum costs
+    // some 600,000 instructions.
+    auto halve = [&] { return hi > 4 * lo ? std::sqrt(lo * hi) : lo + (hi - lo) / 2; };
+    double x = halve(), step = hi - lo;
     for (int k = 0; k < kBisections; ++k) {
-        const double mid = lo + (hi - lo) / 2;
-        if (mid == lo || mid == hi) return false;
-        const Shares s = sharesAt(c, M, n, P, mid);
+        const Shares s = sharesAt(c, M, n, P, x);
         if (reaches(s)) return true;
         const int slope = weightedSign(s);
         if (slope == 0) return false;
-        (slope < 0 ? lo : hi) = mid;
+        (slope < 0 ? lo : hi) = x;
+        const double newton = x + s.weighted / s.second, before = step;
+        const bool inside = newton > lo && newton < hi && std::fabs(newton - x) < before / 2;
+        const double next = inside ? newton : halve();
+        if (next <= lo || next >= hi) return false;
+        step = std::fabs(next - x);
+        x = next;
     }
     return false;
 }
