@@ -630,7 +630,19 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     if (!durationShown(D, K))
         return solveFor == kSolvePrice ? Verdict{5, "Please choose a larger yield to maturity."}
                                        : Verdict{6, "This bond has no duration at this price; please choose another."};
-    out = {P, worth, 100 * y * K, D.periods / K};
+    // The duration is the maturity less each coupon's share of the worth
+    // times how much sooner it is paid: short of it where those shares are
+    // positive, past it where they are negative. Where they are too small to
+    // move the figure off the maturity, and the maturity lies on the edge
+    // between two figures, the figure is the one on their side (12 coupons
+    // of 916.20 and 4,372.60 at maturity, 32 a year, bought for 1.14784e190:
+    // 0.375 years less 2e-18 shows as 0.37).
+    double years = D.periods / K;
+    if (c != 0 && N >= 2 && std::fma(years, K, -N) == 0) {
+        const double side = std::nextafter(years, (c > 0) == (worth > 0) ? 0 : HUGE_VAL);
+        if (screens::formatNumber(side, 2) != screens::formatNumber(years, 2)) years = side;
+    }
+    out = {P, worth, 100 * y * K, years};
     return {};
 }
 

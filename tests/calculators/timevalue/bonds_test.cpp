@@ -685,6 +685,12 @@ TEST_F(BondResults, YieldsNearMinusHundredPercentAPeriodFromHugePrices) {
         EXPECT_NEAR(w->gR, k.yield, 1e-12 * std::fabs(k.yield));
         EXPECT_NEAR(w->gDuration, k.years, 1e-12 * k.years);
     }
+    // 12 coupons at 32 a year: the maturity, 0.375 years, is the edge
+    // between two figures, and the duration lies 1.6e-18 short of it
+    // (0.3749999999999999984), nearer than the doubles reach.
+    solve(kYield, 32, 12, 916.2, 4372.6, 1.14784e190);
+    ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+    EXPECT_EQ(screens::formatNumber(w->gDuration, 2), "0.37");
 }
 
 TEST_F(BondResults, FrequencyWord) {
