@@ -10,41 +10,42 @@
 
 namespace timevalue {
 
+PowerSums powerSums(double v, Int64 n) {
+    PowerSums s{1, 1};
+    // Growth at the rate, or so near it that 1 + g and 1 + i are one double:
+    // every term is exactly 1, and the sums are the whole numbers n and
+    // n (n + 1) / 2 (below 2^53), as adding the terms gives them.
+    if (v == 1) return {static_cast<double>(n), static_cast<double>(n) * static_cast<double>(n + 1) / 2};
+    // Terms that fall to 0 stay there, and sums past the largest double stay
+    // infinite: the rest of the terms would change nothing (their slow path
+    // through the subnormal doubles took milliseconds).
+    //
+    // Nor do terms that only shrink once they are too small to move either
+    // sum. Once k v^(k-1) no longer grows (v (k + 1) < k, so that neither
+    // kind of term grows again) and twice the latest terms leave both sums
+    // as they are (so each is at most a quarter of a unit in the last place
+    // of its sum), every later term, less than twice the latest even after
+    // pow's rounding, lies below half a unit: adding it would change no bit.
+    const double logV = std::log(v);
+    PowersOf powers(v);
+    double kk = 1;  // k, counted in doubles (exact below 2^53)
+    for (Int64 k = 2; k <= n && std::isfinite(s.plain); ++k) {
+        kk += 1;
+        const double term = powers.next();  // v^(k-1), as pow gives it
+        if (term == 0 && (kk - 1) * logV < -746) break;
+        const double weighted = kk * term;
+        s.plain += term;
+        s.weighted += weighted;
+        if (v * (kk + 1) < kk && s.plain + 2 * term == s.plain && s.weighted + 2 * weighted == s.weighted) break;
+    }
+    return s;
+}
+
 AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
     const double i = screens::rateFixer(ratePercent, static_cast<double>(perYear));
     const double g = screens::rateFixer(growthPercent, static_cast<double>(perYear));
     const double v = (1 + g) / (1 + i);
-    double S = 1;  // sum of v^(k-1)
-    double D = 1;  // sum of k v^(k-1)
-    // Growth at the rate, or so near it that 1 + g and 1 + i are one double:
-    // every term is exactly 1, and the sums are the whole numbers n and
-    // n (n + 1) / 2 (below 2^53), as adding the terms gives them.
-    if (v == 1) {
-        S = static_cast<double>(n);
-        D = static_cast<double>(n) * static_cast<double>(n + 1) / 2;
-    } else {
-        // Terms that fall to 0 stay there, and sums past the largest double
-        // stay infinite: the rest of the terms would change nothing (their
-        // slow path through the subnormal doubles took milliseconds).
-        //
-        // Nor do terms that only shrink once they are too small to move
-        // either sum. Once k v^(k-1) no longer grows (v (k + 1) < k, so that
-        // neither kind of term grows again) and twice the latest terms
-        // leave both sums as they are (so each is at most a quarter of a
-        // unit in the last place of its sum), every later term, less than
-        // twice the latest even after pow's rounding, lies below half a
-        // unit: adding it would change no bit.
-        const double logV = std::log(v);
-        for (Int64 k = 2; k <= n && std::isfinite(S); ++k) {
-            const double term = std::pow(v, static_cast<double>(k - 1));
-            if (term == 0 && static_cast<double>(k - 1) * logV < -746) break;
-            const double weighted = static_cast<double>(k) * term;
-            S += term;
-            D += weighted;
-            if (v * static_cast<double>(k + 1) < static_cast<double>(k) && S + 2 * term == S && D + 2 * weighted == D)
-                break;
-        }
-    }
+    const auto [S, D] = powerSums(v, n);  // of v^(k-1), k v^(k-1)
     AnnuityValues a{};
     a.presentValue = S * x / (1 + i);
     a.futureValue = std::pow(1 + i, static_cast<double>(n)) * a.presentValue;

@@ -3,6 +3,9 @@
 // payments at the end of each period that start at x and grow at a constant
 // rate. Numbers in, numbers out.
 #include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "flow/verdict.h"
@@ -15,6 +18,74 @@ struct AnnuityValues {
     double futureValue;  // at the last payment
     double durationYears;
 };
+
+// The powers v^1, v^2, v^3, ... of a double v > 0 in turn, each the double
+// std::pow(v, j) returns, most of them at a small part of a pow's cost.
+//
+// Each power is carried as hi + lo, the last one times v: the product hi v
+// split exactly into p + e (Dekker's, in halves of 26 bits: an fma is a
+// library call on x86-64), then lo v added. (This needs doubles rounded to
+// nearest, and no a b + c fused by the compiler, as the build has it.)
+// Where hi stays within 2^+-960, nothing on the way passes the largest
+// double (what does leaves hi infinite or not a number), and a product
+// below the normal doubles errs by 2^-1075 at most, under 2^-110 of the
+// power; so a step errs by some 3 u^2 (u = 2^-53) of the power, the
+// roundings of lo v + e, and after j steps hi + lo lies within j 2^-103 of
+// v^j: within j 2^-50 units in its last place, less than 2^-10 of one
+// while j < 2^40. Where adding 8/7 of lo to hi leaves hi (not a power of
+// two), |lo| is at most 7/16 of a unit (and a trifle, 2^-51 of that, for
+// the rounding of 8/7 lo): v^j lies within 0.439 units of hi and every
+// other double more than 0.56 units from it. So hi is the nearest double to
+// v^j and what any pow that errs by less than 0.56 units returns (glibc's
+// errs by a few hundredths of a unit over half a unit at most). Elsewhere,
+// one power in eight or so, pow gives it: near a midpoint between two
+// doubles, at a power of two (the unit below it is half as large), and for
+// good once hi leaves that range or j reaches 2^40.
+class PowersOf {
+public:
+    explicit PowersOf(double v) : v_(v) { split(v, vHi_, vLo_); }
+
+    double next() {
+        ++j_;
+        if (carried_) {
+            double hHi = 0, hLo = 0;
+            split(hi_, hHi, hLo);
+            const double p = hi_ * v_;
+            const double e = ((hHi * vHi_ - p) + hHi * vLo_ + hLo * vHi_) + hLo * vLo_;
+            const double rest = lo_ * v_ + e;
+            hi_ = p + rest;
+            lo_ = rest - (hi_ - p);
+            // 2^-960 <= hi < 2^960 (a negative power takes pow's path).
+            const auto bits = std::bit_cast<std::uint64_t>(hi_);
+            constexpr std::uint64_t lowest = (1023ULL - 960) << 52, highest = (1023ULL + 960) << 52;
+            carried_ = bits - lowest < highest - lowest && j_ < (Int64{1} << 40);
+            const bool twoPower = (bits & ((1ULL << 52) - 1)) == 0;
+            if (carried_ && !twoPower && hi_ + (8.0 / 7) * lo_ == hi_) return hi_;
+        }
+        return std::pow(v_, static_cast<double>(j_));
+    }
+
+private:
+    // a = hi + lo, each with half of a's digits (Veltkamp), for |a| < 2^996.
+    static void split(double a, double& hi, double& lo) {
+        const double c = 134217729.0 * a;  // 2^27 + 1
+        hi = c - (c - a);
+        lo = a - hi;
+    }
+
+    double v_, vHi_ = 0, vLo_ = 0;  // v and its halves
+    double hi_ = 1, lo_ = 0;        // v^j
+    Int64 j_ = 0;
+    bool carried_ = true;  // whether hi_ + lo_ still holds v^j that closely
+};
+
+// The sums of v^(k-1) and of k v^(k-1) over k = 1 .. n (n >= 1), to the
+// last bit as adding the terms std::pow gives, in turn, makes them. They stop
+// where no later term could change them.
+struct PowerSums {
+    double plain, weighted;
+};
+PowerSums powerSums(double v, Int64 n);
 
 // First payment x one period from today, then growth of growthPercent a
 // year; an annual interest rate of ratePercent; perYear payments a year, n in

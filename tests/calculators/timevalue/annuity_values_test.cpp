@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <sstream>
+#include <string>
 
 #include "calculators/timevalue/annuity_values.h"
 #include "screens/formatting.h"
@@ -85,6 +88,7 @@ TEST(AnnuityValues, SumsThatStopEarlyGiveEveryBitOfTheWholeSums) {
         {1000, -50, 10, 1, 5000},    {1000, 0, 1e6, 1, 60},       {1000, 3, 3.0001, 365, 100000},
         {1000, 0, 40, 1, 60},        {1000, 0, 40, 1, 120},       {-250.5, 2, 9, 365, 100000},
         {1e-300, -99.99, 0, 1, 5000}, {7e200, 0, 500, 52, 5000},  {1000, 10, 5, 12, 20000},
+        {1000, 7.25, 5, 12, 100000},
         // Rates so small a period that 1 + g and 1 + i are one double: level terms.
         {1000, 5, 6, 1000000000000000, 100000},
     };
@@ -210,6 +214,132 @@ TEST(AnnuityValues, ValuesPastTheDoublesOnTheWayToTheCent) {
         ASSERT_TRUE(valued(c.x, c.growthPercent, c.perYear, c.n, c.ratePercent, a));
         EXPECT_EQ(screens::formatNumber(a.presentValue, 2), c.pv);
         EXPECT_EQ(screens::formatNumber(a.futureValue, 2), c.fv);
+    }
+}
+
+// ---- The powers of v, and the sums of them
+
+// The first differing power of v against std::pow's, or none: bit for bit.
+std::string firstDifference(double v, Int64 count) {
+    timevalue::PowersOf powers(v);
+    for (Int64 j = 1; j <= count; ++j) {
+        const double got = powers.next(), pow = std::pow(v, static_cast<double>(j));
+        if (!sameValue(got, pow)) {
+            std::ostringstream s;
+            s << std::hexfloat << "v^" << j << ": " << got << " against pow's " << pow;
+            return s.str();
+        }
+    }
+    return "";
+}
+
+// Each power is the double std::pow gives: where v lies a few units from 1
+// (each power moves by about a unit in the last place, so that many of them
+// lie near a midpoint between two doubles), at 1 + 2^-30, where the powers
+// pass the largest double or fall below the smallest, at powers of two, at
+// exact powers and one exactly halfway between two doubles (3^34).
+TEST(PowersOf, EachPowerIsTheDoublePowGives) {
+    struct Case {
+        const char* what;
+        double v;
+        Int64 count;
+    };
+    const Case cases[] = {
+        {"1 + 2^-52", 1 + 0x1p-52, 100000},
+        {"1 - 2^-53", 1 - 0x1p-53, 100000},
+        {"1 + 5 units", 1 + 5 * 0x1p-52, 100000},
+        {"1 - 3 units", 1 - 3 * 0x1p-53, 100000},
+        {"1 + 2^-30", 1 + 0x1p-30, 100000},
+        {"1 - 2^-30", 1 - 0x1p-30, 100000},
+        {"1.1, past 2^960 and the largest double", 1.1, 7500},
+        {"1e10, past the largest double", 1e10, 40},
+        {"1e-10, below 2^-960 and to 0", 1e-10, 40},
+        {"3, exact up to 3^33; 3^34 halfway", 3, 60},
+        {"2, each power a power of two", 2, 1030},
+        {"0.75, down through the subnormals", 0.75, 2700},
+        {"1.5 x 2^970, whose square passes the largest double", 0x1.8p970, 3},
+        {"1e300, too large to split into halves", 1e300, 3},
+        {"1e306, whose halves pass the largest double", 1e306, 3},
+        {"the smallest subnormal", 0x1p-1074, 3},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstDifference(c.v, c.count), "") << c.what;
+
+    // Seeded: ordinary ratios, and ratios within 1e-3 to 1e-15 of 1.
+    std::mt19937_64 r(62);
+    std::uniform_real_distribution<double> u(0, 1);
+    for (int k = 0; k < 60; ++k) {
+        const double v = k % 2 ? 0.5 + u(r) : 1 + (u(r) - 0.5) * std::pow(10.0, -3 - 12 * u(r));
+        EXPECT_EQ(firstDifference(v, 20000), "") << std::hexfloat << v;
+    }
+}
+
+// Powers well off the midpoints between doubles are the nearest doubles to
+// the exact powers, whatever a pow gives. From exact fractions (Python's
+// Fraction(v) ** j, rounded); in brackets, how far from a midpoint, in units
+// of the last place.
+TEST(PowersOf, PowersAreTheNearestDoublesToTheExactPowers) {
+    struct Case {
+        double v;
+        Int64 j;
+        double nearest;
+    };
+    const Case cases[] = {
+        {1 + 0x1p-30, 100000, 0x1.00061a92a078dp+0},            // (0.49)
+        {1 - 0x1p-30, 100000, 0x1.fff3cb25405a1p-1},            // (0.28)
+        {1 - 0x1p-53, 99999, 0x1.ffffffffe7961p-1},             // (0.50)
+        {1 + 0x1p-52, 99999, 0x1.000000001869fp+0},             // (0.50)
+        {0x1.00068db8bac71p+0, 100000, 0x1.57fdd2fe62a3dp+14},  // 1.0001 (0.46)
+        {0x1.f0a3d70a3d70ap-1, 20000, 0x1.18bb51ad2cc28p-879},  // 0.97 (0.31)
+        {0x1.ccccccccccccdp-1, 6000, 0x1.f97485fa57010p-913},   // 0.9 (0.21)
+    };
+    for (const Case& c : cases) {
+        timevalue::PowersOf powers(c.v);
+        double power = 0;
+        for (Int64 j = 1; j <= c.j; ++j) power = powers.next();
+        EXPECT_EQ(power, c.nearest) << std::hexfloat << c.v << "^" << c.j;
+    }
+}
+
+// The sums are, bit for bit, those of the plain loop that adds every term
+// std::pow gives: where the terms grow (every one counts), shrink (the sums
+// stop early), are level, pass the largest double or fall to 0.
+TEST(PowerSums, EveryBitOfThePlainPowLoop) {
+    const double monthly725 = std::pow(1.0725, 1.0 / 12), monthly5 = std::pow(1.05, 1.0 / 12);
+    struct Case {
+        const char* what;
+        double v;
+        Int64 n;
+    };
+    const Case cases[] = {
+        {"1 + 2^-52", 1 + 0x1p-52, 100000},
+        {"1 - 2^-53", 1 - 0x1p-53, 100000},
+        {"1 + 3 units", 1 + 3 * 0x1p-52, 100000},
+        {"1 - 7 units", 1 - 7 * 0x1p-53, 100000},
+        {"1 + 2^-30", 1 + 0x1p-30, 100000},
+        {"1 - 2^-30", 1 - 0x1p-30, 100000},
+        {"growth of 7.25% a year against 5%, monthly", monthly725 / monthly5, 100000},
+        {"growth of 5% a year against 7.25%, monthly", monthly5 / monthly725, 100000},
+        {"1.0001", 1.0001, 100000},
+        {"0.9999", 0.9999, 100000},
+        {"1.1, the sums past the largest double", 1.1, 100000},
+        {"1e10", 1e10, 100},
+        {"1e-10, the terms falling to 0", 1e-10, 100},
+        {"2", 2, 2000},
+        {"0.5", 0.5, 2000},
+        {"level terms", 1, 100000},
+        {"no growth at all", 0, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        double plain = 1, weighted = 1;
+        for (Int64 k = 2; k <= c.n; ++k) {
+            const double term = std::pow(c.v, static_cast<double>(k - 1));
+            plain += term;
+            weighted += static_cast<double>(k) * term;
+        }
+        const timevalue::PowerSums s = timevalue::powerSums(c.v, c.n);
+        EXPECT_TRUE(sameValue(s.plain, plain)) << std::hexfloat << s.plain << " against " << plain;
+        EXPECT_TRUE(sameValue(s.weighted, weighted)) << std::hexfloat << s.weighted << " against " << weighted;
     }
 }
 
