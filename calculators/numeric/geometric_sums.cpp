@@ -201,9 +201,9 @@ GeometricSums geometricSums(double x, double first, double last) {
         const Wide scale = std::ldexp(factor.fraction, static_cast<int>(factor.exponent - top));
         sums.add(lastBlock ? rest : full, T, last + 1 - T - L, scale);
     }
-    auto narrow = [](const WideSum& s) { return static_cast<double>(s.value()); };
-    return {narrow(sums.plain), narrow(sums.t),      narrow(sums.t2),
-            narrow(sums.toEnd), narrow(sums.tToEnd), top};
+    auto toDouble = [](const WideSum& s) { return static_cast<double>(s.value()); };
+    return {toDouble(sums.plain), toDouble(sums.t),      toDouble(sums.t2),
+            toDouble(sums.toEnd), toDouble(sums.tToEnd), top};
 }
 
 double geometricSumError(double sum, double byPeriod, double x, double xError, double after) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
 
 namespace calc {
@@ -239,20 +240,6 @@ std::optional<double> splitAtTurn(std::vector<double>& grid, double c, double m,
     return turn;
 }
 
-// copysign(e^p, a) + copysign(e^q, b): two parts given by the logarithms
-// of their sizes and by numbers of their signs (0 for a part that is
-// absent). gap is p - q, formed by the caller without cancelling: where p
-// and q are both huge (powers over billions of periods), their own
-// difference would have lost the digits that decide where the parts cancel.
-// The sum keeps its sign also where its size passes the largest double.
-double sumFromLogs(double p, double a, double q, double b, double gap) {
-    if (a == 0) return b == 0 ? 0 : std::copysign(std::exp(q), b);
-    if (b == 0) return std::copysign(std::exp(p), a);
-    const double apart = -std::fabs(gap);
-    const double share = (a < 0) == (b < 0) ? std::log1p(std::exp(apart)) : std::log(-std::expm1(apart));
-    return std::copysign(std::exp((gap >= 0 ? p : q) + share), gap >= 0 ? a : b);
-}
-
 // A signed quantity sign e^lg, its log known to within err; sign 0 where
 // the sign itself is not certain, and then e^lg bounds the size.
 struct LogPart {
@@ -300,32 +287,45 @@ LogPart addParts(const LogPart& a, const LogPart& b, double gap, double gapErr) 
     return {big.sign, big.lg + share, big.err + share - std::log(-std::expm1(apart + gapErr))};
 }
 
-// The unit roundoff of the doubles, 2^-53.
-constexpr double kUnit = DBL_EPSILON / 2;
+// copysign(e^p, a) + copysign(e^q, b): two parts given by the logarithms
+// of their sizes and by numbers of their signs (0 for a part that is
+// absent), added as addParts adds them, their logs taken as exact. gap is
+// p - q, formed by the caller without cancelling: where p and q are both
+// huge (powers over billions of periods), their own difference would have
+// lost the digits that decide where the parts cancel. The sum keeps its
+// sign also where its size passes the largest double.
+double sumFromLogs(double p, double a, double q, double b, double gap) {
+    auto part = [](double lg, double sign) { return sign == 0 ? LogPart{} : LogPart{sign < 0 ? -1.0 : 1.0, lg, 0}; };
+    const LogPart sum = addParts(part(p, a), part(q, b), gap, 0);
+    // Two parts that cancel exactly leave 0, with the first one's sign.
+    if (sum.sign == 0) return a == 0 ? 0 : std::copysign(0.0, a);
+    return std::copysign(std::exp(sum.lg), sum.sign);
+}
 
 // How far each log judgeMiss assembles may be off, per unit of the sizes
 // of the logs summed into it, plus 1 for the rounding of their arguments.
-// Taking log, log1p and expm1 to within a unit in the last place (2 kUnit of
-// the exact value at their computed argument):
+// In units of kUnitRoundoff, taking log, log1p and expm1 to within a unit
+// in the last place (2 units of the exact value at their computed
+// argument):
 // - an argument off by a share d moves its log by d. The arguments are off
-//   by 4 kUnit at most: c + m once; k ln(1 + r) by log1p, the product and
+//   by 4 units at most: c + m once; k ln(1 + r) by log1p, the product and
 //   k = n - 1 (for n past 2^53).
 // - ln |e^x - 1| moves by d x / (1 - e^-x), at most d (1 + max(x, 0)); for
 //   x > 0 it is x + ln(1 - e^-x) with x <= |ln |e^x - 1|| + 1. With the
 //   rounding of expm1, of the log and of that sum, lnExpm1Size is off by at
-//   most 9 kUnit of its size plus 12 kUnit.
-// - For a difference of two logs d = a - b, with a off by 9 kUnit of its
+//   most 9 units of its size plus 12.
+// - For a difference of two logs d = a - b, with a off by 9 units of its
 //   size and b by 2: 9 |a| + 2 |b| <= 20 max(|d|, min(|a|, |b|)), the size
 //   differenceSize takes.
-// So ln a_k(r) = ln |e^-ku - 1| - ln |r| is off by 21 kUnit of its size
-// (one more for the subtraction) plus 12 kUnit; ln |c| + ln a_k(r) by 3
-// kUnit of |ln |c||, 22 of that size and 12 kUnit; the value's gap, with
-// ln |c + m| and the shift (n - k) ln(1 + r), by at most 25 kUnit of the
-// sum of the sizes and 1; the last payment's and the target's logs, of
-// fewer terms, by less. The rest of the 32 takes in the one or two
-// roundings of the gaps and shares that addParts forms from them, and the
-// products of these small errors, which the counts above leave out.
-constexpr double kLogRounding = 32 * kUnit;
+// So ln a_k(r) = ln |e^-ku - 1| - ln |r| is off by 21 units of its size
+// (one more for the subtraction) plus 12; ln |c| + ln a_k(r) by 3 units of
+// |ln |c||, 22 of that size and 12; the value's gap, with ln |c + m| and the
+// shift (n - k) ln(1 + r), by at most 25 units of the sum of the sizes and
+// 1; the last payment's and the target's logs, of fewer terms, by less. The
+// rest of the 32 takes in the one or two roundings of the gaps and shares
+// that addParts forms from them, and the products of these small errors,
+// which the counts above leave out.
+constexpr double kLogRounding = 32 * kUnitRoundoff;
 
 // The size of d = a - b that bounds its rounding where a and b are logs
 // each off by a share of their own sizes: |a| + |b| <= |d| + 2 min(|a|, |b|),
@@ -408,10 +408,10 @@ double valueCeiling(double c, double k, double n) {
     // An infinite final sum takes all the value at every rate.
     if (std::isinf(k)) return -HUGE_VAL;
     const double lnC = std::log(c), lnK = std::log(k), lnRatio = lnK - lnC;
-    const double logsRounding = 8 * kUnit * (std::fabs(lnK) + std::fabs(lnC) + 1);
+    const double logsRounding = 8 * kUnitRoundoff * (std::fabs(lnK) + std::fabs(lnC) + 1);
     // k >= c (n - 1) beyond the rounding of both sides' logs.
     const double lnCount = std::log(n - 1);
-    if (!(lnRatio - logsRounding - 2 * kUnit * (lnCount + 1) > lnCount)) return HUGE_VAL;
+    if (!(lnRatio - logsRounding - 2 * kUnitRoundoff * (lnCount + 1) > lnCount)) return HUGE_VAL;
     // The steps' ends and what the payments before the last are worth at
     // each, in units of c, the same for every stream.
     struct Step {
@@ -427,12 +427,12 @@ double valueCeiling(double c, double k, double n) {
     }();
     // e^y is 0 in doubles below half the smallest one, e^-745.1.
     constexpr double kNoneLeft = -746;
-    const double allPaid = (n - 1) * (1 + 4 * kUnit);
-    double most = 1 / std::expm1(kTopX) * (1 + 4 * kUnit);
+    const double allPaid = (n - 1) * (1 + 4 * kUnitRoundoff);
+    double most = 1 / std::expm1(kTopX) * (1 + 4 * kUnitRoundoff);
     double x = kTopX;
     for (const Step& step : steps) {
-        const double paid = std::min(n - 1, step.paid) * (1 + 4 * kUnit);
-        const double share = 1 - logsRounding - 8 * kUnit * n * x;
+        const double paid = std::min(n - 1, step.paid) * (1 + 4 * kUnitRoundoff);
+        const double share = 1 - logsRounding - 8 * kUnitRoundoff * n * x;
         const double power = lnRatio - n * x;
         const double taken = share > 0 && power >= kNoneLeft ? std::exp(power) * share : 0;
         most = std::max(most, paid - taken);
@@ -521,7 +521,6 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
 // from logarithms (a part past the range of the doubles, or a power below
 // the normal ones), their own rounding decides.
 bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
-    constexpr double u = DBL_EPSILON / 2;
     if (!std::isfinite(miss)) return false;
     const double lg = -n * std::log1p(r);
     const double disc = std::exp(lg);
@@ -533,7 +532,8 @@ bool meetsTarget(double c, double m, double n, double target, double r, double m
     const double parts = std::fabs(payments) + std::fabs(last);
     const double smallest =
         3 * DBL_TRUE_MIN + (r != 0 && std::fabs(numerator) < DBL_MIN ? DBL_TRUE_MIN / std::fabs(r) : 0);
-    const double rounding = u * ((2 * std::fabs(lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
+    const double rounding =
+        kUnitRoundoff * ((2 * std::fabs(lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
     return std::fabs(miss) <= 2 * rounding;
 }
 
@@ -577,7 +577,7 @@ std::optional<double> toRoot(double c, double m, double n, double target, double
     if (!r) return r;
     auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
     auto miss = [&](double x) { return levelPrice(c, m, n, x) - target; };
-    const std::optional<double> root = roots::toRoot(
+    const std::optional<double> root = roots::carryToRoot(
         [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; }, within,
         [&](double x, double v) { return meetsTarget(c, m, n, target, x, v); }, *r, -1);
     if (root && !judgeMiss(c, m, n, target, tol, *root).outside) return root;

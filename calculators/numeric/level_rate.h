@@ -21,7 +21,7 @@ double levelPriceSlope(double c, double m, double n, double r);
 // where the tolerance tol says one exists: the first Newton iterate from
 // `start` within the tolerance, at most 100 of them, each step kept above
 // -100% by going halfway to -1 instead of past it, carried on to the root it
-// stands for (roots::toRoot). When Newton does not settle, bisection on the
+// stands for (roots::carryToRoot). When Newton does not settle, bisection on the
 // sign change nearest the start among the rates of roots::rateGrid(), with
 // the value's one turning point added where two rates share a step of it.
 // Nothing when no rate exists as a double; the caller then shows a message

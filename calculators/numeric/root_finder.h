@@ -8,7 +8,7 @@
 // start, rule and number of tests are each caller's own, as its tolerance
 // decides whether a root exists; the fallback is there so that every
 // accepted input ends with a root or a plain "none", never with a made-up
-// number; and toRoot carries the point accepted on to the root itself, so
+// number; and carryToRoot carries the point accepted on to the root itself, so
 // that the figure shown is the root to its last digit.
 #include <cmath>
 #include <functional>
@@ -91,8 +91,9 @@ using Touches = std::function<bool(double x, double value)>;
 // turning point, is the answer only where `touches` says g meets 0 there;
 // else there is no root, and nothing is returned. x itself where g is not a
 // number there. Every point tried lies strictly between floor and ceiling.
-std::optional<double> toRoot(const std::function<Sample(double)>& g, const std::function<bool(double value)>& inBand,
-                             const Touches& touches, double x, double floor = -HUGE_VAL, double ceiling = HUGE_VAL);
+std::optional<double> carryToRoot(const std::function<Sample(double)>& g,
+                                  const std::function<bool(double value)>& inBand, const Touches& touches, double x,
+                                  double floor = -HUGE_VAL, double ceiling = HUGE_VAL);
 
 // Per-period rates from just above -100% to about 10^19, evenly spaced in
 // ln(1 + r): 1 + r runs from 2^-53 to 2^64 in steps of 2^(1/16), 4.4% apart,
@@ -100,9 +101,5 @@ std::optional<double> toRoot(const std::function<Sample(double)>& g, const std::
 // than that, so the fallback sees both of any two roots further apart.
 inline constexpr int kRateGridSteps = 16;  // to a doubling of 1 + r
 const std::vector<double>& rateGrid();
-
-// from, then first, then each point twice the last plus one, up to about
-// 2^200: for a value that falls from +infinity at `from` for ever.
-std::vector<double> doublingGrid(double from, double first);
 
 }  // namespace roots

@@ -28,20 +28,20 @@ int halvings(double base, double exponent, double& bits) {
 
 }  // namespace
 
-Scaled scaled(double v) {
+Scaled asScaled(double v) {
     int e = 0;
     const double f = std::frexp(v, &e);
     return {f, e};
 }
 
 Scaled times(Scaled a, Scaled b) {
-    Scaled r = scaled(a.fraction * b.fraction);
+    Scaled r = asScaled(a.fraction * b.fraction);
     r.exponent += a.exponent + b.exponent;
     return r;
 }
 
 Scaled over(Scaled a, Scaled b) {
-    Scaled r = scaled(a.fraction / b.fraction);
+    Scaled r = asScaled(a.fraction / b.fraction);
     r.exponent += a.exponent - b.exponent;
     return r;
 }
@@ -50,7 +50,7 @@ Scaled power(double base, double exponent) {
     double bits = 0;
     const int m = halvings(base, exponent, bits);
     if (!(bits <= kFarBits)) return {0.5, (exponent > 0) == (base > 1) ? 16001L : -16001L};
-    Scaled r = scaled(std::pow(base, std::ldexp(exponent, -m)));
+    Scaled r = asScaled(std::pow(base, std::ldexp(exponent, -m)));
     for (int k = 0; k < m; ++k) r = times(r, r);
     return r;
 }
@@ -101,7 +101,7 @@ double value(Scaled a) {
 }
 
 Scaled scaledBy(double v, long exponent) {
-    Scaled r = scaled(v);
+    Scaled r = asScaled(v);
     r.exponent += exponent;
     return r;
 }

@@ -54,7 +54,7 @@ struct ScaledIn {
 using Scaled = ScaledIn<double>;
 
 // v as fraction and exponent (v finite).
-Scaled scaled(double v);
+Scaled asScaled(double v);
 Scaled times(Scaled a, Scaled b);
 Scaled over(Scaled a, Scaled b);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
 
 namespace planning {
@@ -94,8 +95,8 @@ std::optional<double> logNewton(const Problem& pb, const std::function<bool(doub
         return roots::Sample{lnAt - lnTarget, rising * static_cast<double>(pb.months)};
     };
     // Inside the band the steps go on to the root itself while they come
-    // nearer, so that toRoot starts next to it: F's slope may have passed
-    // the largest double there, and toRoot would then have no Newton step
+    // nearer, so that carryToRoot starts next to it: F's slope may have passed
+    // the largest double there, and carryToRoot would then have no Newton step
     // to guide it.
     double lastMiss = HUGE_VAL;
     std::optional<double> inBand;  // the last factor inside the band
@@ -179,7 +180,7 @@ std::optional<double> solveMonotoneFactor(const Problem& pb, double relTol, doub
     // several hundredths of a rate): the figure shown is the root's own.
     // F is monotone: it turns nowhere, and a point where it only comes
     // near the target is left to the tolerance.
-    return roots::toRoot(sample, close, [&](double, double miss) { return close(miss); }, *x, 0).value_or(*x);
+    return roots::carryToRoot(sample, close, [&](double, double miss) { return close(miss); }, *x, 0).value_or(*x);
 }
 
 }  // namespace
@@ -207,7 +208,7 @@ SolvedRate solveAnnualRate(const std::function<ValueSlope(double)>& f, const std
     if (u && close(missAt(*u))) {
         // A grid end may lie in the band: on to the root, stepping outward
         // from u (ln F has no slope at hand), below the largest rate.
-        const double root = roots::toRoot([&](double v) { return roots::Sample{missAt(v), NAN}; }, close,
+        const double root = roots::carryToRoot([&](double v) { return roots::Sample{missAt(v), NAN}; }, close,
                                           [&](double, double miss) { return close(miss); }, *u, -HUGE_VAL, top)
                                 .value_or(*u);
         const double annual = annualPercent(std::exp(root));
@@ -257,7 +258,7 @@ SavingFactor savingFactor(double a, double b, Int64 months) {
 }
 
 bool reachesWithinRounding(double value, double target, double rounding) {
-    return !(target - value > rounding + kUnitRoundoff * (value + target));
+    return !(target - value > rounding + calc::kUnitRoundoff * (value + target));
 }
 
 Int64 monthsToReach(double saving, double a, double b, double wealth) {
@@ -275,10 +276,10 @@ Int64 monthsToReach(double saving, double a, double b, double wealth) {
         if (n == kMaxMonths) return -1;
         ++n;
         deposit *= b;
-        errDeposit = errDeposit * b + kUnitRoundoff * deposit;
+        errDeposit = errDeposit * b + calc::kUnitRoundoff * deposit;
         const double grown = B * a;
         B = grown + deposit;
-        errB = errB * a + kUnitRoundoff * (grown + B) + errDeposit;
+        errB = errB * a + calc::kUnitRoundoff * (grown + B) + errDeposit;
     }
     return n;
 }

@@ -7,7 +7,6 @@
 //
 // Spending Wealth shares the horizon checks, the monthly rates and the rate
 // solver declared here.
-#include <cfloat>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,7 +58,7 @@ struct SolvedRate {
 // If it leaves the positive factors, meets a number that is not finite,
 // stops getting closer or runs out of steps, a bisection on ln(a) from
 // about -100% to a factor whose twelfth power is still a double. Either
-// point is then carried on to the root (roots::toRoot), so that the two
+// point is then carried on to the root (roots::carryToRoot), so that the two
 // decimals shown are the root's, not those of the first point inside the
 // band.
 //
@@ -113,9 +112,6 @@ SavingFactor savingFactor(double a, double b, Int64 months);
 // ln of savingFactor(a, b, months).value from ln a and ln b, finite for any
 // positive a and b where the sum itself overflows or underflows.
 double lnSavingFactor(double lnA, double lnB, Int64 months);
-
-// Rounding of one operation on doubles, relative to its result.
-inline constexpr double kUnitRoundoff = DBL_EPSILON / 2;
 
 // Whether the positive `value` reaches `target`, one of them added up in
 // doubles: where `rounding`, a bound on the rounding of the one added up,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
 
 namespace planning {
@@ -61,17 +62,18 @@ Int64 monthsOfSpending(double wealth, double spending, double a, double b) {
     for (Int64 months = 0; months <= k; ++months) {
         if (months == k) paidAtK = E, errAtK = errE;
         E += p;
-        errE += errP + kUnitRoundoff * E;
+        errE += errP + calc::kUnitRoundoff * E;
         if (a != b) {
             p *= q;
-            errP = errP * q + kUnitRoundoff * p;
+            errP = errP * q + calc::kUnitRoundoff * p;
         }
     }
     // The spending of as many months as the sum has terms, X E, within the
     // wealth.
     auto pays = [&](double sum, double err) {
         const double spent = spending * sum;
-        return std::isfinite(spent) && reachesWithinRounding(wealth, spent, spending * err + kUnitRoundoff * spent);
+        return std::isfinite(spent) &&
+               reachesWithinRounding(wealth, spent, spending * err + calc::kUnitRoundoff * spent);
     };
     if (pays(E, errE)) return k + 1 < capMonths ? k + 1 : -2;
     if (k > 0 && !pays(paidAtK, errAtK)) return k - 1;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/rounding.h"
 
 namespace stocks {
 
@@ -139,9 +140,8 @@ namespace {
 // side: a unit of p more. Products taken so that nothing passes the
 // largest number.
 double floorRounding(double S, double Xd, double rt, double p) {
-    constexpr double half = DBL_EPSILON / 2;
-    const double ofX = Xd > 0 ? (half * Xd) * (5 + 5 * std::fabs(rt)) : 0;
-    return 3 * (half * S) + ofX + DBL_EPSILON * std::fabs(p);
+    const double ofX = Xd > 0 ? (calc::kUnitRoundoff * Xd) * (5 + 5 * std::fabs(rt)) : 0;
+    return 3 * (calc::kUnitRoundoff * S) + ofX + DBL_EPSILON * std::fabs(p);
 }
 
 }  // namespace

@@ -327,7 +327,7 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
         {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
     if (r) {
         const double root =
-            roots::toRoot(missAt, within, [&](double, double miss) { return within(miss); }, *r, qF).value_or(*r);
+            roots::carryToRoot(missAt, within, [&](double, double miss) { return within(miss); }, *r, qF).value_or(*r);
         const double x = root > qF && within(missAt(root).value) ? root : *r;
         res.required = 100 * x * static_cast<double>(K);
         res.duration = valueAt(s, K, x, x - qF, P, exactAt(x)).duration;

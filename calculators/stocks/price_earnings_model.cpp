@@ -153,7 +153,7 @@ std::optional<double> impliedReturn(const PriceEarningsInput& in, double PT, lon
         {.start = 0.1, .tests = 101});
     if (r) {
         const bool plain = agrees(logMiss(*r), plainAt(*r).value);
-        const double root = roots::toRoot(
+        const double root = roots::carryToRoot(
             [&](double x) {
                 roots::Sample at = plainAt(x);
                 // The slope only guides the search for the root.

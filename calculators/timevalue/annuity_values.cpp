@@ -5,6 +5,7 @@
 
 #include "calculators/timevalue/level_payments.h"
 #include "calculators/numeric/geometric_sums.h"
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
 #include "screens/formatting.h"
 
@@ -68,7 +69,7 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // ln v from v - 1 = (g - i) / (1 + i) where v is near 1, where the
     // difference of the two logarithms would keep only the digits of their
     // sizes; from v itself where that is a normal double.
-    constexpr double u = DBL_EPSILON / 2;
+    constexpr double u = calc::kUnitRoundoff;
     const double lg = std::log1p(g), li = std::log1p(i);
     double lnV = 0, lnVError = 0;  // the latter per unit of a term's distance from the top
     if (ratePercent != growthPercent) {
@@ -101,11 +102,11 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // x s / (1 + i) and the future value x (1 + i)^(n-1) s; where the last
     // one's is, they are x v^(n-1) s / (1 + i) and x (1 + g)^(n-1) s.
     const double nn = static_cast<double>(n);
-    const calc::Scaled xs = calc::times(calc::scaled(x), calc::scaled(s));
+    const calc::Scaled xs = calc::times(calc::asScaled(x), calc::asScaled(s));
     const double grownBase = fromLast ? 1 + g : 1 + i;
     const calc::Scaled future = calc::times(xs, calc::power(grownBase, nn - 1));
     const double futureError = sError / s + calc::powerError(grownBase, nn - 1) + 4 * u;
-    calc::Scaled today = calc::over(xs, calc::scaled(1 + i));
+    calc::Scaled today = calc::over(xs, calc::asScaled(1 + i));
     double todayError = sError / s + 4 * u;
     if (fromLast) {
         // v^(n-1) as the ratio of the two powers where both lie within

@@ -7,6 +7,7 @@
 
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/scaled_level_rate.h"
 #include "calculators/numeric/wide_range.h"
 #include "framework/text.h"
@@ -38,8 +39,8 @@ struct Shares {
 // periods (calc::geometricSums, whose own rounding the bound takes in):
 // summed one by one, 100,000 coupons took some 7 ms a value.
 Shares sharesAt(double c, double M, Int64 n, double P, double x) {
-    constexpr double u = DBL_EPSILON / 2;
-    const calc::Scaled price = calc::scaled(P);
+    constexpr double u = calc::kUnitRoundoff;
+    const calc::Scaled price = calc::asScaled(P);
     calc::CompensatedSum sum, weighted, second;
     double sumError = 0, weightedError = 0;
     // The last coupon and the maturation value are paid together: as one
@@ -51,7 +52,7 @@ Shares sharesAt(double c, double M, Int64 n, double P, double x) {
     if (c != 0 && coupons > 0) {
         const double m = static_cast<double>(coupons);
         const calc::GeometricSums g = calc::geometricSums(x, 1, m);
-        const calc::Scaled ratio = calc::over(calc::scaled(c), price);
+        const calc::Scaled ratio = calc::over(calc::asScaled(c), price);
         auto shares = [&](double s) { return calc::value(calc::times(ratio, calc::scaledBy(s, g.exponent))); };
         const double plain = shares(g.plain), byPeriod = shares(g.t), bySquare = shares(g.t2);
         sum.add(plain);
@@ -77,7 +78,7 @@ Shares sharesAt(double c, double M, Int64 n, double P, double x) {
         if (flow == 0) return;
         const double discount = -t * x;
         const double share =
-            calc::value(calc::times(calc::over(calc::scaled(flow), price), calc::exponential(discount)));
+            calc::value(calc::times(calc::over(calc::asScaled(flow), price), calc::exponential(discount)));
         const double error = std::fabs(share) * u * (3 * std::fabs(discount) + 6) + DBL_TRUE_MIN;
         sum.add(share);
         weighted.add(t * share);
@@ -466,8 +467,8 @@ double couponsGrown(double c, double r, Int64 i) {
     // of it that b leaves out, (1 + r)^i = b^i (1 + d / b)^i. A figure whose
     // rounding could change the cents shown is not a number.
     const double b = 1 + r, d = (1 - (b - r)) + (r - (b - (b - r)));
-    const calc::Scaled power = calc::times(calc::power(b, di), calc::scaled(std::exp(di * std::log1p(d / b))));
-    const double apart = calc::value(calc::over(calc::times(calc::scaled(c), power), calc::scaled(r)));
+    const calc::Scaled power = calc::times(calc::power(b, di), calc::asScaled(std::exp(di * std::log1p(d / b))));
+    const double apart = calc::value(calc::over(calc::times(calc::asScaled(c), power), calc::asScaled(r)));
     const double error = calc::powerError(b, di) + 8 * DBL_EPSILON;
     return std::fabs(apart) * error < screens::shownHalfUnit(apart, 2) ? apart : NAN;
 }

@@ -8,6 +8,7 @@
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
 #include "calculators/numeric/root_finder.h"
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/scaled_level_rate.h"
 #include "calculators/shown_span.h"
 #include "calculators/numeric/typed_amounts.h"
@@ -28,7 +29,7 @@ namespace {
 // ratio itself passes the doubles or vanishes. `error` receives a bound
 // on its rounding, as a share of q.
 double interestShare(double amount, double R, double K, double X, double& error) {
-    constexpr double u = DBL_EPSILON / 2;
+    constexpr double u = calc::kUnitRoundoff;
     const double q = (0.01 * R / K) * (amount / X);
     // Four roundings, and 0.01's own.
     error = 3 * u;
@@ -227,7 +228,7 @@ PaymentsNeeded neededApart(double amount, double R, double K, double X) {
 }
 
 PaymentsNeeded paymentsNeeded(double amount, double R, double K, double X) {
-    constexpr double u = DBL_EPSILON / 2;
+    constexpr double u = calc::kUnitRoundoff;
     const double i = 0.01 * R / K;
     if (R == 0) return {amount / X, 0};
     // ln(1 + i) and ln(1 - q) from the rate and the share themselves, so that
@@ -272,7 +273,7 @@ PaymentsNeeded paymentsNeeded(double amount, double R, double K, double X) {
 // Each part is then within a few units of its last place: `error` receives
 // a bound on the rounding.
 double pastWhole(double amount, double R, double K, double X, double n, double& error) {
-    constexpr double u = DBL_EPSILON / 2;
+    constexpr double u = calc::kUnitRoundoff;
     const double i = 0.01 * R / K, q = 0.01 * amount * R / (K * X);
     const double apart = quotientPast(amount, X, n);
     double rest = 0, qk = 1, ik = 1;
@@ -390,8 +391,8 @@ double loanDurationYears(double amount, double R, double K, double N, double X) 
     // rounding could change the digits shown is not a number. The shares,
     // one ratio times e^(-t ln(1 + ip)), are summed in blocks of periods
     // (calc::geometricSums): one by one, 100,000 payments took 5 ms.
-    constexpr double u = DBL_EPSILON / 2;
-    const calc::Scaled ratio = calc::over(calc::scaled(X), calc::scaled(amount));
+    constexpr double u = calc::kUnitRoundoff;
+    const calc::Scaled ratio = calc::over(calc::asScaled(X), calc::asScaled(amount));
     const double lg = std::log1p(ip);
     const calc::GeometricSums g = calc::geometricSums(lg, 1, N - 1);
     auto shares = [&](double s) { return calc::value(calc::times(ratio, calc::scaledBy(s, g.exponent))); };

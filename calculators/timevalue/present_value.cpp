@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <map>
 
+#include "calculators/numeric/rounding.h"
 #include "calculators/numeric/typed_amounts.h"
 #include "calculators/numeric/wide_range.h"
 #include "screens/formatting.h"
@@ -25,7 +26,6 @@ namespace {
 // and a figure that rounding could change in the digits shown is not a
 // number.
 double sumOfGrown(const std::vector<calc::DatedAmount>& flows, double ratePercent, double date) {
-    constexpr double u = DBL_EPSILON / 2;
     const double growth = 1 + 0.01 * ratePercent;
     // A power past the largest double may still leave the term a number (a
     // tiny amount grown over many years): then amount and power are put
@@ -36,11 +36,11 @@ double sumOfGrown(const std::vector<calc::DatedAmount>& flows, double ratePercen
         if (f.amount == 0) continue;
         const double years = date - f.time;
         double t = f.amount * std::pow(growth, years);
-        double error = 2 * u * std::fabs(t);
+        double error = 2 * calc::kUnitRoundoff * std::fabs(t);
         if (!std::isfinite(t)) {
             fellBack = true;
-            t = calc::value(calc::times(calc::scaled(f.amount), calc::power(growth, years)));
-            error = std::fabs(t) * (calc::powerError(growth, years) + 2 * u);
+            t = calc::value(calc::times(calc::asScaled(f.amount), calc::power(growth, years)));
+            error = std::fabs(t) * (calc::powerError(growth, years) + 2 * calc::kUnitRoundoff);
         }
         terms.push_back(t);
         termErrors.push_back(error);
@@ -55,7 +55,7 @@ double sumOfGrown(const std::vector<calc::DatedAmount>& flows, double ratePercen
         const double n = static_cast<double>(terms.size());
         double error = 0;
         for (std::size_t k = 0; k < terms.size(); ++k)
-            error += std::ldexp(termErrors[k] + n * u * std::fabs(terms[k]), -shift);
+            error += std::ldexp(termErrors[k] + n * calc::kUnitRoundoff * std::fabs(terms[k]), -shift);
         return error < std::ldexp(screens::shownHalfUnit(sum, 2), -shift) ? sum : NAN;
     };
     double sum = 0;
@@ -95,12 +95,13 @@ double sumOfGrown(const std::vector<calc::DatedAmount>& flows, double ratePercen
         const double v = plain ? a.plain : a.scaled;
         if (v == 0) continue;
         const double years = date - time;
-        calc::Scaled g = calc::times(calc::scaled(v), calc::power(growth, years));
+        calc::Scaled g = calc::times(calc::asScaled(v), calc::power(growth, years));
         if (!plain) g.exponent += shift;
         // The amounts at the time are added to within a unit of their sizes'
         // sum each.
-        const double added = static_cast<double>(a.count) * u * (plain ? a.size : std::ldexp(a.size, -shift));
-        grown.push_back({g, calc::powerError(growth, years) + 2 * u + added / std::fabs(v)});
+        const double added =
+            static_cast<double>(a.count) * calc::kUnitRoundoff * (plain ? a.size : std::ldexp(a.size, -shift));
+        grown.push_back({g, calc::powerError(growth, years) + 2 * calc::kUnitRoundoff + added / std::fabs(v)});
         top = std::max(top, g.exponent);
     }
     if (grown.empty()) return 0;
@@ -113,9 +114,10 @@ double sumOfGrown(const std::vector<calc::DatedAmount>& flows, double ratePercen
     }
     const double share = parts.value(), size = parts.size;
     if (share == 0 && error == 0) return 0;
-    const double result = calc::value(calc::times(calc::scaled(share), {0.5, top + 1}));
-    const double resultError = calc::value(calc::times(calc::scaled(error + 2 * u * size), {0.5, top + 1}));
-    return resultError + 2 * u * std::fabs(result) < screens::shownHalfUnit(result, 2) ? result : NAN;
+    const double result = calc::value(calc::times(calc::asScaled(share), {0.5, top + 1}));
+    const double resultError =
+        calc::value(calc::times(calc::asScaled(error + 2 * calc::kUnitRoundoff * size), {0.5, top + 1}));
+    return resultError + 2 * calc::kUnitRoundoff * std::fabs(result) < screens::shownHalfUnit(result, 2) ? result : NAN;
 }
 
 // The same, with the amounts of each time added first (calc::addedByDate):

@@ -210,7 +210,7 @@ TEST(Bisect, FindsNothingWithoutASignChange) {
 // A point within the band carried to the root it stands for: a simple root
 // to its last digit, from either side and past the floor's reach of a
 // Newton step; of two roots close together, the one on Newton's side.
-TEST(ToRoot, CarriesAPointInTheBandToItsRoot) {
+TEST(CarryToRoot, CarriesAPointInTheBandToItsRoot) {
     auto inverse = [](double x) { return roots::Sample{1 / (1 + x) - 10, -1 / ((1 + x) * (1 + x))}; };
     auto pair = [](double x) { return roots::Sample{(x - 1) * (x - 1.001), 2 * x - 2.001}; };
     const struct {
@@ -225,7 +225,7 @@ TEST(ToRoot, CarriesAPointInTheBandToItsRoot) {
         {pair, 1e-3, 1.0004, -HUGE_VAL, 1},
     };
     for (const auto& c : cases) {
-        const std::optional<double> r = roots::toRoot(c.g, band(c.band), exact, c.from, c.floor);
+        const std::optional<double> r = roots::carryToRoot(c.g, band(c.band), exact, c.from, c.floor);
         ASSERT_TRUE(r) << c.from;
         EXPECT_NEAR(*r, c.root, 2 * std::numeric_limits<double>::epsilon() * std::fabs(c.root)) << c.from;
     }
@@ -235,23 +235,23 @@ TEST(ToRoot, CarriesAPointInTheBandToItsRoot) {
 // nearest 0 is a root only where g meets 0 there, as the caller's rounding
 // says (a double root touched); where g only nears 0 there is none. Values
 // that are not numbers all round leave only the point itself to judge.
-TEST(ToRoot, ATurningPointIsARootOnlyWhereItMeetsZero) {
+TEST(CarryToRoot, ATurningPointIsARootOnlyWhereItMeetsZero) {
     auto nearMiss = [](double x) { return roots::Sample{(x - 1) * (x - 1) + 1e-9, 2 * (x - 1)}; };
     auto touch = [](double x) { return roots::Sample{(x - 3) * (x - 3), 2 * (x - 3)}; };
     // g's rounding at x: a few units in the last place of its terms.
     const roots::Touches rounding = [](double x, double v) { return std::fabs(v) <= 8 * DBL_EPSILON * x * x; };
-    EXPECT_FALSE(roots::toRoot(nearMiss, band(1e-6), rounding, 1.0005));
-    EXPECT_FALSE(roots::toRoot(nearMiss, band(1e-6), rounding, 0.9995));
+    EXPECT_FALSE(roots::carryToRoot(nearMiss, band(1e-6), rounding, 1.0005));
+    EXPECT_FALSE(roots::carryToRoot(nearMiss, band(1e-6), rounding, 0.9995));
     // A caller whose band itself is the rounding takes the turning point.
     const roots::Touches anyInBand = [](double, double v) { return std::fabs(v) <= 0.01; };
-    EXPECT_NEAR(*roots::toRoot(nearMiss, band(1e-6), anyInBand, 1.0005), 1, 1e-15);
-    EXPECT_NEAR(*roots::toRoot(touch, band(1e-6), rounding, 3.0002), 3, 1e-15);
+    EXPECT_NEAR(*roots::carryToRoot(nearMiss, band(1e-6), anyInBand, 1.0005), 1, 1e-15);
+    EXPECT_NEAR(*roots::carryToRoot(touch, band(1e-6), rounding, 3.0002), 3, 1e-15);
     auto holed = [](double x) { return roots::Sample{x == 0.5 ? 0.001 : kNaN, 1}; };
-    EXPECT_FALSE(roots::toRoot(holed, band(0.01), rounding, 0.5));
-    EXPECT_EQ(roots::toRoot(holed, band(0.01), anyInBand, 0.5), 0.5);
+    EXPECT_FALSE(roots::carryToRoot(holed, band(0.01), rounding, 0.5));
+    EXPECT_EQ(roots::carryToRoot(holed, band(0.01), anyInBand, 0.5), 0.5);
 }
 
-TEST(Grids, SpanTheRatesAndDoubleOutward) {
+TEST(RateGrid, SpansTheRatesInSmallSteps) {
     // Increasing, from just above -100% through 0 to beyond 10^19 a period.
     const std::vector<double>& rates = roots::rateGrid();
     for (std::size_t k = 1; k < rates.size(); ++k) EXPECT_LT(rates[k - 1], rates[k]);
@@ -266,14 +266,6 @@ TEST(Grids, SpanTheRatesAndDoubleOutward) {
         if (1 + rates[k - 1] < 1e-9) continue;
         EXPECT_LE((1 + rates[k]) / (1 + rates[k - 1]), std::exp2(1.0 / 16) * (1 + 1e-6)) << k;
     }
-
-    // From the lower end outward, past every rate a value can fall to zero
-    // at.
-    const std::vector<double> doubling = roots::doublingGrid(-1, 1);
-    for (std::size_t k = 1; k < doubling.size(); ++k) EXPECT_LT(doubling[k - 1], doubling[k]);
-    EXPECT_EQ(doubling.front(), -1);
-    EXPECT_EQ(doubling[1], 1);
-    EXPECT_GT(doubling.back(), 1e60);
 }
 
 }  // namespace
