@@ -156,6 +156,9 @@ constexpr GeometricSums kNoSums{NAN, NAN, NAN, NAN, NAN, 0};
 // - the block's factor e^(-T x): each of its exponentials rounds its
 //   argument d (e |d|), k ln 2 (ln 2's own rounding and the product's,
 //   2 e |d| + e ln 2), the rest (e ln 2 / 2) and itself (2 e): 3 e |d| + 3.1 e.
+//   (Past |d| = 16,001 ln 2, where calc::exponential's k stops, the rest
+//   takes what k ln 2 leaves of d and rounds by e of that: 2 e |k ln 2| +
+//   e |rest| is still within 2 e |d|.)
 //   The arguments of the three (or of the one) have one sign and add up to
 //   -T x; with the two products, 3 e |T x| + 12 e;
 // - the factor's scaling to the largest (exact) and its product, 1 e;

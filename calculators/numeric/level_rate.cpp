@@ -352,7 +352,7 @@ Miss judgeMiss(double c, double m, double n, double target, double tol, double r
     // where theirs is a double (and n - 1 is a double of its own): a final
     // sum that cancels the last payment then leaves no rounding of two large
     // parts behind, however large they grow near -100%.
-    const bool together = m != 0 && std::isfinite(c + m) && n - 1 != n;
+    const bool together = m != 0 && std::isfinite(c + m) && n >= 1 && n - 1 != n;
     const double k = together ? n - 1 : n, end = together ? c + m : m;
     const double u = std::log1p(r), ku = k * u, nu = n * u;
     const double lnR = std::log(std::fabs(r));
@@ -446,17 +446,19 @@ double valueCeiling(double c, double k, double n) {
 
 // Whether bounds on the value's parts alone keep it off the band around the
 // target at every rate above -100%, so that no search need look for one.
-// The payments before the last are worth c (a(r) - (1 + r)^-n), of c's
-// sign, the last with the final sum (c + m) (1 + r)^-n: where neither part
-// has the target's sign, the value cannot reach it. Nor where the final sum
-// outweighs the last payment so that even the value's top, bounded twice
-// over, stays short of a positive target (a penalty near the largest
-// double).
+// For a whole number n of payments, those before the last are worth
+// c (a(r) - (1 + r)^-n), of c's sign, the last with the final sum
+// (c + m) (1 + r)^-n: where neither part has the target's sign, the value
+// cannot reach it. Nor where the final sum outweighs the last payment so
+// that even the value's top, bounded twice over, stays short of a positive
+// target (a penalty near the largest double). Both need a whole count: 1.5
+// payments of 1 with -1 at the end are worth 0.7 at -36.7%, all of it in
+// the first part, which n >= 2 would leave out.
 bool outOfReach(double c, double m, double n, double target, double tol) {
+    if (n != std::floor(n)) return false;
     const double early = n >= 2 ? c : 0, late = c + m;
     if ((early <= 0 && late <= 0 && target > tol) || (early >= 0 && late >= 0 && target < -tol)) return true;
-    return early > 0 && late < 0 && target > tol && n == std::floor(n) &&
-           2 * valueCeiling(c, -late, n) < (target - tol) / c;
+    return early > 0 && late < 0 && target > tol && 2 * valueCeiling(c, -late, n) < (target - tol) / c;
 }
 
 // Periodic rates from 2^64, the last of the rates' grid, up to the largest
@@ -512,28 +514,97 @@ std::optional<double> bisectChecked(double c, double m, double n, double target,
     return roots::bisect(sign, unsure, walk);
 }
 
+// The sign of levelPriceSlope(c, m, n, r) from logarithms, for where the
+// slope's size falls below the normal doubles (rates near the largest
+// double): -1 or 1, or 0 where rounding leaves it open or where this form
+// does not serve. In v = 1 / (1 + r) the slope is -v^(n+1) (c S + n m),
+// with S = sum over k < n of (n - k) (1 + r)^k. For r > 0,
+// S = (1 + r)^(n-1) T, T = sum over j = 1..n of j v^(j-1), between 1 and
+// n (n + 1) / 2: T = (1 - v^n (1 + n w)) / w^2 with w = 1 - v. Where
+// n ln(1 + r) >= 1, v^n (1 + n w) <= 2 / e keeps log1p's argument off -1,
+// and each log is off by a few units of kUnitRoundoff of its size.
+double slopeSignFromLogs(double c, double m, double n, double r) {
+    if (c == 0 && m == 0) return 0;
+    // Of one sign, c S + n m has it wherever it is.
+    if (c == 0 || m == 0 || (c < 0) == (m < 0)) return (c != 0 ? c : m) < 0 ? 1 : -1;
+    const double u = std::log1p(r);
+    if (!(u > 0 && n * u >= 1)) return 0;
+    const double w = -std::expm1(-u);
+    const double lnT = std::log1p(-std::exp(-n * u) * (1 + n * w)) - 2 * std::log(w);
+    const double lnC = std::log(std::fabs(c)), lnM = std::log(std::fabs(m)), lnN = std::log(n);
+    const double grown = (n - 1) * u;
+    // ln |c S| - ln |n m|.
+    const double d = lnC + grown + lnT - lnN - lnM;
+    const double err = 8 * kUnitRoundoff * (std::fabs(lnC) + grown + lnT + lnN + std::fabs(lnM) + 4);
+    if (std::fabs(d) <= err) return 0;
+    return (d > 0 ? c : m) < 0 ? 1 : -1;
+}
+
+// The power of two in whose units the amounts c and m (not both 0) keep
+// their digits as far as the doubles allow: the larger one's exponent,
+// lowered where the smaller would fall below the normal doubles, but not so
+// far that the larger passes the largest.
+int unitsOf(double c, double m) {
+    const double large = std::max(std::fabs(c), std::fabs(m)), small = std::min(std::fabs(c), std::fabs(m));
+    const int top = std::ilogb(large);
+    if (small == 0) return top;
+    return std::max(std::min(top, std::ilogb(small) + 1022), top - 1023);
+}
+
+// levelPrice's two parts in plain doubles at r > -1: the payments',
+// c a(r) with a(r) = (1 - (1 + r)^-n) / r, and the final sum's,
+// m (1 + r)^-n, beside the power and its logarithm lg (n c and m at r = 0).
+struct PlainParts {
+    double lg = 0, disc = 1, payments = 0, last = 0;
+    // The payments' rounding among the subnormal doubles beyond half a unit
+    // of the smallest: where their numerator is one of them and is divided
+    // by r.
+    double lost = 0;
+};
+PlainParts plainParts(double c, double m, double n, double r) {
+    if (r == 0) return {0, 1, n * c, m, 0};
+    PlainParts p;
+    p.lg = -n * std::log1p(r);
+    p.disc = std::exp(p.lg);
+    const double numerator = c * (-std::expm1(p.lg));
+    // Where c (1 - (1 + r)^-n) falls below the normal doubles (an amount or
+    // a rate near the smallest ones) a(r) comes first, so that the division
+    // by r does not blow up a product that has lost its digits, or all of
+    // them. Where n ln(1 + r) is itself below them, a(r) is n ln(1 + r) / r
+    // to far within its last digit.
+    const double a = std::fabs(numerator) < DBL_MIN && c != 0
+                         ? (std::fabs(p.lg) < DBL_MIN ? n * (std::log1p(r) / r) : -std::expm1(p.lg) / r)
+                         : HUGE_VAL;
+    if (std::isfinite(a)) {
+        p.payments = c * a;
+    } else {
+        p.payments = numerator / r;
+        if (std::fabs(numerator) < DBL_MIN) p.lost = DBL_TRUE_MIN / std::fabs(r);
+    }
+    // A power below the smallest normal double has lost its digits, or
+    // all of them, where the final sum's part may still have them (a
+    // price of 1e-320 for a sum of 1e306 far off).
+    p.last = p.disc < DBL_MIN ? timesExp(m, p.lg) : m * p.disc;
+    return p;
+}
+
 // Whether levelPrice(c, m, n, r) - target, worked out as miss, is 0 to
 // within its own rounding: a few units in the last place of each part, with
 // the rounding of n ln(1 + r), which the power turns into a share of the
 // part as large as n ln(1 + r) itself, and of the target; among the
 // subnormal doubles a unit of the smallest for each step, and the payments'
-// numerator's divided by r where it is one of them. Where levelPrice works
-// from logarithms (a part past the range of the doubles, or a power below
-// the normal ones), their own rounding decides.
+// own (PlainParts::lost). Where levelPrice works from logarithms (a part
+// past the range of the doubles, or a power below the normal ones), their
+// own rounding decides.
 bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
     if (!std::isfinite(miss)) return false;
-    const double lg = -n * std::log1p(r);
-    const double disc = std::exp(lg);
-    const double numerator = c * (-std::expm1(lg));
-    const double payments = r == 0 ? n * c : numerator / r;
-    const double last = r == 0 ? m : m * disc;
-    if (!std::isfinite(payments + last) || (r != 0 && disc < DBL_MIN))
+    const PlainParts p = plainParts(c, m, n, r);
+    if (!std::isfinite(p.payments + p.last) || (r != 0 && p.disc < DBL_MIN))
         return judgeMiss(c, m, n, target, 0, r).sign == 0;
-    const double parts = std::fabs(payments) + std::fabs(last);
-    const double smallest =
-        3 * DBL_TRUE_MIN + (r != 0 && std::fabs(numerator) < DBL_MIN ? DBL_TRUE_MIN / std::fabs(r) : 0);
+    const double parts = std::fabs(p.payments) + std::fabs(p.last);
+    const double smallest = 3 * DBL_TRUE_MIN + p.lost;
     const double rounding =
-        kUnitRoundoff * ((2 * std::fabs(lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
+        kUnitRoundoff * ((2 * std::fabs(p.lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
     return std::fabs(miss) <= 2 * rounding;
 }
 
@@ -595,21 +666,27 @@ double levelPrice(double c, double m, double n, double r) {
         // n c can pass the largest double where the sum does not.
         return std::isfinite(sum) ? sum : n * (c + m / n);
     }
-    const double lg = -n * std::log1p(r);
-    const double disc = std::exp(lg);  // (1 + r)^-n
+    const PlainParts plain = plainParts(c, m, n, r);
+    const double lg = plain.lg, disc = plain.disc;
     if (!std::isinf(disc)) {
-        const double payments = c * (-std::expm1(lg)) / r;
-        // A power below the smallest normal double has lost its digits, or
-        // all of them, where the final sum's part may still have them (a
-        // price of 1e-320 for a sum of 1e306 far off).
-        const double last = disc < DBL_MIN ? timesExp(m, lg) : m * disc;
-        const double v = payments + last;
+        const double v = plain.payments + plain.last;
         if (std::isfinite(v)) return v;
     }
     // Past the largest double the payments' part and the final sum's can
     // cancel to a value within it; grouped by the power they cancel inside.
     const double grouped = disc * (m - c / r) + c / r;
     if (std::isfinite(grouped)) return grouped;
+    // A part past it while the power is not (amounts near the largest
+    // double): the same sum in the units of unitsOf, a power of two, where
+    // the parts keep their digits as at any other scale.
+    if (std::isfinite(disc)) {
+        const int e = unitsOf(c, m);
+        if (e > 0) {
+            const PlainParts units = plainParts(std::ldexp(c, -e), std::ldexp(m, -e), n, r);
+            const double v = units.payments + units.last;
+            if (std::isfinite(v)) return std::ldexp(v, e);
+        }
+    }
     // Where c / r passes it too, or a part passes it by less than the other
     // brings back: the two parts added from their logarithms. The payments'
     // part is c a(r), with a(r) = (1 - (1 + r)^-n) / r > 0.
@@ -706,8 +783,27 @@ bool levelRateHolds(double c, double m, double n, double target, double tol, dou
 }
 
 std::optional<double> levelTurn(double c, double m, double n, double lo, double hi) {
-    if (!(lo > -1 && lo < hi && hi <= DBL_MAX)) return std::nullopt;
-    return turnOn(c, m, n, {lo, hi}, hi, true);
+    // A value that is 0 at every rate does not turn.
+    if (!(lo > -1 && lo < hi && hi <= DBL_MAX) || (c == 0 && m == 0)) return std::nullopt;
+    // Where the slope's size falls below the normal doubles (amounts near
+    // the smallest ones) its sign is taken in the units of unitsOf, where
+    // its digits keep clear of them wherever its size allows; where it falls
+    // below them all the same (far rates, whose slope is about c / r^2),
+    // from logarithms. A slope that parts past the largest double leave at
+    // 0 as they cancel is that 0 at any scale.
+    const int e = unitsOf(c, m);
+    const double cs = std::ldexp(c, -e), ms = std::ldexp(m, -e);
+    auto slope = [&](double r) {
+        const double s = levelPriceSlope(c, m, n, r);
+        if (!(std::fabs(s) < DBL_MIN)) return s;
+        const double units = levelPriceSlope(cs, ms, n, r);
+        if (!std::isfinite(units)) return s;
+        if (std::fabs(units) >= DBL_MIN) return units;
+        const double sign = slopeSignFromLogs(cs, ms, n, r);
+        return sign != 0 ? sign : units;
+    };
+    return roots::bisect(slope, [](double v) { return v == 0; },
+                         {.grid = {lo, hi}, .near = hi, .firstInBand = false, .inDoubles = true});
 }
 
 int levelMissSign(double c, double m, double n, double target, double r) {

@@ -64,10 +64,22 @@ Scaled over(Scaled a, Scaled b);
 // the doubles can show, the exponent is taken as that.
 Scaled power(double base, double exponent);
 
-// e^t: the whole powers of 2 in it taken exactly into the exponent, e to
-// the rest (at most half of ln 2 in size). Off by what t is off by, plus
-// two units of the last place (2^-53 for a double). The long double one
-// serves sums whose roundings must stay below a double's.
+// e^t: the whole powers of 2 in it taken exactly into the exponent, up to
+// 2^+-16,001, and e to the rest. Off by what t is off by, and:
+// - for |t| up to 16,001 ln 2 (about 11,091), where the rest is at most
+//   half of ln 2: the double one by two units of its last place (2^-52 of
+//   it); the long double one, which serves sums whose roundings must stay
+//   below a double's, by about |t| 2^-64, since ln 2 is rounded once to a
+//   long double and the product k ln 2 once more (geometric_sums.cpp takes
+//   both in);
+// - past it the exponent stops at +-16,001 and the fraction takes the
+//   rest, |t| - 11,091 in size, which rounds to half a unit in its own last
+//   place: the double one is off by up to 2^-44 more, and past about
+//   +-11,800 its fraction is infinite, or loses its digits among the
+//   subnormal doubles and then is 0; the long double one keeps within
+//   about |t| 2^-64 up to about +-22,400, where its fraction does the same.
+//   No product with a double comes back within the doubles from there, so
+//   that no figure depends on these.
 Scaled exponential(double t);
 ScaledIn<long double> exponential(long double t);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -107,6 +108,28 @@ TEST(LevelPrice, PartsPastTheEndsOfTheDoubles) {
     const double got = calc::levelPriceSlope(0.01, -1e308, 1e5, 0.0071);
     ASSERT_TRUE(std::isfinite(got)) << got;
     EXPECT_NEAR(got / static_cast<double>(slope), 1, 1e-9);
+}
+
+// Rates and amounts near the smallest doubles: the payments' numerator
+// c (1 - (1 + r)^-n) fell below the normal doubles, or to 0, before its
+// division by r (the first was worth 0; the second lost 7 digits). Values
+// from mpmath (4,000 bits).
+TEST(LevelPrice, RatesAndAmountsNearTheSmallestDoublesKeepTheirDigits) {
+    struct Case {
+        double c, m, n, r, want;
+    };
+    const Case cases[] = {
+        {-1.0247708500027661e-188, 0, 1, -6.672105774559544e-222, -1.0247708500027661357e-188},
+        {3e-300, 0, 360, 1e-20, 1.0800000000000000848e-297},
+        {1e-200, 5e-201, 1e6, -3e-150, 1.0000004999999999821e-194},
+        {-4.2e-250, 1e-250, 360, 3.3e-80, -1.5110000000000000369e-247},
+        // n ln(1 + r) rounds to 0 among the subnormal doubles.
+        {1, 0, 0.5, 5e-324, 0.5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.c << " " << k.m << " " << k.n << " " << k.r);
+        EXPECT_NEAR(calc::levelPrice(k.c, k.m, k.n, k.r) / k.want, 1, 4 * DBL_EPSILON);
+    }
 }
 
 // The same stream is worth 1 at 0.7126% a period, where it climbs from
@@ -469,6 +492,40 @@ TEST(LevelRate, TheRootWhereTheSlopePassesTheLargestDouble) {
     }
 }
 
+// With no tolerance the rate is the root to within the rounding of the
+// value's parts, as at any other scale: for 2 payments near the largest
+// double, whose payments' part passes it, within 4 units of 2^-53 of the
+// parts over the slope, 1.1e-15 (the root and that width from mpmath). The
+// parts were added from their logarithms there, off by 341,312 units of the
+// rate's last place.
+TEST(LevelRate, WithNoToleranceNearTheLargestDouble) {
+    const double c = 1.2828328583700145e308, m = -1.1670904277976668e308, target = 1.4011084936199858e308;
+    const double root = -0.0016698288338861625412;
+    for (const int scale : {0, -600}) {
+        SCOPED_TRACE(scale);
+        const std::optional<double> r =
+            calc::levelRate(std::ldexp(c, scale), std::ldexp(m, scale), 2, std::ldexp(target, scale), 0, 1);
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(*r, root, 1.1e-15);
+    }
+}
+
+// A count of payments between whole numbers: 1.5 payments of 1 with -1 at
+// the end are worth 0.7 at -36.7025510515504% (mpmath), all of it in the
+// payments before the last, which the early "no rate" took as absent. From a
+// start where Newton finds nothing, the search runs.
+TEST(LevelRate, ACountBetweenWholeNumbers) {
+    for (double start : {1e300, 0.05}) {
+        SCOPED_TRACE(start);
+        const std::optional<double> found[] = {calc::levelRate(1, -1, 1.5, 0.7, 1e-9, start),
+                                               calc::levelRateToTheLargest(1, -1, 1.5, 0.7, 1e-9, start)};
+        for (const std::optional<double>& r : found) {
+            ASSERT_TRUE(r);
+            EXPECT_NEAR(*r, -0.36702551051550383, 1e-9);
+        }
+    }
+}
+
 TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
     // One payment of 1 and -0.4 with the second, v - 0.4 v^2 in
     // v = 1 / (1 + r), is highest at v = 1.25: r = -0.2.
@@ -501,6 +558,32 @@ TEST(LevelRate, FindsTheRateWhereTheSlopeMisplacesTheTurn) {
     const std::optional<double> r = calc::levelRate(c, m, 197, target, tol, 0);
     ASSERT_TRUE(r.has_value());
     EXPECT_NEAR(*r, 145.42889, 1e-4);
+}
+
+// Where the slope's size falls below the smallest double (rates near the
+// largest, amounts near the smallest) it keeps its sign: the turn found is
+// the one there is, and none where the value turns outside the range (the
+// first stream turns at 2.32%, below 97%; its slope at 1e300 was 0, which
+// was taken for the turn). Turns from mpmath (3,000 bits), where c S + n m
+// changes sign, S = sum over k < n of (n - k) (1 + r)^k.
+TEST(LevelTurn, WhereTheSlopeFallsBelowTheSmallestDouble) {
+    for (const double hi : {1e300, DBL_MAX})
+        EXPECT_FALSE(calc::levelTurn(0.10812016917666764, -2.6668300154122524, 36, 0.9701086287350972, hi));
+    struct Case {
+        double c, m, n, lo, hi, turn;
+    };
+    const Case cases[] = {
+        {6.308568299163277e-76, -1.2294126296158528e+59, 10000, -0.5, 1e300, 0.031638800727254559697},
+        {5.077161189606067e-23, -9.33777080341159e+41, 36, 0.97, DBL_MAX, 74.904710874873652699},
+        {1.94493303e-315, -2.477307003223113e-16, 360, -0.354, 1e100, 5.916789684266561549},
+        {1e-200, -1, 3, 0, DBL_MAX, 1.732050807568877309e+100},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.c << " " << k.m << " " << k.n);
+        const std::optional<double> t = calc::levelTurn(k.c, k.m, k.n, k.lo, k.hi);
+        ASSERT_TRUE(t);
+        EXPECT_NEAR(std::log1p(*t) / std::log1p(k.turn), 1, 1e-12) << *t;
+    }
 }
 
 TEST(LevelRate, FindsARateJustUnderTheHighestValue) {

@@ -1,0 +1,69 @@
+// Numbers kept as binary fractions and exponents: e to a power, against
+// values worked out with mpmath (300 bits), each written as a fraction in
+// [0.5, 1) and its power of two.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "calculators/numeric/wide_range.h"
+
+namespace {
+
+struct Exact {
+    long double fraction;
+    long exponent;
+};
+
+// |got / want - 1| for a fraction and exponent each.
+template <class Real>
+long double shareOff(const calc::ScaledIn<Real>& got, const Exact& want) {
+    const long double ratio = static_cast<long double>(got.fraction) / want.fraction;
+    return std::fabs(std::ldexp(ratio, static_cast<int>(got.exponent - want.exponent)) - 1);
+}
+
+// What calc::exponential's header says of each form: two units of the last
+// place of the double one (2^-52 of it) and about |t| 2^-64 of the long
+// double one where |t| is up to 16,001 ln 2 (11,091); past it, the double
+// one off by up to 2^-44 more, until its fraction leaves the doubles past
+// about 11,800; the long double one within |t| 2^-64 up to about 22,400.
+TEST(Exponential, WithinWhatItsHeaderSays) {
+    struct Case {
+        double t;
+        Exact want;
+    };
+    const Case within[] = {
+        {0.5, {0.8243606353500640734243L, 1}},
+        {-700.25, {0.8425286305745361237024L, -1010}},
+        {709.5, {0.7537361594354702310192L, 1024}},
+        {5000.125, {0.7876034440025243307052L, 7214}},
+        {11090.5, {0.5780839725203937369998L, 16001}},
+        {-11090.875, {0.5944545355534190144256L, -16000}},
+    };
+    const Case past[] = {
+        {11500.3, {0.6716486948911616638277L, 16592}},
+        {-11700.7, {0.6868824222055265701398L, -16880}},
+    };
+    const Case farPast[] = {
+        {15000.0, {0.6715716966875630858033L, 21641}},
+        {-20000.5, {0.6496950868296963336374L, -28854}},
+    };
+    auto longBound = [](double t) { return (std::fabs(t) + 2) * 0x1p-64L; };
+    for (const Case& c : within) {
+        SCOPED_TRACE(c.t);
+        EXPECT_LE(shareOff(calc::exponential(c.t), c.want), 0x1p-52L);
+        EXPECT_LE(shareOff(calc::exponential(static_cast<long double>(c.t)), c.want), longBound(c.t));
+    }
+    for (const Case& c : past) {
+        SCOPED_TRACE(c.t);
+        EXPECT_LE(shareOff(calc::exponential(c.t), c.want), 0x1p-44L + 0x1p-52L);
+        EXPECT_LE(shareOff(calc::exponential(static_cast<long double>(c.t)), c.want), longBound(c.t));
+    }
+    for (const Case& c : farPast) {
+        SCOPED_TRACE(c.t);
+        const calc::Scaled plain = calc::exponential(c.t);
+        EXPECT_TRUE(std::isinf(plain.fraction) || plain.fraction == 0) << plain.fraction;
+        EXPECT_LE(shareOff(calc::exponential(static_cast<long double>(c.t)), c.want), longBound(c.t));
+    }
+}
+
+}  // namespace
