@@ -21,7 +21,13 @@ struct GeometricSums {
     // rounding (perDistance |t x| + perTerm) of each of its terms, summed
     // (they all have one sign), for x taken as exact (derived in
     // geometric_sums.cpp). `rounding` is half the long double's epsilon,
-    // 2^-64 on x86-64, some 2^-11 of a double's.
+    // 2^-64 on x86-64, some 2^-11 of a double's. Against mpmath (162 sums
+    // of 41 to 100,001 terms, |x| from 0.001 to 30) the sums as doubles came
+    // within 76% of geometricSumError, most of it their rounding to a
+    // double, and within 30% where the distances carry the bound (periods
+    // past 100,000 at x = +-0.1, 100,000 periods at x = -0.2): a budget a
+    // quarter as large fails the test of the sums; one half as large, or a
+    // perTerm a quarter as large (far below that rounding), no case tells.
     static constexpr double rounding = LDBL_EPSILON / 2;
     static constexpr double perDistance = 4, perTerm = 160;
     double plain = 0, t = 0, t2 = 0, toEnd = 0, tToEnd = 0;

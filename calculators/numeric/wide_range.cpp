@@ -91,7 +91,10 @@ double powerError(double base, double exponent) {
     double bits = 0;
     const int m = halvings(base, exponent, bits);
     // pow within a unit in the last place, two units of 2^-53; each squaring
-    // doubles what came before and rounds once more.
+    // doubles what came before and rounds once more. Of 110,000 powers drawn
+    // at random (bases near 1 and far from it, 1 to 16,000 bits), the
+    // nearest came to 28% of this against mpmath: a bound 4 times too small
+    // fails Power.WithinItsBound.
     return std::ldexp(3 * DBL_EPSILON, m);
 }
 

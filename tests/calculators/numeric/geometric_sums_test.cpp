@@ -70,6 +70,46 @@ TEST(GeometricSums, WithinTheirBoundOfTheTermByTermSums) {
     }
 }
 
+// geometricSumError against the sums' true errors: the sums as doubles
+// beside the exact sums (mpmath, 200 bits, each written as a fraction and
+// its power of two), where the terms' distances |t x| run to 10,000 and
+// 20,000 and the long double roundings those carry come to 3 to 6 units of
+// 2^-53 of the sum, some 30% of the bound: x taken as exact, and after the
+// sums' own rounding to a double, 2^-53 of them.
+TEST(GeometricSums, WithinTheirErrorBoundOfTheExactSums) {
+    struct Exact {
+        long double fraction;
+        long exponent;
+    };
+    struct Case {
+        double x, first, last;
+        Exact plain, t, toEnd;
+    };
+    const Case cases[] = {
+        {0.1, 100000, 100040,
+         {0.6684739430649182531957L, -14423}, {0.5100501137524981926327L, -14406}, {0.6722883871888707250268L, -14418}},
+        {-0.1, 100000, 100040,
+         {0.532384758153654373152L, 14437}, {0.8126079857700356655954L, 14453}, {0.6533293780849705058172L, 14440}},
+        {-0.2, 1, 100000,
+         {0.6437675164402120120815L, 28857}, {0.9822669062482418788622L, 28873}, {0.8878609132154117637113L, 28859}},
+        {-0.2, 0, 99999,
+         {0.5270722635422368417628L, 28857}, {0.8042040813917123831366L, 28873}, {0.7269190341053587606909L, 28859}},
+        {0.2, 0, 99999, {0.689581945765874316055L, 3}, {0.7786510334110298741225L, 5}, {0.5260855100437453268891L, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " over " << c.first << ".." << c.last);
+        const calc::GeometricSums g = calc::geometricSums(c.x, c.first, c.last);
+        // In the sums' units, 2^g.exponent.
+        auto units = [&](const Exact& e) { return std::ldexp(e.fraction, static_cast<int>(e.exponent - g.exponent)); };
+        auto within = [&](double got, const Exact& want, double byPeriod) {
+            return std::fabs(got - units(want)) <= calc::geometricSumError(got, byPeriod, c.x, 0, DBL_EPSILON / 2);
+        };
+        EXPECT_TRUE(within(g.plain, c.plain, g.t));
+        EXPECT_TRUE(within(g.t, c.t, g.t2));
+        EXPECT_TRUE(within(g.toEnd, c.toEnd, g.tToEnd));
+    }
+}
+
 TEST(GeometricSums, FactorsPastTheBinaryFractions) {
     // e^-10,000 = 2^-14,426.95 as a binary fraction; the next term is
     // 2^-14,427 smaller, and nothing after the first counts.

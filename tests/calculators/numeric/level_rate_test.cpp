@@ -477,6 +477,79 @@ TEST(LevelRate, AFinalSumThatOutweighsEveryPayment) {
     }
 }
 
+// The same streams as the search past the grid's end meets them: before
+// any search, bounds on the parts say "no rate" where the value's top stays
+// short of the target. Those bounds must stay above the top wherever it
+// lies: tops at x = ln(1 + r) from 6 to 690, their targets just under it
+// reached, just over it not. And 3 payments of 1, the last with a final
+// sum of -920,020,834,796.8976, worth 2.28e-7 at 1 + r = 1.1e6 (the top is
+// 4.0e-7 there), whose rate the bound, taken at the far end of each of its
+// steps, put out of reach.
+TEST(LevelRateToTheLargest, ATargetJustUnderAFarTop) {
+    const struct {
+        double n, k;
+    } streams[] = {{2, 1e30}, {2, 1e100}, {2, 1e200}, {2, 1e300}, {3, 1e30}, {3, 1e100}, {3, 1e300}, {5, 1e30},
+                   {5, 1e200}, {12, 1e100}, {12, 1e300}, {40, 1e100}, {40, 1e200}, {40, 1e300}};
+    for (const auto& s : streams) {
+        SCOPED_TRACE(testing::Message() << s.n << " payments, " << s.k << " less at the end");
+        const long double golden = (std::sqrt(5.0L) - 1) / 2;
+        long double a = -40, b = 8;
+        auto at = [&](long double y) { return outweighedValue(s.k, s.n, std::exp(y)); };
+        for (int i = 0; i < 300; ++i) {
+            const long double y1 = b - golden * (b - a), y2 = a + golden * (b - a);
+            (at(y1) < at(y2) ? a : b) = at(y1) < at(y2) ? y1 : y2;
+        }
+        const double top = static_cast<double>(at(a));
+        for (const double share : {0.9, 0.999}) {
+            const double under = share * top, tol = 1e-9 * under;
+            const std::optional<double> r = calc::levelRateToTheLargest(1, -1 - s.k, s.n, under, tol, 0.05);
+            ASSERT_TRUE(r) << share;
+            EXPECT_NEAR(static_cast<double>(outweighedValue(s.k, s.n, std::log1p(static_cast<long double>(*r)))),
+                        under, tol);
+        }
+        EXPECT_FALSE(calc::levelRateToTheLargest(1, -1 - s.k, s.n, 1.001 * top, 1e-9 * top, 0.05));
+    }
+    const double m = -920020834796.8976, target = 2.2800921380531866e-7, tol = 2.28e-16;
+    const std::optional<double> r = calc::levelRateToTheLargest(1, m, 3, target, tol, -0.999999);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(static_cast<double>(outweighedValue(-1.0L - m, 3, std::log1p(static_cast<long double>(*r)))), target,
+                tol);
+}
+
+// A target just under the value's top is met at two rates close together,
+// where the value comes within the rounding of its own sum of the target
+// at its turn: there the rate is the turn's, and only the band of that
+// rounding tells it from a value that comes near without meeting the
+// target. Each target is the largest double not above the top (mpmath,
+// 300 bits), the streams those where a band 8 times too narrow lost the
+// rate.
+TEST(LevelRate, ATargetJustUnderTheTopIsMet) {
+    struct Case {
+        double c, m;
+        int n;
+        double target;
+    };
+    const Case cases[] = {
+        {332.46, -1123.74, 6, 873.6404544038029},         // top 873.64045440380292206 at -2.09937%
+        {2901.19, -33614.67, 24, 36356.092137342326},     // top 36356.092137342332586 at -1.00666%
+        {160.25, -9316.69, 120, 9937.054124481161},       // top 9937.0541244811613346 at -0.101364%
+        {280.17, -694.11, 4, 426.6859620436857},          // top 426.68596204368575222 at -0.905689%
+        {2839.54, -586005.66, 360, 449253.1150493317},    // top 449253.11504933171014 at 0.108399%
+        {1416.83, -8652.89, 12, 8410.124922385938},       // top 8410.1249223859381999 at -1.71974%
+        {2918.84, -12979.85, 6, 5436.968844202038},       // top 5436.9688442020384166 at 14.0762%
+        {3268.02, -966294.3, 360, 393862.4582004049},     // top 393862.4582004049177 at 0.369835%
+        {3013.76, -14349.44, 2, 200.31328816621502},      // top 200.31328816621501936 at 652.262%
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.n << " payments of " << k.c << ", " << k.m << " at the end");
+        for (double start : {0.05, -0.5, 3.0}) {
+            const std::optional<double> r = calc::levelRate(k.c, k.m, k.n, k.target, 1e-6 * k.target, start);
+            ASSERT_TRUE(r) << "from " << start;
+            EXPECT_NEAR(bruteValue(k.c, k.m, k.n, *r), k.target, 1e-6 * k.target) << "from " << start;
+        }
+    }
+}
+
 TEST(LevelRate, TheRootWhereTheSlopePassesTheLargestDouble) {
     // 321 payments of 4.7e304 with a final sum of 1.8e308, worth 1.79e308
     // (a Loan Shopper date for a loan near the largest double): near the

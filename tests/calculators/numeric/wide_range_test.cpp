@@ -1,6 +1,6 @@
-// Numbers kept as binary fractions and exponents: e to a power, against
-// values worked out with mpmath (300 bits), each written as a fraction in
-// [0.5, 1) and its power of two.
+// Numbers kept as binary fractions and exponents: e to a power and a
+// double's power, against values worked out with mpmath (300 bits), each
+// written as a fraction in [0.5, 1) and its power of two.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -63,6 +63,31 @@ TEST(Exponential, WithinWhatItsHeaderSays) {
         const calc::Scaled plain = calc::exponential(c.t);
         EXPECT_TRUE(std::isinf(plain.fraction) || plain.fraction == 0) << plain.fraction;
         EXPECT_LE(shareOff(calc::exponential(static_cast<long double>(c.t)), c.want), longBound(c.t));
+    }
+}
+
+// calc::power within calc::powerError of the power of the doubles given.
+// The cases are the ones, of 110,000 drawn at random (bases near 1 and far
+// from it, powers of 1 to 16,000 bits), where the power came nearest its
+// bound: up to 28% of it.
+TEST(Power, WithinItsBound) {
+    struct Case {
+        double base, exponent;
+        Exact want;
+    };
+    const Case cases[] = {
+        {0x1.0000000d4519ap+0, 0x1.fa81798b7b2ccp+40, {0.8554300290888175725519L, 9697}},
+        {0x1.fffffff860c3p-1, 0x1.dbc2aee7fbp+40, {0.5774376830110448851701L, -2615}},
+        {0x1.0154da4ce8102p+0, 0x1.1a61ep+19, {0.5532803967290764921491L, 4329}},
+        {0x1.4796b4d2bb329p+559, 0x1.8p+4, {0.7258797263013358054941L, 13425}},
+        {0x1.d468e10f77de8p+24, 0x1.82p+8, {0.6821012840049885379871L, 9601}},
+        {0x1.027253da72a7cp+0, -0x1.249dap+19, {0.7073031025270223394836L, -8223}},
+        {0x1.f64765be073e8p+0, 0x1.3bcp+11, {0.55213397869462884381L, 2457}},
+        {0x1.c4d333accab76p+380, 0x1.a0209546545c2p+4, {0.6700995446218651637159L, 9905}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.base << "^" << c.exponent);
+        EXPECT_LE(shareOff(calc::power(c.base, c.exponent), c.want), calc::powerError(c.base, c.exponent));
     }
 }
 
