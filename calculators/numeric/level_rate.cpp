@@ -574,14 +574,15 @@ PlainParts plainParts(double c, double m, double n, double r) {
     p.lg = -n * std::log1p(r);
     p.disc = std::exp(p.lg);
     const double numerator = c * (-std::expm1(p.lg));
-    // Where c (1 - (1 + r)^-n) falls below the normal doubles (an amount or
-    // a rate near the smallest ones) a(r) comes first, so that the division
-    // by r does not blow up a product that has lost its digits, or all of
-    // them. Where n ln(1 + r) is itself below them, a(r) is n ln(1 + r) / r
-    // to far within its last digit.
-    const double a = std::fabs(numerator) < DBL_MIN && c != 0
-                         ? (std::fabs(p.lg) < DBL_MIN ? n * (std::log1p(r) / r) : -std::expm1(p.lg) / r)
-                         : HUGE_VAL;
+    // Where n ln(1 + r) falls below the normal doubles (a rate among the
+    // subnormal ones) it has lost digits that the division by r would blow
+    // up: a(r) is n ln(1 + r) / r to far within its last digit, formed so.
+    // Where c (1 - (1 + r)^-n) does (an amount or a rate near the smallest
+    // doubles), a(r) comes first, so that the division does not blow up a
+    // product that has lost its digits, or all of them.
+    const double a = std::fabs(p.lg) < DBL_MIN                 ? n * (std::log1p(r) / r)
+                     : std::fabs(numerator) < DBL_MIN && c != 0 ? -std::expm1(p.lg) / r
+                                                                : HUGE_VAL;
     if (std::isfinite(a)) {
         p.payments = c * a;
     } else {
@@ -710,7 +711,10 @@ double levelPrice(double c, double m, double n, double r) {
 double levelPriceSlope(double c, double m, double n, double r) {
     const SlopeParts parts = slopeParts(n, r);
     const double u = parts.u, weighted = parts.weighted;
-    const double slope = -(c * weighted + n * m * parts.power) / (1 + r);
+    // As in levelPrice, a power below the smallest normal double may leave
+    // the final sum's part digits it has lost.
+    const double last = parts.power < DBL_MIN ? timesExp(n * m, -n * u) : n * m * parts.power;
+    const double slope = -(c * weighted + last) / (1 + r);
     if (std::isfinite(slope)) return slope;
     // A part passed the largest double on the way (the powers near -100%,
     // or n m): the two parts from their logarithms, so that the slope keeps
@@ -801,11 +805,14 @@ std::optional<double> levelTurn(double c, double m, double n, double lo, double 
     // its digits keep clear of them wherever its size allows; where it falls
     // below them all the same (far rates, whose slope is about c / r^2),
     // from logarithms. A slope that parts past the largest double leave at
-    // 0 as they cancel is that 0 at any scale.
+    // 0 as they cancel is that 0 at any scale; one past the largest double
+    // is taken as the largest, so that a turn between two neighbours past it
+    // on either side is still found.
     const int e = unitsOf(c, m);
     const double cs = std::ldexp(c, -e), ms = std::ldexp(m, -e);
     auto slope = [&](double r) {
         const double s = levelPriceSlope(c, m, n, r);
+        if (std::isinf(s)) return std::copysign(DBL_MAX, s);
         if (!(std::fabs(s) < DBL_MIN)) return s;
         const double units = levelPriceSlope(cs, ms, n, r);
         if (!std::isfinite(units)) return s;

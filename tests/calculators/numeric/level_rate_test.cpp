@@ -125,6 +125,9 @@ TEST(LevelPrice, RatesAndAmountsNearTheSmallestDoublesKeepTheirDigits) {
         {-4.2e-250, 1e-250, 360, 3.3e-80, -1.5110000000000000369e-247},
         // n ln(1 + r) rounds to 0 among the subnormal doubles.
         {1, 0, 0.5, 5e-324, 0.5},
+        // n ln(1 + r) among them while c times it is not: its rounding there
+        // is 5e-14 of the value.
+        {1e290, 0, 0.1, 1e-310, 1.0000000000000001172e+289},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.c << " " << k.m << " " << k.n << " " << k.r);
@@ -617,16 +620,18 @@ TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
 // 197 payments of 1.6e-301 against a final sum of -1.7e124, and a target of
 // 2.4e-308: the value climbs from minus past the largest double to a top of
 // about 3.7e-303 near 145 a period, then falls. Where (1 + r)^-197 passes
-// below the smallest double the slope loses its final sum's part and says
-// the value falls from 44 a period on, while it still climbs: a search that
-// trusted that turn would not look between 44 and 151, where the first rate
-// lies. 145.4288...% is a root: the value there lies 2.3e-316 above the
-// target, within the tolerance of 2.7e-314 (mpmath, 80 digits, at the rate
-// found and at its neighbours: 9.1e-317 below, 3.7e-316 above).
-TEST(LevelRate, FindsTheRateWhereTheSlopeMisplacesTheTurn) {
+// below the smallest double, a slope that lost its final sum's part with
+// the power said the value falls from 44 a period on, while it still
+// climbs: a search that trusted that turn would not look between 44 and
+// 151, where the first rate lies. The slope keeps that part (at 44.25 it is
+// 4.7341325234874e-202, mpmath). 145.4288...% is a root: the value there
+// lies 2.3e-316 above the target, within the tolerance of 2.7e-314
+// (mpmath, 80 digits, at the rate found and at its neighbours: 9.1e-317
+// below, 3.7e-316 above).
+TEST(LevelRate, FindsTheRateWhereThePowerPassesBelowTheDoubles) {
     const double c = 0x1.6e1c4eea1277fp-998, m = -0x1.79b0a35b6a50fp+412, target = 0x1.3784f9ee6187ap-1022;
     const double tol = 0x0.0000146a6dcd1p-1022;
-    EXPECT_LT(calc::levelPriceSlope(c, m, 197, 44.25), 0);  // the slope as it is worked out
+    EXPECT_NEAR(calc::levelPriceSlope(c, m, 197, 44.25) / 4.7341325234874e-202, 1, 1e-12);
     EXPECT_GT(calc::levelPrice(c, m, 197, 60), calc::levelPrice(c, m, 197, 44.25));  // the value still climbs
     const std::optional<double> r = calc::levelRate(c, m, 197, target, tol, 0);
     ASSERT_TRUE(r.has_value());
@@ -650,6 +655,14 @@ TEST(LevelTurn, WhereTheSlopeFallsBelowTheSmallestDouble) {
         {5.077161189606067e-23, -9.33777080341159e+41, 36, 0.97, DBL_MAX, 74.904710874873652699},
         {1.94493303e-315, -2.477307003223113e-16, 360, -0.354, 1e100, 5.916789684266561549},
         {1e-200, -1, 3, 0, DBL_MAX, 1.732050807568877309e+100},
+        // The final sum's power below the smallest normal double, n m times
+        // it not: the part kept its digits (the turn was found ten times too
+        // low, where the power underflows to 0).
+        {-1, 1e300, 10, 1, 1e308, 2.7825594022071246139e+33},
+        {-1e-5, 1e290, 12, 100, 1e300, 8.2468710556925715138e+26},
+        // The slope passes the largest double near -100% (none was found).
+        {1.689217376096865e+306, -4.725340029185926e+307, 1522, -0.99999999999999989, 100,
+         -0.035102432527345939718},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.c << " " << k.m << " " << k.n);
