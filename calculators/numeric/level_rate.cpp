@@ -181,12 +181,11 @@ int firstWay(double c, double m, double n) {
     return c > 0 ? 1 : -1;
 }
 
-// Where the value turns, its slope's one change of sign over the grid
-// (`inDoubles`: bisected by halving the doubles between, not the width),
+// Where the value turns, its slope's one change of sign over the grid,
 // nearest `near`. Past the largest double the slope is an infinity of its
 // own sign.
 std::optional<double> turnOn(double c, double m, double n, const std::vector<double>& grid, double near,
-                             bool inDoubles = false, bool farRange = false) {
+                             bool farRange = false) {
     // Only the slope's sign counts here. Past 2^64 a period (farRange),
     // where the final sum's power falls below the normal doubles it has lost
     // its digits, or all of them, while n m times it need not have (a final
@@ -216,7 +215,7 @@ std::optional<double> turnOn(double c, double m, double n, const std::vector<dou
     // where it does count.
     const std::vector<double> points =
         pointsThatCount(grid, slope, flat, std::nullopt, c > 0 ? -1 : 1, false).value_or(grid);
-    return roots::bisect(slope, flat, {.grid = points, .near = near, .firstInBand = false, .inDoubles = inDoubles});
+    return roots::bisect(slope, flat, {.grid = points, .near = near, .firstInBand = false});
 }
 
 // Adds the value's turning point t (where it has one, nearest `near`) to
@@ -229,7 +228,7 @@ std::optional<double> splitAtTurn(std::vector<double>& grid, double c, double m,
                                   const std::function<double(double)>& miss,
                                   const std::function<bool(double)>& within, bool farRange = false) {
     if (!mayTurn(c, m, n)) return std::nullopt;
-    const std::optional<double> turn = turnOn(c, m, n, grid, near, false, farRange);
+    const std::optional<double> turn = turnOn(c, m, n, grid, near, farRange);
     if (!turn) return turn;
     const double t = *turn;
     const auto above = std::upper_bound(grid.begin(), grid.end(), t);
@@ -770,7 +769,7 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
     // walk finds nothing without it.
     roots::Bracketing far{.grid = farRates(), .near = farRates().front()};
     const std::optional<double> turn =
-        mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near, false, true) : std::nullopt;
+        mayTurn(c, m, n) ? turnOn(c, m, n, far.grid, far.near, true) : std::nullopt;
     std::optional<double> found = bisectChecked(c, m, n, target, tol, far, turn);
     if (!found && turn) {
         auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
