@@ -71,28 +71,29 @@ bool markOneWay(const std::vector<double>& grid, std::size_t lo, std::size_t hi,
     for (std::size_t k = 1; k < kSpread && hi - lo > 2 * kSpread; ++k)
         if (state(lo + (hi - lo) * k / kSpread) == kNoNumber) return false;
     keep[lo] = keep[hi] = 1;
+    // Halves below < above down to two neighbours, below staying where
+    // belowSide(state) holds; false at a value that is not a number.
+    auto halve = [&](std::size_t& below, std::size_t& above, auto belowSide) {
+        while (above - below > 1) {
+            const std::size_t mid = below + (above - below) / 2;
+            const int at = state(mid);
+            if (at == kNoNumber) return false;
+            (belowSide(at) ? below : above) = mid;
+        }
+        return true;
+    };
     std::size_t from = lo, to = hi;
     if (first != last) {
         // The last point in the first state (where that is the band, the
         // run of the band starts at lo), then the first in the last state.
         if (first != 0) {
             std::size_t below = lo, above = hi;
-            while (above - below > 1) {
-                const std::size_t mid = below + (above - below) / 2;
-                const int at = state(mid);
-                if (at == kNoNumber) return false;
-                (at == first ? below : above) = mid;
-            }
+            if (!halve(below, above, [&](int at) { return at == first; })) return false;
             from = below;
         }
         if (last != 0) {
             std::size_t below = from, above = hi;
-            while (above - below > 1) {
-                const std::size_t mid = below + (above - below) / 2;
-                const int at = state(mid);
-                if (at == kNoNumber) return false;
-                (at == last ? above : below) = mid;
-            }
+            if (!halve(below, above, [&](int at) { return at != last; })) return false;
             to = above;
         }
     }
