@@ -451,6 +451,18 @@ long double outweighedValue(long double k, long double n, long double x) {
     return std::exp(-x) * -std::expm1(-(n - 1) * x) / -std::expm1(-x) - k * std::exp(-n * x);
 }
 
+// The peak of outweighedValue over ln x in [-40, hi], by golden sections.
+double outweighedTop(long double k, long double n, long double hi, int steps) {
+    const long double golden = (std::sqrt(5.0L) - 1) / 2;
+    long double a = -40, b = hi;
+    auto at = [&](long double y) { return outweighedValue(k, n, std::exp(y)); };
+    for (int i = 0; i < steps; ++i) {
+        const long double y1 = b - golden * (b - a), y2 = a + golden * (b - a);
+        (at(y1) < at(y2) ? a : b) = at(y1) < at(y2) ? y1 : y2;
+    }
+    return static_cast<double>(at(a));
+}
+
 TEST(LevelRate, AFinalSumThatOutweighsEveryPayment) {
     // Where the final sum outweighs all the payments (k >= n - 1) the value
     // is below 0 at r <= 0 and has one peak above it: found by a
@@ -462,14 +474,7 @@ TEST(LevelRate, AFinalSumThatOutweighsEveryPayment) {
     const Case cases[] = {{2, 1.5}, {10, 9e6}, {1000, 1e200}, {5000, 7500}, {100000, 1e300}, {1e7, 1.5e7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << " payments, " << c.k << " less at the end");
-        const long double golden = (std::sqrt(5.0L) - 1) / 2;
-        long double a = -40, b = 4;
-        auto at = [&](long double y) { return outweighedValue(c.k, c.n, std::exp(y)); };
-        for (int i = 0; i < 200; ++i) {
-            const long double y1 = b - golden * (b - a), y2 = a + golden * (b - a);
-            (at(y1) < at(y2) ? a : b) = at(y1) < at(y2) ? y1 : y2;
-        }
-        const double top = static_cast<double>(at(a));
+        const double top = outweighedTop(c.k, c.n, 4, 200);
         ASSERT_GT(top, 0);
         const double under = 0.99 * top, tol = 1e-6 * under;
         const std::optional<double> r = calc::levelRate(1, -1 - c.k, c.n, under, tol, 0.05);
@@ -495,14 +500,7 @@ TEST(LevelRateToTheLargest, ATargetJustUnderAFarTop) {
                    {5, 1e200}, {12, 1e100}, {12, 1e300}, {40, 1e100}, {40, 1e200}, {40, 1e300}};
     for (const auto& s : streams) {
         SCOPED_TRACE(testing::Message() << s.n << " payments, " << s.k << " less at the end");
-        const long double golden = (std::sqrt(5.0L) - 1) / 2;
-        long double a = -40, b = 8;
-        auto at = [&](long double y) { return outweighedValue(s.k, s.n, std::exp(y)); };
-        for (int i = 0; i < 300; ++i) {
-            const long double y1 = b - golden * (b - a), y2 = a + golden * (b - a);
-            (at(y1) < at(y2) ? a : b) = at(y1) < at(y2) ? y1 : y2;
-        }
-        const double top = static_cast<double>(at(a));
+        const double top = outweighedTop(s.k, s.n, 8, 300);
         for (const double share : {0.9, 0.999}) {
             const double under = share * top, tol = 1e-9 * under;
             const std::optional<double> r = calc::levelRateToTheLargest(1, -1 - s.k, s.n, under, tol, 0.05);

@@ -273,6 +273,14 @@ TEST(ImplicitRates, AsManyRatesAsAnIndependentCount) {
     EXPECT_GT(beyondScan, 10);
 }
 
+// A stream, its price and the rates it must list (percent).
+struct NamedRates {
+    const char* name;
+    std::vector<CashFlow> flows;
+    double price;
+    std::vector<double> rates;
+};
+
 // Terms, partial sums or a net price that pass the largest double while
 // the value less the price does not: 1.79e308 at one and two years less as
 // much at three is worth 1.79e308 at 0% (and 1.4585e308 at 50%); two
@@ -283,20 +291,14 @@ TEST(ImplicitRates, TermsAndSumsPastTheLargestDouble) {
     const std::vector<CashFlow> partial = {{1.79e308, 1}, {1.79e308, 2}, {-1.79e308, 3}};
     EXPECT_DOUBLE_EQ(timevalue::presentValue(partial, 0), 1.79e308);
     EXPECT_DOUBLE_EQ(timevalue::presentValue(partial, 0.5), 1.458518518518518488996959076073249272484e308);
-    struct Case {
-        const char* name;
-        std::vector<CashFlow> flows;
-        double price;
-        std::vector<double> rates;  // percent
-    };
-    const Case cases[] = {
+    const NamedRates cases[] = {
         {"partial sums past the largest double", partial, 1.5e308, {-21.0927742534223, 44.8397478616668}},
         // The price less the amount paid today is 3.58e308; the later
         // flows are worth as much at 0% only.
         {"a net price past the largest double", {{-1.79e308, 0}, {1.79e308, 1}, {1.79e308, 2}}, 1.79e308, {0}},
         {"terms past the largest double", {{6665703, 194}, {-4418, 196}}, 423198, {-97.4255179023075, 1.43088597402463}},
     };
-    for (const Case& c : cases) {
+    for (const NamedRates& c : cases) {
         SCOPED_TRACE(c.name);
         expectRates(c.flows, c.price, c.rates, 1e-9);
     }
@@ -397,13 +399,7 @@ TEST(ImplicitRates, RatesWhereTheTermsLeaveTheDoublesOrTurnOnTheScan) {
 // mpmath at 4,000 bits on the value in u = ln(1 + r), each date's amounts
 // added exactly; each is held to 1e-12 of itself, a rate of 0 to 1e-300.
 TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
-    struct Case {
-        const char* name;
-        std::vector<CashFlow> flows;
-        double price;
-        std::vector<double> rates;  // percent
-    };
-    const Case cases[] = {
+    const NamedRates cases[] = {
         // The value turns at -6.9e-299%, 10,000.3 short of the price.
         {"a turn short of the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, 10000, {}},
         // -3.5 beside 1e308 now and -1e308 in a year, at -5e18 years, and
@@ -441,7 +437,7 @@ TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
         // Ordinary flows whose root is 0% itself.
         {"a root at 0%", {{-100, 0}, {50, 1}, {50, 2}}, 0, {0}},
     };
-    for (const Case& c : cases) {
+    for (const NamedRates& c : cases) {
         SCOPED_TRACE(c.name);
         const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
         EXPECT_FALSE(r.notUnique);
