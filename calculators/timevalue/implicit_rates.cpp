@@ -80,13 +80,15 @@ double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& l
 // alone tells, without the powers: an infinity where one term outweighs all
 // the others far past the largest double, and not a number, or an
 // infinity, where powers past the ends make terms infinite. Nothing where
-// it takes the sum itself.
-std::optional<double> farValue(const std::vector<CashFlow>& flows, double r, long double net) {
-    const double toBase = std::log2(1 + r);
-    bool plusInfinite = false, minusInfinite = false, unsure = false;
-    // The largest term's bits and sign, and the bits of the next largest.
+// it takes the sum itself. Worked in two parts: the terms' sizes at r
+// (FarTerms), which often decide it whatever the net price (`decided`),
+// else keep the largest term's bits and sign and the bits of the next
+// largest; then the net price (farValue).
+struct FarTerms {
+    bool decided = false;
+    std::optional<double> value;
     double top = -HUGE_VAL, next = -HUGE_VAL, sign = 0;
-    auto weigh = [&](double bits, double amount) {
+    void weigh(double bits, double amount) {
         if (bits > top) {
             next = top;
             top = bits;
@@ -94,22 +96,42 @@ std::optional<double> farValue(const std::vector<CashFlow>& flows, double r, lon
         } else {
             next = std::max(next, bits);
         }
+    }
+};
+
+// `amountBits`, where given, holds each amount's log2 |amount|, worked out
+// once for a stream that is weighed at many rates.
+FarTerms farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<double>* amountBits = nullptr) {
+    const double toBase = std::log2(1 + r);
+    bool plusInfinite = false, minusInfinite = false, unsure = false;
+    FarTerms t;
+    auto decide = [&t](std::optional<double> value) {
+        t.decided = true;
+        t.value = value;
+        return t;
     };
-    for (const CashFlow& f : flows) {
+    for (std::size_t j = 0; j < flows.size(); ++j) {
+        const CashFlow& f = flows[j];
         const double power = f.time * toBase;
-        if (std::isnan(power) || f.amount == 0) return std::nullopt;
+        if (std::isnan(power) || f.amount == 0) return decide(std::nullopt);
         if (power < -kPowerPastTheEnds) (f.amount > 0 ? plusInfinite : minusInfinite) = true;
-        const double bits = std::log2(std::fabs(f.amount)) - power;
+        const double bits = (amountBits ? (*amountBits)[j] : std::log2(std::fabs(f.amount))) - power;
         if (power >= -kPowerPastTheEnds && bits > kTermSurelyFinite) unsure = true;
-        weigh(bits, f.amount);
+        t.weigh(bits, f.amount);
     }
-    if (plusInfinite && minusInfinite) return NAN;
+    if (plusInfinite && minusInfinite) return decide(NAN);
     if (plusInfinite || minusInfinite) {
-        if (unsure) return std::nullopt;
-        return plusInfinite ? HUGE_VAL : -HUGE_VAL;
+        if (unsure) return decide(std::nullopt);
+        return decide(plusInfinite ? HUGE_VAL : -HUGE_VAL);
     }
-    if (unsure) return std::nullopt;
-    if (net != 0) weigh(static_cast<double>(std::log2(std::fabs(net))), static_cast<double>(-net));
+    if (unsure) return decide(std::nullopt);
+    return t;
+}
+
+std::optional<double> farValue(FarTerms t, long double net) {
+    if (t.decided) return t.value;
+    if (net != 0) t.weigh(static_cast<double>(std::log2(std::fabs(net))), static_cast<double>(-net));
+    const double top = t.top, next = t.next, sign = t.sign;
     // The largest term past 2^1024.5 and each other below 2^-8 of it: the
     // sum lies within an eighth of it, past the largest double.
     constexpr double kPastTheLargest = 1024.5, kOutweighs = 8;
@@ -126,7 +148,7 @@ namespace {
 // 1.79e308) or a term can pass it while the value does not.
 double finishedPresentValue(const std::vector<CashFlow>& flows, double r, double pv) {
     if (std::isfinite(pv)) return pv;
-    if (const std::optional<double> far = farValue(flows, r, 0)) return *far;
+    if (const std::optional<double> far = farValue(farTerms(flows, r), 0)) return *far;
     return static_cast<double>(widePresentValue(flows, r));
 }
 
@@ -434,6 +456,7 @@ constexpr double kNearZero = 0x1p-20;
 // rounding.
 struct Miss {
     std::vector<CashFlow> later;  // the flows at other times than 0
+    std::vector<double> laterBits;  // log2 of the size of each of their amounts
     double net = 0;               // the price less the amounts paid today
     long double wideNet = 0;      // the same, where it passes the largest double
     // The same in u = ln(1 + r), times 2^-8 where net passes the largest
@@ -479,6 +502,7 @@ struct Miss {
             }
         }
         later = calc::addedByDate(others);
+        for (const CashFlow& f : later) laterBits.push_back(std::log2(std::fabs(f.amount)));
         auto finite = [](const std::vector<double>& v) {
             return std::all_of(v.begin(), v.end(), [](double a) { return std::isfinite(a); });
         };
@@ -519,17 +543,20 @@ struct Miss {
     };
     Value at(double r) const {
         if (r == 0 && exactAtZero) return {*exactAtZero, false};
-        double lost = 0, size = std::fabs(net);
-        const double miss = finishedPresentValue(later, r, plainPresentValue(later, r, lost, size)) - net;
-        const bool plain = std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost);
         // Near 0% the plain sum stands only where the rounding of its terms
         // cannot change its sign; elsewhere amounts that cancel may have
         // left nothing but their rounding, or the powers may have lost the
         // rate (below 2^-53, 1 + r rounds to 1 or its neighbour).
-        if (std::fabs(r) < kNearZero && exactAtZero && !(plain && std::fabs(miss) > plainRounding(r)))
-            return nearAt(r, nearZero(std::log1p(r)));
-        if (plain) return {miss, false};
-        return {pastAt(r, std::isfinite(miss)), true};
+        if (std::fabs(r) < kNearZero && exactAtZero) {
+            const Plain p = plainNear(r);
+            if (!p.standsNearZero) return nearAt(r, nearZero(std::log1p(r)));
+            return {p.miss, false};
+        }
+        double lost = 0, size = std::fabs(net);
+        std::optional<FarTerms> far;
+        const double miss = plainValue(r, lost, size, far) - net;
+        if (std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost)) return {miss, false};
+        return {pastAt(r, std::isfinite(miss), far ? &*far : nullptr), true};
     }
 
     // The value less the price near 0% without the amounts that cancel: at
@@ -551,6 +578,9 @@ struct Miss {
         if (!exactAtZero) return std::nullopt;
         if (nearSums.empty()) sumsNearZero();
         const long double lu = u;
+        // A power past e^10000 anywhere ends it before any term is worked.
+        for (const CashFlow& f : bySize)
+            if (-f.time * lu > kOutweighs) return std::nullopt;
         std::size_t k = 0;
         while (k < bySize.size() && std::fabs(bySize[k].time * lu) <= kChange) ++k;
         const long double terms = static_cast<long double>(bySize.size()) + 4;
@@ -596,6 +626,42 @@ struct Miss {
     }
 
 private:
+    // The present value as finishedPresentValue has it, with `lost` and
+    // `size` as plainPresentValue gathers them; `far` keeps the terms'
+    // sizes where the sum passed the largest double, for the value past its
+    // ends.
+    double plainValue(double r, double& lost, double& size, std::optional<FarTerms>& far) const {
+        const double pv = plainPresentValue(later, r, lost, size);
+        if (std::isfinite(pv)) return pv;
+        far = farTerms(later, r, &laterBits);
+        const std::optional<double> v = farValue(*far, 0);
+        return v ? *v : static_cast<double>(widePresentValue(later, r));
+    }
+    // Near 0%: the plain sum's value less the price, and whether it stands
+    // (a number outside the rounding of its terms).
+    struct Plain {
+        double miss;
+        bool standsNearZero;
+    };
+    // That depends on r only through 1 + r (its powers, their logarithms,
+    // its rounding): every rate below 2^-53 in size has the same 1, and a
+    // bisection down to a rate of 1e-300% meets it some thousand times. The
+    // last 1 + r asked for keeps its answer.
+    Plain plainNear(double r) const {
+        const double base = 1 + r;
+        if (!(base == lastBase)) {
+            double lost = 0, size = std::fabs(net);
+            std::optional<FarTerms> far;
+            const double miss = plainValue(r, lost, size, far) - net;
+            const bool plain = std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost);
+            lastPlain = {miss, plain && std::fabs(miss) > plainRounding(r)};
+            lastBase = base;
+        }
+        return lastPlain;
+    }
+    mutable double lastBase = NAN;
+    mutable Plain lastPlain{};
+
     // bySize and nearSums. A date's amounts count as they are (exactSum),
     // not as the double they round to, which can lose them beside an
     // amount near the largest double.
@@ -655,14 +721,14 @@ private:
     // value, a net price or their difference past the largest double keeps
     // its sign at least, from the wider range, or from the scaled sum where
     // terms of both signs pass even that.
-    double pastAt(double r, bool finite) const {
+    double pastAt(double r, bool finite, const FarTerms* terms) const {
         if (finite) {
             long double wideLost = 0;
             const long double wide = widePresentValue(later, r, wideNet, &wideLost);
             if (std::isfinite(wide) && !(wideLost > 0 && std::fabs(wide) <= wideLost)) return narrowed(wide);
             return signOnly(r, DBL_TRUE_MIN);
         }
-        const std::optional<double> far = farValue(later, r, wideNet);
+        const std::optional<double> far = farValue(terms ? *terms : farTerms(later, r, &laterBits), wideNet);
         const double wide = far ? *far : static_cast<double>(widePresentValue(later, r, wideNet));
         if (!std::isnan(wide)) return wide;
         return signOnly(r, DBL_MAX);

@@ -434,6 +434,15 @@ TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
         // value above the price near 0%.
         {"a date's amount beside one near the largest double", {{-2e300, 1}, {15882.87, 1}, {2e300, 3}, {3.5, -1.7e308}},
          10000, {}},
+        // 5e307 in a year less 5e307 now beside ordinary flows, 3.5 at
+        // -1.7e308 years and -1e-8 at 2e280: three rates between 1e-277% and
+        // 1e-306%, each bisected down from the scan's half a percent.
+        {"a pair beside ordinary flows and far times",
+         {{-6088.72, 36.58}, {7818.1, 32}, {617.97, 3}, {-475.27, 19.96}, {1131.61, -27.25}, {5.84, -38.25},
+          {3.5, -1.7e308}, {9898.28, 15.54}, {4038.61, 17.23}, {-3453.66, -24.31}, {-14266.54, 30},
+          {-9391.43, 17.25}, {-1e-8, 2e280}, {-3771.4, 22.84}, {1306.51, 19.3}, {5e307, 1}, {-5e307, 0}},
+         0,
+         {-4.298032936076379306e-277, -2.5260200000020000287e-302, 4.8183917038959345149e-306}},
         // Ordinary flows whose root is 0% itself.
         {"a root at 0%", {{-100, 0}, {50, 1}, {50, 2}}, 0, {0}},
     };
