@@ -363,6 +363,16 @@ ExpSum derived(const ExpSum& f, double pivot) {
     return g.sum.coef.empty() ? g.sum : overLargest(g.sum);
 }
 
+// Halvings of a bracket's width in a row that keep the same end, after
+// which a bisection halves the count of doubles instead: the zero then lies
+// 400 binades below the width, as only a zero some 1e-120 from 0 does (a
+// rate of 1e-300% beside amounts near the largest double), and each binade
+// down to it would cost a step. Where only rounding keeps the values from
+// 0 near a zero, the order of the halvings picks which of their crossings
+// is taken; runs so long were not met there (runs of 64 and of 200 were),
+// so those bisections keep halving the width as they always have.
+constexpr int kFarBelowRun = 400;
+
 // The zeros of f between neighbouring points of `at`, increasing, where f is
 // monotone from each point to the next: a change of sign there is one zero,
 // bisected to the nearest double. A point where f is 0 is one too, the
@@ -381,7 +391,11 @@ std::vector<double> zerosOnPieces(const std::function<double(double)>& f, const 
         if (va != 0 && vb != 0 && (va < 0) != (vb < 0)) {
             const std::optional<double> z =
                 roots::bisect(f, [](double v) { return v == 0; },
-                              {.grid = {at[k], at[k + 1]}, .near = at[k], .firstInBand = false, .inDoubles = inDoubles});
+                              {.grid = {at[k], at[k + 1]},
+                               .near = at[k],
+                               .firstInBand = false,
+                               .inDoubles = inDoubles,
+                               .inDoublesAfterRun = kFarBelowRun});
             if (z) add(*z);
         }
         if (vb == 0 && (k + 2 < at.size() || withEnd)) add(at[k + 1]);
@@ -610,7 +624,8 @@ struct Miss {
             return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
         };
         const std::optional<double> z =
-            roots::bisect(held, [](double v) { return v == 0; }, {.grid = {a, b}, .near = a, .firstInBand = false});
+            roots::bisect(held, [](double v) { return v == 0; },
+                          {.grid = {a, b}, .near = a, .firstInBand = false, .inDoublesAfterRun = kFarBelowRun});
         if (!z) return z;
         const double vz = (*this)(*z);
         if (!std::isinf(vz)) return z;
