@@ -282,6 +282,14 @@ const std::vector<Scenario>& scenarios() {
                 box(36, "5e307"), box(17, "0"), box(37, "-5e307")},
                {box(41, "0"), okay(), shot("Chart", 2)}}),
          false},
+        // The same kind of stream where the value's turns near 0% cost the
+        // most to find: 1.7e308 in 1.7e308 years, -2e100 in 1e200 years
+        // and amounts near the largest double that cancel within a quarter
+        // of a year, beside ordinary flows.
+        {"ImplicitReturn/TurnsNearZero", "IRR", 12,
+         join({{box(1, "1.7e308"), box(21, "1"), box(2, "1e200"), box(22, "-2e100"), box(3, "0.5"), box(23, "369.3"), box(4, "32.87"), box(24, "11822.77"), box(5, "36"), box(25, "-3843.72"), box(6, "0"), box(26, "-1.7e308"), box(7, "0.25"), box(27, "1.7e308"), box(8, "-37.75"), box(28, "4314.06"), box(9, "24.19"), box(29, "-2520.1"), box(10, "4"), box(30, "11885.77"), box(11, "-36"), box(31, "1698.48"), box(12, "23"), box(32, "918.68"), box(13, "-17.1"), box(33, "12349.34"), box(14, "-24.14"), box(34, "6784.95"), box(15, "14"), box(35, "-399.25"), box(16, "-12.91"), box(36, "-2791.34"), box(17, "38"), box(37, "3119.52")},
+               {box(41, "58068"), okay(), shot("Chart", 2)}}),
+         false},
         {"Annuities", "Annuities", 13,
          {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
           okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},
