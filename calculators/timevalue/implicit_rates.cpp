@@ -527,11 +527,10 @@ struct Miss {
             // What rounding net took from the exact sum.
             if (std::isfinite(net)) netError = std::fabs((exact - calc::Decimal::exactly(net)).toDouble());
             if (finite(all)) {
-                const bool cancel = calc::cancelAsTyped(all);
-                exactAtZero = cancel ? 0 : (othersExactly - exact).toDouble();
+                if (!calc::cancelAsTyped(all)) atZeroDecimal = othersExactly - exact;
+                exactAtZero = atZeroDecimal.toDouble();
                 othersAsTyped = others;
                 exactNet = exact;
-                if (!cancel) atZeroDecimal = othersExactly - exact;
             }
         } else {
             // Amounts past the range of numbers have no decimals: their sum.
@@ -601,7 +600,6 @@ struct Miss {
         Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0};
         for (std::size_t j = 0; j < bySize.size(); ++j) {
             const long double x = -bySize[j].time * lu;
-            if (x > kOutweighs) return std::nullopt;
             const long double amount = bySize[j].amount, term = amount * (j < k ? std::expm1(x) : std::exp(x));
             n.value += term;
             n.bound += std::fabs(term) * ((2 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
