@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculators/numeric/level_rate.h"
+#include "calculators/numeric/rounding.h"
 
 namespace calc {
 
@@ -22,6 +23,23 @@ std::optional<double> search(const ScaledStream& s, double n, double relTol,
                              const std::function<double(const ScaledStream&)>& start) {
     // Payments may be worth many times the target at any usual rate.
     return calc::levelRateToTheLargest(s.payment, s.last, n, s.target, relTol * s.target, start(s));
+}
+
+// Whether the value, with positive payments and a final sum that outweighs
+// them, tops out past the largest rate above a positive target: then it
+// meets it twice there. Past the largest double 1 + r is r to far more
+// digits than a double has, and the value is c / r + m / r^n (the rest lies
+// below e^-709 of it): in x = ln r it climbs while (n - 1) x < ln(n |m| /
+// c), to c e^-x (1 - 1 / n) at the top. Compared in logarithms, beyond
+// their rounding: each log, quotient and sum here is off by a unit of 2^-53
+// of its size, some 8 of them of the logs' sizes in all; 64 are allowed.
+bool topPastTheLargest(const ScaledStream& s, double n) {
+    if (!(s.payment > 0 && s.last < 0 && s.target > 0 && n >= 2 && std::isfinite(n))) return false;
+    const double lnC = std::log(s.payment), lnLast = std::log(n) + std::log(-s.last);
+    const double x = (lnLast - lnC) / (n - 1);
+    const double top = lnC - x + std::log1p(-1 / n), lnTarget = std::log(s.target);
+    const double rounding = 64 * kUnitRoundoff * (std::fabs(lnC) + std::fabs(lnLast) + std::fabs(lnTarget) + 1);
+    return x > std::log(DBL_MAX) + rounding && top > lnTarget + rounding;
 }
 
 }  // namespace
@@ -54,27 +72,6 @@ std::optional<double> scaledLevelRate(ScaledStream& s, double n, double relTol,
     if (const std::optional<double> rate = search(s, n, relTol, start); rate && answers(*rate)) return rate;
     return std::nullopt;
 }
-
-namespace {
-
-// Whether the value, with positive payments and a final sum that outweighs
-// them, tops out past the largest rate above a positive target: then it
-// meets it twice there. Past the largest double 1 + r is r to far more
-// digits than a double has, and the value is c / r + m / r^n (the rest lies
-// below e^-709 of it): in x = ln r it climbs while (n - 1) x < ln(n |m| /
-// c), to c e^-x (1 - 1 / n) at the top. Compared in logarithms, beyond
-// their rounding: each log, quotient and sum here is off by a unit of 2^-53
-// of its size, some 8 of them of the logs' sizes in all; 64 are allowed.
-bool topPastTheLargest(const ScaledStream& s, double n) {
-    if (!(s.payment > 0 && s.last < 0 && s.target > 0 && n >= 2 && std::isfinite(n))) return false;
-    const double lnC = std::log(s.payment), lnLast = std::log(n) + std::log(-s.last);
-    const double x = (lnLast - lnC) / (n - 1);
-    const double top = lnC - x + std::log1p(-1 / n), lnTarget = std::log(s.target);
-    const double rounding = 0x1p-47 * (std::fabs(lnC) + std::fabs(lnLast) + std::fabs(lnTarget) + 1);
-    return x > std::log(DBL_MAX) + rounding && top > lnTarget + rounding;
-}
-
-}  // namespace
 
 PastTheRates rootPastTheRates(const ScaledStream& s, double n) {
     // Far enough above every root the value falls below any target: a miss

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "calculators/numeric/geometric_sums.h"
+#include "calculators/numeric/rounding.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(GeometricSums, WithinTheirErrorBoundOfTheExactSums) {
         // In the sums' units, 2^g.exponent.
         auto units = [&](const Exact& e) { return std::ldexp(e.fraction, static_cast<int>(e.exponent - g.exponent)); };
         auto within = [&](double got, const Exact& want, double byPeriod) {
-            return std::fabs(got - units(want)) <= calc::geometricSumError(got, byPeriod, c.x, 0, DBL_EPSILON / 2);
+            return std::fabs(got - units(want)) <= calc::geometricSumError(got, byPeriod, c.x, 0, calc::kUnitRoundoff);
         };
         EXPECT_TRUE(within(g.plain, c.plain, g.t));
         EXPECT_TRUE(within(g.t, c.t, g.t2));

@@ -622,7 +622,7 @@ TEST(LevelTurn, WhereTheSlopeChangesSignAndNowhereElse) {
 // the power said the value falls from 44 a period on, while it still
 // climbs: a search that trusted that turn would not look between 44 and
 // 151, where the first rate lies. The slope keeps that part (at 44.25 it is
-// 4.7341325234874e-202, mpmath). 145.4288...% is a root: the value there
+// 4.7341325234874e-202, mpmath). 145.4288... a period is a root: the value there
 // lies 2.3e-316 above the target, within the tolerance of 2.7e-314
 // (mpmath, 80 digits, at the rate found and at its neighbours: 9.1e-317
 // below, 3.7e-316 above).
