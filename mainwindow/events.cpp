@@ -51,7 +51,7 @@ void mainwindow::markRowsAbovePage(MainWindow& w) {
     if (!bar.visible()) return;
     // The page starts at the scroll bar's value, or above it near the end.
     // The idle work on a table screen is its marks; each step runs through
-    // more rows or ends it, so value + 1 steps are more than enough.
+    // more rows or ends it, so value steps are enough.
     const Int64 above = bar.value() - 1;
     for (Int64 step = 0; step <= above && w.gRowMarks.rows < above && w.runIdleStep(); ++step) {
     }

@@ -436,7 +436,6 @@ private:
         }
     }
 
-    // The boxes' values, where they stand, and the field's hold on them.
     // There is no event loop here. After every other step it has an idle
     // moment, and one step of the window's idle work runs (a long table's
     // row marks); after the others the user comes first, so that pages
@@ -448,6 +447,7 @@ private:
         if (tp_.platform.errors.size() > errorsBefore) finding("reported error in idle work: " + tp_.platform.errors.back());
     }
 
+    // The boxes' values, where they stand, and the field's hold on them.
     struct Boxes {
         Int64 program = 0, count = 0, show = 0, fieldBox = 0;
         bool edited = false;

@@ -453,7 +453,7 @@ TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
         EXPECT_EQ(r.ratesPercent.size(), c.rates.size());
         if (r.ratesPercent.size() != c.rates.size()) continue;
         for (std::size_t k = 0; k < c.rates.size(); ++k)
-            EXPECT_NEAR(r.ratesPercent[k], c.rates[k], std::max(1e-12 * std::fabs(c.rates[k]), 1e-300));
+            EXPECT_NEAR(r.ratesPercent[k], c.rates[k], c.rates[k] == 0 ? 1e-300 : 1e-12 * std::fabs(c.rates[k]));
     }
 }
 

@@ -84,7 +84,7 @@ protected:
         for (int y = outer.top(); y <= outer.bottom(); ++y)
             for (int x = outer.left(); x <= outer.right(); ++x) {
                 const QPoint p(x, y);
-                if (r.contains(p) || !QRect(0, 0, 640, 480).contains(p)) continue;
+                if (r.contains(p) || !h.content().rect().contains(p)) continue;
                 const bool corner = (x == outer.left() || x == outer.right()) && (y == outer.top() || y == outer.bottom());
                 if (corner && !corners) continue;
                 if (coveredByControl(p)) continue;
