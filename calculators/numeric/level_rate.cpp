@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "calculators/numeric/level_rate_far.h"
 #include "calculators/numeric/root_finder.h"
 #include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
@@ -487,6 +488,10 @@ bool holdsNearby(double c, double m, double n, double target, double tol, double
     return levelRateHolds(c, m, n, target, tol, r, r - near, r + near);
 }
 
+// The value less the target at r, told past 2^64 a period with the digits
+// the doubles lack (below, beside the rounding it asks about).
+double missAt(double c, double m, double n, double target, double r);
+
 // The bisection on the value less the target over b's grid, where its rate
 // answers the equation; else the rate where the miss, as its logarithms
 // tell it, changes sign. The value is continuous above -100%: a bracket
@@ -502,7 +507,7 @@ bool holdsNearby(double c, double m, double n, double target, double tol, double
 std::optional<double> bisectChecked(double c, double m, double n, double target, double tol,
                                     const roots::Bracketing& b, std::optional<double> turn) {
     const std::function<double(double)> miss = [&](double r) {
-        const double v = levelPrice(c, m, n, r) - target;
+        const double v = missAt(c, m, n, target, r);
         return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
     };
     const std::function<bool(double)> within = [tol](double v) { return std::fabs(v) <= tol; };
@@ -608,7 +613,7 @@ PlainParts plainParts(double c, double m, double n, double r) {
 // the turn (mpmath, 200 bits): a band 8 times too narrow loses rates
 // (LevelRate.ATargetJustUnderTheTopIsMet), one 4 times too narrow none
 // found.
-bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
+bool withinOwnRounding(double c, double m, double n, double target, double r, double miss) {
     if (!std::isfinite(miss)) return false;
     const PlainParts p = plainParts(c, m, n, r);
     if (!std::isfinite(p.payments + p.last) || (r != 0 && p.disc < DBL_MIN))
@@ -618,6 +623,51 @@ bool meetsTarget(double c, double m, double n, double target, double r, double m
     const double rounding =
         kUnitRoundoff * ((2 * std::fabs(p.lg) + 5) * parts + std::fabs(target) + std::fabs(miss)) + smallest;
     return std::fabs(miss) <= 2 * rounding;
+}
+
+// The value less the target at r, as levelPrice gives it; but past 2^64 a
+// period, where that is 0 to within its own rounding, farMiss's sum, whose
+// rounding is some 10^-27 of the parts where the doubles' is 10^-13: a
+// target just under the value's top there lies nearer to it than the
+// doubles can tell. So also where the doubles' miss is a few units of the
+// smallest double (a target among the subnormal doubles), all of it the
+// rounding of the parts there, half a unit each, which the logarithms that
+// withinOwnRounding asks past the normal powers do not see: a 0 there is no
+// root.
+double missAt(double c, double m, double n, double target, double r) {
+    const double miss = levelPrice(c, m, n, r) - target;
+    const bool fewSmallest = std::fabs(miss) <= 16 * DBL_TRUE_MIN;
+    if (!(r >= kFarRate) || (!fewSmallest && !withinOwnRounding(c, m, n, target, r, miss))) return miss;
+    const std::optional<FarMiss> fine = farMiss(c, m, n, target, r);
+    return fine ? fine->value : miss;
+}
+
+// Whether miss, the value less the target at r, is 0 to within the
+// rounding of the form missAt worked it out in: the doubles' own, or past
+// 2^64 a period, where that cannot tell, farMiss's.
+bool meetsTarget(double c, double m, double n, double target, double r, double miss) {
+    if (!withinOwnRounding(c, m, n, target, r, miss)) return false;
+    if (r >= kFarRate)
+        if (const std::optional<FarMiss> fine = farMiss(c, m, n, target, r)) return fine->sign == 0;
+    return true;
+}
+
+// levelPriceSlope for the carry on to a root, which bisects on its sign
+// where it comes to the value's turn: past 2^64 a period, where its size
+// falls below the smallest double (about c / r^2 there) and it comes out as
+// 0, the sign it has in the units of unitsOf, or from logarithms, as an
+// infinity. A slope left at 0 looks flat everywhere, and the turn between
+// two roots that the carry's doubling steps pass over is never found; an
+// infinite one takes no Newton step, and is bisected instead, as where a
+// slope passes the largest double.
+double slopeToCarry(double c, double m, double n, double r) {
+    const double s = levelPriceSlope(c, m, n, r);
+    if (s != 0 || !(r >= kFarRate) || (c == 0 && m == 0)) return s;
+    const int e = unitsOf(c, m);
+    const double cs = std::ldexp(c, -e), ms = std::ldexp(m, -e);
+    const double units = levelPriceSlope(cs, ms, n, r);
+    const double sign = units != 0 && std::isfinite(units) ? units : slopeSignFromLogs(cs, ms, n, r);
+    return sign == 0 ? s : std::copysign(HUGE_VAL, sign);
 }
 
 // The rate nearest r where the miss, as its logarithms tell it, changes
@@ -636,7 +686,7 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
     // Thinned only where the plain values, which show a misplaced turn where
     // the signs may not, move as they must.
     const std::function<double(double)> miss = [&](double x) {
-        const double v = levelPrice(c, m, n, x) - target;
+        const double v = missAt(c, m, n, target, x);
         return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
     };
     const std::function<bool(double)> within = [tol](double v) { return std::fabs(v) <= tol; };
@@ -659,9 +709,9 @@ std::optional<double> logRootNear(double c, double m, double n, double target, d
 std::optional<double> toRoot(double c, double m, double n, double target, double tol, std::optional<double> r) {
     if (!r) return r;
     auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
-    auto miss = [&](double x) { return levelPrice(c, m, n, x) - target; };
+    auto miss = [&](double x) { return missAt(c, m, n, target, x); };
     const std::optional<double> root = roots::carryToRoot(
-        [&](double x) { return roots::Sample{miss(x), levelPriceSlope(c, m, n, x)}; }, within,
+        [&](double x) { return roots::Sample{miss(x), slopeToCarry(c, m, n, x)}; }, within,
         [&](double x, double v) { return meetsTarget(c, m, n, target, x, v); }, *r, -1);
     if (root && !judgeMiss(c, m, n, target, tol, *root).outside) return root;
     if (!root && within(miss(*r))) return std::nullopt;
@@ -774,7 +824,7 @@ std::optional<double> levelRateToTheLargest(double c, double m, double n, double
     std::optional<double> found = bisectChecked(c, m, n, target, tol, far, turn);
     if (!found && turn) {
         auto within = [tol](double miss) { return std::fabs(miss) <= tol; };
-        auto miss = [&](double r) { return levelPrice(c, m, n, r) - target; };
+        auto miss = [&](double r) { return missAt(c, m, n, target, r); };
         splitAtTurn(far.grid, c, m, n, far.near, miss, within, true);
         if (far.grid.size() > farRates().size()) found = bisectChecked(c, m, n, target, tol, far, turn);
     }

@@ -517,6 +517,39 @@ TEST(LevelRateToTheLargest, ATargetJustUnderAFarTop) {
                 tol);
 }
 
+// Leases whose value tops out past 2^64 a period a hair above or below the
+// amount financed: there the doubles' sum is off by some 1e-13 of itself,
+// more than the gap, and the rates shown were not roots (or none was shown
+// where two exist, or one where none does). Roots and tops from mpmath
+// (60 digits); each root is the double nearest it.
+TEST(LevelRateToTheLargest, LeasesNearerAFarTopThanTheDoublesTell) {
+    const struct {
+        double payment, residual, count, price;
+        std::optional<double> root;  // a period
+    } leases[] = {
+        // Top 4.44377139e-196 at 1 + r = 1.0763e162, 1e-6 above the price:
+        // roots 1.075209388439080e162 and 1.077361959787367e162 ("no rate").
+        {0x1.3dde7d9d55f48p-110, -0x1.7c38f3a4fe884p+427, 2, 0x1.09bdac96d2e81p-649, 0x1.31e942f0df7ccp+538},
+        // Top 1e-12 above the price: roots 2.956312452969830e98 and
+        // 2.956318365760323e98 (a rate 6e-8 of itself from either).
+        {0x1.4cb09ef4e5d44p+105, -0x1.67bbfa4fcbcb6p+431, 2, 0x1.33adc0cf4f73ap-223, 0x1.14cf59ae2929ep+327},
+        // Top 3.52967842343353e-221 at 1 + r = 1.76e43, 1e-14 below the
+        // price: no root (a rate was shown).
+        {0x1.92d49f18b0587p-589, -0x1.f459b213495dfp-17, 5, 0x1.9848997f7ae6p-733, std::nullopt},
+    };
+    for (const auto& k : leases) {
+        SCOPED_TRACE(testing::Message() << k.count << " payments of " << k.payment << ", " << k.residual);
+        const planning::lease::Result res =
+            planning::lease::implicitRate({k.price, 0, 12, k.count, k.payment, k.residual});
+        if (!k.root) {
+            EXPECT_EQ(res.check.message, "No interest rate fits these lease payments; please change them.");
+            continue;
+        }
+        ASSERT_LT(res.check.box, 0) << res.check.message;
+        EXPECT_EQ(res.periodic, *k.root);
+    }
+}
+
 // A target just under the value's top is met at two rates close together,
 // where the value comes within the rounding of its own sum of the target
 // at its turn: there the rate is the turn's, and only the band of that
