@@ -27,6 +27,10 @@ Int64 textWidth(Graphics& g, const std::string& s) {
     return std::isfinite(w) ? trunc64(w) : 0;
 }
 
+// The characters of an axis label weighed first, where it is longer: its
+// width from below (see xLabels).
+constexpr std::size_t kWhole = 32;
+
 void drawText(Graphics& g, const std::string& s, Int64 x, Int64 y) {
     if (!s.empty()) g.drawString(s, x, y);
 }
@@ -368,7 +372,6 @@ std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, 
     // already crowds the labels, its width is a bound from below that
     // decides as the whole would, and the label is not shaped whole only to
     // be written in the exponent form. `whole`: a label's width is its own.
-    constexpr std::size_t kWhole = 32;
     std::vector<XLabel> labels;
     std::vector<bool> whole;
     for (Int64 i = 0; i <= nX; ++i) {
@@ -505,8 +508,13 @@ void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 
                 s = axisValue(v, gYDecimals(graph));
                 // A label too long for the room left of the axis (a range in
                 // the trillions) is written in the short exponent form
-                // instead of running off the window.
-                if (axisX - 6 - textWidth(g, s) < 0) s = Format(v, "-#.##e+");
+                // instead of running off the window. One longer than kWhole
+                // characters (near the largest double, some 400) whose
+                // beginning alone has no room is not shaped whole only to
+                // be replaced.
+                const bool noRoom =
+                    s.size() > kWhole && axisX - 6 - trunc64(g.measureOnly(s.substr(0, kWhole))) < 0;
+                if (noRoom || axisX - 6 - textWidth(g, s) < 0) s = Format(v, "-#.##e+");
             }
             drawText(g, s, axisX - 6 - textWidth(g, s), y + 4);
             if (m > 0 && i != 0) {

@@ -4,10 +4,13 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "calculators/numeric/root_finder.h"
 #include "calculators/numeric/typed_amounts.h"
@@ -55,6 +58,36 @@ long double widePresentValue(const std::vector<CashFlow>& flows, double r, long 
             *lost += LDBL_MIN;
     }
     return pv - net;
+}
+
+// Where a sum of terms skips those too small to move it: below this many
+// bits a term leaves the sum so far as it is, a quarter of a unit in its
+// last place (also where the sum is a power of two and the term takes it
+// down, where the doubles are twice as close); not a number while the sum is
+// 0, tiny, or not finite. The sum's power of two read from its bits (those
+// sums are normal doubles).
+double sumLeftBelow(double sum) {
+    constexpr int kSumNotTiny = -1000;
+    std::uint64_t b = 0;
+    std::memcpy(&b, &sum, sizeof b);
+    const int field = static_cast<int>((b >> 52) & 0x7ff), binade = field - 1023;
+    return field == 0 || field == 0x7ff || binade <= kSumNotTiny ? NAN : static_cast<double>(binade - 54);
+}
+
+// Whether the term amount / (1 + r)^time is below `limit` bits, where its
+// power, 2^power (power = time x log2(1 + r)), lies within `powerFrom` ..
+// `powerTo` bits, and, with `normalTerm`, the term is a normal double. Its
+// size in bits, log2 |amount| - power, is known without the power to within
+// the rounding of those logarithms and of the product (a few units in the
+// last place of each, 2^-50 of the product taken), and the power and
+// quotient add 2^-50 of the term at most where the power is a normal double
+// or past the largest (a term of 0): a margin of one bit covers these.
+bool termBelow(double amountBits, double power, double limit, double powerFrom, double powerTo, bool normalTerm) {
+    constexpr double kTermNormal = -1020;
+    if (!(power > powerFrom && power < powerTo)) return false;
+    const double bits = amountBits - power;
+    const double doubt = std::fabs(power) * 0x1p-50 + std::fabs(amountBits) * 0x1p-50 + 1;
+    return bits + doubt < limit && (!normalTerm || bits - doubt > kTermNormal);
 }
 
 // The plain sum of the present value's terms, which may pass the largest
@@ -161,6 +194,69 @@ double presentValue(const std::vector<CashFlow>& flows, double r) {
 
 namespace {
 
+// plainPresentValue where a term too small to move the sum is not worked
+// out (`skipped` says whether one was): the same sum and `lost`, as the
+// terms skipped are normal doubles whose powers are too, and a `size` no
+// larger than its own. `amountBits`: log2 of each amount's size.
+double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector<double>& amountBits, double r,
+                           double& lost, double& size, bool& skipped) {
+    constexpr double kPowerNormal = 1020;
+    const double toBase = std::log2(1 + r);
+    double pv = 0, limit = NAN;
+    for (std::size_t j = 0; j < flows.size(); ++j) {
+        const CashFlow& f = flows[j];
+        if (!std::isnan(limit) && f.amount != 0 &&
+            termBelow(amountBits[j], f.time * toBase, limit, -kPowerNormal, kPowerNormal, true)) {
+            skipped = true;
+            continue;
+        }
+        const double power = std::pow(1 + r, f.time), term = f.amount / power;
+        pv += term;
+        size += std::fabs(term);
+        if (!(power >= DBL_MIN && power <= DBL_MAX))
+            lost += power > DBL_MAX ? std::max(std::fabs(f.amount) / DBL_MAX, DBL_MIN) : HUGE_VAL;
+        else if (std::fabs(term) < DBL_MIN) lost += DBL_MIN;
+        limit = sumLeftBelow(pv);
+    }
+    return pv;
+}
+
+}  // namespace
+
+PresentValues::PresentValues(std::vector<CashFlow> flows) : flows_(std::move(flows)) {
+    for (const CashFlow& f : flows_) amountBits_.push_back(std::log2(std::fabs(f.amount)));
+}
+
+// The sum as plainPresentValue adds it. A term below a quarter of a unit in
+// the last place of the sum so far leaves it as it is (also where the sum is
+// a power of two and the term takes it down, where the doubles are twice as
+// close). Its size in bits, log2 |amount| - time x log2(1 + r), is known
+// without the power to within the rounding of those logarithms and of the
+// product (a few units in the last place of each, 2^-50 of the product
+// taken), and the power and quotient add 2^-50 of the term at most where
+// the power is a normal double or past the largest (a term of 0), and the
+// sum and the term are not among the smallest doubles: a margin of one bit
+// covers these. A power below the normal doubles (of 0, whose term is
+// infinite however small the amount) is always worked out.
+double PresentValues::operator()(double r) const {
+    // A power below the normal doubles (of 0, whose term is infinite however
+    // small the amount) is always worked out.
+    constexpr double kPowerNormal = -1020;
+    const double base = 1 + r, toBase = std::log2(base);
+    double pv = 0, limit = NAN;
+    for (std::size_t j = 0; j < flows_.size(); ++j) {
+        const CashFlow& f = flows_[j];
+        if (!std::isnan(limit) && f.amount != 0 &&
+            termBelow(amountBits_[j], f.time * toBase, limit, kPowerNormal, HUGE_VAL, false))
+            continue;
+        pv += f.amount / std::pow(base, f.time);
+        limit = sumLeftBelow(pv);
+    }
+    return finishedPresentValue(flows_, r, pv);
+}
+
+namespace {
+
 // A sum of terms coef 2^shift e^(-time u) in u = ln(1 + r). The present
 // value less the price is one (the price a term of time 0), and so is its
 // slope. The shift holds a coefficient's size where it lies past the ends of
@@ -174,6 +270,13 @@ struct ExpSum {
     std::vector<double> fraction;
     std::vector<int> bits;
     bool shifted = false;
+    void reserve(std::size_t n) {
+        coef.reserve(n);
+        time.reserve(n);
+        shift.reserve(n);
+        fraction.reserve(n);
+        bits.reserve(n);
+    }
     void add(double c, double t, int s = 0) {
         coef.push_back(c);
         time.push_back(t);
@@ -201,23 +304,45 @@ double narrowed(long double v) {
 // largest, which no product of a time and u as large as the doubles reach
 // swallows. Not a number where Real cannot tell: products past its range,
 // or terms below its smallest that the others cancel down to.
+//
+// How far term j lies above term k at u, in powers of e: for given j and k
+// a product of u and a constant plus a constant, each rounded once, which
+// never falls as u rises (or never rises): sizedValueIsConstant leans on it.
 template <class Real>
-double sizedValue(const ExpSum& f, double u) {
+Real apartAt(const ExpSum& f, double u, std::size_t j, std::size_t k) {
     constexpr Real kLn2 = std::numbers::ln2_v<Real>;
+    return (static_cast<Real>(f.time[k]) - f.time[j]) * u + static_cast<Real>(f.bits[j] - f.bits[k]) * kLn2;
+}
+
+// sizedValue's bounds on how far a term lies from the largest, in powers of
+// e (see there).
+constexpr double kSizedNear = -100, kSizedAboveLargest = 64;
+
+// Which term sizedValue found the largest, and whether it added the terms
+// far below it too.
+struct SizedTrace {
+    std::size_t largest = 0;
+    bool farAdded = false;
+    // The term each one was weighed against while the largest was sought.
+    std::vector<std::size_t> against;
+};
+
+template <class Real>
+double sizedValue(const ExpSum& f, double u, SizedTrace* trace = nullptr) {
     const std::size_t n = f.coef.size();
-    // How far term j lies above term k, in powers of e.
-    auto apart = [&f, u](std::size_t j, std::size_t k) {
-        return (static_cast<Real>(f.time[k]) - f.time[j]) * u + static_cast<Real>(f.bits[j] - f.bits[k]) * kLn2;
-    };
+    auto apart = [&f, u](std::size_t j, std::size_t k) { return apartAt<Real>(f, u, j, k); };
     std::size_t largest = n;
+    if (trace) trace->against.assign(n, n);
     for (std::size_t j = 0; j < n; ++j) {
         if (f.coef[j] == 0) continue;
         if (largest == n) largest = j;
+        if (trace) trace->against[j] = largest;
         const Real above = apart(j, largest);
         if (std::isnan(above)) return NAN;
         if (above > 0) largest = j;
     }
     if (largest == n) return 0;
+    if (trace) trace->largest = largest;
     // The terms within e^-100 of the largest (kNear) first, each in the
     // double exponential (as close as the exponent's own rounding allows,
     // and quicker): each of the others is below 2^-144 of the largest, so
@@ -231,7 +356,7 @@ double sizedValue(const ExpSum& f, double u) {
     // so far; a term then found more than e^64 above it can only come of
     // products of time differences and u whose rounding passes 64 (times
     // near the largest double): there Real cannot order the terms.
-    constexpr Real kNear = -100, kWithinDoubles = -700, kFarShare = 0x1p-100L, kAboveLargest = 64;
+    constexpr Real kNear = kSizedNear, kWithinDoubles = -700, kFarShare = 0x1p-100L, kAboveLargest = kSizedAboveLargest;
     const Real reach = std::log(std::numeric_limits<Real>::denorm_min());
     Real sum = 0, nearSize = 0;
     bool far = false, lost = false;
@@ -254,6 +379,7 @@ double sizedValue(const ExpSum& f, double u) {
             nearSize += std::fabs(f.fraction[j] * power);
         }
         if (!far || std::fabs(sum) > nearSize * kFarShare) return narrowed(sum);
+        if (trace) trace->farAdded = true;
     }
     return lost ? NAN : narrowed(sum);
 }
@@ -305,6 +431,7 @@ TimesDistance timesDistance(const ExpSum& f, double pivot, bool scaled) {
         std::frexp(big, &exponent);
     }
     TimesDistance out;
+    out.sum.reserve(f.coef.size());
     for (std::size_t j = 0; j < f.coef.size(); ++j) {
         const double d = scaled ? pivot / 2 - f.time[j] / 2 : pivot - f.time[j];
         // The pivot's own term drops out, which ends the derivations.
@@ -340,6 +467,7 @@ ExpSum overLargest(const ExpSum& g) {
     const double largest = std::fabs(g.coef[top]);
     const int topShift = g.shift[top];
     ExpSum normalized;
+    normalized.reserve(g.coef.size());
     for (std::size_t j = 0; j < g.coef.size(); ++j) {
         const double q = g.coef[j] / largest;
         if (g.shift[j] == topShift && std::fabs(q) >= DBL_MIN) {
@@ -363,6 +491,124 @@ ExpSum derived(const ExpSum& f, double pivot) {
     return g.sum.coef.empty() ? g.sum : overLargest(g.sum);
 }
 
+// Whether sizedValue<double>(f, u) is the same number at every u from u1 to
+// u2 (of one sign, neither 0), where at u1 it is a number and `trace` tells
+// how it was found. It depends on u only through apartAt of pairs of terms,
+// each monotone in u and, away from u = 0, never not a number: whatever is
+// alike at both ends is alike between them. The largest term is picked by
+// whether each term lies above the one picked so far; the terms near it
+// (above kSizedNear) are added with their values, and the far ones only
+// where the near ones cancel, down to the reach of the exponential. So: each
+// pair weighed above 0 at both ends or at neither (the same pairs are then
+// weighed throughout); each term near the largest at both ends with the
+// same value, or far at both; and where the far ones were added, each with
+// the same value or out of reach at both. `atU1` holds, for each term, its
+// apartAt from the one it was weighed against and from the largest, at u1.
+bool sizedValueIsConstant(const ExpSum& f, const SizedTrace& trace, const std::vector<double>& atU1, double u1,
+                          double u2) {
+    if (!(u1 < 0 ? u2 < 0 : u1 > 0 && u2 > 0)) return false;
+    const double reach = std::log(std::numeric_limits<double>::denorm_min());
+    const std::size_t n = f.coef.size();
+    for (std::size_t j = 0; j < n; ++j) {
+        if (f.coef[j] == 0) continue;
+        const double x = atU1[2 * j], y = apartAt<double>(f, u2, j, trace.against[j]);
+        if (std::isnan(x) || std::isnan(y) || (x > 0) != (y > 0)) return false;
+        const double below = atU1[2 * j + 1], there = apartAt<double>(f, u2, j, trace.largest);
+        if (below == there) continue;
+        const bool farAtBoth = !(below > kSizedNear) && !(there > kSizedNear);
+        if (!farAtBoth || (trace.farAdded && !(below <= reach && there <= reach))) return false;
+    }
+    return true;
+}
+
+// scaledValue of one sum at the points of a bisection, which may take
+// hundreds of steps to a zero some 1e-300 from 0 (amounts near the largest
+// double beside times of 10^300 years), where at all but the last few a
+// single term outweighs the rest by far and the value stays one number.
+// Every so many steps it finds, at a few points between the last one and
+// the end of the bracket the bisection keeps (on the same side of 0), how
+// far sizedValueIsConstant holds, and then gives that number there without
+// the sum: the same values as scaledValue, at a fraction of the cost.
+class PieceValues {
+public:
+    explicit PieceValues(const ExpSum& f) : f_(f) {}
+    // The bisection of a piece from `from`, where the value is `atFrom`, to
+    // `to`: its brackets keep the end where the value has atFrom's sign.
+    void piece(double from, double to, double atFrom) {
+        from_ = from;
+        to_ = to;
+        atFrom_ = atFrom;
+        sinceTry_ = 0;
+    }
+    double operator()(double u) {
+        for (const Stretch& s : known_)
+            if (u >= s.from && u <= s.to) return s.value;
+        const double v = scaledValue(f_, u);
+        if (++sinceTry_ >= nextTry_ && f_.shifted && !std::isnan(v) && u != 0) {
+            sinceTry_ = 0;
+            // The bracket goes on above u where u takes the place of its
+            // lower end, else below.
+            double end = (v < 0) == (atFrom_ < 0) ? to_ : from_;
+            if ((end < 0) != (u < 0) || end == 0) end = std::copysign(DBL_TRUE_MIN, u);
+            // Each failed try waits twice as long for the next one.
+            if (!tryConstant(u, end, v)) nextTry_ *= 2;
+        }
+        return v;
+    }
+
+private:
+    struct Stretch {
+        double from, to, value;
+    };
+    // The points tried towards `end`, halving the count of doubles between
+    // the farthest that holds and the nearest that does not.
+    static constexpr int kTries = 8;
+    bool tryConstant(double u, double end, double v) {
+        const std::size_t n = f_.coef.size();
+        SizedTrace trace;
+        if (std::isnan(sizedValue<double>(f_, u, &trace))) return false;
+        std::vector<double> atU(2 * n);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (f_.coef[j] == 0) continue;
+            atU[2 * j] = apartAt<double>(f_, u, j, trace.against[j]);
+            atU[2 * j + 1] = apartAt<double>(f_, u, j, trace.largest);
+        }
+        double holds = u, fails = end;
+        if (sizedValueIsConstant(f_, trace, atU, u, end)) {
+            holds = end;
+        } else {
+            for (int t = 0; t < kTries; ++t) {
+                const double w = middleOrdinal(holds, fails);
+                if (w == holds || w == fails) break;
+                (sizedValueIsConstant(f_, trace, atU, u, w) ? holds : fails) = w;
+            }
+        }
+        if (holds == u) return false;
+        // One stretch on each side of 0 is kept, the latest.
+        known_[u < 0 ? 0 : 1] = {std::min(u, holds), std::max(u, holds), v};
+        return true;
+    }
+    // The double halfway between a and b (of one sign) in the count of
+    // doubles.
+    static double middleOrdinal(double a, double b) {
+        auto ordinal = [](double x) {
+            std::uint64_t i = 0;
+            std::memcpy(&i, &x, sizeof i);
+            return i & ~(std::uint64_t{1} << 63);
+        };
+        const std::uint64_t p = ordinal(a), q = ordinal(b);
+        const std::uint64_t m = p / 2 + q / 2 + (p & q & 1);
+        double x = 0;
+        std::memcpy(&x, &m, sizeof x);
+        return std::copysign(x, a);
+    }
+
+    const ExpSum& f_;
+    double from_ = NAN, to_ = NAN, atFrom_ = NAN;
+    Stretch known_[2] = {{NAN, NAN, NAN}, {NAN, NAN, NAN}};
+    int sinceTry_ = 0, nextTry_ = 16;
+};
+
 // Halvings of a bracket's width in a row that keep the same end, after
 // which a bisection halves the count of doubles instead: the zero then lies
 // 400 binades below the width, as only a zero some 1e-120 from 0 does (a
@@ -379,16 +625,18 @@ constexpr int kFarBelowRun = 400;
 // first never (it ends the piece before) and the last only when `withEnd`.
 // `inDoubles`: each bisection halves the count of doubles in its bracket
 // (for pieces that reach far), not its width.
-std::vector<double> zerosOnPieces(const std::function<double(double)>& f, const std::vector<double>& at, bool withEnd,
-                                  bool inDoubles) {
+std::vector<double> zerosOnPieces(const ExpSum& sum, const std::vector<double>& at, bool withEnd, bool inDoubles) {
     std::vector<double> found;
     auto add = [&found](double z) {
         if (found.empty() || z > found.back()) found.push_back(z);
     };
-    double va = f(at.front());
+    PieceValues values(sum);
+    const std::function<double(double)> f = [&values](double u) { return values(u); };
+    double va = scaledValue(sum, at.front());
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-        const double vb = f(at[k + 1]);
+        const double vb = scaledValue(sum, at[k + 1]);
         if (va != 0 && vb != 0 && (va < 0) != (vb < 0)) {
+            values.piece(at[k], at[k + 1], va);
             const std::optional<double> z =
                 roots::bisect(f, [](double v) { return v == 0; },
                               {.grid = {at[k], at[k + 1]},
@@ -430,7 +678,7 @@ std::vector<double> zeros(const ExpSum& f, double lo, double hi, bool inDoubles 
     std::vector<double> cuts = zeros(slope, lo, hi, inDoubles);
     cuts.insert(cuts.begin(), lo);
     cuts.push_back(hi);
-    return zerosOnPieces([&f](double u) { return scaledValue(f, u); }, cuts, false, inDoubles);
+    return zerosOnPieces(f, cuts, false, inDoubles);
 }
 
 // The present value as a sum of exponentials in u.
@@ -567,7 +815,15 @@ struct Miss {
         }
         double lost = 0, size = std::fabs(net);
         std::optional<FarTerms> far;
-        const double miss = plainValue(r, lost, size, far) - net;
+        bool skipped = false;
+        double miss = plainValue(r, lost, size, far, &skipped) - net;
+        // Terms skipped leave `size` short of its own, which decides alike
+        // only where `lost` stays within its rounding.
+        if (skipped && lost > DBL_EPSILON * size) {
+            lost = 0, size = std::fabs(net);
+            far.reset();
+            miss = plainValue(r, lost, size, far) - net;
+        }
         if (std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost)) return {miss, false};
         return {pastAt(r, std::isfinite(miss), far ? &*far : nullptr), true};
     }
@@ -643,8 +899,12 @@ private:
     // `size` as plainPresentValue gathers them; `far` keeps the terms'
     // sizes where the sum passed the largest double, for the value past its
     // ends.
-    double plainValue(double r, double& lost, double& size, std::optional<FarTerms>& far) const {
-        const double pv = plainPresentValue(later, r, lost, size);
+    // With `skipped`, terms too small to move the sum are not worked out
+    // (skimmedPresentValue).
+    double plainValue(double r, double& lost, double& size, std::optional<FarTerms>& far,
+                      bool* skipped = nullptr) const {
+        const double pv = skipped ? skimmedPresentValue(later, laterBits, r, lost, size, *skipped)
+                                  : plainPresentValue(later, r, lost, size);
         if (std::isfinite(pv)) return pv;
         far = farTerms(later, r, &laterBits);
         const std::optional<double> v = farValue(*far, 0);

@@ -15,6 +15,19 @@ using CashFlow = calc::DatedAmount;
 
 double presentValue(const std::vector<CashFlow>& flows, double r);
 
+// presentValue of one stream at many rates (a chart's points), the same
+// number at each, where the power of a flow whose term is provably too small
+// to move the sum so far is not worked out.
+class PresentValues {
+public:
+    explicit PresentValues(std::vector<CashFlow> flows);
+    double operator()(double r) const;
+
+private:
+    std::vector<CashFlow> flows_;
+    std::vector<double> amountBits_;  // log2 of each amount's size
+};
+
 struct ImplicitRates {
     // The present value equals the price at every rate (the amounts at each
     // time cancel, the price counted today): no rate is unique, and `rates`

@@ -145,13 +145,14 @@ void IRRResults(MainWindow& w) {
         ymin = std::min(ymin, y);
         ymax = std::max(ymax, y);
     };
+    const timevalue::PresentValues valueAt(flows);
     auto turn = turns.begin();
     for (Int64 i = 0; i < steps; ++i) {
         const double x = c + static_cast<double>(i) * stride;
         if (!(x < d)) break;
         for (; turn != turns.end() && turn->first <= x; ++turn)
             if (turn->first < x) plot(turn->first, turn->second);
-        plot(x, timevalue::presentValue(flows, 0.01 * x));
+        plot(x, valueAt(0.01 * x));
     }
     for (; turn != turns.end(); ++turn) plot(turn->first, turn->second);
 

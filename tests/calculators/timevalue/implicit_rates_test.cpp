@@ -22,6 +22,45 @@ TEST(ImplicitRates, PresentValue) {
     EXPECT_NEAR(timevalue::presentValue(flows, 0.1), 100, 1e-10);
 }
 
+// A chart's values, which leave out the powers of terms too small to move
+// the sum: the same doubles as presentValue at every rate, from -100% to
+// 1e300%. Where an amount of -1e-320 in 1000 years has a power that falls
+// below the doubles at -75% and -70% (its term is -1.1e282 there, not
+// infinite), both are the doubles nearest the values worked out with mpmath
+// at 5,000 bits.
+TEST(ImplicitRates, PresentValuesAtManyRatesAsPresentValue) {
+    const std::vector<CashFlow> tinyFar = {{-1e300, 1e-300}, {-1e-320, 1000}, {-3044.19, 35.75},
+                                           {2869.9, 6.5},    {1e300, 1.5},     {14718.37, 10}};
+    const std::pair<double, double> exact[] = {{-0.75, 0x1.4e7b4f70066e8p+999}, {-0.7, 0x1.e607f91020683p+998}};
+    const timevalue::PresentValues tinyFarAt(tinyFar);
+    for (const auto& [r, value] : exact) {
+        EXPECT_EQ(timevalue::presentValue(tinyFar, r), value) << r;
+        EXPECT_EQ(tinyFarAt(r), value) << r;
+    }
+    const std::vector<CashFlow> streams[] = {
+        tinyFar,
+        {{-1000, 0}, {300, 1}, {400, 2}, {500, 3}},
+        // Amounts near the largest double that cancel within a quarter of a
+        // year, beside far times and ordinary flows, in order of time.
+        {{4314.06, -37.75}, {1698.48, -36}, {6784.95, -24.14}, {12349.34, -17.1}, {-2791.34, -12.91},
+         {-1.7e308, 0}, {1.7e308, 0.25}, {369.3, 0.5}, {11885.77, 4}, {-399.25, 14}, {918.68, 23},
+         {-2520.1, 24.19}, {11822.77, 32.87}, {-3843.72, 36}, {3119.52, 38}, {-2e100, 1e200}, {1, 1.7e308}},
+        {{1e-320, 2}, {1e300, 1e300}, {-5e-324, 3}, {7, -1e10}},
+    };
+    for (const std::vector<CashFlow>& flows : streams) {
+        const timevalue::PresentValues at(flows);
+        std::vector<double> rates = {-1, -0.999999, 0, 1e-300, -1e-300};
+        for (double x = -1; x < 6; x += 0.0073) rates.push_back(x);
+        for (double x = 1; x < 1e300; x *= 3.7) rates.push_back(x);
+        for (double r : rates) {
+            const double plain = timevalue::presentValue(flows, r), curve = at(r);
+            // Not a number at the same rates; else the same double.
+            if (std::isnan(plain)) EXPECT_TRUE(std::isnan(curve)) << r;
+            else EXPECT_EQ(curve, plain) << r;
+        }
+    }
+}
+
 TEST(ImplicitRates, OneFlowOneRate) {
     const timevalue::ImplicitRates r = findImplicitRates({{110, 1}}, 100);
     EXPECT_FALSE(r.notUnique);
@@ -443,6 +482,17 @@ TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
           {-9391.43, 17.25}, {-1e-8, 2e280}, {-3771.4, 22.84}, {1306.51, 19.3}, {5e307, 1}, {-5e307, 0}},
          0,
          {-4.298032936076379306e-277, -2.5260200000020000287e-302, 4.8183917038959345149e-306}},
+        // 1.7e308 paid now and received in a quarter of a year, beside 1 at
+        // 1.7e308 years, -2e100 at 1e200 and ordinary flows: the value's
+        // derived sums turn some 1e-305 from 0% in u, each found after
+        // hundreds of halvings from the scan's first point, where one term
+        // outweighs the rest.
+        {"a pair beside flows at far times, turning near 0%",
+         {{1, 1.7e308}, {-2e100, 1e200}, {369.3, 0.5}, {11822.77, 32.87}, {-3843.72, 36}, {-1.7e308, 0},
+          {1.7e308, 0.25}, {4314.06, -37.75}, {-2520.1, 24.19}, {11885.77, 4}, {1698.48, -36}, {918.68, 23},
+          {12349.34, -17.1}, {6784.95, -24.14}, {-399.25, 14}, {-2791.34, -12.91}, {3119.52, 38}},
+         58068,
+         {-1.3585391557644971885e-304, 11712389396.541213257}},
         // Ordinary flows whose root is 0% itself.
         {"a root at 0%", {{-100, 0}, {50, 1}, {50, 2}}, 0, {0}},
     };
