@@ -296,6 +296,21 @@ const std::vector<Scenario>& scenarios() {
                box(36, "-2791.34"), box(17, "38"), box(37, "3119.52")},
                {box(41, "58068"), okay(), shot("Chart", 2)}}),
          false},
+        // Amounts near the largest double at times of 1e20 years and more,
+        // beside ordinary flows and 8.95e306 a year ago: rates of -1.6e-304%,
+        // 2e-18% and 8.7e17%, whose wide chart has all but one of its values
+        // past the largest double, each told from the terms' sizes or summed
+        // in long double.
+        {"ImplicitReturn/FarTimes", "IRR", 12,
+         join({{box(1, "4e20"), box(21, "8.95e307"), box(2, "14.75"), box(22, "-597.75"), box(3, "-2.86"),
+                box(23, "43.08"), box(4, "3e20"), box(24, "-1.79e308"), box(5, "34"), box(25, "-1056.22"),
+                box(6, "-20"), box(26, "-13470.29"), box(7, "5e20"), box(27, "-1.79e307"),
+                box(8, "5e18"), box(28, "-13952.78"), box(9, "15"), box(29, "4809.47"), box(10, "1.7e308"),
+                box(30, "0.5"), box(11, "-17.75"), box(31, "-157.66"), box(12, "-1"),
+                box(32, "8.95e306"), box(13, "1e20"), box(33, "-8.95e307"), box(14, "-2.25"),
+                box(34, "14185.47"), box(15, "2e20"), box(35, "1.79e308"), box(16, "26.75"), box(36, "-6002.5")},
+               {box(41, "58068"), okay(), shot("Chart", 2)}}),
+         false},
         {"Annuities", "Annuities", 13,
          {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
           okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},

@@ -10,6 +10,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "calculators/numeric/root_finder.h"
@@ -84,11 +85,35 @@ double sumLeftBelow(double sum) {
 // or past the largest (a term of 0): a margin of one bit covers these.
 bool termBelow(double amountBits, double power, double limit, double powerFrom, double powerTo, bool normalTerm) {
     constexpr double kTermNormal = -1020;
-    if (!(power > powerFrom && power < powerTo)) return false;
+    // Most terms are not below the limit even without the margin.
     const double bits = amountBits - power;
-    const double doubt = std::fabs(power) * 0x1p-50 + std::fabs(amountBits) * 0x1p-50 + 1;
+    if (!(bits < limit) || !(power > powerFrom && power < powerTo)) return false;
+    const double doubt = (std::fabs(power) + std::fabs(amountBits)) * 0x1p-50 + 1;
     return bits + doubt < limit && (!normalTerm || bits - doubt > kTermNormal);
 }
+
+// How far apart a stream's terms can lie: where they all lie within 2^40
+// of one another, none is small enough to leave a sum of 20 of them as it
+// is, and skipping is not looked for (that costs more than it saves).
+struct Spread {
+    double amountBits = 0, time = 0;  // the widest differences of each
+    // Of flows whose amounts are 2^bits in size.
+    static Spread of(const std::vector<CashFlow>& flows, const std::vector<double>& bits) {
+        if (flows.empty()) return {};
+        const auto [lowBits, highBits] = std::minmax_element(bits.begin(), bits.end());
+        double lowTime = flows.front().time, highTime = lowTime;
+        for (const CashFlow& f : flows) lowTime = std::min(lowTime, f.time), highTime = std::max(highTime, f.time);
+        return {*highBits - *lowBits, highTime - lowTime};
+    }
+    // |log2(1 + r)| is below the size of 1 + r's power of two plus 1.
+    bool mayLeaveSome(double r) const {
+        constexpr double kWithin = 40;
+        const double base = 1 + r;
+        if (!(base >= DBL_MIN && base <= DBL_MAX)) return true;
+        const double power = std::fabs(static_cast<double>(std::ilogb(base))) + 1;
+        return !(amountBits + power * time < kWithin);
+    }
+};
 
 // The plain sum of the present value's terms, which may pass the largest
 // double; in `lost` what terms past the ends of the doubles may have taken
@@ -178,10 +203,13 @@ namespace {
 
 // The present value from its plain sum: where that is not finite, amounts
 // near the largest double, whose partial sum (1.79e308 twice, less
-// 1.79e308) or a term can pass it while the value does not.
-double finishedPresentValue(const std::vector<CashFlow>& flows, double r, double pv) {
+// 1.79e308) or a term can pass it while the value does not. Only whether
+// the plain sum is finite counts where it is not. `amountBits` as for
+// farTerms.
+double finishedPresentValue(const std::vector<CashFlow>& flows, double r, double pv,
+                            const std::vector<double>* amountBits = nullptr) {
     if (std::isfinite(pv)) return pv;
-    if (const std::optional<double> far = farValue(farTerms(flows, r), 0)) return *far;
+    if (const std::optional<double> far = farValue(farTerms(flows, r, amountBits), 0)) return *far;
     return static_cast<double>(widePresentValue(flows, r));
 }
 
@@ -225,34 +253,31 @@ double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector
 
 PresentValues::PresentValues(std::vector<CashFlow> flows) : flows_(std::move(flows)) {
     for (const CashFlow& f : flows_) amountBits_.push_back(std::log2(std::fabs(f.amount)));
+    const Spread spread = Spread::of(flows_, amountBits_);
+    amountSpread_ = spread.amountBits;
+    timeSpread_ = spread.time;
 }
 
-// The sum as plainPresentValue adds it. A term below a quarter of a unit in
-// the last place of the sum so far leaves it as it is (also where the sum is
-// a power of two and the term takes it down, where the doubles are twice as
-// close). Its size in bits, log2 |amount| - time x log2(1 + r), is known
-// without the power to within the rounding of those logarithms and of the
-// product (a few units in the last place of each, 2^-50 of the product
-// taken), and the power and quotient add 2^-50 of the term at most where
-// the power is a normal double or past the largest (a term of 0), and the
-// sum and the term are not among the smallest doubles: a margin of one bit
-// covers these. A power below the normal doubles (of 0, whose term is
-// infinite however small the amount) is always worked out.
+// The sum as plainPresentValue adds it, a term that leaves it as it is
+// skipped (termBelow).
 double PresentValues::operator()(double r) const {
     // A power below the normal doubles (of 0, whose term is infinite however
     // small the amount) is always worked out.
     constexpr double kPowerNormal = -1020;
-    const double base = 1 + r, toBase = std::log2(base);
+    const bool skim = Spread{amountSpread_, timeSpread_}.mayLeaveSome(r);
+    const double base = 1 + r, toBase = skim ? std::log2(base) : 0;
     double pv = 0, limit = NAN;
-    for (std::size_t j = 0; j < flows_.size(); ++j) {
+    // A sum past the largest double, or not a number, stays so, and then
+    // only that counts (finishedPresentValue).
+    for (std::size_t j = 0; j < flows_.size() && std::isfinite(pv); ++j) {
         const CashFlow& f = flows_[j];
         if (!std::isnan(limit) && f.amount != 0 &&
             termBelow(amountBits_[j], f.time * toBase, limit, kPowerNormal, HUGE_VAL, false))
             continue;
         pv += f.amount / std::pow(base, f.time);
-        limit = sumLeftBelow(pv);
+        if (skim) limit = sumLeftBelow(pv);
     }
-    return finishedPresentValue(flows_, r, pv);
+    return finishedPresentValue(flows_, r, pv, &amountBits_);
 }
 
 namespace {
@@ -270,6 +295,22 @@ struct ExpSum {
     std::vector<double> fraction;
     std::vector<int> bits;
     bool shifted = false;
+    // For sizedValue in doubles, each pair of terms' difference of times
+    // (row j, column k: time k less time j) and of powers of two in powers
+    // of e (bits j less bits k, times ln 2), as it works them out: a sum
+    // weighed at many points works them out once.
+    mutable std::vector<double> timeApart, bitsApart;
+    void pairs() const {
+        if (!timeApart.empty() || coef.empty()) return;
+        const std::size_t n = coef.size();
+        timeApart.resize(n * n);
+        bitsApart.resize(n * n);
+        for (std::size_t j = 0; j < n; ++j)
+            for (std::size_t k = 0; k < n; ++k) {
+                timeApart[j * n + k] = time[k] - time[j];
+                bitsApart[j * n + k] = static_cast<double>(bits[j] - bits[k]) * std::numbers::ln2_v<double>;
+            }
+    }
     void reserve(std::size_t n) {
         coef.reserve(n);
         time.reserve(n);
@@ -278,6 +319,8 @@ struct ExpSum {
         bits.reserve(n);
     }
     void add(double c, double t, int s = 0) {
+        timeApart.clear();
+        bitsApart.clear();
         coef.push_back(c);
         time.push_back(t);
         shift.push_back(s);
@@ -296,21 +339,18 @@ double narrowed(long double v) {
     return d == 0 && v != 0 ? std::copysign(DBL_TRUE_MIN, d) : d;
 }
 
-// f(u) over its largest term, where the terms' coefficients and exponents
-// lie too far apart for a plain sum: each term as its coefficient's fraction
-// times e to the difference between its power (time x u and its
-// coefficient's power of two) and the largest one's, worked in Real. The
-// differences of the times, not the products, weigh each term against the
-// largest, which no product of a time and u as large as the doubles reach
-// swallows. Not a number where Real cannot tell: products past its range,
-// or terms below its smallest that the others cancel down to.
-//
-// How far term j lies above term k at u, in powers of e: for given j and k
-// a product of u and a constant plus a constant, each rounded once, which
-// never falls as u rises (or never rises): sizedValueIsConstant leans on it.
+// How far term j of f lies above term k at u, in powers of e: for given j
+// and k a product of u and a constant plus a constant, each rounded once,
+// which never falls as u rises (or never rises): sizedValueIsConstant leans
+// on it.
 template <class Real>
 Real apartAt(const ExpSum& f, double u, std::size_t j, std::size_t k) {
     constexpr Real kLn2 = std::numbers::ln2_v<Real>;
+    if constexpr (std::is_same_v<Real, double>) {
+        // The same differences, worked out once (ExpSum::pairs).
+        const std::size_t at = j * f.coef.size() + k;
+        return f.timeApart[at] * u + f.bitsApart[at];
+    }
     return (static_cast<Real>(f.time[k]) - f.time[j]) * u + static_cast<Real>(f.bits[j] - f.bits[k]) * kLn2;
 }
 
@@ -327,21 +367,51 @@ struct SizedTrace {
     std::vector<std::size_t> against;
 };
 
+// f(u) over its largest term, where the terms' coefficients and exponents
+// lie too far apart for a plain sum: each term as its coefficient's fraction
+// times e to the difference between its power (time x u and its
+// coefficient's power of two) and the largest one's, worked in Real. The
+// differences of the times, not the products, weigh each term against the
+// largest, which no product of a time and u as large as the doubles reach
+// swallows. Not a number where Real cannot tell: products past its range,
+// or terms below its smallest that the others cancel down to. `trace`,
+// where given, learns how the value was found.
 template <class Real>
 double sizedValue(const ExpSum& f, double u, SizedTrace* trace = nullptr) {
+    if constexpr (std::is_same_v<Real, double>) f.pairs();
     const std::size_t n = f.coef.size();
-    auto apart = [&f, u](std::size_t j, std::size_t k) { return apartAt<Real>(f, u, j, k); };
-    std::size_t largest = n;
-    if (trace) trace->against.assign(n, n);
-    for (std::size_t j = 0; j < n; ++j) {
-        if (f.coef[j] == 0) continue;
-        if (largest == n) largest = j;
-        if (trace) trace->against[j] = largest;
-        const Real above = apart(j, largest);
-        if (std::isnan(above)) return NAN;
-        if (above > 0) largest = j;
-    }
+    // The sum's arrays read through pointers of their own, which the
+    // trace's stores cannot move.
+    const double *const coef = f.coef.data(), *const fraction = f.fraction.data();
+    const double *const timeApart = f.timeApart.data(), *const bitsApart = f.bitsApart.data();
+    auto apart = [&f, u, n, timeApart, bitsApart](std::size_t j, std::size_t k) -> Real {
+        if constexpr (std::is_same_v<Real, double>) {
+            // apartAt<double>, from the same arrays.
+            const std::size_t at = j * n + k;
+            return timeApart[at] * u + bitsApart[at];
+        }
+        return apartAt<Real>(f, u, j, k);
+    };
+    std::size_t largest = 0;
+    while (largest < n && coef[largest] == 0) ++largest;
     if (largest == n) return 0;
+    if (trace) {
+        trace->against.assign(n, n);
+        for (std::size_t j = largest; j < n; ++j) {
+            if (coef[j] == 0) continue;
+            trace->against[j] = largest;
+            const Real above = apart(j, largest);
+            if (std::isnan(above)) return NAN;
+            if (above > 0) largest = j;
+        }
+    } else {
+        for (std::size_t j = largest; j < n; ++j) {
+            if (coef[j] == 0) continue;
+            const Real above = apart(j, largest);
+            if (std::isnan(above)) return NAN;
+            if (above > 0) largest = j;
+        }
+    }
     if (trace) trace->largest = largest;
     // The terms within e^-100 of the largest (kNear) first, each in the
     // double exponential (as close as the exponent's own rounding allows,
@@ -362,7 +432,7 @@ double sizedValue(const ExpSum& f, double u, SizedTrace* trace = nullptr) {
     bool far = false, lost = false;
     for (const bool near : {true, false}) {
         for (std::size_t j = 0; j < n; ++j) {
-            if (f.coef[j] == 0) continue;
+            if (coef[j] == 0) continue;
             const Real below = apart(j, largest);
             // Above the largest: a product of a time and u rounded away.
             if (std::isnan(below) || below > kAboveLargest) return NAN;
@@ -375,8 +445,8 @@ double sizedValue(const ExpSum& f, double u, SizedTrace* trace = nullptr) {
                 continue;
             }
             const Real power = below > kWithinDoubles ? std::exp(static_cast<double>(below)) : std::exp(below);
-            sum += f.fraction[j] * power;
-            nearSize += std::fabs(f.fraction[j] * power);
+            sum += fraction[j] * power;
+            nearSize += std::fabs(fraction[j] * power);
         }
         if (!far || std::fabs(sum) > nearSize * kFarShare) return narrowed(sum);
         if (trace) trace->farAdded = true;
@@ -531,7 +601,8 @@ bool sizedValueIsConstant(const ExpSum& f, const SizedTrace& trace, const std::v
 // the sum: the same values as scaledValue, at a fraction of the cost.
 class PieceValues {
 public:
-    explicit PieceValues(const ExpSum& f) : f_(f) {}
+    // `tries`: whether stretches are sought at all.
+    PieceValues(const ExpSum& f, bool tries) : f_(f), nextTry_(tries ? kFirstTry : kNever) {}
     // The bisection of a piece from `from`, where the value is `atFrom`, to
     // `to`: its brackets keep the end where the value has atFrom's sign.
     void piece(double from, double to, double atFrom) {
@@ -551,7 +622,7 @@ public:
             double end = (v < 0) == (atFrom_ < 0) ? to_ : from_;
             if ((end < 0) != (u < 0) || end == 0) end = std::copysign(DBL_TRUE_MIN, u);
             // Each failed try waits twice as long for the next one.
-            if (!tryConstant(u, end, v)) nextTry_ *= 2;
+            if (!tryConstant(u, end, v)) nextTry_ = nextTry_ > kNever / 2 ? kNever : 2 * nextTry_;
         }
         return v;
     }
@@ -606,7 +677,8 @@ private:
     const ExpSum& f_;
     double from_ = NAN, to_ = NAN, atFrom_ = NAN;
     Stretch known_[2] = {{NAN, NAN, NAN}, {NAN, NAN, NAN}};
-    int sinceTry_ = 0, nextTry_ = 16;
+    static constexpr int kFirstTry = 16, kNever = std::numeric_limits<int>::max();
+    int sinceTry_ = 0, nextTry_;
 };
 
 // Halvings of a bracket's width in a row that keep the same end, after
@@ -630,7 +702,9 @@ std::vector<double> zerosOnPieces(const ExpSum& sum, const std::vector<double>& 
     auto add = [&found](double z) {
         if (found.empty() || z > found.back()) found.push_back(z);
     };
-    PieceValues values(sum);
+    // A bisection in doubles takes some 64 steps at most: only those
+    // halving the width run long.
+    PieceValues values(sum, !inDoubles);
     const std::function<double(double)> f = [&values](double u) { return values(u); };
     double va = scaledValue(sum, at.front());
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {
@@ -670,15 +744,29 @@ double pivotOf(const ExpSum& f) {
     return std::fabs(f.time.front()) > kFarPast * (std::fabs(nearest) + 1) ? nearest : f.time.front();
 }
 
-std::vector<double> zeros(const ExpSum& f, double lo, double hi, bool inDoubles = false) {
-    if (f.coef.size() <= 1) return {};
-    const ExpSum slope = derived(f, pivotOf(f));
-    // Each derivation drops a term, which bounds the recursion.
-    if (slope.coef.size() >= f.coef.size()) return {};
-    std::vector<double> cuts = zeros(slope, lo, hi, inDoubles);
+// A sum and its derived sums, each from the one before at its pivot, down
+// to the last that drops a term: worked out once for a sum whose zeros are
+// sought over several ranges.
+using Derivations = std::vector<ExpSum>;
+Derivations derivations(const ExpSum& f) {
+    Derivations chain{f};
+    chain.reserve(f.coef.size() + 1);
+    // Each derivation drops a term, which bounds the loop.
+    while (chain.back().coef.size() > 1) {
+        ExpSum slope = derived(chain.back(), pivotOf(chain.back()));
+        if (slope.coef.size() >= chain.back().coef.size()) break;
+        chain.push_back(std::move(slope));
+    }
+    return chain;
+}
+
+// The zeros of chain[level] from lo to hi.
+std::vector<double> zeros(const Derivations& chain, std::size_t level, double lo, double hi, bool inDoubles) {
+    if (level + 1 >= chain.size()) return {};
+    std::vector<double> cuts = zeros(chain, level + 1, lo, hi, inDoubles);
     cuts.insert(cuts.begin(), lo);
     cuts.push_back(hi);
-    return zerosOnPieces(f, cuts, false, inDoubles);
+    return zerosOnPieces(chain[level], cuts, false, inDoubles);
 }
 
 // The present value as a sum of exponentials in u.
@@ -688,11 +776,11 @@ ExpSum valueSum(const std::vector<CashFlow>& flows) {
     return pv;
 }
 
-// The rates where a value whose slope in u is `slope` turns (the slope
+// The rates where a value whose slope in u is `slope[0]` turns (the slope
 // changes sign), u from lo to hi, increasing: every one there is, since
 // between two of the slope's zeros its own derived sums have a zero too.
-std::vector<double> turnsIn(const ExpSum& slope, double lo, double hi, bool inDoubles) {
-    std::vector<double> turns = zeros(slope, lo, hi, inDoubles);
+std::vector<double> turnsIn(const Derivations& slope, double lo, double hi, bool inDoubles) {
+    std::vector<double> turns = zeros(slope, 0, lo, hi, inDoubles);
     for (double& u : turns) u = std::expm1(u);
     return turns;
 }
@@ -719,6 +807,7 @@ constexpr double kNearZero = 0x1p-20;
 struct Miss {
     std::vector<CashFlow> later;  // the flows at other times than 0
     std::vector<double> laterBits;  // log2 of the size of each of their amounts
+    Spread laterSpread;             // how far apart their terms can lie
     double net = 0;               // the price less the amounts paid today
     long double wideNet = 0;      // the same, where it passes the largest double
     // The same in u = ln(1 + r), times 2^-8 where net passes the largest
@@ -765,6 +854,7 @@ struct Miss {
         }
         later = calc::addedByDate(others);
         for (const CashFlow& f : later) laterBits.push_back(std::log2(std::fabs(f.amount)));
+        laterSpread = Spread::of(later, laterBits);
         auto finite = [](const std::vector<double>& v) {
             return std::all_of(v.begin(), v.end(), [](double a) { return std::isfinite(a); });
         };
@@ -816,7 +906,7 @@ struct Miss {
         double lost = 0, size = std::fabs(net);
         std::optional<FarTerms> far;
         bool skipped = false;
-        double miss = plainValue(r, lost, size, far, &skipped) - net;
+        double miss = plainValue(r, lost, size, far, laterSpread.mayLeaveSome(r) ? &skipped : nullptr) - net;
         // Terms skipped leave `size` short of its own, which decides alike
         // only where `lost` stays within its rounding.
         if (skipped && lost > DBL_EPSILON * size) {
@@ -1118,10 +1208,12 @@ struct BeyondScan {
 // u, at most 64 halvings however far the range reaches. The scaled sum has
 // its own positive factor at each u, so that whether a turn is a low or a
 // high point is told by the slope's signs on either side, not by values.
-BeyondScan rootsBeyondScan(const Miss& m, const ExpSum& slope, double from, double to, double scanEnd, double edge) {
+BeyondScan rootsBeyondScan(const Miss& m, const Derivations& derivs, double from, double to, double scanEnd,
+                           double edge) {
+    const ExpSum& slope = derivs.front();
     auto value = [&m, scanEnd, edge](double u) { return u == scanEnd ? edge : scaledValue(m.gap, u); };
     std::vector<Cut> cuts{{from, value(from), false}};
-    for (double u : zeros(slope, from, to, true))
+    for (double u : zeros(derivs, 0, from, to, true))
         if (u > cuts.back().at && u < to) cuts.push_back({u, value(u), true});
     cuts.push_back({to, value(to), false});
     BeyondScan beyond;
@@ -1252,9 +1344,10 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
 
     // The value's slope, derived once: for its turns on the scan and its
     // seams, and for the roots beyond the scan.
-    const ExpSum slope = derived(miss.gap, 0);
+    const Derivations derivs = derivations(derived(miss.gap, 0));
+    const ExpSum& slope = derivs.front();
     const double uStart = std::log1p(scan.at.front()), uEnd = std::log1p(scan.at.back());
-    const std::vector<Cut> cuts = cutsOf(scan, turnsIn(slope, uStart, uEnd, false), miss);
+    const std::vector<Cut> cuts = cutsOf(scan, turnsIn(derivs, uStart, uEnd, false), miss);
 
     std::vector<double> found;
     auto add = [&found](double r) {
@@ -1266,8 +1359,8 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // percentage is a double (there the rate is, so each root found in u is
     // carried on to the neighbouring rates where the value changes sign).
     const double uTop = std::log(DBL_MAX / 100);
-    const BeyondScan below = rootsBeyondScan(miss, slope, -DBL_MAX, uStart, uStart, scan.over.front());
-    const BeyondScan above = rootsBeyondScan(miss, slope, uEnd, uTop, uEnd, scan.over.back());
+    const BeyondScan below = rootsBeyondScan(miss, derivs, -DBL_MAX, uStart, uStart, scan.over.front());
+    const BeyondScan above = rootsBeyondScan(miss, derivs, uEnd, uTop, uEnd, scan.over.back());
     for (const Found& z : below.roots) add(std::expm1(z.at));
 
     // The slope on the scan's first and last pieces, for turns on its seams.
@@ -1300,7 +1393,7 @@ std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double fro
     const double lo = from > -1 ? std::log1p(from) : -DBL_MAX, hi = std::log1p(to);
     if (!(lo < hi)) return {};
     std::vector<double> turns;
-    for (double r : turnsIn(derived(valueSum(flows), 0), lo, hi, true))
+    for (double r : turnsIn(derivations(derived(valueSum(flows), 0)), lo, hi, true))
         if (r > from && r < to && (turns.empty() || r > turns.back())) turns.push_back(r);
     return turns;
 }

@@ -26,6 +26,8 @@ public:
 private:
     std::vector<CashFlow> flows_;
     std::vector<double> amountBits_;  // log2 of each amount's size
+    // The widest differences of those and of the times.
+    double amountSpread_ = 0, timeSpread_ = 0;
 };
 
 struct ImplicitRates {
