@@ -311,6 +311,18 @@ const std::vector<Scenario>& scenarios() {
                 box(34, "14185.47"), box(15, "2e20"), box(35, "1.79e308"), box(16, "26.75"), box(36, "-6002.5")},
                {box(41, "58068"), okay(), shot("Chart", 2)}}),
          false},
+        // Amounts near 1e307 that nearly cancel two years ago, a thousandth
+        // of a year apart, beside ordinary flows: the costliest stream found
+        // of its kind, whose scan and wide chart sum its terms past the
+        // largest double in long double (over the budget still).
+        {"ImplicitReturn/PairsTwoYearsAgo", "IRR", 12,
+         join({{box(1, "29.66"), box(21, "-185.72"), box(2, "-20"), box(22, "2287.45"), box(3, "27"),
+                box(23, "-5519.66"), box(4, "5.25"), box(24, "1190.34"), box(5, "-2"), box(25, "-1.124e307"),
+                box(6, "-1.997"), box(26, "1.124e307"), box(7, "-1.998"), box(27, "-3.371e307"), box(8, "12.5"),
+                box(28, "11763.57"), box(9, "-1.999"), box(29, "3.371e307"), box(10, "13"), box(30, "1269.63"),
+                box(11, "35.75"), box(31, "-9955.67")},
+               {box(41, "58068"), okay(), shot("Chart", 2)}}),
+         false},
         {"Annuities", "Annuities", 13,
          {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
           okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},
