@@ -16,6 +16,7 @@
 #include "calculators/numeric/root_finder.h"
 #include "calculators/numeric/typed_amounts.h"
 #include "calculators/numeric/wide_range.h"
+#include "calculators/timevalue/implicit_moments.h"
 
 namespace timevalue {
 
@@ -697,18 +698,22 @@ constexpr int kFarBelowRun = 400;
 // first never (it ends the piece before) and the last only when `withEnd`.
 // `inDoubles`: each bisection halves the count of doubles in its bracket
 // (for pieces that reach far), not its width.
-std::vector<double> zerosOnPieces(const ExpSum& sum, const std::vector<double>& at, bool withEnd, bool inDoubles) {
+// `value`, where given, is the sum's own sign where it knows better, and is
+// bisected as it is.
+std::vector<double> zerosOnPieces(const ExpSum& sum, const std::vector<double>& at, bool withEnd, bool inDoubles,
+                                  const std::function<double(double)>& value = {}) {
     std::vector<double> found;
     auto add = [&found](double z) {
         if (found.empty() || z > found.back()) found.push_back(z);
     };
     // A bisection in doubles takes some 64 steps at most: only those
     // halving the width run long.
-    PieceValues values(sum, !inDoubles);
-    const std::function<double(double)> f = [&values](double u) { return values(u); };
-    double va = scaledValue(sum, at.front());
+    PieceValues values(sum, !inDoubles && !value);
+    const std::function<double(double)> f = value ? value : [&values](double u) { return values(u); };
+    auto ends = [&sum, &value](double u) { return value ? value(u) : scaledValue(sum, u); };
+    double va = ends(at.front());
     for (std::size_t k = 0; k + 1 < at.size(); ++k) {
-        const double vb = scaledValue(sum, at[k + 1]);
+        const double vb = ends(at[k + 1]);
         if (va != 0 && vb != 0 && (va < 0) != (vb < 0)) {
             values.piece(at[k], at[k + 1], va);
             const std::optional<double> z =
@@ -760,13 +765,15 @@ Derivations derivations(const ExpSum& f) {
     return chain;
 }
 
-// The zeros of chain[level] from lo to hi.
-std::vector<double> zeros(const Derivations& chain, std::size_t level, double lo, double hi, bool inDoubles) {
+// The zeros of chain[level] from lo to hi. `value`, where given, is
+// chain[level]'s own sign where it knows better.
+std::vector<double> zeros(const Derivations& chain, std::size_t level, double lo, double hi, bool inDoubles,
+                          const std::function<double(double)>& value = {}) {
     if (level + 1 >= chain.size()) return {};
     std::vector<double> cuts = zeros(chain, level + 1, lo, hi, inDoubles);
     cuts.insert(cuts.begin(), lo);
     cuts.push_back(hi);
-    return zerosOnPieces(chain[level], cuts, false, inDoubles);
+    return zerosOnPieces(chain[level], cuts, false, inDoubles, value);
 }
 
 // The present value as a sum of exponentials in u.
@@ -779,8 +786,9 @@ ExpSum valueSum(const std::vector<CashFlow>& flows) {
 // The rates where a value whose slope in u is `slope[0]` turns (the slope
 // changes sign), u from lo to hi, increasing: every one there is, since
 // between two of the slope's zeros its own derived sums have a zero too.
-std::vector<double> turnsIn(const Derivations& slope, double lo, double hi, bool inDoubles) {
-    std::vector<double> turns = zeros(slope, 0, lo, hi, inDoubles);
+std::vector<double> turnsIn(const Derivations& slope, double lo, double hi, bool inDoubles,
+                            const std::function<double(double)>& value = {}) {
+    std::vector<double> turns = zeros(slope, 0, lo, hi, inDoubles, value);
     for (double& u : turns) u = std::expm1(u);
     return turns;
 }
@@ -822,6 +830,10 @@ struct Miss {
     // and received in a year beside 1,000). Nothing where an amount is past
     // the range of numbers.
     std::optional<double> exactAtZero;
+    // A flow within 2^-30 of a year of today (10^-300 years, as typed):
+    // where such flows cancel, the plain sum loses what is left of them at
+    // every rate, as it does all flows' near 0%.
+    bool shortTimes = false;
     // Near 0%: the later flows in the order of their times' sizes, and
     // nearSums[k], the value less the price at 0% of the first k of them,
     // exactly, rounded once (the last is the value at 0% itself). Worked
@@ -883,8 +895,68 @@ struct Miss {
             netError = static_cast<double>(std::ldexp(size, -shift)) * static_cast<double>(flows.size() + 1) * DBL_EPSILON;
         if (net != 0) gap.add(static_cast<double>(std::ldexp(-wideNet, -shift)), 0);
         for (const CashFlow& f : later) gap.add(std::ldexp(f.amount, -shift), f.time);
+        constexpr double kShortTime = 0x1p-30;
+        shortTimes =
+            std::any_of(later.begin(), later.end(), [](const CashFlow& f) { return std::fabs(f.time) < kShortTime; });
     }
     double operator()(double r) const { return at(r).value; }
+
+    // The slope in u of the value near 0% over a positive factor, from the
+    // exact moments of the shorter flows (the first one, sum amount x time,
+    // at 0%), where that tells its sign or finds it 0; else `slope`'s own
+    // scaled sum. Where the first moment cancels (-5e299 now, 1e300 in a
+    // year, -5e299 in two) the plain sum misplaces the turn, near 0%, and
+    // elsewhere where the amounts cancel at 0% as well.
+    double slopeAt(const ExpSum& slope, double u) const {
+        constexpr long double kOutweighs = 10000;
+        const Cancelling c = cancelling(u);
+        if (!(c.both || (c.first && std::fabs(u) < kNearZero))) return scaledValue(slope, u);
+        if (nearSums.empty()) sumsNearZero();
+        const long double lu = u;
+        const std::size_t k = nearCount(lu);
+        if (k == 0) return scaledValue(slope, u);
+        const long double terms = static_cast<long double>(bySize.size()) + 4;
+        {
+            // Most slopes tell their sign in their plain sum: it stands.
+            long double value = 0, bound = 0;
+            // Below 2^-32, 1 + x is e^x to within x^2, below the bound.
+            constexpr long double kLinear = 0x1p-32L;
+            for (const CashFlow& f : bySize) {
+                const long double x = -f.time * lu;
+                const long double grown = std::fabs(x) < kLinear ? 1 + x : std::exp(x);
+                const long double term = -f.amount * static_cast<long double>(f.time) * grown;
+                value += term;
+                bound += std::fabs(term) * ((3 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON) + LDBL_MIN;
+            }
+            if (std::isfinite(value) && std::fabs(value) > 2 * bound) return scaledValue(slope, u);
+        }
+        const Near series = seriesNearZero(k, lu, 1);
+        const int scale = momentsOf(k, 0).scale;
+        long double value = -series.value, bound = series.bound;
+        for (std::size_t j = k; j < bySize.size(); ++j) {
+            const long double x = -bySize[j].time * lu;
+            if (x > kOutweighs) return scaledValue(slope, u);
+            const long double time = std::ldexp(static_cast<long double>(bySize[j].time), -scale);
+            const long double term = -bySize[j].amount * time * std::exp(x);
+            value += term;
+            bound += std::fabs(term) * ((3 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
+            if (std::fabs(term) < LDBL_MIN)
+                bound += LDBL_MIN * std::max(1.0L, std::fabs(static_cast<long double>(bySize[j].amount)));
+        }
+        if (std::fabs(value) > bound || (value == 0 && bound == 0)) return narrowed(value);
+        return scaledValue(slope, u);
+    }
+
+    // The value less the price at u times a positive factor (scaledValue),
+    // or, where flows of short times may cancel, without them (which the
+    // plain sum loses beside them), where that is a finite double it knows.
+    double scaled(double u) const {
+        if (shortTimes && exactAtZero)
+            if (const std::optional<Near> n = nearZero(u);
+                n && std::isfinite(static_cast<double>(n->value)) && n->known())
+                return narrowed(n->value);
+        return scaledValue(gap, u);
+    }
 
     // The value less the price at r, and whether it was worked out past the
     // ends of the doubles, where the terms leave them.
@@ -914,7 +986,16 @@ struct Miss {
             far.reset();
             miss = plainValue(r, lost, size, far) - net;
         }
-        if (std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost)) return {miss, false};
+        const bool plain = std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost);
+        // Away from 0%, flows at short times, or amounts that cancel past
+        // their first moment, leave what the plain sum loses; the form
+        // without them stands only where it knows the value. (The cheap
+        // tests first: most streams pass none of them.)
+        if (exactAtZero && (shortTimes || (mayCancel().both && cancelsPastFirstOrder(std::log1p(r)))) &&
+            !(plain && std::fabs(miss) > plainRounding(r)))
+            if (const std::optional<Near> n = nearZero(std::log1p(static_cast<long double>(r))); n && n->known())
+                return nearAt(r, n);
+        if (plain) return {miss, false};
         return {pastAt(r, std::isfinite(miss), far ? &*far : nullptr), true};
     }
 
@@ -931,27 +1012,51 @@ struct Miss {
         // The share of the bound that terms below the smallest long double
         // take, whose size is not known.
         long double lost;
+        // The terms' sizes, added.
+        long double size = 0;
+        // Whether the value is known, in sign or to a small part of its
+        // terms (as the plain sum is beside a root). Where the bound passes
+        // that (an amount of 1e300 at 1e-200 years beside one at 2e-200
+        // leaves 1e100 to the rounding of what is left of them), the form
+        // says nothing, and a rate must not be listed on its word.
+        bool known() const {
+            constexpr long double kSmallPart = 0x1p-20L;
+            return std::fabs(value) > bound || bound <= kSmallPart * size;
+        }
     };
-    std::optional<Near> nearZero(double u) const {
-        constexpr long double kChange = 1, kOutweighs = 10000;
+    std::optional<Near> nearZero(long double u) const {
+        constexpr long double kOutweighs = 10000;
         if (!exactAtZero) return std::nullopt;
         if (nearSums.empty()) sumsNearZero();
         const long double lu = u;
         // A power past e^10000 anywhere ends it before any term is worked.
         for (const CashFlow& f : bySize)
             if (-f.time * lu > kOutweighs) return std::nullopt;
-        std::size_t k = 0;
-        while (k < bySize.size() && std::fabs(bySize[k].time * lu) <= kChange) ++k;
+        const std::size_t k = nearCount(lu);
         const long double terms = static_cast<long double>(bySize.size()) + 4;
-        Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0};
+        Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0, std::fabs(nearSums[k])};
+        // The flows of longer times alone, for the series below.
+        Near far{0, 0, 0};
         for (std::size_t j = 0; j < bySize.size(); ++j) {
             const long double x = -bySize[j].time * lu;
             const long double amount = bySize[j].amount, term = amount * (j < k ? std::expm1(x) : std::exp(x));
+            const long double error = std::fabs(term) * ((2 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
+            const long double lost = std::fabs(term) < LDBL_MIN ? LDBL_MIN * std::max(1.0L, std::fabs(amount)) : 0;
             n.value += term;
-            n.bound += std::fabs(term) * ((2 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
-            if (std::fabs(term) < LDBL_MIN) n.lost += LDBL_MIN * std::max(1.0L, std::fabs(amount));
+            n.bound += error;
+            n.lost += lost;
+            n.size += std::fabs(term);
+            if (j >= k) far.value += term, far.bound += error, far.lost += lost, far.size += std::fabs(term);
         }
         n.bound += n.lost;
+        // Where the changes cancel too (their first moment does: -5e299 now,
+        // 1e300 in a year, -5e299 in two), the shorter flows' value as its
+        // series in u from their exact moments, to the order it takes.
+        if (k > 0 && !(std::fabs(n.value) > n.bound)) {
+            const Near series = seriesNearZero(k, lu);
+            n = {series.value + far.value, series.bound + far.bound + far.lost + series.lost, far.lost + series.lost,
+                 series.size + far.size};
+        }
         return n;
     }
 
@@ -985,6 +1090,176 @@ struct Miss {
     }
 
 private:
+    // How many flows of bySize have |time x u| at most 1.
+    std::size_t nearCount(long double u) const {
+        constexpr long double kChange = 1;
+        std::size_t k = 0;
+        while (k < bySize.size() && std::fabs(bySize[k].time * u) <= kChange) ++k;
+        return k;
+    }
+
+    // Whether the flows of |time x u| up to 1 cancel far below their sizes
+    // (amounts near the largest double, not ordinary ones) in their first
+    // moment, sum amount x time (`first`), and with the price at 0% as well
+    // (`both`): then their value is of the second order in u or higher,
+    // which the plain sum loses also where the rate is not near 0%.
+    struct Cancelling {
+        bool first = false, both = false;
+    };
+    Cancelling cancelling(double u) const {
+        constexpr long double kAtZero = 0x1p-40L, kFirst = 0x1p-20L;
+        if (!exactAtZero || !std::isfinite(u) || !mayCancel().first) return {};
+        if (nearSums.empty()) sumsNearZero();
+        if (cancels.empty()) {
+            // Once for every count of the shortest flows, at the ends of
+            // their dates.
+            cancels.assign(bySize.size() + 1, {});
+            long double size = 0, firstSize = 0;
+            for (std::size_t j = 0; j < bySize.size(); ++j) {
+                size += std::fabs(static_cast<long double>(bySize[j].amount));
+                firstSize += std::fabs(static_cast<long double>(bySize[j].amount) * bySize[j].time);
+                const std::size_t k = j + 1;
+                if (k < 2 || (k < bySize.size() && bySize[k].time == bySize[j].time)) continue;
+                const bool first = std::fabs(exact.moment(datesIn[k], 1, 0)) <= kFirst * firstSize;
+                cancels[k] = {first, first && std::fabs(nearSums[k]) <= kAtZero * size};
+            }
+        }
+        return cancels[nearCount(u)];
+    }
+    bool cancelsPastFirstOrder(double u) const { return mayCancel().both && cancelling(u).both; }
+    mutable std::vector<Cancelling> cancels;
+
+    // Whether the sums in doubles, to within their rounding, leave room for
+    // `cancelling` anywhere: most streams are told apart here, without the
+    // exact sums.
+    Cancelling mayCancel() const {
+        constexpr double kRoom = 0x1p-19;
+        if (!mayCancelKnown) {
+            std::vector<CashFlow> sorted = later;
+            std::stable_sort(sorted.begin(), sorted.end(), [](const CashFlow& a, const CashFlow& b) {
+                return std::fabs(a.time) < std::fabs(b.time);
+            });
+            // The first moment in long double: 3.5 at -1.7e308 years passes
+            // the largest double, and an infinity would seem to cancel.
+            double sum = -net, size = std::fabs(net);
+            long double first = 0, firstSize = 0;
+            const double rounding = static_cast<double>(sorted.size() + 4) * DBL_EPSILON;
+            for (std::size_t j = 0; j < sorted.size(); ++j) {
+                sum += sorted[j].amount;
+                size += std::fabs(sorted[j].amount);
+                const long double moment = static_cast<long double>(sorted[j].amount) * sorted[j].time;
+                first += moment;
+                firstSize += std::fabs(moment);
+                if (j == 0 || std::fabs(first) > (kRoom + rounding) * firstSize) continue;
+                mayCancelValue.first = true;
+                if (!(std::fabs(sum) > (kRoom + rounding) * size + netError)) mayCancelValue.both = true;
+            }
+            mayCancelKnown = true;
+        }
+        return mayCancelValue;
+    }
+    mutable bool mayCancelKnown = false;
+    mutable Cancelling mayCancelValue;
+
+    // The dates of bySize in its order, each date's amounts as typed, for
+    // their exact moments (sumsNearZero), and datesIn[k], how many dates
+    // the first k flows of bySize cover.
+    mutable ExactMoments exact;
+    mutable std::vector<std::size_t> datesIn;
+
+    // The moments of the first `count` flows of bySize and the net price,
+    // moments[i] = sum of amount x (time / 2^scale)^i, each exact and
+    // rounded once, 2^scale above every time among them so that the ratios
+    // stay below 1; worked out order by order as the series asks for them.
+    struct Moments {
+        int scale = 0;
+        std::vector<long double> moments;
+        std::vector<bool> belowReach;  // a moment not 0 that rounded below LDBL_MIN
+        // rests[i] bounds the sizes of the dates' shares of moments[i],
+        // sum of |amount| |time / 2^scale|^i: at most that of the largest
+        // (twice, for the rounding of the logarithms) times the count, and
+        // at most the amounts' sizes added, `size`. Amounts near the largest
+        // double at times of 1e-200 beside a year leave nothing after a few
+        // orders, where their size alone would ask for hundreds.
+        std::vector<long double> rests;
+        std::vector<double> bitsOf, ratioBits;  // log2 of each date's |amount| and |time / 2^scale|
+        long double size = 0, scaleFactor = 1;  // 2^scale
+    };
+    mutable std::vector<Moments> momentsBy;
+
+    const Moments& momentsOf(std::size_t count, std::size_t order) const {
+        if (momentsBy.empty()) momentsBy.resize(bySize.size() + 1);
+        Moments& m = momentsBy[count];
+        const std::size_t dates = datesIn[count];
+        if (m.moments.empty()) {
+            m.scale = std::ilogb(bySize[count - 1].time) + 1;
+            m.scaleFactor = std::ldexp(1.0L, m.scale);
+            for (std::size_t d = 0; d < dates; ++d) {
+                const long double amount = std::fabs(exact.roundedAmount(d));
+                m.size += amount;
+                m.bitsOf.push_back(static_cast<double>(std::log2(amount)));
+                m.ratioBits.push_back(std::log2(std::fabs(dateTimes[d])) - m.scale);
+            }
+            m.size *= 1 + static_cast<long double>(dates + 2) * LDBL_EPSILON;
+            m.moments.push_back(nearSums[count]);
+            m.belowReach.push_back(false);
+            m.rests.push_back(m.size);
+        }
+        while (m.moments.size() <= order) {
+            bool zero = false;
+            m.moments.push_back(exact.moment(dates, m.moments.size(), m.scale, &zero));
+            m.belowReach.push_back(!zero && std::fabs(m.moments.back()) < LDBL_MIN);
+        }
+        // The series asks for the rest one order above its last term.
+        while (m.rests.size() <= order + 1) {
+            const auto i = static_cast<double>(m.rests.size());
+            double largest = -HUGE_VAL;
+            for (std::size_t d = 0; d < m.bitsOf.size(); ++d) largest = std::max(largest, m.bitsOf[d] + i * m.ratioBits[d]);
+            constexpr double kLeast = LDBL_MIN_EXP;
+            const long double shares = std::exp2(static_cast<long double>(std::max(largest + 1, kLeast))) *
+                                       static_cast<long double>(m.bitsOf.size());
+            m.rests.push_back(std::min(shares, m.size));
+        }
+        return m;
+    }
+    mutable std::vector<double> dateTimes;
+
+    // The value at 0% and the changes since of the first `count` flows of
+    // bySize at u, as the series sum of moments[i] (-x)^i / i!, x = u 2^scale
+    // (|x| at most 2), to the order where what is left, at most the sum
+    // over dates of |amount| |ratio|^i |x|^i / i! e^|x|, drops below the
+    // sum's rounding; with a bound on its rounding (each term by its order
+    // times the rounding of u, and the moment's and the powers' own) and on
+    // what is left. `from` 1: the same of moments[i + 1], the slope's series
+    // over -2^scale.
+    Near seriesNearZero(std::size_t count, long double u, std::size_t from = 0) const {
+        constexpr std::size_t kMaxOrder = 40;
+        const Moments* m = &momentsOf(count, from);
+        const long double x = u * m->scaleFactor, size = std::fabs(x);
+        // e^|x|, or above it, 1 + 2|x|, where that is near: most of the
+        // series' calls are at rates far below 1e-100%.
+        constexpr long double kSmall = 0x1p-16L;
+        const long double grows = size < kSmall ? 1 + 2 * size : std::exp(size);
+        Near n{0, 0, 0};
+        long double power = 1;  // (-x)^i / i!
+        for (std::size_t i = 0;; ++i) {
+            const std::size_t k = i + from;
+            if (m->rests.size() <= k + 1) m = &momentsOf(count, k);
+            const long double term = m->moments[k] * power, order = static_cast<long double>(i);
+            n.value += term;
+            n.size += std::fabs(term);
+            n.bound += std::fabs(term) * ((order + 2) * DBL_EPSILON + (2 * order + 8) * LDBL_EPSILON);
+            if (m->belowReach[k]) n.lost += LDBL_MIN * std::fabs(power);
+            power *= -x / (order + 1);
+            // What is left, at most rests[k + 1] |power| e^|x|.
+            const long double rest = m->rests[k + 1] * std::fabs(power) * grows;
+            if (i == kMaxOrder || rest <= std::fabs(n.value) * 0x1p-70L || rest < LDBL_MIN) {
+                n.bound += rest + n.lost;
+                return n;
+            }
+        }
+    }
+
     // The present value as finishedPresentValue has it, with `lost` and
     // `size` as plainPresentValue gathers them; `far` keeps the terms'
     // sizes where the sum passed the largest double, for the value past its
@@ -1035,6 +1310,7 @@ private:
         });
         calc::Decimal sum = -exactNet;
         nearSums.push_back(sum.toLongDouble());
+        datesIn.push_back(0);
         for (std::size_t j = 0; j < bySize.size(); ++j) {
             // A date whose sum passes the largest double keeps its amounts
             // apart: its exact sum is added once, with the first of them.
@@ -1043,8 +1319,11 @@ private:
                 for (const CashFlow& f : othersAsTyped)
                     if (f.time == bySize[j].time) date.push_back(f.amount);
                 sum = sum + calc::exactSum(date);
+                exact.addDate(date, bySize[j].time);
+                dateTimes.push_back(bySize[j].time);
             }
             nearSums.push_back(sum.toLongDouble());
+            datesIn.push_back(exact.dates());
         }
         nearSums.back() = atZeroDecimal.toLongDouble();
     }
@@ -1115,7 +1394,7 @@ bool meetsPrice(const Miss& m, double u) {
     if (u == 0 && m.exactAtZero) return *m.exactAtZero == 0;
     // Near 0%, where the value without the amounts that cancel tells it
     // from the price (their rounding is not the value's), it is no touch.
-    if (std::fabs(u) < kNearZero)
+    if (std::fabs(u) < kNearZero || m.shortTimes)
         if (const std::optional<Miss::Near> n = m.nearZero(u); n && std::fabs(n->value) > n->bound) return false;
     const ExpSum& f = m.gap;
     const bool today = m.netError != 0 && (f.time.empty() || f.time.front() != 0);
@@ -1211,7 +1490,7 @@ struct BeyondScan {
 BeyondScan rootsBeyondScan(const Miss& m, const Derivations& derivs, double from, double to, double scanEnd,
                            double edge) {
     const ExpSum& slope = derivs.front();
-    auto value = [&m, scanEnd, edge](double u) { return u == scanEnd ? edge : scaledValue(m.gap, u); };
+    auto value = [&m, scanEnd, edge](double u) { return u == scanEnd ? edge : m.scaled(u); };
     std::vector<Cut> cuts{{from, value(from), false}};
     for (double u : zeros(derivs, 0, from, to, true))
         if (u > cuts.back().at && u < to) cuts.push_back({u, value(u), true});
@@ -1347,7 +1626,8 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     const Derivations derivs = derivations(derived(miss.gap, 0));
     const ExpSum& slope = derivs.front();
     const double uStart = std::log1p(scan.at.front()), uEnd = std::log1p(scan.at.back());
-    const std::vector<Cut> cuts = cutsOf(scan, turnsIn(derivs, uStart, uEnd, false), miss);
+    const std::vector<Cut> cuts =
+        cutsOf(scan, turnsIn(derivs, uStart, uEnd, false, [&](double u) { return miss.slopeAt(slope, u); }), miss);
 
     std::vector<double> found;
     auto add = [&found](double r) {

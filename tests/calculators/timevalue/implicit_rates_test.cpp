@@ -495,6 +495,37 @@ TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
          {-1.3585391557644971885e-304, 11712389396.541213257}},
         // Ordinary flows whose root is 0% itself.
         {"a root at 0%", {{-100, 0}, {50, 1}, {50, 2}}, 0, {0}},
+        // -5e299 (1 - 1/(1 + r))^2: the amounts cancel at 0% and in their
+        // first moment, so the value turns at 0% exactly, where it is 0. A
+        // price above it has no rate, the price 0 meets it there, and one
+        // below crosses it twice, where (1 - 1/(1 + r))^2 = 2e-296.
+        {"a square short of the price", {{-5e299, 0}, {1e300, 1}, {-5e299, 2}}, 10000, {}},
+        {"a square touching the price", {{-5e299, 0}, {1e300, 1}, {-5e299, 2}}, 0, {0}},
+        {"a square across the price", {{-5e299, 0}, {1e300, 1}, {-5e299, 2}}, -10000,
+         {-1.4142135623730950117e-146, 1.4142135623730950117e-146}},
+        // -1e300 (1 - 1/(1 + r))^3 falls through every price once.
+        {"a cube", {{-1e300, 0}, {3e300, 1}, {-3e300, 2}, {1e300, 3}}, 10000, {-2.1544346900318836841e-97}},
+        // 10,000 at 1e-300 years against a price of 10,000 leaves 1e-296
+        // ln(1 + r), which the payment in a year meets far past 1e60%.
+        {"an amount at 1e-300 years and one in a year", {{10000, 1e-300}, {1, 1}}, 10000, {1.4813708720805761356e+295}},
+        {"an amount at 1e-300 years and one in five", {{10000, 1e-300}, {0.0001, 5}}, 10000,
+         {9.4386275125642542141e+59}},
+        // 1e300, -2e300 and 1e300 at 1e-200, 2e-200 and 3e-200 years cancel
+        // at 0% and in their first moment, and leave less than 1e-99 at any
+        // rate: the ordinary flows beside them stay tens of thousands short
+        // of the price everywhere, though nearly nothing of that shows
+        // beside 1e300 in the sums' rounding.
+        {"three amounts within 1e-199 years beside six ordinary ones",
+         {{-532.54, 17}, {1e300, 1e-200}, {8.63e-112, 1}, {10130.65, 2}, {-2124.96, 28}, {1e300, 3e-200},
+          {216.38, 14.72}, {-2e300, 2e-200}},
+         58068, {}},
+        {"three amounts within 1e-199 years beside three ordinary ones",
+         {{-9619.84, 37}, {-2e300, 2e-200}, {3001.6, 23}, {1e300, 1e-200}, {1e300, 3e-200}, {-8.14e-33, 1}}, 58068, {}},
+        // What is left of 10,000 at 1e-100 years and -10,000 now, about
+        // 1e-96 ln(1 + r), meets -2.54e213 in ten years far past 1e30%,
+        // where the two come to 1e-94 and their rounding to far less.
+        {"an amount at 1e-100 years against one in ten", {{-10000, 1e-100}, {10000, 0}, {-2.54e213, 10}}, 0,
+         {5.6946831693213098922e+32}},
     };
     for (const NamedRates& c : cases) {
         SCOPED_TRACE(c.name);
