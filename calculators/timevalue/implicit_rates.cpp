@@ -834,6 +834,8 @@ struct Miss {
     // where such flows cancel, the plain sum loses what is left of them at
     // every rate, as it does all flows' near 0%.
     bool shortTimes = false;
+    // The earliest and the latest of their times (0 where there are none).
+    double earliest = 0, latest = 0;
     // Near 0%: the later flows in the order of their times' sizes, and
     // nearSums[k], the value less the price at 0% of the first k of them,
     // exactly, rounded once (the last is the value at 0% itself). Worked
@@ -898,6 +900,12 @@ struct Miss {
         constexpr double kShortTime = 0x1p-30;
         shortTimes =
             std::any_of(later.begin(), later.end(), [](const CashFlow& f) { return std::fabs(f.time) < kShortTime; });
+        if (!later.empty()) {
+            const auto [first, last] = std::minmax_element(
+                later.begin(), later.end(), [](const CashFlow& a, const CashFlow& b) { return a.time < b.time; });
+            earliest = first->time;
+            latest = last->time;
+        }
     }
     double operator()(double r) const { return at(r).value; }
 
@@ -946,6 +954,10 @@ struct Miss {
         if (std::fabs(value) > bound || (value == 0 && bound == 0)) return narrowed(value);
         return scaledValue(slope, u);
     }
+
+    // Whether slopeAt can differ from the slope's own scaled sum anywhere:
+    // where it cannot, the turns are searched without it.
+    bool slopeFromMoments() const { return exactAtZero && mayCancel().first; }
 
     // The value less the price at u times a positive factor (scaledValue),
     // or, where flows of short times may cancel, without them (which the
@@ -1029,9 +1041,10 @@ struct Miss {
         if (!exactAtZero) return std::nullopt;
         if (nearSums.empty()) sumsNearZero();
         const long double lu = u;
-        // A power past e^10000 anywhere ends it before any term is worked.
-        for (const CashFlow& f : bySize)
-            if (-f.time * lu > kOutweighs) return std::nullopt;
+        // A power past e^10000 anywhere ends it before any term is worked:
+        // the largest power is that of the earliest time (u above 0) or the
+        // latest (below), as rounding keeps the products' order.
+        if (-(lu > 0 ? earliest : latest) * lu > kOutweighs) return std::nullopt;
         const std::size_t k = nearCount(lu);
         const long double terms = static_cast<long double>(bySize.size()) + 4;
         Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0, std::fabs(nearSums[k])};
@@ -1139,15 +1152,27 @@ private:
             std::stable_sort(sorted.begin(), sorted.end(), [](const CashFlow& a, const CashFlow& b) {
                 return std::fabs(a.time) < std::fabs(b.time);
             });
-            // The first moment in long double: 3.5 at -1.7e308 years passes
+            // The first moment in long double, each amount and time over
+            // the power of two of the largest: 3.5 at -1.7e308 years passes
             // the largest double, and an infinity would seem to cancel.
-            double sum = -net, size = std::fabs(net);
+            // Scaled, no product passes it even where long double is no
+            // wider than double (as under valgrind, which works x87's
+            // long double in doubles); the tests below are ratios, which
+            // powers of two leave exactly as they are.
+            double sum = -net, size = std::fabs(net), topAmount = 0, topTime = 0;
+            for (const CashFlow& f : sorted) {
+                topAmount = std::max(topAmount, std::fabs(f.amount));
+                topTime = std::max(topTime, std::fabs(f.time));
+            }
+            const int amountScale = topAmount > 0 ? -std::ilogb(topAmount) : 0;
+            const int timeScale = topTime > 0 ? -std::ilogb(topTime) : 0;
             long double first = 0, firstSize = 0;
             const double rounding = static_cast<double>(sorted.size() + 4) * DBL_EPSILON;
             for (std::size_t j = 0; j < sorted.size(); ++j) {
                 sum += sorted[j].amount;
                 size += std::fabs(sorted[j].amount);
-                const long double moment = static_cast<long double>(sorted[j].amount) * sorted[j].time;
+                const long double moment = std::ldexp(static_cast<long double>(sorted[j].amount), amountScale) *
+                                           std::ldexp(static_cast<long double>(sorted[j].time), timeScale);
                 first += moment;
                 firstSize += std::fabs(moment);
                 if (j == 0 || std::fabs(first) > (kRoom + rounding) * firstSize) continue;
@@ -1626,8 +1651,9 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     const Derivations derivs = derivations(derived(miss.gap, 0));
     const ExpSum& slope = derivs.front();
     const double uStart = std::log1p(scan.at.front()), uEnd = std::log1p(scan.at.back());
-    const std::vector<Cut> cuts =
-        cutsOf(scan, turnsIn(derivs, uStart, uEnd, false, [&](double u) { return miss.slopeAt(slope, u); }), miss);
+    std::function<double(double)> slopeValue;
+    if (miss.slopeFromMoments()) slopeValue = [&](double u) { return miss.slopeAt(slope, u); };
+    const std::vector<Cut> cuts = cutsOf(scan, turnsIn(derivs, uStart, uEnd, false, slopeValue), miss);
 
     std::vector<double> found;
     auto add = [&found](double r) {

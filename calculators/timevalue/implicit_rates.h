@@ -52,8 +52,12 @@ struct ImplicitRates {
 // up to the largest rate whose percentage is a double. Near 0%, where
 // amounts near the largest double may cancel and 1 + r may round to 1, the
 // value is the flows' exact sum plus each one's change since, wherever the
-// plain sum cannot tell its sign. At most 20 flows are expected; the scan
-// and the steps are bounded.
+// plain sum cannot tell its sign; where those changes cancel too (amounts
+// whose first moment, amount x time, cancels as well), the series in
+// ln(1 + r) of the flows' exact moments, for the value and for its slope;
+// and so at every rate for amounts at times within 2^-30 of a year of today
+// (1e-300 years), whose changes the plain sum loses. At most 20 flows are
+// expected; the scan, the steps and the series are bounded.
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
 // Every rate strictly between `from` and `to` (from -1 up) where the present
