@@ -335,7 +335,7 @@ struct ExpSum {
 
 // v as a double that keeps its sign: a value below the smallest double is
 // that smallest one, not 0, which would be a root.
-double narrowed(long double v) {
+inline double narrowed(long double v) {
     const double d = static_cast<double>(v);
     return d == 0 && v != 0 ? std::copysign(DBL_TRUE_MIN, d) : d;
 }
@@ -699,7 +699,9 @@ constexpr int kFarBelowRun = 400;
 // `inDoubles`: each bisection halves the count of doubles in its bracket
 // (for pieces that reach far), not its width.
 // `value`, where given, is the sum's own sign where it knows better, and is
-// bisected as it is.
+// bisected as it is, halving the count of doubles: it is the slope near 0%
+// from the flows' exact moments, whose zeros can lie some 1e-307 from 0 (a
+// thousand halvings of the width down), each value costing a series.
 std::vector<double> zerosOnPieces(const ExpSum& sum, const std::vector<double>& at, bool withEnd, bool inDoubles,
                                   const std::function<double(double)>& value = {}) {
     std::vector<double> found;
@@ -721,7 +723,7 @@ std::vector<double> zerosOnPieces(const ExpSum& sum, const std::vector<double>& 
                               {.grid = {at[k], at[k + 1]},
                                .near = at[k],
                                .firstInBand = false,
-                               .inDoubles = inDoubles,
+                               .inDoubles = inDoubles || static_cast<bool>(value),
                                .inDoublesAfterRun = kFarBelowRun});
             if (z) add(*z);
         }
@@ -1048,24 +1050,26 @@ struct Miss {
         const std::size_t k = nearCount(lu);
         const long double terms = static_cast<long double>(bySize.size()) + 4;
         Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0, std::fabs(nearSums[k])};
-        // The flows of longer times alone, for the series below.
-        Near far{0, 0, 0};
-        for (std::size_t j = 0; j < bySize.size(); ++j) {
+        // Flow j's term into `to`: its value, the bound on its rounding, and
+        // what it may have lost below the smallest long double.
+        auto addTerm = [&](std::size_t j, Near& to) {
             const long double x = -bySize[j].time * lu;
             const long double amount = bySize[j].amount, term = amount * (j < k ? std::expm1(x) : std::exp(x));
-            const long double error = std::fabs(term) * ((2 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
-            const long double lost = std::fabs(term) < LDBL_MIN ? LDBL_MIN * std::max(1.0L, std::fabs(amount)) : 0;
-            n.value += term;
-            n.bound += error;
-            n.lost += lost;
-            n.size += std::fabs(term);
-            if (j >= k) far.value += term, far.bound += error, far.lost += lost, far.size += std::fabs(term);
-        }
+            to.value += term;
+            to.bound += std::fabs(term) * ((2 + std::fabs(x)) * DBL_EPSILON + terms * LDBL_EPSILON);
+            to.size += std::fabs(term);
+            if (std::fabs(term) < LDBL_MIN) to.lost += LDBL_MIN * std::max(1.0L, std::fabs(amount));
+        };
+        for (std::size_t j = 0; j < bySize.size(); ++j) addTerm(j, n);
         n.bound += n.lost;
         // Where the changes cancel too (their first moment does: -5e299 now,
         // 1e300 in a year, -5e299 in two), the shorter flows' value as its
-        // series in u from their exact moments, to the order it takes.
+        // series in u from their exact moments, to the order it takes, beside
+        // the flows of longer times alone (their terms worked again, the
+        // same, only here).
         if (k > 0 && !(std::fabs(n.value) > n.bound)) {
+            Near far{0, 0, 0};
+            for (std::size_t j = k; j < bySize.size(); ++j) addTerm(j, far);
             const Near series = seriesNearZero(k, lu);
             n = {series.value + far.value, series.bound + far.bound + far.lost + series.lost, far.lost + series.lost,
                  series.size + far.size};
@@ -1103,12 +1107,15 @@ struct Miss {
     }
 
 private:
-    // How many flows of bySize have |time x u| at most 1.
+    // How many flows of bySize have |time x u| at most 1: a first stretch
+    // of them, as bySize runs by the times' sizes and rounding keeps the
+    // products' order.
     std::size_t nearCount(long double u) const {
         constexpr long double kChange = 1;
-        std::size_t k = 0;
-        while (k < bySize.size() && std::fabs(bySize[k].time * u) <= kChange) ++k;
-        return k;
+        const auto end = std::partition_point(bySize.begin(), bySize.end(), [u](const CashFlow& f) {
+            return std::fabs(f.time * u) <= kChange;
+        });
+        return static_cast<std::size_t>(end - bySize.begin());
     }
 
     // Whether the flows of |time x u| up to 1 cancel far below their sizes
@@ -1133,7 +1140,7 @@ private:
                 firstSize += std::fabs(static_cast<long double>(bySize[j].amount) * bySize[j].time);
                 const std::size_t k = j + 1;
                 if (k < 2 || (k < bySize.size() && bySize[k].time == bySize[j].time)) continue;
-                const bool first = std::fabs(exact.moment(datesIn[k], 1, 0)) <= kFirst * firstSize;
+                const bool first = std::fabs(exactMoments().moment(datesIn[k], 1, 0)) <= kFirst * firstSize;
                 cancels[k] = {first, first && std::fabs(nearSums[k]) <= kAtZero * size};
             }
         }
@@ -1146,51 +1153,59 @@ private:
     // `cancelling` anywhere: most streams are told apart here, without the
     // exact sums.
     Cancelling mayCancel() const {
-        constexpr double kRoom = 0x1p-19;
-        if (!mayCancelKnown) {
-            std::vector<CashFlow> sorted = later;
-            std::stable_sort(sorted.begin(), sorted.end(), [](const CashFlow& a, const CashFlow& b) {
-                return std::fabs(a.time) < std::fabs(b.time);
-            });
-            // The first moment in long double, each amount and time over
-            // the power of two of the largest: 3.5 at -1.7e308 years passes
-            // the largest double, and an infinity would seem to cancel.
-            // Scaled, no product passes it even where long double is no
-            // wider than double (as under valgrind, which works x87's
-            // long double in doubles); the tests below are ratios, which
-            // powers of two leave exactly as they are.
-            double sum = -net, size = std::fabs(net), topAmount = 0, topTime = 0;
-            for (const CashFlow& f : sorted) {
-                topAmount = std::max(topAmount, std::fabs(f.amount));
-                topTime = std::max(topTime, std::fabs(f.time));
-            }
-            const int amountScale = topAmount > 0 ? -std::ilogb(topAmount) : 0;
-            const int timeScale = topTime > 0 ? -std::ilogb(topTime) : 0;
-            long double first = 0, firstSize = 0;
-            const double rounding = static_cast<double>(sorted.size() + 4) * DBL_EPSILON;
-            for (std::size_t j = 0; j < sorted.size(); ++j) {
-                sum += sorted[j].amount;
-                size += std::fabs(sorted[j].amount);
-                const long double moment = std::ldexp(static_cast<long double>(sorted[j].amount), amountScale) *
-                                           std::ldexp(static_cast<long double>(sorted[j].time), timeScale);
-                first += moment;
-                firstSize += std::fabs(moment);
-                if (j == 0 || std::fabs(first) > (kRoom + rounding) * firstSize) continue;
-                mayCancelValue.first = true;
-                if (!(std::fabs(sum) > (kRoom + rounding) * size + netError)) mayCancelValue.both = true;
-            }
-            mayCancelKnown = true;
-        }
+        if (!mayCancelKnown) weighCancelling();
         return mayCancelValue;
+    }
+    void weighCancelling() const {
+        constexpr double kRoom = 0x1p-19;
+        std::vector<CashFlow> sorted = later;
+        std::stable_sort(sorted.begin(), sorted.end(), [](const CashFlow& a, const CashFlow& b) {
+            return std::fabs(a.time) < std::fabs(b.time);
+        });
+        // The first moment in long double, each amount and time over
+        // the power of two of the largest: 3.5 at -1.7e308 years passes
+        // the largest double, and an infinity would seem to cancel.
+        // Scaled, no product passes it even where long double is no
+        // wider than double (as under valgrind, which works x87's
+        // long double in doubles); the tests below are ratios, which
+        // powers of two leave exactly as they are.
+        double sum = -net, size = std::fabs(net), topAmount = 0, topTime = 0;
+        for (const CashFlow& f : sorted) {
+            topAmount = std::max(topAmount, std::fabs(f.amount));
+            topTime = std::max(topTime, std::fabs(f.time));
+        }
+        const int amountScale = topAmount > 0 ? -std::ilogb(topAmount) : 0;
+        const int timeScale = topTime > 0 ? -std::ilogb(topTime) : 0;
+        long double first = 0, firstSize = 0;
+        const double rounding = static_cast<double>(sorted.size() + 4) * DBL_EPSILON;
+        for (std::size_t j = 0; j < sorted.size(); ++j) {
+            sum += sorted[j].amount;
+            size += std::fabs(sorted[j].amount);
+            const long double moment = std::ldexp(static_cast<long double>(sorted[j].amount), amountScale) *
+                                       std::ldexp(static_cast<long double>(sorted[j].time), timeScale);
+            first += moment;
+            firstSize += std::fabs(moment);
+            if (j == 0 || std::fabs(first) > (kRoom + rounding) * firstSize) continue;
+            mayCancelValue.first = true;
+            if (!(std::fabs(sum) > (kRoom + rounding) * size + netError)) mayCancelValue.both = true;
+        }
+        mayCancelKnown = true;
     }
     mutable bool mayCancelKnown = false;
     mutable Cancelling mayCancelValue;
 
-    // The dates of bySize in its order, each date's amounts as typed, for
-    // their exact moments (sumsNearZero), and datesIn[k], how many dates
-    // the first k flows of bySize cover.
-    mutable ExactMoments exact;
+    // The dates of bySize in its order, each date's amounts as typed
+    // (sumsNearZero), and datesIn[k], how many dates the first k flows of
+    // bySize cover; their exact moments, built the first time they are
+    // asked for (only amounts that cancel ask).
+    mutable std::vector<std::vector<double>> dateAmounts;
     mutable std::vector<std::size_t> datesIn;
+    mutable ExactMoments exactDates;
+    const ExactMoments& exactMoments() const {
+        if (exactDates.dates() < dateTimes.size())
+            for (std::size_t d = 0; d < dateTimes.size(); ++d) exactDates.addDate(dateAmounts[d], dateTimes[d]);
+        return exactDates;
+    }
 
     // The moments of the first `count` flows of bySize and the net price,
     // moments[i] = sum of amount x (time / 2^scale)^i, each exact and
@@ -1220,7 +1235,7 @@ private:
             m.scale = std::ilogb(bySize[count - 1].time) + 1;
             m.scaleFactor = std::ldexp(1.0L, m.scale);
             for (std::size_t d = 0; d < dates; ++d) {
-                const long double amount = std::fabs(exact.roundedAmount(d));
+                const long double amount = std::fabs(exactMoments().roundedAmount(d));
                 m.size += amount;
                 m.bitsOf.push_back(static_cast<double>(std::log2(amount)));
                 m.ratioBits.push_back(std::log2(std::fabs(dateTimes[d])) - m.scale);
@@ -1232,7 +1247,7 @@ private:
         }
         while (m.moments.size() <= order) {
             bool zero = false;
-            m.moments.push_back(exact.moment(dates, m.moments.size(), m.scale, &zero));
+            m.moments.push_back(exactMoments().moment(dates, m.moments.size(), m.scale, &zero));
             m.belowReach.push_back(!zero && std::fabs(m.moments.back()) < LDBL_MIN);
         }
         // The series asks for the rest one order above its last term.
@@ -1344,11 +1359,11 @@ private:
                 for (const CashFlow& f : othersAsTyped)
                     if (f.time == bySize[j].time) date.push_back(f.amount);
                 sum = sum + calc::exactSum(date);
-                exact.addDate(date, bySize[j].time);
+                dateAmounts.push_back(std::move(date));
                 dateTimes.push_back(bySize[j].time);
             }
             nearSums.push_back(sum.toLongDouble());
-            datesIn.push_back(exact.dates());
+            datesIn.push_back(dateTimes.size());
         }
         nearSums.back() = atZeroDecimal.toLongDouble();
     }
