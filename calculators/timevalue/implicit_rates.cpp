@@ -847,7 +847,11 @@ struct Miss {
     mutable std::vector<CashFlow> bySize;
     mutable std::vector<long double> nearSums;
     std::vector<CashFlow> othersAsTyped;
-    calc::Decimal exactNet, atZeroDecimal;
+    // The price and the amounts paid today less (net's terms), and whether
+    // their exact sum, as calc::exactSum has it, is 0.
+    std::vector<double> todayAsTyped;
+    bool netIsZero = true;
+    calc::Decimal atZeroDecimal;
 
     Miss(const std::vector<CashFlow>& flows, double price) {
         // The price less the amounts paid today, added as a date's amounts
@@ -884,7 +888,8 @@ struct Miss {
                 if (!calc::cancelAsTyped(all)) atZeroDecimal = othersExactly - exact;
                 exactAtZero = atZeroDecimal.toDouble();
                 othersAsTyped = others;
-                exactNet = exact;
+                todayAsTyped = today;
+                netIsZero = exact.isZero();
             }
         } else {
             // Amounts past the range of numbers have no decimals: their sum.
@@ -1005,7 +1010,7 @@ struct Miss {
         // their first moment, leave what the plain sum loses; the form
         // without them stands only where it knows the value. (The cheap
         // tests first: most streams pass none of them.)
-        if (exactAtZero && (shortTimes || (mayCancel().both && cancelsPastFirstOrder(std::log1p(r)))) &&
+        if (exactAtZero && (shortTimes || cancelsPastFirstOrderAt(r)) &&
             !(plain && std::fabs(miss) > plainRounding(r)))
             if (const std::optional<Near> n = nearZero(std::log1p(static_cast<long double>(r))); n && n->known())
                 return nearAt(r, n);
@@ -1134,20 +1139,37 @@ private:
             // Once for every count of the shortest flows, at the ends of
             // their dates.
             cancels.assign(bySize.size() + 1, {});
+            // Amounts over 2^8 and times over 2^8 past the largest among
+            // them, so that no sum passes the largest double even where
+            // long double is no wider (see weighCancelling); the tests are
+            // ratios, which the powers of two leave as they are.
+            constexpr int kHeadroom = 8;
+            const int scale = bySize.empty() ? 0 : std::ilogb(bySize.back().time) + 1 + kHeadroom;
             long double size = 0, firstSize = 0;
             for (std::size_t j = 0; j < bySize.size(); ++j) {
-                size += std::fabs(static_cast<long double>(bySize[j].amount));
-                firstSize += std::fabs(static_cast<long double>(bySize[j].amount) * bySize[j].time);
+                const long double amount = std::ldexp(static_cast<long double>(bySize[j].amount), -kHeadroom);
+                size += std::fabs(amount);
+                firstSize += std::fabs(static_cast<long double>(bySize[j].amount) *
+                                       std::ldexp(static_cast<long double>(bySize[j].time), -scale));
                 const std::size_t k = j + 1;
                 if (k < 2 || (k < bySize.size() && bySize[k].time == bySize[j].time)) continue;
-                const bool first = std::fabs(exactMoments().moment(datesIn[k], 1, 0)) <= kFirst * firstSize;
-                cancels[k] = {first, first && std::fabs(nearSums[k]) <= kAtZero * size};
+                const bool first = std::fabs(exactMoments().moment(datesIn[k], 1, scale)) <= kFirst * firstSize;
+                cancels[k] = {first,
+                              first && std::fabs(std::ldexp(nearSums[k], -kHeadroom)) <= kAtZero * size};
+                anyBoth = anyBoth || cancels[k].both;
             }
         }
         return cancels[nearCount(u)];
     }
-    bool cancelsPastFirstOrder(double u) const { return mayCancel().both && cancelling(u).both; }
+
+    // Whether the flows near r cancel past their first order (`cancelling`
+    // at ln(1 + r)), without the logarithm where no count of them does.
+    bool cancelsPastFirstOrderAt(double r) const {
+        if (!mayCancel().both || (!cancels.empty() && !anyBoth)) return false;
+        return cancelling(std::log1p(r)).both;
+    }
     mutable std::vector<Cancelling> cancels;
+    mutable bool anyBoth = false;
 
     // Whether the sums in doubles, to within their rounding, leave room for
     // `cancelling` anywhere: most streams are told apart here, without the
@@ -1348,8 +1370,15 @@ private:
         std::stable_sort(bySize.begin(), bySize.end(), [](const CashFlow& a, const CashFlow& b) {
             return std::fabs(a.time) < std::fabs(b.time) || (std::fabs(a.time) == std::fabs(b.time) && a.time < b.time);
         });
-        calc::Decimal sum = -exactNet;
-        nearSums.push_back(sum.toLongDouble());
+        // The sums in binary, exactly (every amount is a double), each
+        // rounded once to the nearest long double: the numbers that their
+        // decimals read back give, without the decimals' cost. Amounts that
+        // cancel as typed add nothing, as in calc::exactSum; one amount
+        // alone cancels only where it is 0.
+        ExactSum sum;
+        if (!netIsZero)
+            for (double a : todayAsTyped) sum.add(-a);
+        nearSums.push_back(sum.rounded());
         datesIn.push_back(0);
         for (std::size_t j = 0; j < bySize.size(); ++j) {
             // A date whose sum passes the largest double keeps its amounts
@@ -1358,11 +1387,12 @@ private:
                 std::vector<double> date;
                 for (const CashFlow& f : othersAsTyped)
                     if (f.time == bySize[j].time) date.push_back(f.amount);
-                sum = sum + calc::exactSum(date);
+                if (date.size() == 1 ? date[0] != 0 : !calc::cancelAsTyped(date))
+                    for (double a : date) sum.add(a);
                 dateAmounts.push_back(std::move(date));
                 dateTimes.push_back(bySize[j].time);
             }
-            nearSums.push_back(sum.toLongDouble());
+            nearSums.push_back(sum.rounded());
             datesIn.push_back(dateTimes.size());
         }
         nearSums.back() = atZeroDecimal.toLongDouble();
