@@ -1,6 +1,7 @@
 #include "calculators/timevalue/implicit_rates.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -33,12 +34,14 @@ constexpr double kTermSurelyFinite = 15000;
 // power lies far past the ends (times of 10^300 years, typed as they can be),
 // and by the double one, as close as a plain sum's own terms and many times
 // quicker, where the power lies well within the doubles (a term past them
-// for an amount near the largest double).
-long double widePower(long double base, double time) {
+// for an amount near the largest double). `toBase`: log2 of base as a
+// double; `known`: that double power where the caller has it already, else
+// not a number.
+long double widePower(long double base, double toBase, double time, double known) {
     constexpr double kWithinDoubles = 1000;
-    const double bits = time * std::log2(static_cast<double>(base));
+    const double bits = time * toBase;
     if (std::fabs(bits) > kPowerPastTheEnds) return bits > 0 ? HUGE_VALL : 0.0L;
-    if (std::fabs(bits) < kWithinDoubles) return std::pow(static_cast<double>(base), time);
+    if (std::fabs(bits) < kWithinDoubles) return std::isnan(known) ? std::pow(static_cast<double>(base), time) : known;
     return std::pow(base, static_cast<long double>(time));
 }
 
@@ -46,12 +49,18 @@ long double widePower(long double base, double time) {
 // and partial sums past the largest double still add up to what they are.
 // `lost`, where asked for, gathers what terms past the ends of long double
 // may have taken from it (as presentValue's sum does for the doubles).
+// `powers`, where given, holds each flow's pow(1 + r, time) as the plain sum
+// worked it out, not a number where it did not: the same powers where 1 + r
+// rounds to the same double both ways.
 long double widePresentValue(const std::vector<CashFlow>& flows, double r, long double net = 0,
-                             long double* lost = nullptr) {
+                             long double* lost = nullptr, const double* powers = nullptr) {
     const long double base = 1 + r;
+    const double narrowBase = static_cast<double>(base), toBase = std::log2(narrowBase);
+    if (!(narrowBase == 1 + r)) powers = nullptr;
     long double pv = 0;
-    for (const CashFlow& f : flows) {
-        const long double power = widePower(base, f.time), term = f.amount / power;
+    for (std::size_t j = 0; j < flows.size(); ++j) {
+        const CashFlow& f = flows[j];
+        const long double power = widePower(base, toBase, f.time, powers ? powers[j] : NAN), term = f.amount / power;
         pv += term;
         if (!lost) continue;
         if (!(power >= LDBL_MIN && power <= LDBL_MAX))
@@ -121,11 +130,15 @@ struct Spread {
 // from it (a power past the largest double leaves a term of less than its
 // amount over that, or the smallest normal double, one below that smallest
 // double a term of no certain size, and a term below it up to it), and in
-// `size` the sum of the terms' sizes.
-double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& lost, double& size) {
+// `size` the sum of the terms' sizes; in `powers`, where given, each
+// flow's power.
+double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& lost, double& size,
+                         double* powers = nullptr) {
     double pv = 0;
-    for (const CashFlow& f : flows) {
+    for (std::size_t j = 0; j < flows.size(); ++j) {
+        const CashFlow& f = flows[j];
         const double power = std::pow(1 + r, f.time), term = f.amount / power;
+        if (powers) powers[j] = power;
         pv += term;
         size += std::fabs(term);
         if (!(power >= DBL_MIN && power <= DBL_MAX))
@@ -136,27 +149,48 @@ double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& l
 }
 
 // What widePresentValue comes to as a double, where the size of its terms
-// alone tells, without the powers: an infinity where one term outweighs all
-// the others far past the largest double, and not a number, or an
-// infinity, where powers past the ends make terms infinite. Nothing where
-// it takes the sum itself. Worked in two parts: the terms' sizes at r
-// (FarTerms), which often decide it whatever the net price (`decided`),
-// else keep the largest term's bits and sign and the bits of the next
-// largest; then the net price (farValue).
+// alone tells, without the powers: an infinity where the sum of the terms,
+// each known to within its doubt, lies past the largest double, and not a
+// number, or an infinity, where powers past the ends make terms infinite.
+// Nothing where it takes the sum itself. Worked in two parts: the terms'
+// sizes at r (FarTerms), which often decide it whatever the net price
+// (`decided`), else keep each term's bits, doubt and sign, the largest
+// one's bits and sign and the bits of the next largest; then the net price
+// (farValue). All in doubles, so that the same terms decide it wherever
+// long double is narrower than it is here.
 struct FarTerms {
+    // The most terms kept; a stream of more is decided by its sum.
+    static constexpr std::size_t kKept = 32;
     bool decided = false;
     std::optional<double> value;
     double top = -HUGE_VAL, next = -HUGE_VAL, sign = 0;
-    void weigh(double bits, double amount) {
-        if (bits > top) {
+    std::size_t count = 0;
+    std::array<double, kKept> bits{}, doubt{}, signs{};
+    void weigh(double termBits, double amount, double doubtBits) {
+        if (count < kKept) bits[count] = termBits, doubt[count] = doubtBits, signs[count] = amount > 0 ? 1 : -1;
+        ++count;
+        if (termBits > top) {
             next = top;
-            top = bits;
+            top = termBits;
             sign = amount;
         } else {
-            next = std::max(next, bits);
+            next = std::max(next, termBits);
         }
     }
 };
+
+// How far log2 |amount / (1 + r)^time| as long double works it out (the
+// power by the double power function or the long double one, of 1 + r
+// rounded to a double or to long double first) may lie from `bits` =
+// amountBits - power, worked in doubles from power = time x log2(1 + r)
+// (1 + r rounded to a double): each of 1 + r's roundings moves the power
+// by |time| x 2^-51.4 bits at most, the logarithms, the product and the
+// difference each by a unit in their last place (2^-52 of |power| or of
+// |amountBits|), the power function and the quotient by less than 2^-51
+// bits. Four times the sum of those, each taken at 2^-50, is the doubt.
+double termDoubt(double time, double power, double amountBits) {
+    return (std::fabs(time) + std::fabs(power) + std::fabs(amountBits) + 1) * 0x1p-48;
+}
 
 // `amountBits`, where given, holds each amount's log2 |amount|, worked out
 // once for a stream that is weighed at many rates.
@@ -174,9 +208,9 @@ FarTerms farTerms(const std::vector<CashFlow>& flows, double r, const std::vecto
         const double power = f.time * toBase;
         if (std::isnan(power) || f.amount == 0) return decide(std::nullopt);
         if (power < -kPowerPastTheEnds) (f.amount > 0 ? plusInfinite : minusInfinite) = true;
-        const double bits = (amountBits ? (*amountBits)[j] : std::log2(std::fabs(f.amount))) - power;
+        const double logAmount = amountBits ? (*amountBits)[j] : std::log2(std::fabs(f.amount)), bits = logAmount - power;
         if (power >= -kPowerPastTheEnds && bits > kTermSurelyFinite) unsure = true;
-        t.weigh(bits, f.amount);
+        t.weigh(bits, f.amount, termDoubt(f.time, power, logAmount));
     }
     if (plusInfinite && minusInfinite) return decide(NAN);
     if (plusInfinite || minusInfinite) {
@@ -187,14 +221,59 @@ FarTerms farTerms(const std::vector<CashFlow>& flows, double r, const std::vecto
     return t;
 }
 
-std::optional<double> farValue(FarTerms t, long double net) {
-    if (t.decided) return t.value;
-    if (net != 0) t.weigh(static_cast<double>(std::log2(std::fabs(net))), static_cast<double>(-net));
-    const double top = t.top, next = t.next, sign = t.sign;
+// The sign of the long double sum of the terms weighed in `t` and of one
+// more, `extra` (the net price, of size 2^extraBits), where it is 2^1024 or
+// more in size, and so rounds to that infinity as a double; else 0. Every
+// term is a finite long double of at most 2^15000 (farTerms), so that no
+// partial sum passes its range. Over 2^top (the largest term's bits), term
+// j is s_j e_j (1 + a_j), e_j = 2^(bits_j - top) as exp2 gives it, to a
+// unit in its last place, and |a_j| <= doubt_j where that is at most 1
+// (2^d - 1 <= d there), below 2^(bits_j + doubt_j - top) / e_j else; a term
+// of at most 2^-60 is taken as 0 with an a_j e_j of 2^-60. So the sum over
+// 2^top lies within err = sum e_j |a_j| of sum s_j e_j, which the double
+// sum S has to n units in the last place of up = sum e_j (1 + |a_j|) (the
+// sizes' bound), the exponentials to one each, and the long double sum's n
+// additions round by 2^-64 of up each: its size is at least |S| - err -
+// (n + 2) 2^-52 up. The sums err, up and S are worked to a few units in
+// their last places, far within the 2^-40 of up taken on top.
+double signPastTheLargest(const FarTerms& t, double top, double extraBits, double extra, double extraDoubt) {
+    constexpr double kSlack = 0x1p-40, kNegligible = -60;
+    if (t.count > FarTerms::kKept || !(top > 1024)) return 0;
+    double sum = 0, err = 0, up = 0;
+    auto add = [&](double bits, double sign, double doubt) {
+        if (!(bits + doubt - top > kNegligible)) {
+            // Not a number where the doubt is not: no proof then.
+            err += bits + doubt - top <= kNegligible ? 0x1p-60 : NAN;
+            return;
+        }
+        const double e = std::exp2(bits - top);
+        const double most = doubt <= 1 ? e * (1 + doubt) : std::exp2(bits + doubt - top);
+        sum += sign * e;
+        err += most - e;
+        up += most;
+    };
+    for (std::size_t j = 0; j < t.count; ++j) add(t.bits[j], t.signs[j], t.doubt[j]);
+    std::size_t n = t.count;
+    if (extra != 0) add(extraBits, extra > 0 ? 1 : -1, extraDoubt), ++n;
+    const double least = std::fabs(sum) - err - up * ((static_cast<double>(n) + 2) * 0x1p-52 + kSlack);
+    if (!(least > std::exp2(1024 - top) * (1 + kSlack))) return 0;
+    return sum > 0 ? 1 : -1;
+}
+
+std::optional<double> farValue(const FarTerms& terms, long double net) {
+    if (terms.decided) return terms.value;
+    double top = terms.top, next = terms.next, sign = terms.sign, netBits = 0;
+    if (net != 0) {
+        netBits = static_cast<double>(std::log2(std::fabs(net)));
+        if (netBits > top) next = top, top = netBits, sign = static_cast<double>(-net);
+        else next = std::max(next, netBits);
+    }
     // The largest term past 2^1024.5 and each other below 2^-8 of it: the
     // sum lies within an eighth of it, past the largest double.
     constexpr double kPastTheLargest = 1024.5, kOutweighs = 8;
     if (top > kPastTheLargest && next < top - kOutweighs) return sign > 0 ? HUGE_VAL : -HUGE_VAL;
+    if (const double past = signPastTheLargest(terms, top, netBits, static_cast<double>(-net), termDoubt(0, 0, netBits)))
+        return past * HUGE_VAL;
     return std::nullopt;
 }
 
@@ -226,9 +305,10 @@ namespace {
 // plainPresentValue where a term too small to move the sum is not worked
 // out (`skipped` says whether one was): the same sum and `lost`, as the
 // terms skipped are normal doubles whose powers are too, and a `size` no
-// larger than its own. `amountBits`: log2 of each amount's size.
+// larger than its own. `amountBits`: log2 of each amount's size. `powers`
+// as for plainPresentValue, not a number for a term skipped.
 double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector<double>& amountBits, double r,
-                           double& lost, double& size, bool& skipped) {
+                           double& lost, double& size, bool& skipped, double* powers) {
     constexpr double kPowerNormal = 1020;
     const double toBase = std::log2(1 + r);
     double pv = 0, limit = NAN;
@@ -237,9 +317,11 @@ double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector
         if (!std::isnan(limit) && f.amount != 0 &&
             termBelow(amountBits[j], f.time * toBase, limit, -kPowerNormal, kPowerNormal, true)) {
             skipped = true;
+            powers[j] = NAN;
             continue;
         }
         const double power = std::pow(1 + r, f.time), term = f.amount / power;
+        powers[j] = power;
         pv += term;
         size += std::fabs(term);
         if (!(power >= DBL_MIN && power <= DBL_MAX))
@@ -1330,12 +1412,14 @@ private:
     // (skimmedPresentValue).
     double plainValue(double r, double& lost, double& size, std::optional<FarTerms>& far,
                       bool* skipped = nullptr) const {
-        const double pv = skipped ? skimmedPresentValue(later, laterBits, r, lost, size, *skipped)
-                                  : plainPresentValue(later, r, lost, size);
+        powers.resize(later.size());
+        const double pv = skipped ? skimmedPresentValue(later, laterBits, r, lost, size, *skipped, powers.data())
+                                  : plainPresentValue(later, r, lost, size, powers.data());
+        powersAt = r;
         if (std::isfinite(pv)) return pv;
         far = farTerms(later, r, &laterBits);
         const std::optional<double> v = farValue(*far, 0);
-        return v ? *v : static_cast<double>(widePresentValue(later, r));
+        return v ? *v : static_cast<double>(widePresentValue(later, r, 0, nullptr, powers.data()));
     }
     // Near 0%: the plain sum's value less the price, and whether it stands
     // (a number outside the rounding of its terms).
@@ -1361,6 +1445,12 @@ private:
     }
     mutable double lastBase = NAN;
     mutable Plain lastPlain{};
+
+    // Each later flow's power as plainValue last worked it out, at
+    // powersAt, for the long double sum at the same rate.
+    mutable std::vector<double> powers;
+    mutable double powersAt = NAN;
+    const double* powersOf(double r) const { return powersAt == r ? powers.data() : nullptr; }
 
     // bySize and nearSums. A date's amounts count as they are (exactSum),
     // not as the double they round to, which can lose them beside an
@@ -1436,12 +1526,12 @@ private:
     double pastAt(double r, bool finite, const FarTerms* terms) const {
         if (finite) {
             long double wideLost = 0;
-            const long double wide = widePresentValue(later, r, wideNet, &wideLost);
+            const long double wide = widePresentValue(later, r, wideNet, &wideLost, powersOf(r));
             if (std::isfinite(wide) && !(wideLost > 0 && std::fabs(wide) <= wideLost)) return narrowed(wide);
             return signOnly(r, DBL_TRUE_MIN);
         }
         const std::optional<double> far = farValue(terms ? *terms : farTerms(later, r, &laterBits), wideNet);
-        const double wide = far ? *far : static_cast<double>(widePresentValue(later, r, wideNet));
+        const double wide = far ? *far : static_cast<double>(widePresentValue(later, r, wideNet, nullptr, powersOf(r)));
         if (!std::isnan(wide)) return wide;
         return signOnly(r, DBL_MAX);
     }
