@@ -160,12 +160,12 @@ double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& l
 // long double is narrower than it is here.
 struct FarTerms {
     // The most terms kept; a stream of more is decided by its sum.
-    static constexpr std::size_t kKept = 32;
+    static constexpr std::size_t kKept = 24;
     bool decided = false;
     std::optional<double> value;
     double top = -HUGE_VAL, next = -HUGE_VAL, sign = 0;
     std::size_t count = 0;
-    std::array<double, kKept> bits{}, doubt{}, signs{};
+    std::array<double, kKept> bits, doubt, signs;
     void weigh(double termBits, double amount, double doubtBits) {
         if (count < kKept) bits[count] = termBits, doubt[count] = doubtBits, signs[count] = amount > 0 ? 1 : -1;
         ++count;
@@ -192,16 +192,16 @@ double termDoubt(double time, double power, double amountBits) {
     return (std::fabs(time) + std::fabs(power) + std::fabs(amountBits) + 1) * 0x1p-48;
 }
 
+// The terms' sizes at r, in `t` (as it is made: its arrays are only ever
+// read up to its count, and it is filled in place rather than copied).
 // `amountBits`, where given, holds each amount's log2 |amount|, worked out
 // once for a stream that is weighed at many rates.
-FarTerms farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<double>* amountBits = nullptr) {
+void farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<double>* amountBits, FarTerms& t) {
     const double toBase = std::log2(1 + r);
     bool plusInfinite = false, minusInfinite = false, unsure = false;
-    FarTerms t;
     auto decide = [&t](std::optional<double> value) {
         t.decided = true;
         t.value = value;
-        return t;
     };
     for (std::size_t j = 0; j < flows.size(); ++j) {
         const CashFlow& f = flows[j];
@@ -218,7 +218,6 @@ FarTerms farTerms(const std::vector<CashFlow>& flows, double r, const std::vecto
         return decide(plusInfinite ? HUGE_VAL : -HUGE_VAL);
     }
     if (unsure) return decide(std::nullopt);
-    return t;
 }
 
 // The sign of the long double sum of the terms weighed in `t` and of one
@@ -289,7 +288,9 @@ namespace {
 double finishedPresentValue(const std::vector<CashFlow>& flows, double r, double pv,
                             const std::vector<double>* amountBits = nullptr) {
     if (std::isfinite(pv)) return pv;
-    if (const std::optional<double> far = farValue(farTerms(flows, r, amountBits), 0)) return *far;
+    FarTerms terms;
+    farTerms(flows, r, amountBits, terms);
+    if (const std::optional<double> far = farValue(terms, 0)) return *far;
     return static_cast<double>(widePresentValue(flows, r));
 }
 
@@ -1417,7 +1418,7 @@ private:
                                   : plainPresentValue(later, r, lost, size, powers.data());
         powersAt = r;
         if (std::isfinite(pv)) return pv;
-        far = farTerms(later, r, &laterBits);
+        farTerms(later, r, &laterBits, far.emplace());
         const std::optional<double> v = farValue(*far, 0);
         return v ? *v : static_cast<double>(widePresentValue(later, r, 0, nullptr, powers.data()));
     }
@@ -1530,7 +1531,9 @@ private:
             if (std::isfinite(wide) && !(wideLost > 0 && std::fabs(wide) <= wideLost)) return narrowed(wide);
             return signOnly(r, DBL_TRUE_MIN);
         }
-        const std::optional<double> far = farValue(terms ? *terms : farTerms(later, r, &laterBits), wideNet);
+        FarTerms own;
+        if (!terms) farTerms(later, r, &laterBits, own);
+        const std::optional<double> far = farValue(terms ? *terms : own, wideNet);
         const double wide = far ? *far : static_cast<double>(widePresentValue(later, r, wideNet, nullptr, powersOf(r)));
         if (!std::isnan(wide)) return wide;
         return signOnly(r, DBL_MAX);
