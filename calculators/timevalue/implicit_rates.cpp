@@ -1,7 +1,6 @@
 #include "calculators/timevalue/implicit_rates.h"
 
 #include <algorithm>
-#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -115,12 +114,15 @@ struct Spread {
         for (const CashFlow& f : flows) lowTime = std::min(lowTime, f.time), highTime = std::max(highTime, f.time);
         return {*highBits - *lowBits, highTime - lowTime};
     }
-    // |log2(1 + r)| is below the size of 1 + r's power of two plus 1.
+    // |log2(1 + r)| is below the size of 1 + r's power of two plus 1 (read
+    // from its bits: it is a normal double).
     bool mayLeaveSome(double r) const {
         constexpr double kWithin = 40;
         const double base = 1 + r;
         if (!(base >= DBL_MIN && base <= DBL_MAX)) return true;
-        const double power = std::fabs(static_cast<double>(std::ilogb(base))) + 1;
+        std::uint64_t b = 0;
+        std::memcpy(&b, &base, sizeof b);
+        const double power = std::fabs(static_cast<double>(static_cast<int>((b >> 52) & 0x7ff) - 1023)) + 1;
         return !(amountBits + power * time < kWithin);
     }
 };
@@ -130,15 +132,15 @@ struct Spread {
 // from it (a power past the largest double leaves a term of less than its
 // amount over that, or the smallest normal double, one below that smallest
 // double a term of no certain size, and a term below it up to it), and in
-// `size` the sum of the terms' sizes; in `powers`, where given, each
+// `size` the sum of the terms' sizes; with `kKeep`, in `powers` each
 // flow's power.
+template <bool kKeep = false>
 double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& lost, double& size,
                          double* powers = nullptr) {
     double pv = 0;
-    for (std::size_t j = 0; j < flows.size(); ++j) {
-        const CashFlow& f = flows[j];
+    for (const CashFlow& f : flows) {
         const double power = std::pow(1 + r, f.time), term = f.amount / power;
-        if (powers) powers[j] = power;
+        if constexpr (kKeep) *powers++ = power;
         pv += term;
         size += std::fabs(term);
         if (!(power >= DBL_MIN && power <= DBL_MAX))
@@ -154,21 +156,19 @@ double plainPresentValue(const std::vector<CashFlow>& flows, double r, double& l
 // number, or an infinity, where powers past the ends make terms infinite.
 // Nothing where it takes the sum itself. Worked in two parts: the terms'
 // sizes at r (FarTerms), which often decide it whatever the net price
-// (`decided`), else keep each term's bits, doubt and sign, the largest
-// one's bits and sign and the bits of the next largest; then the net price
-// (farValue). All in doubles, so that the same terms decide it wherever
-// long double is narrower than it is here.
+// (`decided`), else keep the largest term's bits and sign, the bits of the
+// next largest and where to find each term's again (signPastTheLargest);
+// then the net price (farValue). All in doubles, so that the same terms
+// decide it wherever long double is narrower than it is here.
 struct FarTerms {
-    // The most terms kept; a stream of more is decided by its sum.
-    static constexpr std::size_t kKept = 24;
     bool decided = false;
     std::optional<double> value;
     double top = -HUGE_VAL, next = -HUGE_VAL, sign = 0;
-    std::size_t count = 0;
-    std::array<double, kKept> bits, doubt, signs;
-    void weigh(double termBits, double amount, double doubtBits) {
-        if (count < kKept) bits[count] = termBits, doubt[count] = doubtBits, signs[count] = amount > 0 ? 1 : -1;
-        ++count;
+    // The flows, their amounts' bits (where kept) and log2(1 + r).
+    const std::vector<CashFlow>* flows = nullptr;
+    const std::vector<double>* amountBits = nullptr;
+    double toBase = 0;
+    void weigh(double termBits, double amount) {
         if (termBits > top) {
             next = top;
             top = termBits;
@@ -198,6 +198,9 @@ double termDoubt(double time, double power, double amountBits) {
 // once for a stream that is weighed at many rates.
 void farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<double>* amountBits, FarTerms& t) {
     const double toBase = std::log2(1 + r);
+    t.flows = &flows;
+    t.amountBits = amountBits;
+    t.toBase = toBase;
     bool plusInfinite = false, minusInfinite = false, unsure = false;
     auto decide = [&t](std::optional<double> value) {
         t.decided = true;
@@ -208,9 +211,9 @@ void farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<do
         const double power = f.time * toBase;
         if (std::isnan(power) || f.amount == 0) return decide(std::nullopt);
         if (power < -kPowerPastTheEnds) (f.amount > 0 ? plusInfinite : minusInfinite) = true;
-        const double logAmount = amountBits ? (*amountBits)[j] : std::log2(std::fabs(f.amount)), bits = logAmount - power;
+        const double bits = (amountBits ? (*amountBits)[j] : std::log2(std::fabs(f.amount))) - power;
         if (power >= -kPowerPastTheEnds && bits > kTermSurelyFinite) unsure = true;
-        t.weigh(bits, f.amount, termDoubt(f.time, power, logAmount));
+        t.weigh(bits, f.amount);
     }
     if (plusInfinite && minusInfinite) return decide(NAN);
     if (plusInfinite || minusInfinite) {
@@ -220,12 +223,13 @@ void farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<do
     if (unsure) return decide(std::nullopt);
 }
 
-// The sign of the long double sum of the terms weighed in `t` and of one
-// more, `extra` (the net price, of size 2^extraBits), where it is 2^1024 or
-// more in size, and so rounds to that infinity as a double; else 0. Every
-// term is a finite long double of at most 2^15000 (farTerms), so that no
-// partial sum passes its range. Over 2^top (the largest term's bits), term
-// j is s_j e_j (1 + a_j), e_j = 2^(bits_j - top) as exp2 gives it, to a
+// The sign of the long double sum of the terms weighed in `t` (their bits
+// worked out again as farTerms did) and of one more, `extra` (the net
+// price, of size 2^extraBits), where it is 2^1024 or more in size, and so
+// rounds to that infinity as a double; else 0. Every term is a finite long
+// double of at most 2^15000 (farTerms), so that no partial sum passes its
+// range. Over 2^top (the largest term's bits), term j is s_j e_j (1 +
+// a_j), e_j = 2^(bits_j - top) as exp2 gives it, to a
 // unit in its last place, and |a_j| <= doubt_j where that is at most 1
 // (2^d - 1 <= d there), below 2^(bits_j + doubt_j - top) / e_j else; a term
 // of at most 2^-60 is taken as 0 with an a_j e_j of 2^-60. So the sum over
@@ -234,10 +238,12 @@ void farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<do
 // sizes' bound), the exponentials to one each, and the long double sum's n
 // additions round by 2^-64 of up each: its size is at least |S| - err -
 // (n + 2) 2^-52 up. The sums err, up and S are worked to a few units in
-// their last places, far within the 2^-40 of up taken on top.
+// their last places (of at most 2^10 terms), far within the 2^-40 of up
+// taken on top.
 double signPastTheLargest(const FarTerms& t, double top, double extraBits, double extra, double extraDoubt) {
     constexpr double kSlack = 0x1p-40, kNegligible = -60;
-    if (t.count > FarTerms::kKept || !(top > 1024)) return 0;
+    constexpr std::size_t kMostTerms = 1000;
+    if (!t.flows || t.flows->size() > kMostTerms || !(top > 1024)) return 0;
     double sum = 0, err = 0, up = 0;
     auto add = [&](double bits, double sign, double doubt) {
         if (!(bits + doubt - top > kNegligible)) {
@@ -251,15 +257,25 @@ double signPastTheLargest(const FarTerms& t, double top, double extraBits, doubl
         err += most - e;
         up += most;
     };
-    for (std::size_t j = 0; j < t.count; ++j) add(t.bits[j], t.signs[j], t.doubt[j]);
-    std::size_t n = t.count;
+    const std::vector<CashFlow>& flows = *t.flows;
+    for (std::size_t j = 0; j < flows.size(); ++j) {
+        const CashFlow& f = flows[j];
+        const double power = f.time * t.toBase;
+        const double logAmount = t.amountBits ? (*t.amountBits)[j] : std::log2(std::fabs(f.amount));
+        add(logAmount - power, f.amount > 0 ? 1 : -1, termDoubt(f.time, power, logAmount));
+        // A term of no useful size near the largest (times of 1e20 years)
+        // ends it.
+        if (!(err < HUGE_VAL)) return 0;
+    }
+    std::size_t n = flows.size();
     if (extra != 0) add(extraBits, extra > 0 ? 1 : -1, extraDoubt), ++n;
     const double least = std::fabs(sum) - err - up * ((static_cast<double>(n) + 2) * 0x1p-52 + kSlack);
     if (!(least > std::exp2(1024 - top) * (1 + kSlack))) return 0;
     return sum > 0 ? 1 : -1;
 }
 
-std::optional<double> farValue(const FarTerms& terms, long double net) {
+// `proved`, where given, learns whether signPastTheLargest decided it.
+std::optional<double> farValue(const FarTerms& terms, long double net, bool* proved = nullptr) {
     if (terms.decided) return terms.value;
     double top = terms.top, next = terms.next, sign = terms.sign, netBits = 0;
     if (net != 0) {
@@ -271,8 +287,10 @@ std::optional<double> farValue(const FarTerms& terms, long double net) {
     // sum lies within an eighth of it, past the largest double.
     constexpr double kPastTheLargest = 1024.5, kOutweighs = 8;
     if (top > kPastTheLargest && next < top - kOutweighs) return sign > 0 ? HUGE_VAL : -HUGE_VAL;
-    if (const double past = signPastTheLargest(terms, top, netBits, static_cast<double>(-net), termDoubt(0, 0, netBits)))
+    if (const double past = signPastTheLargest(terms, top, netBits, static_cast<double>(-net), termDoubt(0, 0, netBits))) {
+        if (proved) *proved = true;
         return past * HUGE_VAL;
+    }
     return std::nullopt;
 }
 
@@ -286,11 +304,11 @@ namespace {
 // the plain sum is finite counts where it is not. `amountBits` as for
 // farTerms.
 double finishedPresentValue(const std::vector<CashFlow>& flows, double r, double pv,
-                            const std::vector<double>* amountBits = nullptr) {
+                            const std::vector<double>* amountBits = nullptr, bool* proved = nullptr) {
     if (std::isfinite(pv)) return pv;
     FarTerms terms;
     farTerms(flows, r, amountBits, terms);
-    if (const std::optional<double> far = farValue(terms, 0)) return *far;
+    if (const std::optional<double> far = farValue(terms, 0, proved)) return *far;
     return static_cast<double>(widePresentValue(flows, r));
 }
 
@@ -308,6 +326,7 @@ namespace {
 // terms skipped are normal doubles whose powers are too, and a `size` no
 // larger than its own. `amountBits`: log2 of each amount's size. `powers`
 // as for plainPresentValue, not a number for a term skipped.
+template <bool kKeep>
 double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector<double>& amountBits, double r,
                            double& lost, double& size, bool& skipped, double* powers) {
     constexpr double kPowerNormal = 1020;
@@ -318,11 +337,11 @@ double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector
         if (!std::isnan(limit) && f.amount != 0 &&
             termBelow(amountBits[j], f.time * toBase, limit, -kPowerNormal, kPowerNormal, true)) {
             skipped = true;
-            powers[j] = NAN;
+            if constexpr (kKeep) powers[j] = NAN;
             continue;
         }
         const double power = std::pow(1 + r, f.time), term = f.amount / power;
-        powers[j] = power;
+        if constexpr (kKeep) powers[j] = power;
         pv += term;
         size += std::fabs(term);
         if (!(power >= DBL_MIN && power <= DBL_MAX))
@@ -348,6 +367,33 @@ double PresentValues::operator()(double r) const {
     // A power below the normal doubles (of 0, whose term is infinite however
     // small the amount) is always worked out.
     constexpr double kPowerNormal = -1020;
+    if (farFirst_) {
+        // The last value lay past the largest double by signPastTheLargest,
+        // and so, likely, does this one. Where it does and each power is a
+        // normal double or past the largest (a term of 0 beside one past
+        // 2^1024), the plain sum's terms lie within the same doubts of the
+        // same sizes, its additions round by no more, and it passes the
+        // largest double too: finishedPresentValue would give this value.
+        // So it does where a power may lie below the normal doubles but its
+        // term lies past 2^1026: the power rounds to at most twice itself,
+        // or to 0, and the plain term is infinite.
+        constexpr double kPowersNormal = -1000, kTermPast = 1026;
+        FarTerms terms;
+        farTerms(flows_, r, &amountBits_, terms);
+        bool proved = false;
+        const std::optional<double> far = farValue(terms, 0, &proved);
+        auto plainPasses = [this, &terms] {
+            for (std::size_t j = 0; j < flows_.size(); ++j) {
+                const double power = flows_[j].time * terms.toBase, logAmount = amountBits_[j];
+                if (!(power >= kPowersNormal) &&
+                    !(logAmount - power - termDoubt(flows_[j].time, power, logAmount) > kTermPast))
+                    return false;
+            }
+            return true;
+        };
+        if (proved && plainPasses()) return *far;
+        farFirst_ = false;
+    }
     const bool skim = Spread{amountSpread_, timeSpread_}.mayLeaveSome(r);
     const double base = 1 + r, toBase = skim ? std::log2(base) : 0;
     double pv = 0, limit = NAN;
@@ -361,7 +407,7 @@ double PresentValues::operator()(double r) const {
         pv += f.amount / std::pow(base, f.time);
         if (skim) limit = sumLeftBelow(pv);
     }
-    return finishedPresentValue(flows_, r, pv, &amountBits_);
+    return finishedPresentValue(flows_, r, pv, &amountBits_, &farFirst_);
 }
 
 namespace {
@@ -957,6 +1003,7 @@ struct Miss {
         }
         later = calc::addedByDate(others);
         for (const CashFlow& f : later) laterBits.push_back(std::log2(std::fabs(f.amount)));
+        powers.resize(later.size());
         laterSpread = Spread::of(later, laterBits);
         auto finite = [](const std::vector<double>& v) {
             return std::all_of(v.begin(), v.end(), [](double a) { return std::isfinite(a); });
@@ -1066,6 +1113,10 @@ struct Miss {
         double value;
         bool past;
     };
+    // With kKeep, the plain sum keeps its powers for the long double sum at
+    // the same rate (where sums past the largest double come in stretches);
+    // elsewhere they are not kept, which costs less where none is.
+    template <bool kKeep = false>
     Value at(double r) const {
         if (r == 0 && exactAtZero) return {*exactAtZero, false};
         // Near 0% the plain sum stands only where the rounding of its terms
@@ -1080,13 +1131,13 @@ struct Miss {
         double lost = 0, size = std::fabs(net);
         std::optional<FarTerms> far;
         bool skipped = false;
-        double miss = plainValue(r, lost, size, far, laterSpread.mayLeaveSome(r) ? &skipped : nullptr) - net;
+        double miss = plainValue<kKeep>(r, lost, size, far, laterSpread.mayLeaveSome(r) ? &skipped : nullptr) - net;
         // Terms skipped leave `size` short of its own, which decides alike
         // only where `lost` stays within its rounding.
         if (skipped && lost > DBL_EPSILON * size) {
             lost = 0, size = std::fabs(net);
             far.reset();
-            miss = plainValue(r, lost, size, far) - net;
+            miss = plainValue<kKeep>(r, lost, size, far) - net;
         }
         const bool plain = std::isfinite(miss) && !(lost > DBL_EPSILON * size && std::fabs(miss) <= lost);
         // Away from 0%, flows at short times, or amounts that cancel past
@@ -1411,16 +1462,18 @@ private:
     // ends.
     // With `skipped`, terms too small to move the sum are not worked out
     // (skimmedPresentValue).
+    // With kKeep, the powers are kept (powersOf).
+    template <bool kKeep = false>
     double plainValue(double r, double& lost, double& size, std::optional<FarTerms>& far,
                       bool* skipped = nullptr) const {
-        powers.resize(later.size());
-        const double pv = skipped ? skimmedPresentValue(later, laterBits, r, lost, size, *skipped, powers.data())
-                                  : plainPresentValue(later, r, lost, size, powers.data());
-        powersAt = r;
+        double* const kept = kKeep ? powers.data() : nullptr;
+        const double pv = skipped ? skimmedPresentValue<kKeep>(later, laterBits, r, lost, size, *skipped, kept)
+                                  : plainPresentValue<kKeep>(later, r, lost, size, kept);
+        powersAt = kKeep ? r : NAN;
         if (std::isfinite(pv)) return pv;
         farTerms(later, r, &laterBits, far.emplace());
         const std::optional<double> v = farValue(*far, 0);
-        return v ? *v : static_cast<double>(widePresentValue(later, r, 0, nullptr, powers.data()));
+        return v ? *v : static_cast<double>(widePresentValue(later, r, 0, nullptr, kept));
     }
     // Near 0%: the plain sum's value less the price, and whether it stands
     // (a number outside the rounding of its terms).
@@ -1734,7 +1787,7 @@ Scan scanOf(const Miss& miss) {
     for (double r = kScanStart; r < kScanEnd; r += kScanStep) s.at.push_back(r);
     s.at.push_back(s.at.back() + kScanStep);
     s.over.reserve(s.at.size());
-    for (double r : s.at) s.over.push_back(miss(r));
+    for (double r : s.at) s.over.push_back(miss.at<true>(r).value);
     return s;
 }
 

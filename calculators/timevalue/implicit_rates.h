@@ -28,6 +28,9 @@ private:
     std::vector<double> amountBits_;  // log2 of each amount's size
     // The widest differences of those and of the times.
     double amountSpread_ = 0, timeSpread_ = 0;
+    // Whether the last value was shown past the largest double from its
+    // terms' sizes alone: the next is tried that way first.
+    mutable bool farFirst_ = false;
 };
 
 struct ImplicitRates {

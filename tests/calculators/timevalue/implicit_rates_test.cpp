@@ -550,4 +550,32 @@ TEST(ImplicitRates, TimesPastTheLargestDoubleInTheirProducts) {
     EXPECT_NEAR(r.ratesPercent[0], 0, 1e-12);
 }
 
+// Amounts near the largest double whose terms nearly cancel at every rate:
+// each term passes the largest double long before their sum does, and the
+// largest term never outweighs the others (at 1e20 and 1e40 the sum has the
+// other sign). Where the sum lies within the doubles it is the value to the
+// rounding of terms 10^6 times as large; past them, the infinity of its
+// sign. Values from mpmath at 50 digits; the chart's values the same.
+TEST(ImplicitRates, TermsPastTheLargestDoubleThatNearlyCancel) {
+    const std::vector<CashFlow> pairs = {{-1.124e307, -2}, {1.124e307, -1.997}, {-3.371e307, -1.998}, {3.371e307, -1.999}};
+    const std::vector<CashFlow> outweighed = {{1e308, -1}, {-6e307, -0.999}, {-6e307, -0.998}};
+    struct Case {
+        const std::vector<CashFlow>* flows;
+        double r, value;
+    };
+    const Case cases[] = {
+        {&pairs, 2, -9.88462211447e+301},     {&pairs, 1000, -7.21879000482e+307}, {&pairs, 1e6, -HUGE_VAL},
+        {&pairs, 1e12, -HUGE_VAL},            {&pairs, 1e18, -HUGE_VAL},           {&pairs, 1e30, -HUGE_VAL},
+        {&outweighed, 1, -3.9750611091e+307}, {&outweighed, 10, -HUGE_VAL},        {&outweighed, 1e20, -HUGE_VAL},
+        {&outweighed, 1e40, -HUGE_VAL},       {&outweighed, 1e60, HUGE_VAL},       {&outweighed, 1e100, HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        const double value = timevalue::presentValue(*c.flows, c.r);
+        if (std::isinf(c.value)) EXPECT_EQ(value, c.value);
+        else EXPECT_NEAR(value, c.value, 1e-8 * std::fabs(c.value));
+        EXPECT_EQ(timevalue::PresentValues(*c.flows)(c.r), value);
+    }
+}
+
 }  // namespace
