@@ -721,6 +721,71 @@ bool sizedValueIsConstant(const ExpSum& f, const SizedTrace& trace, const std::v
     return true;
 }
 
+// The double halfway between a and b (of one sign) in the count of doubles.
+double middleOrdinal(double a, double b) {
+    auto ordinal = [](double x) {
+        std::uint64_t i = 0;
+        std::memcpy(&i, &x, sizeof i);
+        return i & ~(std::uint64_t{1} << 63);
+    };
+    const std::uint64_t p = ordinal(a), q = ordinal(b);
+    const std::uint64_t m = p / 2 + q / 2 + (p & q & 1);
+    double x = 0;
+    std::memcpy(&x, &m, sizeof x);
+    return std::copysign(x, a);
+}
+
+// Whether scaledValue(f, u) is one number at every u from ua to ub (of one
+// sign, neither 0, f not shifted), and that number. Its plain sum is the
+// same at every such u where one term lies above every other at both ends
+// by more than the e^-746 below which the others' powers round to 0: each
+// product -time x u is monotone in u, so the largest stays the largest and
+// the others stay below it, their powers 0; the sum, its size and what it
+// lost are then the largest term's alone, whatever u. Where that sum does
+// not stand, the value is sizedValue's, one number where
+// sizedValueIsConstant says so.
+bool scaledValueIsConstant(const ExpSum& f, double ua, double ub, double& value) {
+    constexpr double kPowerIsZero = -746;
+    if (f.shifted || f.coef.empty() || !(ua <= ub) || !(ua < 0 ? ub < 0 : ua > 0)) return false;
+    const std::size_t n = f.coef.size();
+    std::size_t top = 0;
+    double topLow = -HUGE_VAL;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double pa = -f.time[j] * ua, pb = -f.time[j] * ub;
+        if (!std::isfinite(pa) || !std::isfinite(pb)) return false;
+        if (std::min(pa, pb) > topLow) top = j, topLow = std::min(pa, pb);
+    }
+    for (std::size_t j = 0; j < n; ++j) {
+        if (j == top) continue;
+        const double high = std::max(-f.time[j] * ua, -f.time[j] * ub);
+        if (!(high < topLow && high - topLow < kPowerIsZero)) return false;
+    }
+    // The plain sum at any u between (as scaledValue works it).
+    double s = 0, lost = 0, size = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const double power = j == top ? 1 : 0, term = f.coef[j] * power;
+        s += term;
+        size += std::fabs(term);
+        if (power < DBL_MIN || std::fabs(term) < DBL_MIN) lost += (std::fabs(f.coef[j]) + 1) * DBL_MIN;
+    }
+    if (std::isfinite(s) && !(lost > DBL_EPSILON * size && std::fabs(s) <= lost)) {
+        value = s;
+        return true;
+    }
+    SizedTrace trace;
+    const double sized = sizedValue<double>(f, ua, &trace);
+    if (std::isnan(sized)) return false;
+    std::vector<double> atU(2 * n);
+    for (std::size_t j = 0; j < n; ++j) {
+        if (f.coef[j] == 0) continue;
+        atU[2 * j] = apartAt<double>(f, ua, j, trace.against[j]);
+        atU[2 * j + 1] = apartAt<double>(f, ua, j, trace.largest);
+    }
+    if (!sizedValueIsConstant(f, trace, atU, ua, ub)) return false;
+    value = sized;
+    return true;
+}
+
 // scaledValue of one sum at the points of a bisection, which may take
 // hundreds of steps to a zero some 1e-300 from 0 (amounts near the largest
 // double beside times of 10^300 years), where at all but the last few a
@@ -789,21 +854,6 @@ private:
         known_[u < 0 ? 0 : 1] = {std::min(u, holds), std::max(u, holds), v};
         return true;
     }
-    // The double halfway between a and b (of one sign) in the count of
-    // doubles.
-    static double middleOrdinal(double a, double b) {
-        auto ordinal = [](double x) {
-            std::uint64_t i = 0;
-            std::memcpy(&i, &x, sizeof i);
-            return i & ~(std::uint64_t{1} << 63);
-        };
-        const std::uint64_t p = ordinal(a), q = ordinal(b);
-        const std::uint64_t m = p / 2 + q / 2 + (p & q & 1);
-        double x = 0;
-        std::memcpy(&x, &m, sizeof x);
-        return std::copysign(x, a);
-    }
-
     const ExpSum& f_;
     double from_ = NAN, to_ = NAN, atFrom_ = NAN;
     Stretch known_[2] = {{NAN, NAN, NAN}, {NAN, NAN, NAN}};
@@ -1178,14 +1228,10 @@ struct Miss {
         }
     };
     std::optional<Near> nearZero(long double u) const {
-        constexpr long double kOutweighs = 10000;
         if (!exactAtZero) return std::nullopt;
         if (nearSums.empty()) sumsNearZero();
         const long double lu = u;
-        // A power past e^10000 anywhere ends it before any term is worked:
-        // the largest power is that of the earliest time (u above 0) or the
-        // latest (below), as rounding keeps the products' order.
-        if (-(lu > 0 ? earliest : latest) * lu > kOutweighs) return std::nullopt;
+        if (powerOutweighs(lu)) return std::nullopt;
         const std::size_t k = nearCount(lu);
         const long double terms = static_cast<long double>(bySize.size()) + 4;
         Near n{nearSums[k], std::fabs(nearSums[k]) * LDBL_EPSILON, 0, std::fabs(nearSums[k])};
@@ -1223,10 +1269,49 @@ struct Miss {
     // near -85.65%) the value can leap from one infinity to the other between
     // neighbouring rates, and the nearer of the two is told by the wider
     // range of long double, or by the scaled sum past even that.
+    //
+    // Near 0%, where a power passes e^10000 and the value is only the scaled
+    // sum's sign, a root some 1e-300 from 0 takes hundreds of steps whose
+    // values are one infinity: a stretch of rates over which the value
+    // provably stays that one (signStays) gives it without the sum. Every so
+    // many such steps the stretch from the step towards the last one of the
+    // other sign is sought, halving the count of doubles between the
+    // farthest that holds and the nearest that does not; each failed try
+    // waits twice as long for the next.
     std::optional<double> root(double a, double b) const {
-        auto held = [this](double r) {
+        constexpr int kTries = 8, kFirstTry = 16, kNever = std::numeric_limits<int>::max();
+        double from = NAN, to = NAN, known = NAN;  // the stretch and its value
+        double lastOf[2] = {NAN, NAN};             // the last rate of each sign
+        int sinceTry = 0, nextTry = kFirstTry;
+        auto held = [&](double r) {
+            if (r >= from && r <= to) return known;
             const double v = (*this)(r);
-            return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
+            const double h = std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
+            if (std::isnan(h) || h == 0) return h;
+            lastOf[h > 0 ? 1 : 0] = r;
+            const double end = lastOf[h > 0 ? 0 : 1];
+            // A stretch keeps one 1 + r: where the other end has another,
+            // none is sought (the rates nearer 0 will have the one of 0).
+            const double toward = (end < 0) != (r < 0) || end == 0 ? std::copysign(DBL_TRUE_MIN, r) : end;
+            if (std::isinf(v) && !std::isnan(end) && 1 + r == 1 + toward && ++sinceTry >= nextTry && signOnlyAt(r)) {
+                sinceTry = 0;
+                double holds = r, fails = toward;
+                if (signStays(r, fails, v)) {
+                    holds = fails;
+                } else {
+                    for (int t = 0; t < kTries; ++t) {
+                        const double w = middleOrdinal(holds, fails);
+                        if (w == holds || w == fails) break;
+                        (signStays(r, w, v) ? holds : fails) = w;
+                    }
+                }
+                if (holds != r) {
+                    from = std::min(r, holds), to = std::max(r, holds), known = h;
+                } else {
+                    nextTry = nextTry > kNever / 2 ? kNever : 2 * nextTry;
+                }
+            }
+            return h;
         };
         const std::optional<double> z =
             roots::bisect(held, [](double v) { return v == 0; },
@@ -1246,6 +1331,38 @@ struct Miss {
     }
 
 private:
+    // A power past e^10000 at lu: then nearZero has no value, before any
+    // term is worked. The largest power is that of the earliest time (u
+    // above 0) or the latest (below), as rounding keeps the products' order.
+    bool powerOutweighs(long double lu) const {
+        constexpr long double kOutweighs = 10000;
+        return -(lu > 0 ? earliest : latest) * lu > kOutweighs;
+    }
+
+    // Whether at(r) is signOnly(r, HUGE_VAL): near 0%, the plain sum does
+    // not stand and a power passes e^10000.
+    bool signOnlyAt(double r) const {
+        return r != 0 && std::fabs(r) < kNearZero && exactAtZero && !plainNear(r).standsNearZero &&
+               powerOutweighs(std::log1p(r));
+    }
+
+    // Whether at(r) is `value`, signOnly's infinity, at every rate from r1,
+    // where it is, to r2. Both rates near 0% on one side of it with the same
+    // 1 + r: plainNear is the same throughout. u = log1p(r) lies between
+    // its values at the ends, give or take the logarithm's rounding (a few
+    // units in the last place, taken in): where a power passes e^10000 at
+    // both ends it does between (the product is monotone in u), and the
+    // scaled sum's sign is one where scaledValueIsConstant says so.
+    bool signStays(double r1, double r2, double value) const {
+        constexpr int kLogRounding = 4;
+        if (!(r2 != 0 && (r1 < 0) == (r2 < 0) && std::fabs(r2) < kNearZero && 1 + r1 == 1 + r2)) return false;
+        double ua = std::log1p(std::min(r1, r2)), ub = std::log1p(std::max(r1, r2));
+        for (int k = 0; k < kLogRounding; ++k) ua = std::nextafter(ua, -HUGE_VAL), ub = std::nextafter(ub, HUGE_VAL);
+        if (!(ua < 0 ? ub < 0 : ua > 0) || !powerOutweighs(ua) || !powerOutweighs(ub)) return false;
+        double s = 0;
+        return scaledValueIsConstant(gap, ua, ub, s) && (s > 0 ? value > 0 : s < 0 && value < 0);
+    }
+
     // How many flows of bySize have |time x u| at most 1: a first stretch
     // of them, as bySize runs by the times' sizes and rounding keeps the
     // products' order.

@@ -578,4 +578,22 @@ TEST(ImplicitRates, TermsPastTheLargestDoubleThatNearlyCancel) {
     }
 }
 
+// Amounts near the largest double at times of 1e20 years and beyond, beside
+// ordinary ones: the rate 4e-304% below 0 lies past hundreds of halvings
+// whose values are only the scaled sum's sign (a power past e^10000 at
+// each), one rate lies 2e-18% above 0 and one far past the scan. The
+// rates from mpmath, bisecting the sum at 3000 bits.
+TEST(ImplicitRates, RatesNearZeroPastHalvingsOfOneSign) {
+    const std::vector<timevalue::CashFlow> flows = {
+        {8.95e307, 4e20},   {-597.75, 14.75},   {43.08, -2.86},    {-1.79e308, 3e20}, {-1056.22, 34},
+        {-13470.29, -20},   {-1.79e307, 5e20},  {-13952.78, 5e18}, {4809.47, 15},     {0.5, 1.7e308},
+        {-157.66, -17.75},  {8.95e306, -1},     {-8.95e307, 1e20}, {14185.47, -2.25}, {1.79e308, 2e20},
+        {-6002.5, 26.75}};
+    const double rates[] = {-4.1616225833472042008e-304, 2.0444649242511775666e-18, 867008745865911974.98};
+    const timevalue::ImplicitRates r = findImplicitRates(flows, 58068);
+    EXPECT_FALSE(r.notUnique);
+    ASSERT_EQ(r.ratesPercent.size(), std::size(rates));
+    for (std::size_t k = 0; k < std::size(rates); ++k) EXPECT_NEAR(r.ratesPercent[k], rates[k], 1e-12 * std::fabs(rates[k]));
+}
+
 }  // namespace
