@@ -1279,40 +1279,27 @@ struct Miss {
     // farthest that holds and the nearest that does not; each failed try
     // waits twice as long for the next.
     std::optional<double> root(double a, double b) const {
-        constexpr int kTries = 8, kFirstTry = 16, kNever = std::numeric_limits<int>::max();
-        double from = NAN, to = NAN, known = NAN;  // the stretch and its value
-        double lastOf[2] = {NAN, NAN};             // the last rate of each sign
-        int sinceTry = 0, nextTry = kFirstTry;
-        auto held = [&](double r) {
-            if (r >= from && r <= to) return known;
+        auto plainHeld = [this](double r) {
             const double v = (*this)(r);
-            const double h = std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
-            if (std::isnan(h) || h == 0) return h;
-            lastOf[h > 0 ? 1 : 0] = r;
-            const double end = lastOf[h > 0 ? 0 : 1];
-            // A stretch keeps one 1 + r: where the other end has another,
-            // none is sought (the rates nearer 0 will have the one of 0).
-            const double toward = (end < 0) != (r < 0) || end == 0 ? std::copysign(DBL_TRUE_MIN, r) : end;
-            if (std::isinf(v) && !std::isnan(end) && 1 + r == 1 + toward && ++sinceTry >= nextTry && signOnlyAt(r)) {
-                sinceTry = 0;
-                double holds = r, fails = toward;
-                if (signStays(r, fails, v)) {
-                    holds = fails;
-                } else {
-                    for (int t = 0; t < kTries; ++t) {
-                        const double w = middleOrdinal(holds, fails);
-                        if (w == holds || w == fails) break;
-                        (signStays(r, w, v) ? holds : fails) = w;
-                    }
-                }
-                if (holds != r) {
-                    from = std::min(r, holds), to = std::max(r, holds), known = h;
-                } else {
-                    nextTry = nextTry > kNever / 2 ? kNever : 2 * nextTry;
-                }
-            }
-            return h;
+            return std::isinf(v) ? std::copysign(DBL_MAX, v) : v;
         };
+        SignStretch known;
+        auto stretchHeld = [this, &known](double r) {
+            if (r >= known.from && r <= known.to) return known.value;
+            const double v = (*this)(r);
+            // (0 ends the bisection, and so does a value that is not a number.)
+            known.lastOf[v > 0] = r;
+            if (!std::isinf(v)) return v;
+            seekStretch(known, r, v);
+            return std::copysign(DBL_MAX, v);
+        };
+        // Only a bracket reaching near 0% can hold such a stretch, and only
+        // beside times whose powers can pass e^10000 there (|u| below 2^-19).
+        constexpr double kFarTime = 10000 * 0x1p19;
+        const bool mayStretch =
+            exactAtZero && a < kNearZero && b > -kNearZero && (latest > kFarTime || -earliest > kFarTime);
+        const std::function<double(double)> held =
+            mayStretch ? std::function<double(double)>(stretchHeld) : plainHeld;
         const std::optional<double> z =
             roots::bisect(held, [](double v) { return v == 0; },
                           {.grid = {a, b}, .near = a, .firstInBand = false, .inDoublesAfterRun = kFarBelowRun});
@@ -1331,6 +1318,41 @@ struct Miss {
     }
 
 private:
+    // A stretch of rates where root's held value is `value`, and the last
+    // rate of each sign there (lastOf[1] above 0), with the steps since the
+    // last try and before the next.
+    struct SignStretch {
+        double from = NAN, to = NAN, value = NAN;
+        double lastOf[2] = {NAN, NAN};
+        int sinceTry = 0, nextTry = 16;
+    };
+    // After the value v at r, a signOnly infinity, the stretch from r
+    // towards the last rate of the other sign, where it is time to seek one.
+    void seekStretch(SignStretch& s, double r, double v) const {
+        constexpr int kTries = 8, kNever = std::numeric_limits<int>::max();
+        const double end = s.lastOf[v < 0];
+        // A stretch keeps one 1 + r: where the other end has another, none
+        // is sought (the rates nearer 0 will have the one of 0).
+        const double toward = (end < 0) != (r < 0) || end == 0 ? std::copysign(DBL_TRUE_MIN, r) : end;
+        if (std::isnan(end) || !(1 + r == 1 + toward) || ++s.sinceTry < s.nextTry || !signOnlyAt(r)) return;
+        s.sinceTry = 0;
+        double holds = r, fails = toward;
+        if (signStays(r, fails, v)) {
+            holds = fails;
+        } else {
+            for (int t = 0; t < kTries; ++t) {
+                const double w = middleOrdinal(holds, fails);
+                if (w == holds || w == fails) break;
+                (signStays(r, w, v) ? holds : fails) = w;
+            }
+        }
+        if (holds != r) {
+            s.from = std::min(r, holds), s.to = std::max(r, holds), s.value = std::copysign(DBL_MAX, v);
+        } else {
+            s.nextTry = s.nextTry > kNever / 2 ? kNever : 2 * s.nextTry;
+        }
+    }
+
     // A power past e^10000 at lu: then nearZero has no value, before any
     // term is worked. The largest power is that of the earliest time (u
     // above 0) or the latest (below), as rounding keeps the products' order.
@@ -1339,11 +1361,12 @@ private:
         return -(lu > 0 ? earliest : latest) * lu > kOutweighs;
     }
 
-    // Whether at(r) is signOnly(r, HUGE_VAL): near 0%, the plain sum does
-    // not stand and a power passes e^10000.
+    // Whether at(r), just worked out, was signOnly(r, HUGE_VAL): near 0%,
+    // the plain sum does not stand (plainNear's answer for r's 1 + r, kept)
+    // and a power passes e^10000.
     bool signOnlyAt(double r) const {
-        return r != 0 && std::fabs(r) < kNearZero && exactAtZero && !plainNear(r).standsNearZero &&
-               powerOutweighs(std::log1p(r));
+        return r != 0 && std::fabs(r) < kNearZero && exactAtZero && 1 + r == lastBase &&
+               !lastPlain.standsNearZero && powerOutweighs(std::log1p(r));
     }
 
     // Whether at(r) is `value`, signOnly's infinity, at every rate from r1,

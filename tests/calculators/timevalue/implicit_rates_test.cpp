@@ -593,7 +593,8 @@ TEST(ImplicitRates, RatesNearZeroPastHalvingsOfOneSign) {
     const timevalue::ImplicitRates r = findImplicitRates(flows, 58068);
     EXPECT_FALSE(r.notUnique);
     ASSERT_EQ(r.ratesPercent.size(), std::size(rates));
-    for (std::size_t k = 0; k < std::size(rates); ++k) EXPECT_NEAR(r.ratesPercent[k], rates[k], 1e-12 * std::fabs(rates[k]));
+    for (std::size_t k = 0; k < std::size(rates); ++k)
+        EXPECT_NEAR(r.ratesPercent[k], rates[k], 1e-12 * std::fabs(rates[k]));
 }
 
 }  // namespace
