@@ -627,7 +627,8 @@ bool withinOwnRounding(double c, double m, double n, double target, double r, do
 
 // The value less the target at r, as levelPrice gives it; but past 2^64 a
 // period, where that is 0 to within its own rounding, farMiss's sum, whose
-// rounding is some 10^-27 of the parts where the doubles' is 10^-13: a
+// rounding is some 10^-19 of the parts in long double, 10^-27 in pairs of
+// doubles, where the doubles' is 10^-13: a
 // target just under the value's top there lies nearer to it than the
 // doubles can tell. So also where the doubles' miss is a few units of the
 // smallest double (a target among the subnormal doubles), all of it the

@@ -211,6 +211,9 @@ std::optional<FarMiss> longMiss(double c, double m, double n, double target, dou
     constexpr Long unit = LDBL_EPSILON / 2;
     const Long l = std::log1p(static_cast<Long>(r));
     const Long power = std::exp(-static_cast<Long>(n) * l);
+    // A power among the subnormal long doubles has lost digits its bound
+    // below does not count: the pairs of doubles decide there.
+    if (power != 0 && power < LDBL_MIN) return std::nullopt;
     const Long perRate = static_cast<Long>(c) / r, back = -perRate * power, last = static_cast<Long>(m) * power;
     const Long sum = ((perRate + back) + last) - static_cast<Long>(target);
     const Long size = std::fabs(perRate) + std::fabs(back) + std::fabs(last) + std::fabs(static_cast<Long>(target));

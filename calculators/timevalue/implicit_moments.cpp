@@ -129,8 +129,9 @@ ExactBinary ExactSum::exact() const {
 long double ExactSum::rounded(long shift) const {
     const ExactBinary x = exact();
     if (x.isZero()) return 0;
+    // The kept bits are gathered in a long double itself, which holds any
+    // whole number up to 2^kBits exactly, whatever its width.
     constexpr int kBits = std::numeric_limits<long double>::digits;
-    static_assert(kBits <= 64, "the rounded digits are held in 64 bits");
     const auto& d = x.digits;
     auto bit = [&d](long i) {
         return i >= 0 && ((d[static_cast<std::size_t>(i / kDigitBits)] >> (i % kDigitBits)) & 1u) != 0;
@@ -139,8 +140,8 @@ long double ExactSum::rounded(long shift) const {
     const long lead =
         static_cast<long>(d.size() - 1) * kDigitBits + (kDigitBits - 1 - std::countl_zero(d.back()));
     const long last = lead - kBits + 1;
-    std::uint64_t whole = 0;
-    for (long i = lead; i >= last; --i) whole = (whole << 1) | (bit(i) ? 1u : 0u);
+    long double whole = 0;
+    for (long i = lead; i >= last; --i) whole = 2 * whole + (bit(i) ? 1 : 0);
     long exponent = last;
     // To nearest, ties to even: the bit below the kept ones, and whether
     // any further below is set.
@@ -151,16 +152,15 @@ long double ExactSum::rounded(long shift) const {
                 i -= kDigitBits - 1;  // a whole digit of 0
             else
                 below = bit(i);
-        if (below || (whole & 1u) != 0) {
+        if (below || bit(last)) {
             ++whole;
-            if (kBits < 64 ? whole >> kBits != 0 : whole == 0) {
-                whole = std::uint64_t{1} << (kBits - 1);
+            if (whole == std::ldexp(1.0L, kBits)) {
+                whole = std::ldexp(1.0L, kBits - 1);
                 ++exponent;
             }
         }
     }
-    const long double magnitude = std::ldexp(static_cast<long double>(whole),
-                                             static_cast<int>(exponent + x.exponent + shift));
+    const long double magnitude = std::ldexp(whole, static_cast<int>(exponent + x.exponent + shift));
     return x.negative ? -magnitude : magnitude;
 }
 

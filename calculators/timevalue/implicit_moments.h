@@ -41,7 +41,8 @@ private:
     std::vector<std::int64_t> digits;
     long low = 0;
     // Adds since the carries were last taken: each add moves a digit by
-    // less than 2^32, so 2^30 of them keep it within its 63 bits.
+    // less than 1.5 2^32 (the low half of one shifted digit and the high
+    // half of the one below), so 2^30 of them keep it within its 63 bits.
     std::size_t adds = 0;
     void reach(long from, long to);
     void carry();

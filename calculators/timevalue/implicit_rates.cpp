@@ -192,8 +192,7 @@ double termDoubt(double time, double power, double amountBits) {
     return (std::fabs(time) + std::fabs(power) + std::fabs(amountBits) + 1) * 0x1p-48;
 }
 
-// The terms' sizes at r, in `t` (as it is made: its arrays are only ever
-// read up to its count, and it is filled in place rather than copied).
+// The terms' sizes at r, in `t` (filled in place rather than copied).
 // `amountBits`, where given, holds each amount's log2 |amount|, worked out
 // once for a stream that is weighed at many rates.
 void farTerms(const std::vector<CashFlow>& flows, double r, const std::vector<double>* amountBits, FarTerms& t) {
@@ -329,13 +328,13 @@ namespace {
 template <bool kKeep>
 double skimmedPresentValue(const std::vector<CashFlow>& flows, const std::vector<double>& amountBits, double r,
                            double& lost, double& size, bool& skipped, double* powers) {
-    constexpr double kPowerNormal = 1020;
+    constexpr double kNormalPowerBits = 1020;
     const double toBase = std::log2(1 + r);
     double pv = 0, limit = NAN;
     for (std::size_t j = 0; j < flows.size(); ++j) {
         const CashFlow& f = flows[j];
         if (!std::isnan(limit) && f.amount != 0 &&
-            termBelow(amountBits[j], f.time * toBase, limit, -kPowerNormal, kPowerNormal, true)) {
+            termBelow(amountBits[j], f.time * toBase, limit, -kNormalPowerBits, kNormalPowerBits, true)) {
             skipped = true;
             if constexpr (kKeep) powers[j] = NAN;
             continue;
@@ -366,7 +365,7 @@ PresentValues::PresentValues(std::vector<CashFlow> flows) : flows_(std::move(flo
 double PresentValues::operator()(double r) const {
     // A power below the normal doubles (of 0, whose term is infinite however
     // small the amount) is always worked out.
-    constexpr double kPowerNormal = -1020;
+    constexpr double kLowestPowerBits = -1020;
     if (farFirst_) {
         // The last value lay past the largest double by signPastTheLargest,
         // and so, likely, does this one. Where it does and each power is a
@@ -377,7 +376,7 @@ double PresentValues::operator()(double r) const {
         // So it does where a power may lie below the normal doubles but its
         // term lies past 2^1026: the power rounds to at most twice itself,
         // or to 0, and the plain term is infinite.
-        constexpr double kPowersNormal = -1000, kTermPast = 1026;
+        constexpr double kPlainPowerBitsFloor = -1000, kTermPast = 1026;
         FarTerms terms;
         farTerms(flows_, r, &amountBits_, terms);
         bool proved = false;
@@ -385,7 +384,7 @@ double PresentValues::operator()(double r) const {
         auto plainPasses = [this, &terms] {
             for (std::size_t j = 0; j < flows_.size(); ++j) {
                 const double power = flows_[j].time * terms.toBase, logAmount = amountBits_[j];
-                if (!(power >= kPowersNormal) &&
+                if (!(power >= kPlainPowerBitsFloor) &&
                     !(logAmount - power - termDoubt(flows_[j].time, power, logAmount) > kTermPast))
                     return false;
             }
@@ -402,7 +401,7 @@ double PresentValues::operator()(double r) const {
     for (std::size_t j = 0; j < flows_.size() && std::isfinite(pv); ++j) {
         const CashFlow& f = flows_[j];
         if (!std::isnan(limit) && f.amount != 0 &&
-            termBelow(amountBits_[j], f.time * toBase, limit, kPowerNormal, HUGE_VAL, false))
+            termBelow(amountBits_[j], f.time * toBase, limit, kLowestPowerBits, HUGE_VAL, false))
             continue;
         pv += f.amount / std::pow(base, f.time);
         if (skim) limit = sumLeftBelow(pv);
@@ -1499,7 +1498,7 @@ private:
     mutable ExactMoments exactDates;
     const ExactMoments& exactMoments() const {
         if (exactDates.dates() < dateTimes.size())
-            for (std::size_t d = 0; d < dateTimes.size(); ++d) exactDates.addDate(dateAmounts[d], dateTimes[d]);
+            for (std::size_t d = exactDates.dates(); d < dateTimes.size(); ++d) exactDates.addDate(dateAmounts[d], dateTimes[d]);
         return exactDates;
     }
 
