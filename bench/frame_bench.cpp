@@ -121,6 +121,19 @@ std::vector<Step> sameInBoxes(Int64 first, Int64 last, const std::string& text) 
     return s;
 }
 
+// Implicit Return's cash flows typed in order: the time of flow k in box k,
+// its amount in box 20 + k.
+std::vector<Step> cashFlows(std::initializer_list<std::pair<const char*, const char*>> timeAndAmount) {
+    std::vector<Step> s;
+    Int64 k = 0;
+    for (const auto& [time, amount] : timeAndAmount) {
+        ++k;
+        s.push_back(box(k, time));
+        s.push_back(box(20 + k, amount));
+    }
+    return s;
+}
+
 // One round of Technical Analysis answered: the left chart, the first
 // reason, "Okay".
 std::vector<Step> technicalRound() { return {clickAt(150, 240), button("choiceButton", 0), okay()}; }
@@ -273,13 +286,11 @@ const std::vector<Scenario>& scenarios() {
         // beside ordinary ones and far times: the value near 0% from the
         // flows' exact moments, the costliest stream of its kind measured.
         {"ImplicitReturn/Moments", "IRR", 12,
-         join({{box(1, "36.58"), box(21, "-6088.72"), box(2, "32"), box(22, "7818.1"), box(3, "3"), box(23, "617.97"),
-                box(4, "19.96"), box(24, "-475.27"), box(5, "-27.25"), box(25, "1131.61"), box(6, "-38.25"),
-                box(26, "5.84"), box(7, "-1.7e308"), box(27, "3.5"), box(8, "15.54"), box(28, "9898.28"),
-                box(9, "17.23"), box(29, "4038.61"), box(10, "-24.31"), box(30, "-3453.66"), box(11, "30"),
-                box(31, "-14266.54"), box(12, "17.25"), box(32, "-9391.43"), box(13, "2e280"), box(33, "-1e-8"),
-                box(14, "22.84"), box(34, "-3771.4"), box(15, "19.3"), box(35, "1306.51"), box(16, "1"),
-                box(36, "5e307"), box(17, "0"), box(37, "-5e307")},
+         join({cashFlows({{"36.58", "-6088.72"}, {"32", "7818.1"}, {"3", "617.97"}, {"19.96", "-475.27"},
+                          {"-27.25", "1131.61"}, {"-38.25", "5.84"}, {"-1.7e308", "3.5"}, {"15.54", "9898.28"},
+                          {"17.23", "4038.61"}, {"-24.31", "-3453.66"}, {"30", "-14266.54"}, {"17.25", "-9391.43"},
+                          {"2e280", "-1e-8"}, {"22.84", "-3771.4"}, {"19.3", "1306.51"}, {"1", "5e307"},
+                          {"0", "-5e307"}}),
                {box(41, "0"), okay(), shot("Chart", 2)}}),
          false},
         // The same kind of stream where the value's turns near 0% cost the
@@ -287,40 +298,34 @@ const std::vector<Scenario>& scenarios() {
         // and amounts near the largest double that cancel within a quarter
         // of a year, beside ordinary flows.
         {"ImplicitReturn/TurnsNearZero", "IRR", 12,
-         join({{box(1, "1.7e308"), box(21, "1"), box(2, "1e200"), box(22, "-2e100"), box(3, "0.5"), box(23, "369.3"),
-               box(4, "32.87"), box(24, "11822.77"), box(5, "36"), box(25, "-3843.72"), box(6, "0"),
-               box(26, "-1.7e308"), box(7, "0.25"), box(27, "1.7e308"), box(8, "-37.75"), box(28, "4314.06"),
-               box(9, "24.19"), box(29, "-2520.1"), box(10, "4"), box(30, "11885.77"), box(11, "-36"),
-               box(31, "1698.48"), box(12, "23"), box(32, "918.68"), box(13, "-17.1"), box(33, "12349.34"),
-               box(14, "-24.14"), box(34, "6784.95"), box(15, "14"), box(35, "-399.25"), box(16, "-12.91"),
-               box(36, "-2791.34"), box(17, "38"), box(37, "3119.52")},
+         join({cashFlows({{"1.7e308", "1"}, {"1e200", "-2e100"}, {"0.5", "369.3"}, {"32.87", "11822.77"},
+                          {"36", "-3843.72"}, {"0", "-1.7e308"}, {"0.25", "1.7e308"}, {"-37.75", "4314.06"},
+                          {"24.19", "-2520.1"}, {"4", "11885.77"}, {"-36", "1698.48"}, {"23", "918.68"},
+                          {"-17.1", "12349.34"}, {"-24.14", "6784.95"}, {"14", "-399.25"}, {"-12.91", "-2791.34"},
+                          {"38", "3119.52"}}),
                {box(41, "58068"), okay(), shot("Chart", 2)}}),
          false},
         // Amounts near the largest double at times of 1e20 years and more,
-        // beside ordinary flows and 8.95e306 a year ago: rates of -1.6e-304%,
+        // beside ordinary flows and 8.95e306 a year ago: rates of -4.2e-304%,
         // 2e-18% and 8.7e17%, whose wide chart has all but one of its values
         // past the largest double, each told from the terms' sizes or summed
         // in long double.
         {"ImplicitReturn/FarTimes", "IRR", 12,
-         join({{box(1, "4e20"), box(21, "8.95e307"), box(2, "14.75"), box(22, "-597.75"), box(3, "-2.86"),
-                box(23, "43.08"), box(4, "3e20"), box(24, "-1.79e308"), box(5, "34"), box(25, "-1056.22"),
-                box(6, "-20"), box(26, "-13470.29"), box(7, "5e20"), box(27, "-1.79e307"),
-                box(8, "5e18"), box(28, "-13952.78"), box(9, "15"), box(29, "4809.47"), box(10, "1.7e308"),
-                box(30, "0.5"), box(11, "-17.75"), box(31, "-157.66"), box(12, "-1"),
-                box(32, "8.95e306"), box(13, "1e20"), box(33, "-8.95e307"), box(14, "-2.25"),
-                box(34, "14185.47"), box(15, "2e20"), box(35, "1.79e308"), box(16, "26.75"), box(36, "-6002.5")},
+         join({cashFlows({{"4e20", "8.95e307"}, {"14.75", "-597.75"}, {"-2.86", "43.08"}, {"3e20", "-1.79e308"},
+                          {"34", "-1056.22"}, {"-20", "-13470.29"}, {"5e20", "-1.79e307"}, {"5e18", "-13952.78"},
+                          {"15", "4809.47"}, {"1.7e308", "0.5"}, {"-17.75", "-157.66"}, {"-1", "8.95e306"},
+                          {"1e20", "-8.95e307"}, {"-2.25", "14185.47"}, {"2e20", "1.79e308"}, {"26.75", "-6002.5"}}),
                {box(41, "58068"), okay(), shot("Chart", 2)}}),
          false},
         // Amounts near 1e307 that nearly cancel two years ago, a thousandth
         // of a year apart, beside ordinary flows: the costliest stream found
         // of its kind, whose scan and wide chart sum its terms past the
-        // largest double in long double (over the budget still).
+        // largest double: told from the terms' sizes where they can, else in
+        // long double.
         {"ImplicitReturn/PairsTwoYearsAgo", "IRR", 12,
-         join({{box(1, "29.66"), box(21, "-185.72"), box(2, "-20"), box(22, "2287.45"), box(3, "27"),
-                box(23, "-5519.66"), box(4, "5.25"), box(24, "1190.34"), box(5, "-2"), box(25, "-1.124e307"),
-                box(6, "-1.997"), box(26, "1.124e307"), box(7, "-1.998"), box(27, "-3.371e307"), box(8, "12.5"),
-                box(28, "11763.57"), box(9, "-1.999"), box(29, "3.371e307"), box(10, "13"), box(30, "1269.63"),
-                box(11, "35.75"), box(31, "-9955.67")},
+         join({cashFlows({{"29.66", "-185.72"}, {"-20", "2287.45"}, {"27", "-5519.66"}, {"5.25", "1190.34"},
+                          {"-2", "-1.124e307"}, {"-1.997", "1.124e307"}, {"-1.998", "-3.371e307"}, {"12.5", "11763.57"},
+                          {"-1.999", "3.371e307"}, {"13", "1269.63"}, {"35.75", "-9955.67"}}),
                {box(41, "58068"), okay(), shot("Chart", 2)}}),
          false},
         {"Annuities", "Annuities", 13,
