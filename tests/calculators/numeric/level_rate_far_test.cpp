@@ -16,8 +16,11 @@ struct Case {
     double exact;  // levelPrice less the target, mpmath
 };
 
-// The sign where the doubles cannot tell it: each case's plain sum in
-// doubles is off by more than the miss itself (its figure in the comment).
+// The sign where the doubles cannot tell it: in the first three cases the
+// plain sum in doubles is off by more than the miss itself (its figure in
+// the comment); the last two, which the doubles get nearly right, hold the
+// value and its bound to the same account at a count between whole numbers
+// and at a power that leaves nothing.
 TEST(FarMiss, TellsTheSignWhereTheDoublesCannot) {
     const Case cases[] = {
         // Two payments of 5.27e31 and -7.79e129 at the end, worth 8.9e-68:
@@ -42,8 +45,10 @@ TEST(FarMiss, TellsTheSignWhereTheDoublesCannot) {
         ASSERT_TRUE(f);
         EXPECT_EQ(f->sign, k.exact < 0 ? -1 : 1);
         EXPECT_LE(std::fabs(f->value - k.exact), f->bound + 0x1p-52 * std::fabs(k.exact));
-        // Where the miss is a small share of the parts, c / r, m (1 + r)^-n
-        // and the target, the bound is some 90 bits of them.
+        // The bound is some 90 bits of the parts, c / r, m (1 + r)^-n and
+        // the target, where the pairs of doubles decide; where long double
+        // tells the sign, its 64 bits of them, a tenth of the miss at most
+        // here (a hundredth in the third case).
         const double parts =
             std::fabs(k.c / k.r) + std::fabs(k.m) * std::exp(-k.n * std::log1p(k.r)) + std::fabs(k.target);
         EXPECT_LE(f->bound, std::max(1e-26 * parts, 0.1 * std::fabs(k.exact)));
@@ -53,7 +58,7 @@ TEST(FarMiss, TellsTheSignWhereTheDoublesCannot) {
 }
 
 // Payments of 2.3e-5 worth a target among the subnormal doubles, 3e-313,
-// at 1 + r = 1.4e308: the value is c / r there (the final power is
+// at 1 + r = 7.9e307: the value is c / r there (the final power is
 // e^-7.6e10), so the root is c / target, 0.34 units of the last place below
 // 0x1.bfaf92be0af43p+1022 (exact fractions). There the doubles' miss is 0
 // a few thousand rates off, a root to a search that takes it as given.

@@ -83,7 +83,7 @@ TEST(ImplicitMoments, RoundsOnceToNearestTiesToEven) {
 
 TEST(ImplicitMoments, ProductsAreExact) {
     // (2^53 - 1)^2 = 2^106 - 2^54 + 1, and the same times 2^-2000: no
-    // double holds it, three 32-bit digits and a power of two do.
+    // double holds it, four 32-bit digits and a power of two do.
     const ExactBinary a = ExactBinary::of(0x1.fffffffffffffp52);
     const ExactBinary square = a * a;
     const ExactBinary tiny = square * ExactBinary::of(0x1p-1000) * ExactBinary::of(-0x1p-1000);

@@ -573,7 +573,7 @@ TEST(ImplicitRates, TermsPastTheLargestDoubleThatNearlyCancel) {
         SCOPED_TRACE(c.r);
         const double value = timevalue::presentValue(*c.flows, c.r);
         if (std::isinf(c.value)) EXPECT_EQ(value, c.value);
-        else EXPECT_NEAR(value, c.value, 1e-8 * std::fabs(c.value));
+        else EXPECT_NEAR(value, c.value, 1e-9 * std::fabs(c.value));
         EXPECT_EQ(timevalue::PresentValues(*c.flows)(c.r), value);
     }
 }
