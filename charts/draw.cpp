@@ -31,6 +31,12 @@ Int64 textWidth(Graphics& g, const std::string& s) {
 // width from below (see xLabels).
 constexpr std::size_t kWhole = 32;
 
+// The width of a label's first kWhole characters, truncated to whole pixels.
+Int64 beginningWidth(Graphics& g, const std::string& s) {
+    const double w = g.measureOnly(s.substr(0, kWhole));
+    return std::isfinite(w) ? trunc64(w) : 0;
+}
+
 void drawText(Graphics& g, const std::string& s, Int64 x, Int64 y) {
     if (!s.empty()) g.drawString(s, x, y);
 }
@@ -381,7 +387,7 @@ std::vector<GraphModule::XLabel> GraphModule::xLabels(Graphics& g, Int64 graph, 
         // separator; larger values keep it.
         if (decimals == 0 && s.size() == 5 && s[0] == '1') s = Format(v, "####");
         whole.push_back(s.size() <= kWhole);
-        const Int64 w = whole.back() ? textWidth(g, s) : trunc64(g.measureOnly(s.substr(0, kWhole)));
+        const Int64 w = whole.back() ? textWidth(g, s) : beginningWidth(g, s);
         labels.push_back(XLabel{s, 0, w, v});
     }
     auto measureWhole = [&](std::size_t i) {
@@ -513,7 +519,7 @@ void GraphModule::DrawAxis(Graphics& g, const ChartBox& box, Int64 graph, Int64 
                 // beginning alone has no room is not shaped whole only to
                 // be replaced.
                 const bool noRoom =
-                    s.size() > kWhole && axisX - 6 - trunc64(g.measureOnly(s.substr(0, kWhole))) < 0;
+                    s.size() > kWhole && axisX - 6 - beginningWidth(g, s) < 0;
                 if (noRoom || axisX - 6 - textWidth(g, s) < 0) s = Format(v, "-#.##e+");
             }
             drawText(g, s, axisX - 6 - textWidth(g, s), y + 4);

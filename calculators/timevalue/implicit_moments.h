@@ -57,7 +57,6 @@ public:
     void addDate(const std::vector<double>& amounts, double time);
     std::size_t dates() const { return amounts_.size(); }
     // The date's amounts added, exactly, and rounded once.
-    const ExactBinary& amount(std::size_t date) const { return amounts_[date]; }
     long double roundedAmount(std::size_t date) const;
     // `zero`, where given, tells whether the exact moment is 0 (a moment
     // below the long doubles may round to 0).
