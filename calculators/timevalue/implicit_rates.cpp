@@ -1672,6 +1672,8 @@ private:
                     if (f.time == bySize[j].time) date.push_back(f.amount);
                 if (date.size() == 1 ? date[0] != 0 : !calc::cancelAsTyped(date))
                     for (double a : date) sum.add(a);
+                else
+                    date.clear();  // nothing in the moments either
                 dateAmounts.push_back(std::move(date));
                 dateTimes.push_back(bySize[j].time);
             }
