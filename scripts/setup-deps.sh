@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++            # tool chain
   qt6-base-dev                     # Qt 6 Widgets, PrintSupport, Test and the platform plugins
+  libmpfr-dev                      # multiple precision where the doubles cannot decide
   libgtest-dev libbenchmark-dev    # tests and benchmarks
   fonts-dejavu-core                # so text renders under the offscreen platform
   poppler-utils                    # the tests read the printed PDF back

@@ -35,12 +35,6 @@ double fromOrdinal(std::int64_t i) {
     return x;
 }
 
-// The double halfway between lo and hi in the count of doubles between them.
-double middleDouble(double lo, double hi) {
-    const std::int64_t a = ordinal(lo), b = ordinal(hi);
-    // The floor of their mean, without passing the range of the sum.
-    return fromOrdinal((a >> 1) + (b >> 1) + (a & b & 1));
-}
 
 // The end of [lo, hi] where |g| is smaller, when g is finite there.
 std::optional<double> closerEnd(const std::function<double(double)>& g, double lo, double hi) {
@@ -348,6 +342,12 @@ const std::vector<double>& rateGrid() {
         return r;
     }();
     return grid;
+}
+
+double middleDouble(double lo, double hi) {
+    const std::int64_t a = ordinal(lo), b = ordinal(hi);
+    // The floor of their mean, without passing the range of the sum.
+    return fromOrdinal((a >> 1) + (b >> 1) + (a & b & 1));
 }
 
 }  // namespace roots

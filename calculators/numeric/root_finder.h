@@ -101,6 +101,10 @@ std::optional<double> carryToRoot(const std::function<Sample(double)>& g,
                                   const std::function<bool(double value)>& inBand, const Touches& touches, double x,
                                   double floor = -HUGE_VAL, double ceiling = HUGE_VAL);
 
+// The double halfway between lo and hi in the count of doubles between them
+// (lo <= hi): at most 64 halvings part any two doubles.
+double middleDouble(double lo, double hi);
+
 // Per-period rates from just above -100% to about 10^19, evenly spaced in
 // ln(1 + r): 1 + r runs from 2^-53 to 2^64 in steps of 2^(1/16), 4.4% apart,
 // through r = 0. Two roots share a step only when their 1 + r are closer

@@ -451,11 +451,14 @@ TEST(ImplicitRates, RatesNearZeroWhereHugeAmountsCancel) {
         {"a pair and a flow 1e15 years ago", {{9.9e299, 0}, {-0.5, -1e15}, {-9.9e299, 1}}, -10000,
          {-1.0100505050505050582e-294, 6.6341725248055463129e-11}},
         // 1e300 in a year less 1e300 now with -0.5 at 1e300 years peaks at
-        // ln 2 - 1 near -6.93e-299%: a price of its nearest double above
-        // meets it to within rounding (a touch), one 1e-12 above has no
-        // rate, and one 1e-12 below has two.
-        {"a turn at the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281944005466,
-         {-6.9314718055994527302e-299}},
+        // ln 2 - 1 = -0.306852819440054690... near -6.93e-299%. The double
+        // just above the peak is never met, however near (it was taken for
+        // a touch within the rounding of the sum); the double nearest it,
+        // 1e-17 below, is crossed twice, 1e-8 of the rate apart; 1e-12
+        // above the peak there is no rate, 1e-12 below two.
+        {"a price a hair above the peak", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281944005466, {}},
+        {"a price a hair below the peak", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.3068528194400547,
+         {-6.9314718737030034245e-299, -6.9314717374959018814e-299}},
         {"a turn 1e-12 short of the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281943905474, {}},
         {"a turn 1e-12 past the price", {{-1e300, 0}, {1e300, 1}, {-0.5, 1e300}}, -0.30685281944105466,
          {-6.9314859473467721454e-299, -6.9314576638454670114e-299}},

@@ -1,0 +1,293 @@
+#include "calculators/timevalue/implicit_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "calculators/numeric/rounding.h"
+#include "calculators/timevalue/implicit_precise.h"
+
+namespace timevalue {
+
+namespace {
+
+constexpr double kLog2e = std::numbers::log2e;
+
+// c as a term's fraction and power of two, rounded once.
+Term termOf(const calc::Big& c, double time) {
+    Term t;
+    t.time = time;
+    t.error = calc::kUnitRoundoff;
+    if (!c.isZero()) t.fraction = c.fraction(t.exponent);
+    return t;
+}
+
+// t's coefficient times b, the product's fraction renormalised.
+void multiply(Term& t, double b, long moreExponent) {
+    int eb = 0;
+    const double fb = std::frexp(b, &eb);
+    int ep = 0;
+    t.fraction = std::frexp(t.fraction * fb, &ep);
+    t.exponent += eb + ep + moreExponent;
+}
+
+// The bits from the highest to the lowest digit of every date's amount,
+// and of the times, with a margin: a value that cancels further below its
+// terms is taken for 0 (PreciseSum::sign).
+long zeroBitsOf(const Dates& d) {
+    constexpr long kMargin = 256;
+    long top = 0, low = 0, timeTop = 0, timeLow = 0;
+    bool any = false, anyTime = false;
+    for (std::size_t j = 0; j < d.amount.size(); ++j) {
+        const calc::Big& a = d.amount[j];
+        const long lowBit = a.magnitude() - calc::spanOf(a);
+        top = any ? std::max(top, a.magnitude()) : a.magnitude();
+        low = any ? std::min(low, lowBit) : lowBit;
+        any = true;
+        if (d.time[j] == 0) continue;
+        const long e = std::ilogb(d.time[j]);
+        timeTop = anyTime ? std::max(timeTop, e) : e;
+        timeLow = anyTime ? std::min(timeLow, e) : e;
+        anyTime = true;
+    }
+    return kMargin + (top - low) + (timeTop - timeLow);
+}
+
+}  // namespace
+
+ExpSum::ExpSum(const std::vector<calc::DatedAmount>& flows, double price) {
+    // The amounts of each time, the price among today's.
+    std::vector<double> times;
+    std::vector<std::vector<double>> amounts;
+    auto add = [&](double time, double amount) {
+        if (amount == 0) return;
+        const auto at = std::find(times.begin(), times.end(), time);
+        if (at != times.end()) {
+            amounts[static_cast<std::size_t>(at - times.begin())].push_back(amount);
+        } else {
+            times.push_back(time);
+            amounts.push_back({amount});
+        }
+    };
+    for (const calc::DatedAmount& f : flows) add(f.time, f.amount);
+    add(0, -price);
+
+    std::vector<std::size_t> order(times.size());
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(), [&times](std::size_t a, std::size_t b) { return times[a] < times[b]; });
+
+    auto dates = std::make_shared<Dates>();
+    for (std::size_t k : order) {
+        if (calc::cancelAsTyped(amounts[k])) continue;
+        std::vector<calc::Big> exact;
+        for (double a : amounts[k]) exact.push_back(calc::Big::of(a));
+        calc::Big sum = calc::exactTotal(exact);
+        if (sum.isZero()) continue;
+        date_.push_back(dates->amount.size());
+        terms_.push_back(termOf(sum, times[k]));
+        dates->amount.push_back(std::move(sum));
+        dates->time.push_back(times[k]);
+    }
+    dates->zeroBits = zeroBitsOf(*dates);
+    dates_ = std::move(dates);
+}
+
+ExpSum::~ExpSum() = default;
+ExpSum::ExpSum(ExpSum&&) noexcept = default;
+ExpSum& ExpSum::operator=(ExpSum&&) noexcept = default;
+
+ExpSum ExpSum::derived(double pivot) const {
+    ExpSum d;
+    d.dates_ = dates_;
+    d.pivots_ = pivots_;
+    d.pivots_.push_back(pivot);
+    for (std::size_t j = 0; j < size(); ++j) {
+        Term t = terms_[j];
+        if (t.time == pivot) continue;
+        // pivot - t, halved first where it passes the largest double; the
+        // difference and the product round once each.
+        const double by = pivot - t.time;
+        if (std::isfinite(by)) multiply(t, by, 0);
+        else multiply(t, pivot / 2 - t.time / 2, 1);
+        t.error = t.error * (1 + 4 * calc::kUnitRoundoff) + 2.0001 * calc::kUnitRoundoff;
+        d.terms_.push_back(t);
+        d.date_.push_back(date_[j]);
+    }
+    return d;
+}
+
+const PreciseSum& ExpSum::precise() const {
+    if (!precise_) precise_ = std::make_unique<PreciseSum>();
+    return *precise_;
+}
+
+TermSizes termSizes(const std::vector<Term>& terms, double u, double uDoubt) {
+    const std::size_t n = terms.size();
+    TermSizes s;
+    s.bits.resize(n);
+    s.doubt.resize(n);
+    // How many powers of two term j lies above term k, and the product
+    // (t_j - t_k) u log2(e) on the way (times at the two ends of the doubles
+    // halved first).
+    auto apart = [&terms, u](std::size_t j, std::size_t k, double& product) {
+        const Term &a = terms[j], &b = terms[k];
+        const double dt = a.time - b.time;
+        product = std::isfinite(dt) ? dt * u * kLog2e : 2 * ((a.time / 2 - b.time / 2) * u * kLog2e);
+        if (u == 0) product = 0;
+        return static_cast<double>(a.exponent - b.exponent) + (a.shift - b.shift) - product;
+    };
+    double product = 0;
+    while (s.largest < n && terms[s.largest].boundOnly) ++s.largest;
+    for (std::size_t j = s.largest + 1; j < n; ++j) {
+        if (terms[j].boundOnly) continue;
+        const double above = apart(j, s.largest, product) + std::log2(std::fabs(terms[j].fraction)) -
+                             std::log2(std::fabs(terms[s.largest].fraction));
+        if (above > 0) s.largest = j;
+    }
+    if (s.largest == n) return s;
+    const Term& top = terms[s.largest];
+    for (std::size_t j = 0; j < n; ++j) {
+        const double bits = apart(j, s.largest, product);
+        s.bits[j] = bits;
+        // The difference of the times, the two products (log2(e) rounded
+        // too) and the sum of the exponents and shifts each round once; a
+        // doubt in u moves the product by |t_j - t_k| uDoubt log2(e).
+        const double dt = std::fabs(terms[j].time / 2 - top.time / 2) * 2;
+        s.doubt[j] = 4.0001 * calc::kUnitRoundoff * std::fabs(product) + calc::kUnitRoundoff * std::fabs(bits) +
+                     terms[j].shiftDoubt + top.shiftDoubt + (uDoubt > 0 ? dt * uDoubt * kLog2e * (1 + 1e-12) : 0);
+        // A product past the largest double: the term lies more than 2^1000
+        // powers of two below the largest (times of 1e300 years), 0 to any
+        // precision.
+        if (std::isinf(product) && bits < 0) s.doubt[j] = 0;
+    }
+    return s;
+}
+
+Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt) {
+    // Below this many bits a power of two is subnormal, its exp2 off by a
+    // unit of 2^-1074 rather than of its own last place.
+    constexpr double kNormalBits = -1021;
+    const std::size_t n = terms.size();
+    Weighed f;
+    if (n == 0) return {0, 0, 0};
+    const TermSizes s = termSizes(terms, u, uDoubt);
+    if (s.largest == n) return f;
+    f.scaleBits = static_cast<double>(terms[s.largest].exponent) + terms[s.largest].shift;
+    f.time = terms[s.largest].time;
+    double sum = 0, size = 0, bound = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        const Term& t = terms[j];
+        const double bits = s.bits[j], doubt = s.doubt[j];
+        // A term past the largest by more than its doubt: the largest was
+        // not found (products that lost their order); no verdict.
+        if (!(bits <= 2 + doubt) || std::isnan(doubt)) return f;
+        if (t.boundOnly) {
+            bound += std::fabs(t.fraction) * std::exp2(bits + doubt) * (1 + 1e-12);
+            continue;
+        }
+        const double w = t.fraction * std::exp2(bits);
+        sum += w;
+        size += std::fabs(w);
+        if (bits + doubt < kNormalBits) {
+            // Below the normal doubles whatever its doubt: w and the term
+            // each at most 2^(bits + doubt), and a unit of the subnormals.
+            bound += 2 * std::exp2(bits + doubt) + 0x1p-1074;
+            continue;
+        }
+        // exp2 to a unit in its last place, the product to half of one, the
+        // fraction to its own error, and 2^(bits +- doubt) for 2^bits.
+        const double spread = doubt < 1 ? std::expm1(doubt * std::numbers::ln2) * (1 + 1e-12) : HUGE_VAL;
+        bound += std::fabs(w) * (spread + 3 * calc::kUnitRoundoff + t.error);
+        if (!std::isfinite(bound)) return f;
+    }
+    // The additions: n - 1 roundings of at most the size each.
+    const double nd = static_cast<double>(n);
+    bound += size * nd * calc::kUnitRoundoff / (1 - nd * calc::kUnitRoundoff);
+    f.sum = sum;
+    f.bound = bound * (1 + 1e-12);
+    return f;
+}
+
+Weighed ExpSum::fastValue(double u, double uDoubt) const {
+    // A run of terms whose times lie within a quarter of 1/|u| of its first:
+    // its series in u converges by two bits an order at least.
+    constexpr double kRunReach = 0.25;
+    // A run whose amounts add up to less than 2^-20 of their sizes is
+    // written as its series, where it saves that many bits.
+    constexpr double kCancelsBits = 20;
+    // The series ends where its next term lies 2^64 below its largest, or
+    // at this order, its rest bounded.
+    constexpr std::size_t kMostOrders = 200;
+    constexpr double kSeriesEnds = 64;
+
+    const Weighed plain = weigh(terms_, u, uDoubt);
+    if (std::fabs(plain.sum) > plain.bound || u == 0) return plain;
+    const double logU = std::log2(std::fabs(u));
+    std::vector<Term> grouped;
+    bool anyRun = false;
+    for (std::size_t i = 0; i < size();) {
+        std::size_t j = i;
+        while (j + 1 < size() && (time(j + 1) - time(i)) * std::fabs(u) <= kRunReach) ++j;
+        const Moments* m = j > i ? &precise().moments(*this, i, j, 0) : nullptr;
+        if (!m || !(m->sizeBits - m->bitsOf(0) > kCancelsBits)) {
+            for (std::size_t k = i; k <= j; ++k) grouped.push_back(terms_[k]);
+            i = j + 1;
+            continue;
+        }
+        anyRun = true;
+        // The run is e^(-t_i u) times sum of M_k (-u)^k / k!, M_k its k-th
+        // moment about t_i, the rest after order K within
+        // size (reach |u|)^(K+1) / (K+1)! e^(reach |u|).
+        const double reachBits = std::log2(m->reach * std::fabs(u));
+        double largest = -HUGE_VAL;
+        std::size_t k = 0;
+        for (;; ++k) {
+            m = &precise().moments(*this, i, j, k);
+            const double logFactorial = std::lgamma(static_cast<double>(k) + 1) * kLog2e;
+            if (!m->exact[k].isZero()) {
+                Term t = termOf(m->exact[k], time(i));
+                t.error += m->error;
+                if (u > 0 && k % 2 == 1) t.fraction = -t.fraction;
+                t.shift = static_cast<double>(k) * logU - logFactorial;
+                // log2|u| to a unit in its last place, times k; lgamma to
+                // far better than 2^-40 of itself; u's own doubt, k times.
+                t.shiftDoubt = static_cast<double>(k) * std::fabs(logU) * 2 * calc::kUnitRoundoff +
+                               logFactorial * 0x1p-40 + static_cast<double>(k) * uDoubt / std::fabs(u) * kLog2e + 1e-12;
+                largest = std::max(largest, static_cast<double>(t.exponent) + t.shift);
+                grouped.push_back(t);
+            }
+            const double next = m->sizeBits + static_cast<double>(k + 1) * reachBits -
+                                std::lgamma(static_cast<double>(k) + 2) * kLog2e;
+            if (next < largest - kSeriesEnds || k + 1 == kMostOrders) break;
+        }
+        Term rest;
+        rest.boundOnly = true;
+        rest.time = time(i);
+        rest.fraction = 1;
+        rest.shift = m->sizeBits + static_cast<double>(k + 1) * reachBits -
+                     std::lgamma(static_cast<double>(k) + 2) * kLog2e + m->reach * std::fabs(u) * kLog2e;
+        rest.shiftDoubt = std::fabs(rest.shift) * 1e-12 + 1e-9;
+        grouped.push_back(rest);
+        i = j + 1;
+    }
+    if (!anyRun) return plain;
+    return weigh(grouped, u, uDoubt);
+}
+
+int ExpSum::fastSign(double u) const {
+    const Weighed f = fastValue(u);
+    if (!(std::fabs(f.sum) > f.bound)) return 0;
+    return f.sum > 0 ? 1 : -1;
+}
+
+int ExpSum::sign(double u) const {
+    if (empty()) return 0;
+    if (const int s = fastSign(u)) return s;
+    // At 0% every power is 1 and the value is the exact sum of the
+    // coefficients: 0 there is decided exactly, here and nowhere else.
+    if (u == 0) return precise().signAtZero(*this);
+    return precise().sign(*this, u);
+}
+
+}  // namespace timevalue
