@@ -1,10 +1,11 @@
 #include "calculators/timevalue/implicit_precise.h"
 
+#include "calculators/numeric/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "calculators/timevalue/implicit_sum.h"
 
 namespace timevalue {
 
@@ -18,31 +19,32 @@ constexpr long kBoundBits = 64;
 // beside 1e-300, multiplied level after level).
 constexpr long kMostExactBits = 1 << 16;
 
-// 2^e rounded up to a power of two (0 for e = -infinity).
-Big powerOfTwo(double e) {
+}  // namespace
+
+double PowerSum::bits() const { return sum == 0 ? -HUGE_VAL : top + std::log2(sum) + 1e-9; }
+
+void PowerSum::add(double a) {
+    if (a == -HUGE_VAL) return;
+    if (a > top) {
+        sum = sum * std::exp2(top - a) + 1;
+        top = a;
+    } else {
+        sum += std::exp2(a - top);
+    }
+    // Each addition rounds once: a part in 2^50 more covers them.
+    sum *= 1 + 0x1p-50;
+}
+
+Big PowerSum::big() const {
     Big b(kBoundBits);
-    if (e == -HUGE_VAL) return b;
-    mpfr_set_ui_2exp(b.get(), 1, static_cast<long>(std::ceil(e)), MPFR_RNDU);
+    if (sum == 0) return b;
+    const double whole = std::floor(top);
+    mpfr_set_d(b.get(), sum * std::exp2(top - whole) * (1 + 1e-12), MPFR_RNDU);
+    mpfr_mul_2si(b.get(), b.get(), static_cast<long>(whole), MPFR_RNDU);
     return b;
 }
 
-// to += |x| times `by`, rounded up.
-void addSize(Big& to, const Big& x, const Big& by) {
-    Big t(kBoundBits);
-    mpfr_abs(t.get(), x.get(), MPFR_RNDU);
-    mpfr_mul(t.get(), t.get(), by.get(), MPFR_RNDU);
-    mpfr_add(to.get(), to.get(), t.get(), MPFR_RNDU);
-}
-
-// |t|^m e^(|t| w), rounded up.
-Big growth(double t, int m, double w) {
-    Big g(kBoundBits);
-    mpfr_set_d(g.get(), std::fabs(t) * w, MPFR_RNDU);
-    mpfr_mul_d(g.get(), g.get(), 1 + 1e-12, MPFR_RNDU);
-    mpfr_exp(g.get(), g.get(), MPFR_RNDU);
-    for (int k = 0; k < m; ++k) mpfr_mul_d(g.get(), g.get(), std::fabs(t), MPFR_RNDU);
-    return g;
-}
+namespace {
 
 // e^x to `bits`, within a unit of the last place: by its first few powers
 // where |x| is tiny (rates of 1e-300%, where MPFR's exponential would work
@@ -74,6 +76,37 @@ void exponential(Big& out, const Big& x) {
 }
 
 }  // namespace
+
+Big Probe::drift(std::size_t m, double w) const {
+    // Taylor's expansion of f^(m) about u0 to the last derivative worked,
+    // each term |f^(m + i)(u0)| w^i / i! taken at its largest, and the rest
+    // bounded by `rest`.
+    Big d(kBoundBits), term(kBoundBits), power(kBoundBits);
+    mpfr_set_ui(power.get(), 1, MPFR_RNDN);
+    const std::size_t order = value.size() - 1;
+    for (std::size_t i = 1; m + i <= order + 1; ++i) {
+        mpfr_mul_d(power.get(), power.get(), w, MPFR_RNDU);
+        mpfr_div_ui(power.get(), power.get(), static_cast<unsigned long>(i), MPFR_RNDU);
+        if (m + i <= order) {
+            mpfr_abs(term.get(), value[m + i].get(), MPFR_RNDU);
+            mpfr_add(term.get(), term.get(), error[m + i].get(), MPFR_RNDU);
+        } else {
+            mpfr_set(term.get(), rest.get(), MPFR_RNDU);
+        }
+        mpfr_mul(term.get(), term.get(), power.get(), MPFR_RNDU);
+        mpfr_add(d.get(), d.get(), term.get(), MPFR_RNDU);
+    }
+    return d;
+}
+
+void Probe::bounds(std::size_t m, double w, Big& lo, Big& hi) const {
+    Big spread = drift(m, w);
+    mpfr_add(spread.get(), spread.get(), error[m].get(), MPFR_RNDU);
+    mpfr_set_prec(lo.get(), value[m].bits() + 64);
+    mpfr_set_prec(hi.get(), value[m].bits() + 64);
+    mpfr_sub(lo.get(), value[m].get(), spread.get(), MPFR_RNDD);
+    mpfr_add(hi.get(), value[m].get(), spread.get(), MPFR_RNDU);
+}
 
 double Moments::bitsOf(std::size_t k) const {
     if (exact[k].isZero()) return -HUGE_VAL;
@@ -125,12 +158,18 @@ const std::vector<Big>& PreciseSum::exactCoefficients(const ExpSum& f) const {
     return exactCoefficients_;
 }
 
-const Moments& PreciseSum::moments(const ExpSum& f, std::size_t first, std::size_t last, std::size_t order) const {
-    Moments& m = moments_[{first, last}];
+const Moments& PreciseSum::moments(const ExpSum& f, std::uint64_t members, std::size_t order) const {
+    Moments& m = moments_[members];
+    if (m.exact.size() > order) return m;
     const std::vector<Big>& c = exactCoefficients(f);
+    std::vector<std::size_t> of;
+    for (std::size_t j = 0; j < f.size() && j < 64; ++j)
+        if ((members >> j) & 1) of.push_back(j);
+    if (of.empty()) return m;
+    const std::size_t first = of.front();
     if (m.exact.empty()) {
         Big size(kBoundBits);
-        for (std::size_t j = first; j <= last; ++j) {
+        for (std::size_t j : of) {
             Big a(kBoundBits);
             mpfr_abs(a.get(), c[j].get(), MPFR_RNDU);
             mpfr_add(size.get(), size.get(), a.get(), MPFR_RNDU);
@@ -140,28 +179,36 @@ const Moments& PreciseSum::moments(const ExpSum& f, std::size_t first, std::size
         long e = 0;
         const double fr = size.fraction(e);
         m.sizeBits = std::log2(fr) + static_cast<double>(e) + 1e-12;
-        m.reach = (f.time(last) - f.time(first)) * (1 + 1e-15);
+        m.reach = (f.time(of.back()) - f.time(first)) * (1 + 1e-15);
         // A coefficient rounded past kMostExactBits leaves moments that may
         // have cancelled below its rounding: they tell nothing.
-        for (std::size_t j = first; j <= last; ++j)
+        for (std::size_t j : of)
             if (c[j].bits() >= kMostExactBits) m.error = 1;
     }
+    const Big start = Big::of(f.time(first));
     while (m.exact.size() <= order) {
         std::vector<Big> parts;
         const std::size_t k = m.exact.size();
-        const Big start = Big::of(f.time(first));
-        for (std::size_t j = first; j <= last; ++j) {
-            Big& power = m.powers[j - first];
+        for (std::size_t i = 0; i < of.size(); ++i) {
+            Big& power = m.powers[i];
             if (k > 0) {
-                power = calc::exactProduct(power, calc::exactDifference(Big::of(f.time(j)), start));
+                power = calc::exactProduct(power, calc::exactDifference(Big::of(f.time(of[i])), start));
                 if (power.bits() > kMostExactBits) {
                     mpfr_prec_round(power.get(), kMostExactBits, MPFR_RNDN);
                     m.error = 1;
                 }
             }
-            parts.push_back(calc::exactProduct(c[j], power));
+            parts.push_back(calc::exactProduct(c[of[i]], power));
         }
         m.exact.push_back(calc::exactTotal(parts));
+        Term t;
+        t.time = f.time(first);
+        t.error = calc::kUnitRoundoff + m.error;
+        if (!m.exact.back().isZero()) {
+            t.fraction = m.exact.back().fraction(t.exponent);
+            t.fractionBits = std::log2(std::fabs(t.fraction));
+        }
+        m.asTerms.push_back(t);
     }
     return m;
 }
@@ -171,7 +218,9 @@ Probe PreciseSum::probe(const ExpSum& f, const Big& u0, double halfWidth, int or
     const long work = bits + 24;
     // Terms below 2^-(bits + 96) of the largest are bounded, not worked.
     const double negligible = -static_cast<double>(bits + 96);
-    const auto orders = static_cast<std::size_t>(order) + 2;
+    // The bound of the next derivative only where a bracket asks for it.
+    const bool ranges = halfWidth > 0;
+    const auto orders = static_cast<std::size_t>(order) + (ranges ? 2 : 1);
 
     const double ud = u0.toDouble();
     Big gap(u0.bits() + 64);
@@ -186,10 +235,12 @@ Probe PreciseSum::probe(const ExpSum& f, const Big& u0, double halfWidth, int or
     Probe p;
     p.scaleExponent = raw[k].exponent;
     p.scaleTime = raw[k].time;
-    // Each term over 2^scale e^(-t_k u0), and the bounds of those left out.
-    std::vector<Big> terms;
-    std::vector<double> times;
-    std::vector<Big> leftOut(orders, Big(kBoundBits)), leftOutRange(orders, Big(kBoundBits));
+    // Each term over 2^scale e^(-t_k u0) (its parts, times -t once for each
+    // order), and the log2 of its size, of |t| and of e^(|t| w); and the
+    // sizes of those left out, for each order, at u0 and over the bracket.
+    std::vector<Big> parts;
+    std::vector<double> times, logSize, logTime, logGrowth;
+    std::vector<PowerSum> leftOut(orders), leftOutRange(orders);
     for (std::size_t j = 0; j < f.size(); ++j) {
         const double t = raw[j].time;
         const double logT = t == 0 ? -HUGE_VAL : std::log2(std::fabs(t)) + 1e-9;
@@ -200,9 +251,8 @@ Probe PreciseSum::probe(const ExpSum& f, const Big& u0, double halfWidth, int or
         if (most < negligible) {
             for (std::size_t m = 0; m < orders; ++m) {
                 const double power = m == 0 ? 0 : static_cast<double>(m) * logT;
-                mpfr_add(leftOut[m].get(), leftOut[m].get(), powerOfTwo(size + power).get(), MPFR_RNDU);
-                mpfr_add(leftOutRange[m].get(), leftOutRange[m].get(), powerOfTwo(size + power + spread).get(),
-                         MPFR_RNDU);
+                leftOut[m].add(size + power);
+                leftOutRange[m].add(size + power + spread);
             }
             continue;
         }
@@ -215,42 +265,41 @@ Probe PreciseSum::probe(const ExpSum& f, const Big& u0, double halfWidth, int or
         exponential(term, x);
         mpfr_mul(term.get(), term.get(), coef[j].get(), MPFR_RNDN);
         mpfr_mul_2si(term.get(), term.get(), -p.scaleExponent, MPFR_RNDN);
-        terms.push_back(std::move(term));
+        long e = 0;
+        const double fraction = term.fraction(e);
+        logSize.push_back(term.isZero() ? -HUGE_VAL : std::log2(std::fabs(fraction)) + static_cast<double>(e) + 1e-9);
+        parts.push_back(std::move(term));
         times.push_back(t);
+        logTime.push_back(logT);
+        logGrowth.push_back(spread);
     }
 
     // Each term is off by 2^-(work - 3) of itself at most (the product x,
     // the exponential, the two products and the coefficient), and each
     // factor of -t adds one rounding.
-    Big unit(kBoundBits);
-    mpfr_set_ui(unit.get(), 1, MPFR_RNDN);
+    const std::size_t n = parts.size();
     for (std::size_t m = 0; m < orders; ++m) {
-        Big size(kBoundBits), range(kBoundBits);
-        std::vector<Big> parts;
-        for (std::size_t j = 0; j < terms.size(); ++j) {
-            Big y(work);
-            mpfr_set(y.get(), terms[j].get(), MPFR_RNDN);
-            for (std::size_t i = 0; i < m; ++i) mpfr_mul_d(y.get(), y.get(), -times[j], MPFR_RNDN);
-            addSize(size, y, unit);
-            addSize(range, terms[j], growth(times[j], static_cast<int>(m), halfWidth));
-            parts.push_back(std::move(y));
+        if (m > 0)
+            for (std::size_t j = 0; j < n; ++j) mpfr_mul_d(parts[j].get(), parts[j].get(), -times[j], MPFR_RNDN);
+        PowerSum size, reach;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double b = logSize[j] + (m == 0 ? 0 : static_cast<double>(m) * logTime[j]);
+            size.add(b);
+            reach.add(b + logGrowth[j]);
         }
-        // Rounded up by a part in 2^20 for the roundings of the sizes.
-        mpfr_mul_d(range.get(), range.get(), 1 + 0x1p-20, MPFR_RNDU);
-        mpfr_add(range.get(), range.get(), leftOutRange[m].get(), MPFR_RNDU);
-        p.range.push_back(std::move(range));
-        if (m + 1 == orders) break;
-
+        if (ranges && m + 1 == orders) {
+            // The last order is for its bound over the bracket alone.
+            p.rest = reach.big();
+            mpfr_add(p.rest.get(), p.rest.get(), leftOutRange[m].big().get(), MPFR_RNDU);
+            break;
+        }
         Big value = calc::sumOf(parts, work);
-        Big error(kBoundBits);
-        mpfr_mul_2si(error.get(), size.get(), -(work - 4 - static_cast<long>(m)), MPFR_RNDU);
-        Big own(kBoundBits);
-        mpfr_abs(own.get(), value.get(), MPFR_RNDU);
-        mpfr_mul_2si(own.get(), own.get(), -work, MPFR_RNDU);
-        mpfr_add(error.get(), error.get(), own.get(), MPFR_RNDU);
-        mpfr_add(error.get(), error.get(), leftOut[m].get(), MPFR_RNDU);
+        PowerSum error;
+        error.add(size.bits() - static_cast<double>(work - 4 - static_cast<long>(m)));
+        error.add(value.isZero() ? -HUGE_VAL : static_cast<double>(value.magnitude() - work));
+        error.add(leftOut[m].bits());
         p.value.push_back(std::move(value));
-        p.error.push_back(std::move(error));
+        p.error.push_back(error.big());
     }
     return p;
 }

@@ -4,12 +4,15 @@
 // past the doubles. Built the first time its sum asks for it; it keeps the
 // coefficients it has worked out, one set for each precision, so that what
 // it answers never depends on what was asked before.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "calculators/numeric/multiprecision.h"
+#include "calculators/timevalue/implicit_sum.h"
 
 namespace timevalue {
 
@@ -17,28 +20,46 @@ class ExpSum;
 
 // f and its derivatives at a point u0, each over the same positive number
 // 2^scaleExponent e^(-scaleTime u0) (so that their signs and ratios are
-// f's own), with a bound on the error of each, and a bound on the size of
-// each over every u within `halfWidth` of u0.
+// f's own), with a bound on the error of each; and, for a bracket of half
+// width w about u0, a bound on the size of the next derivative over it.
+// Where terms cancel far below their sizes, so do their derivatives, and
+// that bound of sizes is crude: the expansion's own derivatives carry the
+// drift over the bracket to where the bound's power of w makes it small.
 struct Probe {
     std::vector<calc::Big> value;  // f^(m)(u0), m = 0 .. order
     std::vector<calc::Big> error;
-    std::vector<calc::Big> range;  // of |f^(m)|, m = 0 .. order + 1
+    calc::Big rest{64};            // |f^(order + 1)| over the bracket, at most
     long scaleExponent = 0;
     double scaleTime = 0;
+    // A bound on |f^(m)(u) - f^(m)(u0)| for every u within w of u0.
+    calc::Big drift(std::size_t m, double w) const;
+    // value[m] +- (error[m] + drift(m, w)), rounded outward.
+    void bounds(std::size_t m, double w, calc::Big& lo, calc::Big& hi) const;
 };
 
-// The moments of a run of a sum's terms about its first time t_f,
+// A sum of powers of two 2^a, rounded up, kept over its largest: the
+// bounds of a probe, worked in doubles whatever their size.
+struct PowerSum {
+    double top = -HUGE_VAL, sum = 0;
+    void add(double a);
+    double bits() const;  // log2 of the sum, rounded up
+    calc::Big big() const;
+};
+
+// The moments of some of a sum's terms about the first one's time t_f,
 // M_k = sum of c_j (t_j - t_f)^k, exactly (or, past 2^16 bits, to `error`
 // of themselves), with what bounds the rest of their series: the sum of
 // the sizes |c_j| in powers of two, and the largest t_j - t_f.
 struct Moments {
     std::vector<calc::Big> exact;
+    // Each as the doubles hold it, a term at t_f.
+    std::vector<Term> asTerms;
     double error = 0;
     double sizeBits = 0;
     double reach = 0;
     // log2 |M_k|, -infinity for 0.
     double bitsOf(std::size_t k) const;
-    // (t_j - t_f)^k of each term, so far.
+    // (t_j - t_f)^k of each member, so far.
     std::vector<calc::Big> powers;
 };
 
@@ -52,20 +73,21 @@ public:
     // The sign of f(0), the sum of its coefficients, exactly.
     int signAtZero(const ExpSum& f) const;
     // f and its first `order` derivatives at u0 to `bits` bits of its
-    // terms' sizes (see Probe).
+    // terms' sizes (see Probe), and the bound on the next over the bracket
+    // of half width `halfWidth` where that is not 0.
     Probe probe(const ExpSum& f, const calc::Big& u0, double halfWidth, int order, long bits) const;
     // The bits below which f(u) is taken for 0 (see sign).
     static long zeroBitsAt(const ExpSum& f, double u);
-    // The moments of terms first .. last (a run of increasing times) up to
-    // `order`, worked out as they are first asked for.
-    const Moments& moments(const ExpSum& f, std::size_t first, std::size_t last, std::size_t order) const;
+    // The moments of the terms whose bits are set in `members` (at most 64
+    // terms) up to `order`, worked out as they are first asked for.
+    const Moments& moments(const ExpSum& f, std::uint64_t members, std::size_t order) const;
 
 private:
     // Each term's coefficient exactly: its date's amount times the
     // difference of each pivot and its time.
     const std::vector<calc::Big>& exactCoefficients(const ExpSum& f) const;
     mutable std::vector<calc::Big> exactCoefficients_;
-    mutable std::map<std::pair<std::size_t, std::size_t>, Moments> moments_;
+    mutable std::map<std::uint64_t, Moments> moments_;
 
     // Each term's coefficient to `bits` bits (relative error at most
     // 2^-bits).

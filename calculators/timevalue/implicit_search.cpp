@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "calculators/numeric/root_finder.h"
@@ -134,40 +135,50 @@ bool holdsZero(const Range& r) { return r.lo.sign() <= 0 && r.hi.sign() >= 0; }
 // enough, from the probe and the bracket; it ends the search with its
 // answer. The precision rises where a step gains nothing, up to f's own
 // bits for 0, where the bracket is taken to be the zero.
+// Derivatives a probe works out past the one a step needs: its Taylor
+// expansion carries the drift over the bracket, so that sums whose terms
+// cancel far below their sizes still get a tight one.
+constexpr int kTaylorOrders = 3;
+
 template <class Done>
 auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done) {
-    constexpr int kStepsAtOnePrecision = 200;
+    const auto next = static_cast<std::size_t>(m) + 1;
     Big lo = Big::of(a), hi = Big::of(b);
     const long cap = PreciseSum::zeroBitsAt(f, a / 2 + b / 2);
-    for (long bits = 64;; bits = std::min(2 * bits, cap)) {
-        for (int step = 0; step < kStepsAtOnePrecision; ++step) {
-            const Big u0 = middleOf(lo, hi);
-            const double w = halfWidth(lo, hi);
-            const Probe p = f.precise().probe(f, u0, w, m + 1, bits);
-            if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
-            bool moved = false;
-            if (mpfr_cmpabs(p.value[m].get(), p.error[m].get()) > 0) {
-                (p.value[m].sign() == atA ? lo : hi) = u0;
-                moved = true;
-            }
-            Big slopeSpread(64);
-            mpfr_mul_d(slopeSpread.get(), p.range[m + 2].get(), w, MPFR_RNDU);
-            const Range slope = around(p.value[m + 1], p.error[m + 1], slopeSpread);
-            if (!holdsZero(slope)) {
-                Range step = newtonStep(u0, around(p.value[m], p.error[m], Big(64)), slope);
-                if (mpfr_greater_p(step.lo.get(), lo.get())) lo = std::move(step.lo), moved = true;
-                if (mpfr_less_p(step.hi.get(), hi.get())) hi = std::move(step.hi), moved = true;
-            }
-            if (!moved) break;
-            // The ends need no more digits than the probes can tell apart.
-            mpfr_prec_round(lo.get(), bits + 128, MPFR_RNDD);
-            mpfr_prec_round(hi.get(), bits + 128, MPFR_RNDU);
+    // Every step halves the bracket (in the count of doubles, while its
+    // ends are doubles) or gains a quarter of its width, or raises the
+    // precision: to the cap's bits below the width, at most.
+    const long mostSteps = 2 * (64 + cap) + 64;
+    long bits = 64;
+    for (long step = 0;; ++step) {
+        const Big u0 = middleOf(lo, hi);
+        const double w = halfWidth(lo, hi);
+        const Probe p = f.precise().probe(f, u0, w, m + 1 + kTaylorOrders, bits);
+        if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
+        // Where the sign at u0 is certain the bracket is halved; a Newton
+        // step closes it in where the slope keeps its sign over it.
+        const bool certain = mpfr_cmpabs(p.value[next - 1].get(), p.error[next - 1].get()) > 0;
+        if (certain) (p.value[next - 1].sign() == atA ? lo : hi) = u0;
+        Range slope;
+        p.bounds(next, w, slope.lo, slope.hi);
+        if (!holdsZero(slope)) {
+            Range step = newtonStep(u0, around(p.value[next - 1], p.error[next - 1], Big(64)), slope);
+            if (mpfr_greater_p(step.lo.get(), lo.get())) lo = std::move(step.lo);
+            if (mpfr_less_p(step.hi.get(), hi.get())) hi = std::move(step.hi);
         }
-        if (bits >= cap) {
-            const Big u0 = middleOf(lo, hi);
-            const Probe p = f.precise().probe(f, u0, halfWidth(lo, hi), m + 1, bits);
-            return *done(p, lo, hi, u0, halfWidth(lo, hi), true);
+        // The ends need no more digits than the probes can tell apart.
+        mpfr_prec_round(lo.get(), bits + 128, MPFR_RNDD);
+        mpfr_prec_round(hi.get(), bits + 128, MPFR_RNDU);
+        if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
+        if (certain || halfWidth(lo, hi) <= 0.75 * w) {
+            if (step < mostSteps) continue;
+        } else if (bits < cap) {
+            bits = std::min(2 * bits, cap);
+            continue;
         }
+        // f at u0 is below 2^-cap of its terms (taken for 0 there), or the
+        // steps ran out: the bracket stands for the zero.
+        return *done(p, lo, hi, u0, halfWidth(lo, hi), true);
     }
 }
 
@@ -186,33 +197,79 @@ double rootRate(const ExpSum& f, double a, double b, int atA) {
 // Where f keeps the sign s at neighbouring doubles a and b and its slope
 // changes sign between them, turning towards 0: the rate of that turn
 // where f meets 0 there (a touch, or two crossings a hair apart), else
-// nothing. f at the turn lies within f(u0) +- (its error and |f'| over the
-// bracket times its half width), and that closes in as the turn is narrowed.
+// nothing. f at the turn lies within f's bounds over the bracket, which
+// close in as the turn is narrowed.
 std::optional<double> touchRate(const ExpSum& f, double a, double b, int slopeAtA, int s) {
-    return narrowInMpfr(
-        f, 1, a, b, slopeAtA,
-        [s](const Probe& p, const Big& lo, const Big& hi, const Big& u0, double w,
-            bool last) -> std::optional<std::optional<double>> {
-            Big spread(64);
-            mpfr_abs(spread.get(), p.value[1].get(), MPFR_RNDU);
-            mpfr_add(spread.get(), spread.get(), p.error[1].get(), MPFR_RNDU);
-            Big curve(64);
-            mpfr_mul_d(curve.get(), p.range[2].get(), w, MPFR_RNDU);
-            mpfr_add(spread.get(), spread.get(), curve.get(), MPFR_RNDU);
-            mpfr_mul_d(spread.get(), spread.get(), w, MPFR_RNDU);
-            const Range at = around(p.value[0], p.error[0], spread);
-            const bool stays = s > 0 ? at.lo.sign() > 0 : at.hi.sign() < 0;
-            const bool crosses = s > 0 ? at.hi.sign() < 0 : at.lo.sign() > 0;
-            if (stays) return std::optional<double>{};
-            if (crosses || last) {
-                if (auto cell = rateCell(lo, hi)) return cell;
-                return std::optional<double>(rateAt(u0));
-            }
-            return std::nullopt;
-        });
+    return narrowInMpfr(f, 1, a, b, slopeAtA,
+                        [s](const Probe& p, const Big& lo, const Big& hi, const Big& u0, double w,
+                            bool last) -> std::optional<std::optional<double>> {
+                            Range at;
+                            p.bounds(0, w, at.lo, at.hi);
+                            const bool stays = s > 0 ? at.lo.sign() > 0 : at.hi.sign() < 0;
+                            const bool crosses = s > 0 ? at.hi.sign() < 0 : at.lo.sign() > 0;
+                            if (stays) return std::optional<double>{};
+                            if (crosses || last) {
+                                if (auto cell = rateCell(lo, hi)) return cell;
+                                return std::optional<double>(rateAt(u0));
+                            }
+                            return std::nullopt;
+                        });
+}
+
+// Whether f keeps the sign s from a to b, m between them, as a probe at m
+// shows: at rising precision while f(m) itself is not told from 0.
+bool staysOnItsSide(const ExpSum& f, double a, double m, double b, int s) {
+    const double w = std::max(m - a, b - m) * (1 + 1e-15);
+    const long cap = PreciseSum::zeroBitsAt(f, m);
+    for (long bits = 64;; bits = std::min(2 * bits, cap)) {
+        const Probe p = f.precise().probe(f, Big::of(m), w, kTaylorOrders, bits);
+        Range at;
+        p.bounds(0, w, at.lo, at.hi);
+        if (s > 0 ? at.lo.sign() > 0 : at.hi.sign() < 0) return true;
+        if (mpfr_cmpabs(p.value[0].get(), p.error[0].get()) > 0 || bits >= cap) return false;
+    }
 }
 
 }  // namespace
+
+namespace {
+
+// log2 of |f(u)| rounded down (`lower`) or up, from the doubles; not a
+// number where they cannot bound it so.
+double sizeBits(const ExpSum& f, double u, bool lower) {
+    constexpr double kLog2e = std::numbers::log2e;
+    const Weighed v = f.fastValue(u);
+    const double size = lower ? std::fabs(v.sum) - v.bound : std::fabs(v.sum) + v.bound;
+    if (!(size > 0) || !std::isfinite(size)) return NAN;
+    const double product = v.time * u * kLog2e;
+    const double bits = std::log2(size) + v.scaleBits - product;
+    // The product and the two additions round once each, log2 by a unit.
+    const double doubt = (4 * std::fabs(product) + 2 * std::fabs(bits) + 1) * 0x1p-52 + 1e-12;
+    return lower ? bits - doubt : bits + doubt;
+}
+
+}  // namespace
+
+// Whether level's sum f keeps away from 0 over [a, b] inside child's
+// bracket, where child's sum g = (p + D) f, e^(pu) f = F turns once, and
+// G = e^(q u) g is monotone (q: the pivot of the level after g). There
+// |F'| = e^((p - q) u) |G| is at most e^(max (p - q) u) max(|G(a)|, |G(b)|)
+// =: B, so |F| at its turn is at least (|F(a)| + |F(b)| - (b - a) B) / 2.
+bool ZeroSearch::turnStaysAway(std::size_t level, const Zero& child, double a, double b) const {
+    constexpr double kLog2e = std::numbers::log2e;
+    if (!child.monotone || level + 2 >= chain_.size()) return false;
+    const ExpSum &f = chain_[level], &g = chain_[level + 1];
+    const double p = g.pivots().back(), q = chain_[level + 2].pivots().back();
+    const double fa = sizeBits(f, a, true) + p * a * kLog2e, fb = sizeBits(f, b, true) + p * b * kLog2e;
+    const double ga = sizeBits(g, a, false) + q * a * kLog2e, gb = sizeBits(g, b, false) + q * b * kLog2e;
+    const double slope = std::max(ga, gb) + std::max((p - q) * a, (p - q) * b) * kLog2e;
+    const double width = std::log2(b - a) + 1e-12;
+    // The products with the pivots round once each, and their sums.
+    const double doubt = (std::fabs(p * a) + std::fabs(p * b) + 2 * std::fabs(q * a) + 2 * std::fabs(q * b)) *
+                             kLog2e * 0x1p-50 + 1e-9;
+    const double margin = std::max(fa, fb) - 1 - (width + slope) - doubt;
+    return margin > 0;
+}
 
 struct ZeroSearch::Found {
     std::vector<Zero> zeros;
@@ -247,14 +304,32 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, Found& out) const
     const int s = sa;
     if ((c.atLo < 0) != (s > 0)) return;
     double a = c.lo, b = c.hi;
-    for (;;) {
+    // g's zero narrowed as in narrowInDoubles (Newton's steps from the next
+    // level's slope, a point past each small one), f weighed at each point:
+    // where it takes the other sign there are two zeros. Every so many
+    // steps the doubles may show that the turn stays away from 0 over the
+    // whole bracket.
+    constexpr int kCheckEvery = 8;
+    double m = roots::middleDouble(a, b), before = HUGE_VAL;
+    // f's and g's signs at x, each certain or 0; false once f's settles it.
+    auto weighAt = [&](double x, int& sm, int& tm) {
+        sm = f.fastSign(x), tm = g.fastSign(x);
+        if (sm != 0 && tm != 0) return true;
+        // Where the doubles cannot tell, f over the whole bracket at once:
+        // it may keep the sign s throughout, and then has no zero there.
+        if (staysOnItsSide(f, a, x, b, s)) return false;
+        sm = f.sign(x), tm = g.sign(x);
+        return true;
+    };
+    for (int step = 0;; ++step) {
+        if (step % kCheckEvery == 0 && turnStaysAway(level, c, a, b)) return;
         if (neighbours(a, b)) {
             if (level == 0)
                 if (const std::optional<double> r = touchRate(f, a, b, c.atLo, s)) out.touches->push_back(*r);
             return;
         }
-        const double m = roots::middleDouble(a, b);
-        const int sm = f.sign(m), tm = g.sign(m);
+        int sm = 0, tm = 0;
+        if (!weighAt(m, sm, tm)) return;
         if (sm == -s) {
             out.zeros.push_back({a, m, s, -s});
             out.zeros.push_back({m, b, -s, s});
@@ -271,6 +346,7 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, Found& out) const
         }
         if (tm == 0) return;
         (tm == c.atLo ? a : b) = m;
+        m = nextPoint(level + 1, m, a, b, before, step);
     }
 }
 
@@ -289,7 +365,7 @@ std::vector<ZeroSearch::Zero> ZeroSearch::zeros(std::size_t level, double lo, do
     int atPrev = f.sign(lo);
     if (atPrev == 0) out.point(lo);
     auto monotone = [&](double to, int atTo) {
-        if (atPrev != 0 && atTo != 0 && atPrev != atTo) out.zeros.push_back({prev, to, atPrev, atTo});
+        if (atPrev != 0 && atTo != 0 && atPrev != atTo) out.zeros.push_back({prev, to, atPrev, atTo, true});
     };
     for (const Zero& c : children) {
         if (c.lo == c.hi) {
@@ -316,20 +392,88 @@ std::vector<ZeroSearch::Zero> ZeroSearch::zeros(std::size_t level, double lo, do
     return out.zeros;
 }
 
+// Where Newton's step from u goes for the zero of level's sum f, from the
+// doubles' f(u) in v and the next level's sum there: f' = that - p f, p its
+// pivot. `noise`: how far from u the doubles' doubt of f(u) reaches, at
+// that slope. Not a number where the doubles cannot tell.
+double ZeroSearch::newtonPoint(std::size_t level, double u, const Weighed& v, double& noise) const {
+    constexpr double kLog2e = std::numbers::log2e;
+    noise = NAN;
+    if (level + 1 >= chain_.size()) return NAN;
+    const Weighed d = chain_[level + 1].fastValue(u);
+    const double p = chain_[level + 1].pivots().back();
+    const double sv = v.scaleBits - v.time * u * kLog2e, sd = d.scaleBits - d.time * u * kLog2e;
+    const double top = std::max(sv, sd);
+    const double slope = d.sum * std::exp2(sd - top) - p * v.sum * std::exp2(sv - top);
+    noise = std::fabs(v.bound * std::exp2(sv - top) / slope);
+    return u - v.sum * std::exp2(sv - top) / slope;
+}
+
+// Narrows [a, b], where level's sum has its only zero and the sign atA at
+// a, in the doubles: Newton's steps where they stay inside and the bracket
+// halved at least every other step, else halving it; down to neighbouring
+// doubles, or to a point where the doubles cannot tell the sign, and then
+// from both sides close around it.
+void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int atA) const {
+    constexpr int kMostSteps = 200;
+    const ExpSum& f = chain_[level];
+    double m = roots::middleDouble(a, b), before = HUGE_VAL;
+    bool newton = false;
+    for (int step = 0; step < kMostSteps && !neighbours(a, b); ++step) {
+        const Weighed v = f.fastValue(m);
+        double noise = NAN;
+        if (!(std::fabs(v.sum) > v.bound)) {
+            // A Newton point the doubles cannot tell: the halving next.
+            if (newton) {
+                m = roots::middleDouble(a, b);
+                newton = false;
+                continue;
+            }
+            // Close in from both sides, a few times the doubt away.
+            newtonPoint(level, m, v, noise);
+            for (const double side : {-4 * noise, 4 * noise}) {
+                const double x = m + side;
+                if (!(x > a && x < b)) continue;
+                const int s = f.fastSign(x);
+                if (s != 0) (s == atA ? a : b) = x;
+            }
+            return;
+        }
+        (std::signbit(v.sum) == (atA < 0) ? a : b) = m;
+        m = nextPoint(level, m, a, b, before, step);
+        newton = m != roots::middleDouble(a, b);
+    }
+}
+
+// The next point at which to weigh level's sum, whose only zero in [a, b]
+// was last weighed at m: Newton's step where it stays inside and the
+// bracket halved since the step before last, and, where a step is small
+// against the bracket, as far again past it, which closes the other end in
+// (Newton's steps come at a root from one side); else halfway. Past
+// kNewtonSteps steps, halfway always: at most 64 more.
+double ZeroSearch::nextPoint(std::size_t level, double m, double a, double b, double& before, int step) const {
+    constexpr int kNewtonSteps = 64;
+    const double middle = roots::middleDouble(a, b), width = b - a;
+    if (step >= kNewtonSteps || !(width <= 0.5 * before)) {
+        before = width;
+        return middle;
+    }
+    before = width;
+    double noise = NAN;
+    const double next = newtonPoint(level, m, chain_[level].fastValue(m), noise);
+    if (!(next > a && next < b)) return middle;
+    const double past = next + (next - m);
+    return std::fabs(next - m) < width / 8 && past > a && past < b ? past : next;
+}
+
 double ZeroSearch::rateOfRoot(const Zero& z) const {
-    const ExpSum& f = chain_[0];
     if (z.lo == z.hi) return rateAt(Big::of(z.lo));
     // Narrowed in the doubles while their sign is certain there, then in
     // MPFR to the double nearest the root.
     double a = z.lo, b = z.hi;
-    while (!neighbours(a, b)) {
-        const double m = roots::middleDouble(a, b);
-        const int s = f.fastSign(m);
-        if (s == 0) break;
-        (s == z.atLo ? a : b) = m;
-    }
+    narrowInDoubles(0, a, b, z.atLo);
     if (auto cell = rateCell(Big::of(a), Big::of(b))) return *cell;
-    return rootRate(f, a, b, z.atLo);
+    return rootRate(chain_[0], a, b, z.atLo);
 }
 
 std::vector<double> ZeroSearch::rates() const {
@@ -350,17 +494,10 @@ std::vector<double> ZeroSearch::turns(double from, double to) const {
     std::vector<std::pair<double, double>> halves;
     if (lo < 0 && hi > 0) halves = {{lo, 0.0}, {0.0, hi}};
     else halves = {{lo, hi}};
-    const ExpSum& slope = chain_[1];
     for (const auto& [a0, b0] : halves)
         for (const Zero& z : zeros(1, a0, b0, nullptr)) {
             double a = z.lo, b = z.hi;
-            // To neighbouring doubles where the doubles tell the sign.
-            while (!neighbours(a, b)) {
-                const double m = roots::middleDouble(a, b);
-                const int s = slope.fastSign(m);
-                if (s == 0) break;
-                (s == z.atLo ? a : b) = m;
-            }
+            if (a != b) narrowInDoubles(1, a, b, z.atLo);
             const double r = std::expm1(a == b ? a : roots::middleDouble(a, b));
             if (r > from && r < to) found.push_back(r);
         }

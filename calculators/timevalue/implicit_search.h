@@ -33,6 +33,9 @@ private:
     struct Zero {
         double lo, hi;
         int atLo, atHi;
+        // Found on a piece where the level (times e^(pivot u), its next
+        // level's pivot) is monotone, not beside a turn of its own.
+        bool monotone = false;
     };
     struct Found;
     // The zeros of level k from lo to hi (0 not between them); at level 0
@@ -40,6 +43,10 @@ private:
     std::vector<Zero> zeros(std::size_t level, double lo, double hi, std::vector<double>* touches) const;
     void zerosBeside(std::size_t level, const Zero& child, Found& out) const;
     double rateOfRoot(const Zero& z) const;
+    double newtonPoint(std::size_t level, double u, const Weighed& v, double& noise) const;
+    void narrowInDoubles(std::size_t level, double& a, double& b, int atA) const;
+    double nextPoint(std::size_t level, double m, double a, double b, double& before, int step) const;
+    bool turnStaysAway(std::size_t level, const Zero& child, double a, double b) const;
 
     std::vector<ExpSum> chain_;
 };

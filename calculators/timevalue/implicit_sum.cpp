@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
+#ifdef QFP_IR_STATS
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 #include "calculators/numeric/rounding.h"
 #include "calculators/timevalue/implicit_precise.h"
@@ -13,6 +18,8 @@ namespace timevalue {
 namespace {
 
 constexpr double kLog2e = std::numbers::log2e;
+// The most orders of a run's series (see ExpSum::fastValue).
+constexpr std::size_t kMostOrders = 200;
 
 // c as a term's fraction and power of two, rounded once.
 Term termOf(const calc::Big& c, double time) {
@@ -20,6 +27,7 @@ Term termOf(const calc::Big& c, double time) {
     t.time = time;
     t.error = calc::kUnitRoundoff;
     if (!c.isZero()) t.fraction = c.fraction(t.exponent);
+    t.fractionBits = std::log2(std::fabs(t.fraction));
     return t;
 }
 
@@ -29,6 +37,7 @@ void multiply(Term& t, double b, long moreExponent) {
     const double fb = std::frexp(b, &eb);
     int ep = 0;
     t.fraction = std::frexp(t.fraction * fb, &ep);
+    t.fractionBits = std::log2(std::fabs(t.fraction));
     t.exponent += eb + ep + moreExponent;
 }
 
@@ -122,66 +131,87 @@ const PreciseSum& ExpSum::precise() const {
     return *precise_;
 }
 
-TermSizes termSizes(const std::vector<Term>& terms, double u, double uDoubt) {
+namespace {
+
+// termSizes into `bits` and `doubt` (of the terms' count), returning the
+// largest's index (the count where every term is a bound alone).
+std::size_t sizesInto(const std::vector<Term>& terms, double u, double uDoubt, double* bits, double* doubt) {
     const std::size_t n = terms.size();
-    TermSizes s;
-    s.bits.resize(n);
-    s.doubt.resize(n);
     // How many powers of two term j lies above term k, and the product
     // (t_j - t_k) u log2(e) on the way (times at the two ends of the doubles
     // halved first).
     auto apart = [&terms, u](std::size_t j, std::size_t k, double& product) {
         const Term &a = terms[j], &b = terms[k];
         const double dt = a.time - b.time;
-        product = std::isfinite(dt) ? dt * u * kLog2e : 2 * ((a.time / 2 - b.time / 2) * u * kLog2e);
-        if (u == 0) product = 0;
+        product = u == 0 ? 0 : std::isfinite(dt) ? dt * u * kLog2e : 2 * ((a.time / 2 - b.time / 2) * u * kLog2e);
         return static_cast<double>(a.exponent - b.exponent) + (a.shift - b.shift) - product;
     };
     double product = 0;
-    while (s.largest < n && terms[s.largest].boundOnly) ++s.largest;
-    for (std::size_t j = s.largest + 1; j < n; ++j) {
+    std::size_t largest = 0;
+    while (largest < n && terms[largest].boundOnly) ++largest;
+    for (std::size_t j = largest + 1; j < n; ++j) {
         if (terms[j].boundOnly) continue;
-        const double above = apart(j, s.largest, product) + std::log2(std::fabs(terms[j].fraction)) -
-                             std::log2(std::fabs(terms[s.largest].fraction));
-        if (above > 0) s.largest = j;
+        if (apart(j, largest, product) + terms[j].fractionBits - terms[largest].fractionBits > 0) largest = j;
     }
-    if (s.largest == n) return s;
-    const Term& top = terms[s.largest];
+    if (largest == n) return n;
+    const Term& top = terms[largest];
+    const double uSpread = uDoubt * kLog2e * (1 + 1e-12);
     for (std::size_t j = 0; j < n; ++j) {
-        const double bits = apart(j, s.largest, product);
-        s.bits[j] = bits;
+        const double b = apart(j, largest, product);
+        bits[j] = b;
         // The difference of the times, the two products (log2(e) rounded
         // too) and the sum of the exponents and shifts each round once; a
         // doubt in u moves the product by |t_j - t_k| uDoubt log2(e).
-        const double dt = std::fabs(terms[j].time / 2 - top.time / 2) * 2;
-        s.doubt[j] = 4.0001 * calc::kUnitRoundoff * std::fabs(product) + calc::kUnitRoundoff * std::fabs(bits) +
-                     terms[j].shiftDoubt + top.shiftDoubt + (uDoubt > 0 ? dt * uDoubt * kLog2e * (1 + 1e-12) : 0);
+        double d = 4.0001 * calc::kUnitRoundoff * std::fabs(product) + calc::kUnitRoundoff * std::fabs(b) +
+                   terms[j].shiftDoubt + top.shiftDoubt;
+        if (uDoubt > 0) d += std::fabs(terms[j].time / 2 - top.time / 2) * 2 * uSpread;
         // A product past the largest double: the term lies more than 2^1000
         // powers of two below the largest (times of 1e300 years), 0 to any
         // precision.
-        if (std::isinf(product) && bits < 0) s.doubt[j] = 0;
+        doubt[j] = std::isinf(product) && b < 0 ? 0 : d;
     }
+    return largest;
+}
+
+}  // namespace
+
+TermSizes termSizes(const std::vector<Term>& terms, double u, double uDoubt) {
+    TermSizes s;
+    s.bits.resize(terms.size());
+    s.doubt.resize(terms.size());
+    s.largest = sizesInto(terms, u, uDoubt, s.bits.data(), s.doubt.data());
     return s;
 }
 
 Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt) {
     // Below this many bits a power of two is subnormal, its exp2 off by a
-    // unit of 2^-1074 rather than of its own last place.
-    constexpr double kNormalBits = -1021;
+    // unit of 2^-1074 rather than of its own last place; below the other,
+    // far below the smallest double.
+    constexpr double kNormalBits = -1021, kNothingBits = -1100;
     const std::size_t n = terms.size();
     Weighed f;
-    if (n == 0) return {0, 0, 0};
-    const TermSizes s = termSizes(terms, u, uDoubt);
-    if (s.largest == n) return f;
-    f.scaleBits = static_cast<double>(terms[s.largest].exponent) + terms[s.largest].shift;
-    f.time = terms[s.largest].time;
+    if (n == 0) return {0, 0, 0, 0};
+    // The sizes in scratch space kept from call to call: the sums are
+    // weighed thousands of times a search.
+    thread_local std::vector<double> bitsOf, doubtOf;
+    if (bitsOf.size() < n) bitsOf.resize(n), doubtOf.resize(n);
+    const std::size_t largest = sizesInto(terms, u, uDoubt, bitsOf.data(), doubtOf.data());
+    if (largest == n) return f;
+    f.scaleBits = static_cast<double>(terms[largest].exponent) + terms[largest].shift;
+    f.time = terms[largest].time;
     double sum = 0, size = 0, bound = 0;
     for (std::size_t j = 0; j < n; ++j) {
         const Term& t = terms[j];
-        const double bits = s.bits[j], doubt = s.doubt[j];
+        const double bits = bitsOf[j], doubt = doubtOf[j];
         // A term past the largest by more than its doubt: the largest was
         // not found (products that lost their order); no verdict.
         if (!(bits <= 2 + doubt) || std::isnan(doubt)) return f;
+        if (bits + doubt < kNothingBits) {
+            // Far below every double whatever its doubt: a unit of the
+            // subnormals covers it, its exp2 and its share of the sum.
+            bound += 0x1p-1072;
+            continue;
+        }
         if (t.boundOnly) {
             bound += std::fabs(t.fraction) * std::exp2(bits + doubt) * (1 + 1e-12);
             continue;
@@ -196,8 +226,10 @@ Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt) {
             continue;
         }
         // exp2 to a unit in its last place, the product to half of one, the
-        // fraction to its own error, and 2^(bits +- doubt) for 2^bits.
-        const double spread = doubt < 1 ? std::expm1(doubt * std::numbers::ln2) * (1 + 1e-12) : HUGE_VAL;
+        // fraction to its own error, and 2^(bits +- doubt) for 2^bits:
+        // e^x - 1 <= x + x^2 for 0 <= x <= 1.
+        const double x = doubt * std::numbers::ln2 * (1 + 1e-12);
+        const double spread = x <= 1 ? x + x * x : HUGE_VAL;
         bound += std::fabs(w) * (spread + 3 * calc::kUnitRoundoff + t.error);
         if (!std::isfinite(bound)) return f;
     }
@@ -209,64 +241,88 @@ Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt) {
     return f;
 }
 
+namespace {
+
+// log2(k!) for the orders of a series.
+double logFactorial(std::size_t k) {
+    static const std::vector<double> table = [] {
+        std::vector<double> t(kMostOrders + 2);
+        for (std::size_t i = 0; i < t.size(); ++i) t[i] = std::lgamma(static_cast<double>(i) + 1) * kLog2e;
+        return t;
+    }();
+    return table[k];
+}
+
+}  // namespace
+
 Weighed ExpSum::fastValue(double u, double uDoubt) const {
-    // A run of terms whose times lie within a quarter of 1/|u| of its first:
-    // its series in u converges by two bits an order at least.
-    constexpr double kRunReach = 0.25;
-    // A run whose amounts add up to less than 2^-20 of their sizes is
-    // written as its series, where it saves that many bits.
+    // A run of terms whose times lie within 1/|u| of its first: its series
+    // in u converges as e's does. Of a run, the terms within 2^64 of its
+    // largest coefficient may cancel past the doubles; the others are
+    // weighed as they are.
+    constexpr double kRunReach = 1, kHeavyBits = 64;
+    // Heavy terms whose amounts add up to less than 2^-20 of their sizes
+    // are written as their series, where that saves that many bits.
     constexpr double kCancelsBits = 20;
     // The series ends where its next term lies 2^64 below its largest, or
-    // at this order, its rest bounded.
-    constexpr std::size_t kMostOrders = 200;
+    // at kMostOrders, its rest bounded.
     constexpr double kSeriesEnds = 64;
 
     const Weighed plain = weigh(terms_, u, uDoubt);
-    if (std::fabs(plain.sum) > plain.bound || u == 0) return plain;
+    if (std::fabs(plain.sum) > plain.bound || u == 0 || size() > 64) return plain;
     const double logU = std::log2(std::fabs(u));
     std::vector<Term> grouped;
     bool anyRun = false;
     for (std::size_t i = 0; i < size();) {
         std::size_t j = i;
         while (j + 1 < size() && (time(j + 1) - time(i)) * std::fabs(u) <= kRunReach) ++j;
-        const Moments* m = j > i ? &precise().moments(*this, i, j, 0) : nullptr;
+        double heaviest = -HUGE_VAL;
+        for (std::size_t k = i; k <= j; ++k)
+            heaviest = std::max(heaviest, static_cast<double>(terms_[k].exponent) + terms_[k].fractionBits);
+        std::uint64_t heavy = 0;
+        int count = 0;
+        for (std::size_t k = i; k <= j; ++k)
+            if (static_cast<double>(terms_[k].exponent) + terms_[k].fractionBits >= heaviest - kHeavyBits)
+                heavy |= std::uint64_t{1} << k, ++count;
+        const Moments* m = count > 1 ? &precise().moments(*this, heavy, 0) : nullptr;
         if (!m || !(m->sizeBits - m->bitsOf(0) > kCancelsBits)) {
             for (std::size_t k = i; k <= j; ++k) grouped.push_back(terms_[k]);
             i = j + 1;
             continue;
         }
         anyRun = true;
-        // The run is e^(-t_i u) times sum of M_k (-u)^k / k!, M_k its k-th
-        // moment about t_i, the rest after order K within
-        // size (reach |u|)^(K+1) / (K+1)! e^(reach |u|).
+        for (std::size_t k = i; k <= j; ++k)
+            if (!((heavy >> k) & 1)) grouped.push_back(terms_[k]);
+        // The heavy terms are e^(-t_f u) times sum of M_k (-u)^k / k!, M_k
+        // their k-th moment about t_f, the first of them, the rest after
+        // order K within size (reach |u|)^(K+1) / (K+1)! e^(reach |u|).
         const double reachBits = std::log2(m->reach * std::fabs(u));
         double largest = -HUGE_VAL;
         std::size_t k = 0;
         for (;; ++k) {
-            m = &precise().moments(*this, i, j, k);
-            const double logFactorial = std::lgamma(static_cast<double>(k) + 1) * kLog2e;
-            if (!m->exact[k].isZero()) {
-                Term t = termOf(m->exact[k], time(i));
-                t.error += m->error;
+            m = &precise().moments(*this, heavy, k);
+            if (m->asTerms[k].fraction != 0) {
+                Term t = m->asTerms[k];
                 if (u > 0 && k % 2 == 1) t.fraction = -t.fraction;
-                t.shift = static_cast<double>(k) * logU - logFactorial;
+                t.shift = static_cast<double>(k) * logU - logFactorial(k);
                 // log2|u| to a unit in its last place, times k; lgamma to
                 // far better than 2^-40 of itself; u's own doubt, k times.
                 t.shiftDoubt = static_cast<double>(k) * std::fabs(logU) * 2 * calc::kUnitRoundoff +
-                               logFactorial * 0x1p-40 + static_cast<double>(k) * uDoubt / std::fabs(u) * kLog2e + 1e-12;
+                               logFactorial(k) * 0x1p-40 + static_cast<double>(k) * uDoubt / std::fabs(u) * kLog2e +
+                               1e-12;
                 largest = std::max(largest, static_cast<double>(t.exponent) + t.shift);
                 grouped.push_back(t);
             }
-            const double next = m->sizeBits + static_cast<double>(k + 1) * reachBits -
-                                std::lgamma(static_cast<double>(k) + 2) * kLog2e;
+            const double next = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1);
             if (next < largest - kSeriesEnds || k + 1 == kMostOrders) break;
         }
         Term rest;
         rest.boundOnly = true;
-        rest.time = time(i);
+        rest.time = m->asTerms[0].time;
         rest.fraction = 1;
-        rest.shift = m->sizeBits + static_cast<double>(k + 1) * reachBits -
-                     std::lgamma(static_cast<double>(k) + 2) * kLog2e + m->reach * std::fabs(u) * kLog2e;
+        rest.fractionBits = 0;
+        rest.shift = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1) +
+                     m->reach * std::fabs(u) * kLog2e;
         rest.shiftDoubt = std::fabs(rest.shift) * 1e-12 + 1e-9;
         grouped.push_back(rest);
         i = j + 1;
@@ -281,9 +337,19 @@ int ExpSum::fastSign(double u) const {
     return f.sum > 0 ? 1 : -1;
 }
 
+#ifdef QFP_IR_STATS
+long gStatFast[64], gStatSlow[64];
+#endif
 int ExpSum::sign(double u) const {
     if (empty()) return 0;
+#ifdef QFP_IR_STATS
+    const std::size_t lv = pivots_.size();
+    if (const int s = fastSign(u)) { ++gStatFast[lv]; return s; }
+    ++gStatSlow[lv];
+    if (std::getenv("QFP_IR_TRACE")) std::fprintf(stderr, "slow level %zu at u=%a\n", lv, u);
+#else
     if (const int s = fastSign(u)) return s;
+#endif
     // At 0% every power is 1 and the value is the exact sum of the
     // coefficients: 0 there is decided exactly, here and nowhere else.
     if (u == 0) return precise().signAtZero(*this);

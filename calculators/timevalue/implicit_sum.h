@@ -27,6 +27,7 @@ class PreciseSum;
 // on the size of what a series leaves out, which adds to the doubt alone.
 struct Term {
     double fraction = 0;  // 0, or 0.5 <= |fraction| < 1
+    double fractionBits = 0;  // log2 |fraction|
     long exponent = 0;
     double shift = 0, shiftDoubt = 0;
     double time = 0;
