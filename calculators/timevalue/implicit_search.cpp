@@ -82,11 +82,17 @@ Big middleOf(const Big& a, const Big& b) {
     return m;
 }
 
-// Half the width from a to b, rounded up.
-double halfWidth(const Big& a, const Big& b) {
+// The width from a to b, and half of it rounded up to a double (the
+// smallest one at least, where the width is not 0).
+Big widthOf(const Big& a, const Big& b) {
     Big w(64);
     mpfr_sub(w.get(), b.get(), a.get(), MPFR_RNDU);
-    return mpfr_get_d(w.get(), MPFR_RNDU) / 2;
+    return w;
+}
+double halfWidth(const Big& a, const Big& b) {
+    Big w = widthOf(a, b);
+    mpfr_div_2ui(w.get(), w.get(), 1, MPFR_RNDU);
+    return mpfr_get_d(w.get(), MPFR_RNDU);
 }
 
 // An interval of numbers, each end rounded outward.
@@ -151,7 +157,7 @@ auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done
     const long mostSteps = 2 * (64 + cap) + 64;
     long bits = 64;
     for (long step = 0;; ++step) {
-        const Big u0 = middleOf(lo, hi);
+        const Big u0 = middleOf(lo, hi), width = widthOf(lo, hi);
         const double w = halfWidth(lo, hi);
         const Probe p = f.precise().probe(f, u0, w, m + 1 + kTaylorOrders, bits);
         if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
@@ -170,7 +176,9 @@ auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done
         mpfr_prec_round(lo.get(), bits + 128, MPFR_RNDD);
         mpfr_prec_round(hi.get(), bits + 128, MPFR_RNDU);
         if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
-        if (certain || halfWidth(lo, hi) <= 0.75 * w) {
+        Big gained = widthOf(lo, hi);
+        mpfr_mul_d(gained.get(), gained.get(), 4.0 / 3, MPFR_RNDU);
+        if (certain || mpfr_lessequal_p(gained.get(), width.get())) {
             if (step < mostSteps) continue;
         } else if (bits < cap) {
             bits = std::min(2 * bits, cap);
