@@ -49,6 +49,10 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
     Control* focusedControl() const { return focus_; }
     void setFocusTo(Control* c);
+    // What a focus ring marks while c has the keyboard focus: c itself, or
+    // the frame the window paints around it, so that the ring stands evenly
+    // round what the user sees as the field.
+    virtual Rect focusFrame(const Control& c) const { return {c.left(), c.top(), c.width(), c.height()}; }
 
     // Events, delivered by the backend.
     virtual void paint(Graphics& g) = 0;

@@ -36,6 +36,11 @@ bool MainWindow::Event_MouseDown(Int64 x, Int64 y) {
     return false;
 }
 
+Rect MainWindow::focusFrame(const Control& c) const {
+    if (&c == &editBox()) return screens::fieldFrame(*this);
+    return Window::focusFrame(c);
+}
+
 bool MainWindow::Event_KeyDown(const std::string&) {
     if (gProgram == calc::About && calc::isCalculator(gPrevProgram)) mainwindow::restoreWindow(*this);
     return false;

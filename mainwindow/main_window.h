@@ -56,6 +56,8 @@ public:
     void paint(Graphics& g) override { Event_Paint(g); }
     bool mouseDown(Int64 x, Int64 y) override { return Event_MouseDown(x, y); }
     bool keyDown(const std::string& key) override { return Event_KeyDown(key); }
+    // The edit field's box, where one is drawn round it.
+    Rect focusFrame(const Control& c) const override;
 };
 
 // MainWindow adds no field to its two bases: all its state is in

@@ -88,6 +88,19 @@ void placeField(MainWindow& w, Int64 k) {
     w.gBoxNumber = k;
 }
 
+Rect fieldFrame(const MainWindow& w) {
+    const TextField& field = w.editBox();
+    const Rect own{field.left(), field.top(), field.width(), field.height()};
+    const Int64 k = w.gBoxNumber;
+    if (w.gBoxShow != 1 || k < 1 || k > graphModule.gNumBoxes || w.gBoxVisible(k) != 1) return own;
+    const Rect box{w.gBoxLeft(k), w.gBoxTop(k), w.gWidth, w.gHeight};
+    // Only a box the field stands in frames it: while the field moves to
+    // another box it may not be there yet.
+    const bool inside =
+        box.x <= own.x && box.y <= own.y && own.x + own.w <= box.x + box.w && own.y + own.h <= box.y + box.h;
+    return inside ? box : own;
+}
+
 BoxPlaces boxPlaces(const MainWindow& w) { return {w.gWidth, w.gBoxLeft}; }
 
 void showBoxes(const MainWindow& w, Graphics& g, const Page& page, Int64 paperShift) {

@@ -3,6 +3,7 @@
 // to another box, drawing the boxes, and the warning strip.
 #include "framework/checked.h"
 #include "framework/graphics.h"
+#include "framework/window.h"
 #include "screens/page.h"
 
 class MainWindow;
@@ -30,6 +31,10 @@ bool commitField(MainWindow& w);
 // Puts the edit field on box k, showing its value (the single blank when it
 // is empty), and makes k the current box.
 void placeField(MainWindow& w, Int64 k);
+
+// The frame of the box the edit field stands on, as the window draws it;
+// where no box is drawn round the field, the field's own rectangle.
+Rect fieldFrame(const MainWindow& w);
 
 // Where the boxes stand: their width and left edges (boxes 1 to 50).
 struct BoxPlaces {

@@ -1,10 +1,13 @@
 #include "framework/qt/focus_ring.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
+#include <utility>
 
-FocusRing::FocusRing(QWidget& field) : QWidget(field.parentWidget()), field_(&field) {
+FocusRing::FocusRing(QWidget& field, std::function<QRect()> marked)
+    : QWidget(field.parentWidget()), field_(&field), marked_(std::move(marked)) {
     setObjectName(QStringLiteral("focusRing"));
     // Clicks and keys go through it to the window and the field.
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,6 +27,8 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* e) {
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        // A menu opening or closing sends these too (the field keeps the
+        // focus, but not the keys).
         case QEvent::FocusIn:
         case QEvent::FocusOut:
         case QEvent::EnabledChange:
@@ -38,16 +43,16 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* e) {
 
 void FocusRing::follow() {
     QWidget* field = field_;
-    const bool shown = field && field->isVisible() && field->hasFocus();
+    const bool shown = field && field->isVisible() && field->hasFocus() && !QApplication::activePopupWidget();
     if (shown) {
-        const QRect ring = around(field->geometry());
+        const QRect ring = around(marked_ ? marked_() : field->geometry());
         // Moving or hiding a widget repaints what lay under it: no part of
         // the ring stays behind at its old place.
         if (ring != geometry()) setGeometry(ring);
         if (ring.size() != maskedSize_) {
             maskedSize_ = ring.size();
             // The band, its outermost corner pixels left out so that it looks
-            // rounded outside; square against the field.
+            // rounded outside; square against what it marks.
             const int w = ring.width(), h = ring.height();
             QRegion band = QRegion(rect()) - QRegion(rect().adjusted(kWidth, kWidth, -kWidth, -kWidth));
             for (const QPoint corner : {QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
@@ -61,6 +66,5 @@ void FocusRing::follow() {
 void FocusRing::paintEvent(QPaintEvent*) {
     // The mask shapes the band; one fill paints it.
     QPainter p(this);
-    p.setCompositionMode(QPainter::CompositionMode_Multiply);
     p.fillRect(rect(), colour());
 }

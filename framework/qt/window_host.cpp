@@ -231,6 +231,14 @@ void WindowHost::dispatch(const std::function<void()>& handler) {
     guarded(handler);
     enableMenus();
     --depth_;
+    followFocus();
+}
+
+void WindowHost::followFocus() {
+    // What the window marks for a field may change with no move of the
+    // field: a box laid out afresh around the place it stands.
+    for (const QPointer<FocusRing>& ring : rings_)
+        if (ring) ring->follow();
 }
 
 void WindowHost::runIdleStep() {
@@ -238,6 +246,7 @@ void WindowHost::runIdleStep() {
         ++depth_;
         guarded([w = model_] { w->runIdleStep(); });
         --depth_;
+        followFocus();
     }
     // Done, dropped (its step threw) or no window: the timer rests until
     // new work comes.
@@ -325,6 +334,9 @@ QWidget* WindowHost::makeWidget(Control& c) {
         auto* radio = new ClickedButton<QRadioButton>(content_);
         // The program keeps its own groups.
         radio->setAutoExclusive(false);
+        // A choice made with the mouse leaves the keys with the field, so
+        // that typing goes on where it was; Tab still reaches the button.
+        radio->setFocusPolicy(Qt::TabFocus);
         auto* model = static_cast<RadioButton*>(&c);
         connect(radio, &QRadioButton::clicked, this, [this, model, radio] {
             dispatch([model] { model->userClick(); });
@@ -349,10 +361,15 @@ QWidget* WindowHost::makeWidget(Control& c) {
     case Control::Kind::TextField: {
         auto* edit = new QLineEdit(content_);
         edit->setFrame(false);
-        // Frameless, the field shows where typing goes by the ring around
-        // it while it has the focus.
-        new FocusRing(*edit);
         auto* model = static_cast<TextField*>(&c);
+        // Frameless, the field shows where typing goes by the ring around
+        // it, or around the box the window paints round it, while it has
+        // the focus.
+        rings_.emplace_back(new FocusRing(*edit, [this, model, edit] {
+            if (!model_) return edit->geometry();
+            const Rect r = model_->focusFrame(*model);
+            return QRect(toInt(r.x), toInt(r.y), std::max(0, toInt(r.w)), std::max(0, toInt(r.h)));
+        }));
         edit->setValidator(new LimitValidator(*model, edit));
         connect(edit, &QLineEdit::textEdited, this, [model](const QString& t) {
             const std::string text = utf8(t);

@@ -6,6 +6,7 @@
 // (through the hooks of Window, Control and MenuItem) and turns every user
 // action into the model's user* entry points, each inside guarded().
 #include <QMainWindow>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -16,6 +17,7 @@
 #include "framework/qt/qt_graphics.h"
 #include "framework/window.h"
 
+class FocusRing;
 class QAction;
 class QTimer;
 class WindowHost;
@@ -85,6 +87,8 @@ private:
     void mouseDown(QMouseEvent* e);
     // One step of the window's idle work (guarded), on the idle timer.
     void runIdleStep();
+    // Puts each focus ring where the window now marks its field.
+    void followFocus();
 
     void buildControls();
     QWidget* makeWidget(Control& c);
@@ -97,6 +101,7 @@ private:
     MenuBar* bar_;
     ContentWidget* content_ = nullptr;
     std::vector<std::pair<Control*, QWidget*>> widgets_;
+    std::vector<QPointer<FocusRing>> rings_;
     std::map<std::string, QAction*> actions_;
     QTimer* idle_ = nullptr;
     int depth_ = 0;

@@ -653,7 +653,17 @@ private:
         MainWindow& win = w();
         const Int64 k = win.gBoxNumber;
         const bool onBox = win.gBoxShow == 1 && k >= 1 && k <= graphModule.gNumBoxes && win.gBoxVisible(k) == 1;
-        const Area editedBox = area(Rect{win.gBoxLeft(k), win.gBoxTop(k), win.gWidth, win.gHeight});
+        const Rect box{win.gBoxLeft(k), win.gBoxTop(k), win.gWidth, win.gHeight};
+        const Area editedBox = area(box);
+        // The focus ring stands round the box the field is on, the field
+        // inside it, or round the field itself where no box is shown.
+        const TextField& field = win.editBox();
+        if (field.visible()) {
+            const Rect own{field.left(), field.top(), field.width(), field.height()};
+            if (!(win.focusFrame(field) == (onBox ? box : own)))
+                finding(std::string("the focus ring marks ") +
+                        (onBox ? "the field, off its box " : "a box, where none is shown ") + std::to_string(k));
+        }
         for (const auto& c : win.controls()) {
             if (!c->visible() || c->kind() == Control::Kind::GroupBox) continue;
             const Area r = area(Rect{c->left(), c->top(), c->width(), c->height()});

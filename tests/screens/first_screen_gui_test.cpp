@@ -101,8 +101,10 @@ TEST(FirstScreenGui, PresentValueGridCalculatesFromTypedEntries) {
     EXPECT_EQ(h.host().windowTitle().toStdString(), "Present Value");
     ASSERT_EQ(graphModule.gNumBoxes, 22);
     QImage img = h.grab();
-    // Twenty-two frames: two rows of ten and the rate and date boxes.
-    for (Int64 k = 2; k <= 22; ++k) EXPECT_TRUE(isDark(at(img, w.gBoxLeft(k), w.gBoxTop(k) + 9))) << k;
+    // Twenty-two frames: two rows of ten and the rate and date boxes. Their
+    // right sides: box 2's left one lies under the focus ring round box 1.
+    for (Int64 k = 2; k <= 22; ++k)
+        EXPECT_TRUE(isDark(at(img, w.gBoxLeft(k) + w.gWidth - 1, w.gBoxTop(k) + 9))) << k;
     EXPECT_EQ(h.widget("editBox")->geometry(), QRect(132, static_cast<int>(w.gMinY + 2), 42, 15));
 
     // Five characters at most on this grid.

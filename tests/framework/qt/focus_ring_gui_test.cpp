@@ -1,10 +1,14 @@
 // The ring around the text field while it has the keyboard focus, in the
-// real window: where it is drawn and what it leaves alone. What the window
-// shows (the pixels Qt has flushed, partial repaints included) is compared
-// with a whole repaint and with the program's own paint, which has no ring.
+// real window: where it is drawn (round the box the field stands on, or the
+// field where no box is painted), when it shows and what it leaves alone.
+// What the window shows (the pixels Qt has flushed, partial repaints
+// included) is compared with a whole repaint and with the program's own
+// paint, which has no ring.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
@@ -23,20 +27,13 @@
 
 namespace {
 
-// The ring laid over a pixel of the window: its colour multiplied in.
-QRgb ringOver(QRgb under) {
-    const QColor c = FocusRing::colour();
-    auto times = [](int ring, int below) { return (ring * below + 127) / 255; };
-    return qRgb(times(c.red(), qRed(under)), times(c.green(), qGreen(under)), times(c.blue(), qBlue(under)));
-}
-
 bool near(QRgb a, QRgb b, int by) {
     return std::abs(qRed(a) - qRed(b)) <= by && std::abs(qGreen(a) - qGreen(b)) <= by &&
            std::abs(qBlue(a) - qBlue(b)) <= by;
 }
 
-// The ring's colour on an empty window.
-bool ringColoured(QRgb p) { return near(p, ringOver(qRgb(255, 255, 255)), 12); }
+// The ring's colour, whatever lies under it.
+bool ringColoured(QRgb p) { return near(p, FocusRing::colour().rgb(), 3); }
 
 class FocusRingGui : public ::testing::Test {
 protected:
@@ -51,6 +48,16 @@ protected:
     MainWindow& w = h.window();
 
     QRect field() { return h.editBox()->geometry(); }
+
+    // The frame of box k as the program draws it: columns left .. left +
+    // gWidth - 1, rows top .. top + gHeight - 1.
+    QRect box(Int64 k) {
+        return QRect(static_cast<int>(w.gBoxLeft(k)), static_cast<int>(w.gBoxTop(k)), static_cast<int>(w.gWidth),
+                     static_cast<int>(w.gHeight));
+    }
+    // What the ring stands round: the current box, or the field where no
+    // box is painted.
+    QRect marked() { return w.gBoxShow == 1 ? box(w.gBoxNumber) : field(); }
 
     // The pixels the window shows now: what Qt has painted and flushed,
     // partial repaints as they came.
@@ -101,23 +108,52 @@ protected:
         return false;
     }
 
-    // Where the band around r shows something other than the ring over the
-    // program's paint, one line each.
+    // Where the band around r shows something other than the ring, one
+    // line each.
     std::string ringMissing(const QImage& shown, const QRect& r) {
-        const QImage under = programPaint();
         std::string out;
         for (const QPoint& p : bandAround(r))
-            if (!near(shown.pixel(p), ringOver(under.pixel(p)), 3))
+            if (!ringColoured(shown.pixel(p)))
                 out += "no ring at " + std::to_string(p.x()) + "," + std::to_string(p.y()) + "\n";
         return out;
     }
 
-    // Where the band around r shows anything but the program's paint.
-    std::string ringLeft(const QImage& shown, const QRect& r) {
+    // Where the ring does not stand evenly round the frame f: across each
+    // side, from the pixel inside the frame outwards, no ring, the frame in
+    // black, two pixels of ring, no ring. Every side alike, whether a
+    // neighbouring box's frame lies under the ring or the empty window.
+    std::string uneven(const QImage& shown, const QRect& f) {
+        struct Side {
+            const char* name;
+            QPoint start, along, out;
+            int length;
+        };
+        const Side sides[] = {
+            {"left", f.topLeft(), {0, 1}, {-1, 0}, f.height()},
+            {"right", f.topRight(), {0, 1}, {1, 0}, f.height()},
+            {"top", f.topLeft(), {1, 0}, {0, -1}, f.width()},
+            {"bottom", f.bottomLeft(), {1, 0}, {0, 1}, f.width()},
+        };
+        std::string out;
+        for (const Side& s : sides)
+            for (int i = 1; i + 1 < s.length; ++i) {
+                const QPoint on = s.start + i * s.along;
+                bool ring[4];
+                for (int d = 0; d < 4; ++d) ring[d] = ringColoured(shown.pixel(on + (d == 0 ? -1 : d) * s.out));
+                if (shown.pixel(on) != qRgb(0, 0, 0) || ring[0] || !ring[1] || !ring[2] || ring[3])
+                    out += std::string(s.name) + " side uneven at " + std::to_string(on.x()) + "," +
+                           std::to_string(on.y()) + "\n";
+            }
+        return out;
+    }
+
+    // Where the band around r shows anything but the program's paint, but
+    // for the place of a ring standing round ringed.
+    std::string ringLeft(const QImage& shown, const QRect& r, const QRect& ringed = QRect()) {
         const QImage under = programPaint();
         std::string out;
         for (const QPoint& p : bandAround(r, true))
-            if (shown.pixel(p) != under.pixel(p))
+            if (shown.pixel(p) != under.pixel(p) && !(ringed.isValid() && FocusRing::around(ringed).contains(p)))
                 out += "ring left at " + std::to_string(p.x()) + "," + std::to_string(p.y()) + "\n";
         return out;
     }
@@ -143,38 +179,36 @@ protected:
     }
 };
 
-// On a data screen the ring stands round the field on its box, over the
-// box's frame, which still shows through it; it follows the field from box
-// to box, and the place it left shows the program's paint again, on screen
-// as in a whole repaint.
+// On a data screen the ring stands evenly round the box the field is on,
+// just outside its frame; it follows the field from box to box, and the
+// place it left shows the program's paint again, on screen as in a whole
+// repaint.
 TEST_F(FocusRingGui, FollowsTheFieldFromBoxToBox) {
     ASSERT_TRUE(h.triggerMenu("Bonds"));
     ASSERT_TRUE(h.editBox()->hasFocus());
-    const QRect first = field();
-    EXPECT_EQ(first, QRect(static_cast<int>(w.gBoxLeft(1)) + 2, static_cast<int>(w.gBoxTop(1)) + 2,
-                           static_cast<int>(w.editBox().width()), static_cast<int>(w.editBox().height())));
+    const QRect first = box(1);
+    // The field stands 2 pixels inside the frame at the top and left, 1 at
+    // the right and bottom: the ring follows the frame, not the field.
+    EXPECT_EQ(field(), first.adjusted(2, 2, -1, -1));
     EXPECT_EQ(ringMissing(onScreen(), first), "");
+    EXPECT_EQ(uneven(onScreen(), first), "");
     EXPECT_EQ(stale(), "");
-    // The box keeps its frame under the ring, and the ring shows in the gap
-    // between the frame and the field.
-    const QImage shown = onScreen();
-    EXPECT_EQ(shown.pixel(first.left() - 2, first.center().y()), qRgb(0, 0, 0));
-    EXPECT_TRUE(ringColoured(shown.pixel(first.left() - 1, first.center().y())));
     // Clicks on the band reach the window, as they did without the ring.
     EXPECT_EQ(h.content().childAt(first.left() - 1, first.center().y()), nullptr);
 
     h.typeIntoEditBox("20");
     tvgui::enterBox(h, 4, "1000");
-    const QRect fourth = field();
+    const QRect fourth = box(4);
     ASSERT_NE(fourth, first);
     const QImage moved = onScreen();
     EXPECT_EQ(ringMissing(moved, fourth), "");
+    EXPECT_EQ(uneven(moved, fourth), "");
     EXPECT_EQ(ringLeft(moved, first), "");
     EXPECT_EQ(stale(), "");
 
     // Back up to the first box, past the others.
     tvgui::enterBox(h, 1, "4");
-    EXPECT_EQ(field(), first);
+    EXPECT_EQ(marked(), first);
     EXPECT_EQ(ringMissing(onScreen(), first), "");
     EXPECT_EQ(ringLeft(onScreen(), fourth), "");
     EXPECT_EQ(stale(), "");
@@ -273,7 +307,7 @@ TEST_F(FocusRingGui, IsNeverPrinted) {
         ASSERT_TRUE(h.editBox()->hasFocus());
         const QImage window = onScreen();
         int onWindow = 0;
-        for (const QPoint& p : bandAround(field())) onWindow += ringColoured(window.pixel(p));
+        for (const QPoint& p : bandAround(marked())) onWindow += ringColoured(window.pixel(p));
         ASSERT_GT(onWindow, 0);
         const printed::Page page = printed::print(w);
         int onPaper = 0;
@@ -292,7 +326,7 @@ TEST_F(FocusRingGui, CoversNoText) {
     auto check = [&](const std::string& where) {
         if (!w.editBox().visible()) return;
         const QRect r = field();
-        const QRect outer = FocusRing::around(r);
+        const QRect outer = FocusRing::around(marked());
         const Int64 k = w.gBoxNumber;
         const bool onBox = w.gBoxShow == 1 && k >= 1 && k <= graphModule.gNumBoxes && w.gBoxVisible(k) == 1;
         for (const measured::Text& t : measured::paintWindow(w)) {
@@ -325,6 +359,101 @@ TEST_F(FocusRingGui, CoversNoText) {
     toBondsResults();
     check("Bonds' results");
     EXPECT_EQ(faults, "");
+}
+
+// On a grid whose boxes' frames touch, the ring shows as evenly as round a
+// box alone: over the neighbours' frames, all four sides. Mean-Variance's
+// grid for three assets; the second standard deviation's box has
+// neighbours left, above and below.
+TEST_F(FocusRingGui, EvenOnAGridOfBoxes) {
+    ASSERT_TRUE(h.triggerMenu("MeanVariance"));
+    h.typeIntoEditBox("3");
+    ASSERT_TRUE(h.pressOkay());
+    ASSERT_EQ(w.gWindow, 2);
+    ASSERT_EQ(marked(), box(1));
+    EXPECT_EQ(uneven(onScreen(), box(1)), "");
+    const QRect second = box(5);
+    ASSERT_EQ(box(2).right() + 1, second.left());
+    ASSERT_EQ(box(4).bottom() + 1, second.top());
+    ASSERT_EQ(box(6).top(), second.bottom() + 1);
+    h.clickAt(second.center().x(), second.center().y());
+    ASSERT_EQ(w.gBoxNumber, 5);
+    const QImage shown = onScreen();
+    EXPECT_EQ(uneven(shown, second), "");
+    EXPECT_EQ(ringLeft(shown, box(1), second), "");
+    EXPECT_EQ(stale(), "");
+}
+
+// While a menu of the bar is open the keys go to it, not to the field: the
+// ring goes with them, and comes back when the menu closes.
+TEST_F(FocusRingGui, GoesWhileAMenuIsOpen) {
+    ASSERT_TRUE(h.triggerMenu("Bonds"));
+    const QRect ringed = box(1);
+    ASSERT_EQ(ringMissing(onScreen(), ringed), "");
+    for (QAction* action : h.menuBar().actions()) {
+        if (!action->menu() || !action->isVisible()) continue;
+        SCOPED_TRACE(action->text().toStdString());
+        QTest::mouseClick(&h.menuBar(), Qt::LeftButton, Qt::NoModifier, h.menuBar().actionGeometry(action).center());
+        h.processEvents();
+        ASSERT_TRUE(action->menu()->isVisible());
+        EXPECT_EQ(ringLeft(onScreen(), ringed), "");
+        QTest::keyClick(action->menu(), Qt::Key_Escape);
+        h.processEvents();
+        ASSERT_FALSE(action->menu()->isVisible());
+        // Escape may leave the bar's own key navigation on, and the keys
+        // with the bar; a click on the window ends it, as a user's would.
+        if (!h.editBox()->hasFocus()) {
+            EXPECT_EQ(ringLeft(onScreen(), ringed), "");
+            h.clickAt(ringed.center().x(), ringed.center().y());
+        }
+        ASSERT_TRUE(h.editBox()->hasFocus());
+        EXPECT_EQ(ringMissing(onScreen(), ringed), "");
+        EXPECT_EQ(stale(), "");
+    }
+}
+
+// A choice made with the mouse leaves the keys with the field: each radio
+// button of Mean-Variance's first screen, then Federal Income Taxes'
+// filing status, clicked, and a digit typed on the keyboard goes into the
+// field, which keeps its ring. Tab still reaches the buttons.
+TEST_F(FocusRingGui, ARadioClickLeavesTheKeysWithTheField) {
+    // Keys as the keyboard sends them: to the window, which hands them to
+    // whatever has the focus.
+    auto typeOnKeyboard = [&](char c) {
+        QTest::keyClick(h.host().windowHandle(), c);
+        h.processEvents();
+    };
+    struct Case {
+        const char* menuItem;
+        Int64 radios;
+        char digit;
+    };
+    for (const Case& c : {Case{"MeanVariance", 6, '3'}, Case{"TaxRates", 4, '9'}}) {
+        SCOPED_TRACE(c.menuItem);
+        ASSERT_TRUE(h.triggerMenu(c.menuItem));
+        for (Int64 i = 0; i < c.radios; ++i) {
+            SCOPED_TRACE(i);
+            w.editBox().setText("");
+            QWidget* radio = h.widget("choiceButton", i);
+            ASSERT_TRUE(radio && radio->isVisible());
+            QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, QPoint(6, radio->height() / 2));
+            h.processEvents();
+            EXPECT_TRUE(w.choiceButton(i).value());
+            EXPECT_TRUE(h.editBox()->hasFocus());
+            typeOnKeyboard(c.digit);
+            EXPECT_EQ(w.editBox().text(), std::string(1, c.digit));
+            EXPECT_EQ(ringMissing(onScreen(), marked()), "");
+        }
+        auto onRadio = [] {
+            const QWidget* f = QApplication::focusWidget();
+            return f && f->objectName().startsWith(QStringLiteral("choiceButton"));
+        };
+        for (std::size_t tab = 0; tab < w.controls().size() && !onRadio(); ++tab) {
+            QTest::keyClick(h.host().windowHandle(), Qt::Key_Tab);
+            h.processEvents();
+        }
+        EXPECT_TRUE(onRadio());
+    }
 }
 
 }  // namespace
