@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "calculators/stocks/multi_stage_model.h"
@@ -203,6 +204,63 @@ TEST(MultiStage, RequiredReturnIsTheRoot) {
         char shown[64];
         std::snprintf(shown, sizeof shown, "%.2f %.2f", res.required, res.duration);
         EXPECT_STREQ(shown, c.shown);
+    }
+}
+
+// Stages of up to 1,200 periods, and ratios of growth to return at and near
+// 1, each figure to the digits shown (2 decimals up to 10^12, else 9): by
+// mpmath at 60 digits and more, from the typed doubles (q = g / (100 K)),
+// the stage sums in their textbook closed forms at the precision their
+// cancellation needs, the return by bisection and the Illinois method on
+// ln(r - q_F). The last three showed a wrong cent or digit when the sums
+// were added term by term in doubles (751,690,542,598.51; 13,275,025.89
+// years; 3.69128896e+13 years): the value lost 10^-13 of itself over 1,214
+// terms, and the duration, steep in the return's small excess over the
+// final rate, lost what the double of the return could not hold of it.
+TEST(MultiStage, LongStagesToTheDigitsShown) {
+    struct Case {
+        const char* name;
+        Plan plan;
+        Int64 solve;
+        double given;
+        double required, price, duration;
+        const char* shown;  // return, price, duration
+    };
+    const Case cases[] = {
+        {"the longest stages at 5% and 10%, then 0%", {1, {{1200, 5}, {1200, 10}}, 0, 1}, 1, 100,
+         7.4667034959047505151, 100, 1427.44296161558763095, "7.47 100.00 1427.44"},
+        {"1,200 years at 50%, then 0%", {1, {{1200, 50}}, 0, 1}, 1, 100, 50.9996590912488659035, 100,
+         150.641255059019493542, "51.00 100.00 150.64"},
+        {"four stages of 1,200 years near a final rate of -99.995%",
+         {1, {{1200, 0.026498}, {1200, 9.560644}, {1200, 0}, {1200, 4.792e-4}}, -99.995, 1}, 1, 2.28e237,
+         -8.6486854501501273974, 2.28e237, 4789.43818914105914838, "-8.65 2.28000000e+237 4789.44"},
+        {"four stages of 1,200 months", {0.25, {{1200, 15}, {1200, 12}, {1200, 9}, {1200, 6}}, 3, 12}, 1, 50,
+         20.9945230760779843211, 50, 16.872120454022950653, "20.99 50.00 16.87"},
+        {"the same at 9.25%", {0.25, {{1200, 15}, {1200, 12}, {1200, 9}, {1200, 6}}, 3, 12}, 2, 9.25, 9.25,
+         1982102.34655982727311, 241.599746839364006303, "9.25 1982102.35 241.60"},
+        {"a stage growing at the return: ratio 1", {1, {{1200, 10}}, 5, 1}, 2, 10, 10, 1110, 611.189189189189189189,
+         "10.00 1110.00 611.19"},
+        {"a stage growing 10^-7 points below the return", {1, {{1200, 9.9999999}}, 5, 1}, 2, 10, 10,
+         1109.9993846456854547, 611.189076249198216215, "10.00 1110.00 611.19"},
+        {"a value near 10^12 to the cent", {6.16, {{37, 35.62}, {1177, 24.28}}, 6.14, 1}, 2, 22.42, 22.42,
+         751690542598.577736591, 1154.70246981962125059, "22.42 751690542598.58 1154.70"},
+        {"a return 2.4 * 10^-7 points above the final rate", {6.8, {{24, -20.78}, {260, -23.82}, {656, -20.28}}, 6.73, 12},
+         1, 288.37, 6.73000023880682093749, 288.37, 13275025.8470380543309, "6.73 288.37 13275025.85"},
+        {"a return 1.9 * 10^-12 points above the final rate", {8.44, {{153, -5.95}, {867, -7.51}, {6, 11.11}}, 3.85, 4},
+         1, 1179.52, 3.85000000000193859326, 1179.52, 36921364473263.5429378, "3.85 1179.52 3.69213645e+13"},
+    };
+    auto shown = [](double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, std::fabs(v) <= 1e12 ? "%.2f" : "%.8e", v);
+        return std::string(text);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MultiStageResult res = solve(input(c.plan, c.solve, c.given));
+        EXPECT_NEAR(res.required, c.required, 1e-13 * std::fabs(c.required));
+        EXPECT_NEAR(res.price, c.price, 1e-14 * c.price);
+        EXPECT_NEAR(res.duration, c.duration, 1e-13 * c.duration);
+        EXPECT_EQ(shown(res.required) + " " + shown(res.price) + " " + shown(res.duration), c.shown);
     }
 }
 
