@@ -35,8 +35,9 @@ Wide shiftedPole(Wide y) {
 // For x > -1 the poles 1/x cancel exactly and what is left subtracts f(x)
 // from n f(n x), never nearly equal: above 0, f rises, so n f(n x) is at
 // least n f(x); between -1 and 0 their ratio is at least 1.64 (n = 2 at
-// x = -1), so that the difference is at least a quarter of their sum. At and below -1, F as it stands: 1 + 1 / (e^-x - 1) - n / (e^-nx
-// - 1), whose second part is at most 0.54 of the first.
+// x = -1), so that the difference is at least a quarter of their sum. At
+// and below -1, F as it stands: 1 + 1 / (e^-x - 1) - n / (e^-nx - 1), whose
+// second part is at most 0.54 of the first.
 Wide meanPeriod(Wide x, long n) {
     const Wide N = static_cast<Wide>(n);
     if (n == 1) return 1;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "calculators/numeric/geometric_run.h"
@@ -200,11 +201,12 @@ LogMiss logMiss(const Stages& s, Int64 K, Wide price, long double onePlusQF, lon
 // The excess over the final rate worth P, to the digits the sums hold, from
 // one near it. Not the double of the return nearest the root: the
 // duration, steep in the excess where the excess is small, shows what a
-// unit in the return's last place takes from it (at 10^-9 above the final
-// rate, the eighth digit). Newton's method on ln V against ln delta, which
+// unit in the return's last place takes from it (an excess of 2.4 * 10^-7
+// points a year, monthly, lost its 9th digit). Newton's method on ln V against ln delta, which
 // is exact where the perpetuity's 1 / delta rules, kept within the
-// excesses seen worth more and less than P (halved in ln delta where a step
-// leaves them), until a step moves less than 2^-50 of the excess (then
+// excesses seen worth more and less than P (a step that leaves them halves
+// them in ln delta, or doubles or halves the excess while they are open on
+// that side), until a step moves less than 2^-50 of the excess (then
 // taken: the next would move some 2^-100).
 long double rootExcess(const Stages& s, Int64 K, double P, long double delta) {
     const long double hundredK = 100.0L * static_cast<long double>(K);
@@ -215,7 +217,10 @@ long double rootExcess(const Stages& s, Int64 K, double P, long double delta) {
         if (!std::isfinite(at.value) || !(at.slope < 0) || at.value == 0) break;
         (at.value > 0 ? lo : hi) = delta;
         long double next = delta * std::exp(-at.value / at.slope);
-        if (!(next > lo && next < hi)) next = lo > 0 && hi < HUGE_VALL ? std::sqrt(lo) * std::sqrt(hi) : delta / 2;
+        if (!(next > lo && next < hi)) {
+            if (hi == HUGE_VALL) next = 2 * lo;
+            else next = lo > 0 ? std::sqrt(lo) * std::sqrt(hi) : hi / 2;
+        }
         if (!(next > 0 && next < HUGE_VALL)) break;
         const bool settled = std::fabs(next - delta) <= 0x1p-50L * delta;
         delta = next;
@@ -242,11 +247,12 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
     auto within = [P](double miss) { return std::fabs(miss) <= 0.0001 * P; };
     auto at = [&](long double delta) { return Exact{onePlusQF + delta, delta}; };
     auto wideValue = [&](Exact e) { return toDouble(wideSums(s, K, e).value); };
+    // r - q_F from the typed final rate: x 100 K is exact in long double.
+    auto excessAt = [&](double x) { return (static_cast<long double>(x) * hundredK - s.finalGrowth) / hundredK; };
     // V(x) - P, told in the wide sums before its rounding to a double, and
-    // its slope; at or below the final rate (r - q_F from the typed final
-    // rate: x 100 K is exact in long double) the value is infinite.
+    // its slope; at or below the final rate the value is infinite.
     auto missAt = [&](double x) {
-        const long double delta = (static_cast<long double>(x) * hundredK - s.finalGrowth) / hundredK;
+        const long double delta = excessAt(x);
         if (!(delta > 0)) return roots::Sample{HUGE_VAL, -HUGE_VAL};
         const WideSums sums = wideSums(s, K, {1.0L + x, delta});
         return roots::Sample{toDouble(sums.value + wide(-static_cast<long double>(P))),
@@ -258,7 +264,7 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
                       {.start = s.dividend / P + qF, .tests = 101, .floor = qF, .halveAtFloor = true});
     long double delta = 0;
     if (r) {
-        delta = (static_cast<long double>(*r) * hundredK - s.finalGrowth) / hundredK;
+        delta = excessAt(*r);
     } else {
         // The excess runs from 2^-1100, below which a return worth P would
         // have a duration past any number (it is at least 10^-21 / excess
@@ -298,10 +304,19 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
             }
         }
     }
+    // The return and its duration at an excess; the root's where they are
+    // numbers (a return found within the band at either end of the
+    // bisection's range may have its root beyond it).
+    auto figuresAt = [&](long double excess) {
+        return std::pair{static_cast<double>(s.finalGrowth + hundredK * excess),
+                         toDouble(wideSums(s, K, at(excess)).weighted / wide(P) / wide(static_cast<long double>(K)))};
+    };
+    std::tie(res.required, res.duration) = figuresAt(delta);
     const long double root = rootExcess(s, K, P, delta);
-    if (root > 0 && within(wideValue(at(root)) - P)) delta = root;
-    res.required = static_cast<double>(s.finalGrowth + hundredK * delta);
-    res.duration = toDouble(wideSums(s, K, at(delta)).weighted / wide(P) / wide(static_cast<long double>(K)));
+    if (root > 0 && within(wideValue(at(root)) - P)) {
+        const auto [required, duration] = figuresAt(root);
+        if (std::isfinite(required) && std::isfinite(duration)) res.required = required, res.duration = duration;
+    }
     if (!std::isfinite(res.required))
         return {12, "The required return is too large; please choose a larger price."};
     if (!std::isfinite(res.duration)) return {12, "The duration is too long; please choose a smaller price."};
