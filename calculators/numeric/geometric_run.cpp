@@ -31,18 +31,17 @@ Wide shiftedPole(Wide y) {
     return -1 / std::expm1(-y) - 1 / y;
 }
 
-// The mean period 1 + n F(n x) - F(x), F(y) = 1 / (1 - e^-y) = 1/y + f(y).
-// For x > -1 the poles 1/x cancel exactly and what is left subtracts f(x)
-// from n f(n x), never nearly equal: above 0, f rises, so n f(n x) is at
-// least n f(x); between -1 and 0 their ratio is at least 1.64 (n = 2 at
-// x = -1), so that the difference is at least a quarter of their sum. At
-// and below -1, F as it stands: 1 + 1 / (e^-x - 1) - n / (e^-nx - 1), whose
-// second part is at most 0.54 of the first.
+// The mean period 1 + n F(n x) - F(x), F(y) = 1 / (1 - e^-y) = 1/y + f(y):
+// the poles 1/x cancel exactly, and what is left subtracts f(x) from
+// n f(n x). Above 0, f rises, so n f(n x) is at least n f(x); between -1
+// and 0 their ratio is at least 1.64 (n = 2 at x = -1), so that the
+// difference is at least a quarter of their sum. Below -1 both are at most
+// 1/|x| and may nearly cancel, but the 1 they are added to outweighs what
+// they lose.
 Wide meanPeriod(Wide x, long n) {
-    const Wide N = static_cast<Wide>(n);
     if (n == 1) return 1;
-    if (x > -1) return 1 + (N * shiftedPole(N * x) - shiftedPole(x));
-    return 1 + (1 / std::expm1(-x) - N / std::expm1(-N * x));
+    const Wide N = static_cast<Wide>(n);
+    return 1 + (N * shiftedPole(N * x) - shiftedPole(x));
 }
 
 ScaledIn<Wide> scaled(Wide v, long exponent) {
@@ -83,10 +82,11 @@ ScaledIn<Wide> power(Wide base, long n) {
 //   most u; each expm1 4 u, the quotient and the product u each: 15 u
 //   and the power's, 1.005 n u + 20 u.
 // - meanPeriod: f within 3 u in its series, and in the direct form within
-//   (5 |F| + 1/|y| + |f|) u / f <= 28 u (at y = 1/2); n f(n x) - f(x) then
-//   within 4.1 times the larger part's error, some 120 u of the difference,
-//   which the added 1 takes down to 26 u of the mean at worst (n = 2,
-//   x = -1); the form below -1, within 2.2 times its parts' 6 u, is finer.
+//   (5 |F| + 1/|y| + |f|) u / f: 28 u at y = 1/2, 10.4 u from y = -1 down.
+//   Above -1, n f(n x) - f(x) is then within 4.1 times the larger part's
+//   error, some 120 u of the difference, which the added 1 takes down to
+//   26 u of the mean at worst (n = 2, x = -1); below, the parts' errors,
+//   10.4 u of at most 1/|x| each, are at most 21 u of the mean.
 //   x's own error moves the mean by its variance times 4 u |x|, and the
 //   variance times |x| stays below the mean (1 / |x| in the tail): 4 u.
 // Each within 32 u and 1.005 n u, and n u more for a rounding of rho - 1

@@ -23,8 +23,8 @@ namespace calc {
 // below 1 and rho^n (1 - e^(-n x)) / (1 - e^(-x)) above it, and the mean
 // 1 + n F(n x) - F(x) with F(y) = 1 / (1 - e^-y); its two poles at x = 0
 // cancel exactly when F(y) is taken as 1/y + f(y) and f(y) by its series
-// near 0, so no form subtracts nearly equal numbers by more than a factor of
-// about 4. Relative to the exact figures for the rho and rho - 1 given, each
+// near 0, so that no form loses more than a few units to cancellation.
+// Relative to the exact figures for the rho and rho - 1 given, each
 // is off by at most runError(n) (derived in geometric_run.cpp).
 struct GeometricRun {
     ScaledIn<long double> power, sum;
