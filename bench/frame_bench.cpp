@@ -365,6 +365,23 @@ const std::vector<Scenario>& scenarios() {
         {"StocksMulti", "StocksMulti", 18,
          {button("choiceButton", 2), shot("Stages", 1), okay(), shot("DataBoxes", 2), box(1, "1"), box(2, "5"),
           box(3, "20"), box(4, "5"), box(5, "10"), box(7, "5"), box(11, "12"), okay(), shot("Results", 3), help()}},
+        // The required return of a price over the longest stages: 1,200
+        // periods at 5% and 1,200 at 10%, then 0%; 1,200 periods at 50%,
+        // then 0%; and four stages of 1,200 whose return lies a hair above
+        // a final rate near -100%, at a price near 1e237.
+        {"StocksMulti/RequiredReturn", "StocksMulti", 18,
+         {button("choiceButton", 2), okay(), button("choiceButton", 0), box(1, "1"), box(2, "1200"), box(3, "5"),
+          box(4, "1200"), box(5, "10"), box(7, "0"), box(12, "100"), okay(), shot("LongStages", 3)},
+         false},
+        {"StocksMulti/RequiredReturn", "StocksMulti", 18,
+         {button("choiceButton", 1), okay(), button("choiceButton", 0), box(1, "1"), box(2, "1200"), box(3, "50"),
+          box(5, "0"), box(12, "100"), okay(), shot("FastGrowth", 3)},
+         false},
+        {"StocksMulti/RequiredReturn", "StocksMulti", 18,
+         {button("choiceButton", 4), okay(), button("choiceButton", 0), box(1, "1"), box(2, "1200"),
+          box(3, "0.026498"), box(4, "1200"), box(5, "9.560644"), box(6, "1200"), box(7, "0"), box(8, "1200"),
+          box(9, "4.792e-4"), box(10, "-99.995"), box(12, "2.28e237"), okay(), shot("NearFinalRate", 3)},
+         false},
         {"StockPE", "StockPE", 19,
          {box(1, "10"), box(2, "3"), box(3, "5"), box(4, "5"), box(5, "20"), box(6, "20"), okay(),
           shot("Results", 1)}},

@@ -9,16 +9,16 @@
 namespace stocks {
 
 // Longest stage, in dividend periods (a hundred years of monthly dividends).
-// The stage sums add one term per period, several times per Newton step.
 inline constexpr Int64 kMaxStageLength = 1200;
 
 // Sum over i = 1..n of ((1 + g) / (1 + r))^i; 0 when n <= 0. Per-period
-// rates as fractions.
+// rates as fractions. In closed form (calc::geometricRun): the same cost for
+// any n up to calc::kLongestRun (8,192); past it, not a number.
 double stockSum(double g, double r, Int64 n);
 
 // Sum over i = 1..n of (a + i) ((1 + g) / (1 + r))^i; 0 when n <= 0. a is the
 // number of periods before the stage, so each term is weighted by its period
-// counted from today.
+// counted from today. In closed form, as the sum.
 double derivativeSum(double g, double r, Int64 a, Int64 n);
 
 enum MultiStageSolve : Int64 { kSolveRequiredReturn = 1, kSolveValue = 2 };

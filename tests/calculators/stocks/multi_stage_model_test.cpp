@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "calculators/stocks/multi_stage_model.h"
@@ -239,14 +240,16 @@ TEST(MultiStage, RequiredReturnStaysAboveTheFinalGrowthRate) {
 // return rises, so every positive price has one required return there. On
 // random plans priced at a return from 0.01 to 30 points above the final
 // rate, the return shown is that one: above the final rate, and worth the
-// price to far finer than Newton's band.
+// price to far finer than Newton's band. A third of the plans have stages
+// of up to 1,200 periods.
 TEST(MultiStage, RandomPricesGiveTheReturnAboveTheFinalRate) {
     std::mt19937 rng(20261214);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     const int perYear[] = {1, 2, 4, 12};
     for (int k = 0; k < 400; ++k) {
         Plan p{uniform(0.01, 5), {}, uniform(-20, 12), perYear[k % 4]};
-        for (int s = 0; s < k % 5; ++s) p.stages.push_back({static_cast<int>(uniform(0, 60)), uniform(-60, 40)});
+        const double longest = k % 3 == 0 ? 1200 : 60;
+        for (int s = 0; s < k % 5; ++s) p.stages.push_back({static_cast<int>(uniform(0, longest)), uniform(-60, 40)});
         const double priced = p.finalGrowth + std::exp(uniform(std::log(0.01), std::log(30)));
         const double price = bySum(p, priced).value;
         const MultiStageResult res = solve(input(p, stocks::kSolveRequiredReturn, price));
@@ -378,65 +381,95 @@ TEST(MultiStage, AnswersWhoseSumsLeaveTheRangeOnTheWay) {
     }
 }
 
-// Where the plain sums leave the range of normal numbers or lose their
-// digits, the figures come from the typed percentages again, and must be
-// right to the places shown: 2 decimals up to 10^12, else 9 digits.
-// References by mpmath at 50 digits: the model's sums term by term with
-// q = g / (100 K), r = R / (100 K), and for a price the return worth it by
-// bisection on r - q_F.
-TEST(MultiStage, FiguresWhereThePlainSumsLoseTheirDigits) {
+// Each figure to the digits shown (2 decimals up to 10^12, else 9 digits),
+// against mpmath at 50 digits and more from the doubles the boxes hold (q =
+// g / (100 K), r = R / (100 K)): the model's sums term by term or in their
+// textbook closed forms at the precision their cancellation needs, and for
+// a price the return worth it by bisection on r - q_F (the Illinois method
+// on its logarithm for the longest stages).
+TEST(MultiStage, FiguresToTheDigitsShown) {
     struct Case {
         const char* name;
         Plan plan;
         Int64 solve;
         double given;
         double required, price, duration;
+        const char* shown;  // return, price, duration
     };
     const Case cases[] = {
+        // Stages of up to 1,200 periods, and ratios of growth to return at
+        // and near 1. The last three showed a wrong cent or digit when the
+        // sums were added term by term in doubles (751,690,542,598.51;
+        // 13,275,025.89 years; 3.69128896e+13 years): the value lost 10^-13
+        // of itself over 1,214 terms, and the duration, steep in the
+        // return's small excess over the final rate, lost what the double of
+        // the return could not hold of it.
+        {"the longest stages at 5% and 10%, then 0%", {1, {{1200, 5}, {1200, 10}}, 0, 1}, stocks::kSolveRequiredReturn, 100,
+         7.4667034959047505151, 100, 1427.44296161558763095, "7.47 100.00 1427.44"},
+        {"1,200 years at 50%, then 0%", {1, {{1200, 50}}, 0, 1}, stocks::kSolveRequiredReturn, 100, 50.9996590912488659035, 100,
+         150.641255059019493542, "51.00 100.00 150.64"},
+        {"four stages of 1,200 years near a final rate of -99.995%",
+         {1, {{1200, 0.026498}, {1200, 9.560644}, {1200, 0}, {1200, 4.792e-4}}, -99.995, 1}, stocks::kSolveRequiredReturn, 2.28e237,
+         -8.6486854501501273974, 2.28e237, 4789.43818914105914838, "-8.65 2.28000000e+237 4789.44"},
+        {"four stages of 1,200 months", {0.25, {{1200, 15}, {1200, 12}, {1200, 9}, {1200, 6}}, 3, 12}, stocks::kSolveRequiredReturn, 50,
+         20.9945230760779843211, 50, 16.872120454022950653, "20.99 50.00 16.87"},
+        {"the same at 9.25%", {0.25, {{1200, 15}, {1200, 12}, {1200, 9}, {1200, 6}}, 3, 12}, stocks::kSolveValue, 9.25, 9.25,
+         1982102.34655982727311, 241.599746839364006303, "9.25 1982102.35 241.60"},
+        {"a stage growing at the return: ratio 1", {1, {{1200, 10}}, 5, 1}, stocks::kSolveValue, 10, 10, 1110, 611.189189189189189189,
+         "10.00 1110.00 611.19"},
+        {"a stage growing 10^-7 points below the return", {1, {{1200, 9.9999999}}, 5, 1}, stocks::kSolveValue, 10, 10,
+         1109.9993846456854547, 611.189076249198216215, "10.00 1110.00 611.19"},
+        {"a value near 10^12 to the cent", {6.16, {{37, 35.62}, {1177, 24.28}}, 6.14, 1}, stocks::kSolveValue, 22.42, 22.42,
+         751690542598.577736591, 1154.70246981962125059, "22.42 751690542598.58 1154.70"},
+        {"a return 2.4 * 10^-7 points above the final rate", {6.8, {{24, -20.78}, {260, -23.82}, {656, -20.28}}, 6.73, 12},
+         stocks::kSolveRequiredReturn, 288.37, 6.73000023880682093749, 288.37, 13275025.8470380543309, "6.73 288.37 13275025.85"},
+        {"a return 1.9 * 10^-12 points above the final rate", {8.44, {{153, -5.95}, {867, -7.51}, {6, 11.11}}, 3.85, 4},
+         stocks::kSolveRequiredReturn, 1179.52, 3.85000000000193859326, 1179.52, 36921364473263.5429378, "3.85 1179.52 3.69213645e+13"},
+        // Sums past the range of numbers on the way, and digits that only
+        // the typed percentages keep.
         // Two hundred years shrinking the dividend a hundredfold a year
         // take the product below the numbers; growth brings the value back
         // to 1.1 * 10^10, shown to the cent.
         {"shrinking then growing, value to the cent", {1e-3, {{200, -99}, {200, 13430}}, 5, 1}, stocks::kSolveValue, 10,
-         10, 11093528810.512402524, 420.99180327865379216},
+         10, 11093528810.512402524, 420.99180327865379216,
+         "10.00 11093528810.51 420.99"},
         // 1 + q = 10^-7, kept to 9 digits only by (100 K + g) / (100 K).
         {"growth -99.99999 % for 50 years", {1, {{50, -99.99999}, {50, 1.6e9}}, 5, 1}, stocks::kSolveValue, 10, 10,
-         256539747577295.97007, 120.99999993124957433},
+         256539747577295.97007, 120.99999993124957433, "10.00 2.56539748e+14 121.00"},
         // r - q_F = 10^-320 a year, below the normal numbers: the duration
         // (past 10^306 years) goes as its square.
         {"a return 10^-318 % above the final rate", {1, {{100, -99.9575}}, 0, 1}, stocks::kSolveValue, 1e-318, 1e-318,
-         1.000425180701814541, 1.6230075781527550003e+306},
+         1.000425180701814541, 1.6230075781527550003e+306, "0.00 1.00 1.62300758e+306"},
         // The return lies 10^-320 a year above a final rate within a
         // rounding of -100%, where 1 + q_F = 1.42 * 10^-16 has no digits in
         // 1 + 0.01 g.
         {"a price worth a return 10^-320 above a final -99.99999999999999 %", {1e-310, {}, -99.99999999999999, 1},
-         stocks::kSolveRequiredReturn, 1e10, -99.999999999999985789, 1e10, 1.4210854715202047133e+304},
+         stocks::kSolveRequiredReturn, 1e10, -99.999999999999985789, 1e10, 1.4210854715202047133e+304,
+         "-100.00 10000000000.00 1.42108547e+304"},
         {"the same with a first stage of 5 years at -50 %", {1e-310, {{5, -50}}, -99.99999999999999, 1},
-         stocks::kSolveRequiredReturn, 3e8, -99.999999999999985789, 3e8, 2.7819046130155745382e+240},
-        // A price below the normal numbers: the plain value keeps too few
-        // digits, and the wide sums place the root (Newton's first return
-        // within 0.0001 P was 18.499236, its duration 7.376379). The
-        // references from the doubles the boxes hold.
+         stocks::kSolveRequiredReturn, 3e8, -99.999999999999985789, 3e8, 2.7819046130155745382e+240,
+         "-100.00 300000000.00 2.78190461e+240"},
+        // A price below the normal numbers (Newton's first return within
+        // 0.0001 P was 18.499236, its duration 7.376379).
         {"a price of 7 * 10^-311", {2e-312, {{20, 12}, {8, 3}}, 3, 4}, stocks::kSolveRequiredReturn, 7e-311,
-         18.499627926874011131, 7e-311, 7.3760049293063615067},
+         18.499627926874011131, 7e-311, 7.3760049293063615067, "18.50 0.00 7.38"},
         // 3 * 10^-20 a year above 7 %: the return itself shows 7.00, the
         // duration (1 + r) / (r - g) = 1.07 / (3 * 10^-20) years.
         {"a price worth a return 3 * 10^-20 above the growth rate", {3, {}, 7, 1}, stocks::kSolveRequiredReturn, 1e20,
-         7, 1e20, 35666666666666666668.0},
+         7, 1e20, 35666666666666666668.0, "7.00 1.00000000e+20 3.56666667e+19"},
+    };
+    auto shown = [](double v) {
+        char text[64];
+        std::snprintf(text, sizeof text, std::fabs(v) <= 1e12 ? "%.2f" : "%.8e", v);
+        return std::string(text);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const MultiStageResult res = solve(input(c.plan, c.solve, c.given));
-        EXPECT_NEAR(res.required, c.required, 1e-10 * std::fabs(c.required));
-        if (c.price <= 1e12) {
-            EXPECT_NEAR(res.price, c.price, 1e-3);
-        } else {
-            EXPECT_NEAR(res.price / c.price, 1, 1e-10);
-        }
-        if (c.duration <= 1e12) {
-            EXPECT_NEAR(res.duration, c.duration, 1e-3);
-        } else {
-            EXPECT_NEAR(res.duration / c.duration, 1, 1e-10);
-        }
+        EXPECT_NEAR(res.required, c.required, 1e-13 * std::fabs(c.required));
+        EXPECT_NEAR(res.price, c.price, 1e-14 * c.price);
+        EXPECT_NEAR(res.duration, c.duration, 1e-13 * c.duration);
+        EXPECT_EQ(shown(res.required) + " " + shown(res.price) + " " + shown(res.duration), c.shown);
     }
 }
 
