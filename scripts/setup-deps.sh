@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++            # tool chain
   qt6-base-dev                     # Qt 6 Widgets, PrintSupport, Test and the platform plugins
   libgtest-dev libbenchmark-dev    # tests and benchmarks
+  libmpfr-dev                      # multiple-precision arithmetic where the doubles cannot decide
   fonts-dejavu-core                # so text renders under the offscreen platform
   poppler-utils                    # the tests read the printed PDF back
   locales                          # locale sources: a test builds a decimal-comma locale from them

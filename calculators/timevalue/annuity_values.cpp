@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/numeric/duration_side.h"
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
@@ -171,9 +172,14 @@ DurationFacts annuityDurationFacts(double growthPercent, double ratePercent, Int
 
 AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
     Summed s = summedAnnuity(x, growthPercent, ratePercent, perYear, n);
+    // Where an edge between two figures lies within the duration's
+    // rounding, the exact rates decide.
+    const DurationSide side = [&](YearsRatio q) {
+        return calc::growingDurationSide(growthPercent, ratePercent, n, {q.a, q.b, static_cast<double>(perYear)});
+    };
     if (std::isfinite(s.a.durationYears))
         s.a.durationYears = shownDuration(s.a.durationYears, s.durationError,
-                                          annuityDurationFacts(growthPercent, ratePercent, perYear, n), nullptr);
+                                          annuityDurationFacts(growthPercent, ratePercent, perYear, n), side);
     return s.a;
 }
 

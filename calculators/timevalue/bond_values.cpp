@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "calculators/numeric/duration_side.h"
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
 #include "calculators/numeric/rounding.h"
@@ -696,8 +697,15 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     if (!durationShown(D, K))
         return solveFor == kSolvePrice ? Verdict{5, "Please choose a larger yield to maturity."}
                                        : Verdict{6, "This bond has no duration at this price; please choose another."};
+    // Where an edge between two figures lies within the duration's
+    // rounding, the exact yield decides (the given one, or the root).
+    const DurationSide side = [&](YearsRatio q) {
+        const calc::YearsEdge edge{q.a, q.b, K};
+        if (solveFor == kSolvePrice) return calc::durationSideAtYield(c, M, n, e.yieldPercent, edge);
+        return calc::durationSideAtPrice(c, M, n, P, below ? *below : std::log1p(y), edge);
+    };
     const double years = shownDuration(D.periods / K, durationReach(D, n, y, tolerance > 0) / K,
-                                       bondDurationFacts(c, M, n, K, worth), nullptr);
+                                       bondDurationFacts(c, M, n, K, worth), side);
     out = {P, worth, 100 * y * K, years};
     return {};
 }

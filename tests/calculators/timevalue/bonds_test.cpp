@@ -723,6 +723,15 @@ TEST_F(BondResults, DurationsOnTheEdgeBetweenTwoFigures) {
         {kPrice, 8, 2, 1, -1, 10, "0.125", "0.13"},
         // An ordinary bond keeps its figure.
         {kPrice, 2, 20, 50, 1000, 14.25, "6.0441419738033391284559", "6.04"},
+        // Yields, given or solved, whose durations lie within 1e-16 of an
+        // edge, nearer than the doubles' rounding tells: the exact yield
+        // decides.
+        {kPrice, 1, 3, 10, 100, 7.2230441999689265, "2.74499999999999999862041", "2.74"},
+        {kPrice, 2, 40, 30, 1000, 6.100045653757465, "11.8550000000000000310818", "11.86"},
+        {kPrice, 12, 120, 5, 1000, 4.782448096144806, "7.67499999999999996505328", "7.67"},
+        {kYield, 2, 20, 50, 1000, 985.2943068397207, "6.51499999999999998189058", "6.51"},
+        {kYield, 1, 30, 70, 1000, 1110.153746093708, "14.0250000000000005885532", "14.03"},
+        {kYield, 4, 80, 10, 500, 495.86617294266654, "10.0949999999999999115207", "10.09"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.years);
