@@ -190,6 +190,33 @@ bool growthOfYield(Interval& x, double percent, double perYear) {
     return x.finite();
 }
 
+// Whether n c + M is the price exactly: then the root is x = 0. Exact at
+// this precision, which spans the exponents of any two doubles and the
+// count's bits.
+constexpr mpfr_prec_t kExactSum = 2300;
+bool worthAtZeroIsThePrice(double c, double M, Int64 n, double price) {
+    mpfr_t sum;
+    mpfr_init2(sum, kExactSum);
+    mpfr_set_d(sum, c, MPFR_RNDN);
+    mpfr_mul_si(sum, sum, static_cast<long>(n), MPFR_RNDN);
+    mpfr_add_d(sum, sum, M, MPFR_RNDN);
+    const bool equal = mpfr_cmp_d(sum, price) == 0;
+    mpfr_clear(sum);
+    return equal;
+}
+
+int sideAtZero(double c, double M, Int64 n, double price, const YearsEdge& edge) {
+    for (const mpfr_prec_t bits : kPrecisions) {
+        Interval x(bits), p(bits);
+        x.set(0);
+        p.set(price);
+        Worths w(bits);
+        if (!worthsAt(x, c, M, n, w)) return 0;
+        if (const int s = sideOf(w, p, edge)) return s;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int durationSideAtYield(double c, double M, Int64 n, double percent, const YearsEdge& edge) {
@@ -220,6 +247,7 @@ int growingDurationSide(double growthPercent, double ratePercent, Int64 n, const
 
 int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear, const YearsEdge& edge) {
     if (!std::isfinite(xNear)) return 0;
+    if (worthAtZeroIsThePrice(c, M, n, price)) return sideAtZero(c, M, n, price, edge);
     // Newton's steps on the worth less the price, whose slope in x is minus
     // the weighted worth, at each precision from the last one's root.
     mpfr_t root;
@@ -231,7 +259,9 @@ int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear,
         p.set(price);
         Worths w(bits);
         bool found = false;
-        for (int step = 0; step < 64 && !found; ++step) {
+        // From the last precision's root a few steps double its digits.
+        const int steps = bits == kPrecisions.front() ? 64 : 8;
+        for (int step = 0; step < steps && !found; ++step) {
             mpfr_set(x.lo, root, MPFR_RNDN);
             mpfr_set(x.hi, x.lo, MPFR_RNDN);
             if (!worthsAt(x, c, M, n, w)) break;
