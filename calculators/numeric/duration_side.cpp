@@ -2,6 +2,7 @@
 
 #include <mpfr.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -205,21 +206,33 @@ bool worthAtZeroIsThePrice(double c, double M, Int64 n, double price) {
     return equal;
 }
 
-int sideAtZero(double c, double M, Int64 n, double price, const YearsEdge& edge) {
-    for (const mpfr_prec_t bits : kPrecisions) {
-        Interval x(bits), p(bits);
-        x.set(0);
-        p.set(price);
-        Worths w(bits);
-        if (!worthsAt(x, c, M, n, w)) return 0;
-        if (const int s = sideOf(w, p, edge)) return s;
+// At x = 0 every quantity is a sum of products of doubles and whole
+// numbers, which this precision holds exactly: the difference's interval
+// is then a single number, and 0 only where the duration is the edge
+// itself. The edge belongs to the figure away from zero, as the figures
+// round: on it counts as past it, with the edge's sign. Over the price
+// where one is given, else over the stream's worth.
+constexpr mpfr_prec_t kExactAtZero = 2600;
+int sideAtZero(double c, double M, Int64 n, const double* price, const YearsEdge& edge) {
+    Interval x(kExactAtZero), over(kExactAtZero);
+    x.set(0);
+    Worths w(kExactAtZero);
+    if (!worthsAt(x, c, M, n, w)) return 0;
+    if (price) {
+        over.set(*price);
+    } else {
+        over.set(w.worth);
     }
-    return 0;
+    if (over.sign() == 0) return 0;
+    const int side = sideOf(w, over, edge);
+    if (side != 0 || !mpfr_equal_p(w.weighted.lo, w.weighted.hi) || !mpfr_equal_p(over.lo, over.hi)) return side;
+    return edge.a > 0 ? 1 : -1;
 }
 
 }  // namespace
 
 int durationSideAtYield(double c, double M, Int64 n, double percent, const YearsEdge& edge) {
+    if (percent == 0) return sideAtZero(c, M, n, nullptr, edge);
     for (const mpfr_prec_t bits : kPrecisions) {
         Interval x(bits);
         if (!growthOfYield(x, percent, edge.perYear)) continue;
@@ -247,7 +260,7 @@ int growingDurationSide(double growthPercent, double ratePercent, Int64 n, const
 
 int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear, const YearsEdge& edge) {
     if (!std::isfinite(xNear)) return 0;
-    if (worthAtZeroIsThePrice(c, M, n, price)) return sideAtZero(c, M, n, price, edge);
+    if (worthAtZeroIsThePrice(c, M, n, price)) return sideAtZero(c, M, n, &price, edge);
     // Newton's steps on the worth less the price, whose slope in x is minus
     // the weighted worth, at each precision from the last one's root.
     mpfr_t root;
@@ -269,22 +282,22 @@ int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear,
             mpfr_div(miss.lo, miss.lo, w.weighted.lo, MPFR_RNDN);
             if (!mpfr_number_p(miss.lo)) break;
             mpfr_add(root, root, miss.lo, MPFR_RNDN);
-            // A step below 2^-(bits - 8) of the root leaves it there.
-            found = mpfr_zero_p(miss.lo) || mpfr_get_exp(miss.lo) < mpfr_get_exp(root) - bits + 8;
+            // A step below 2^-(bits - 8) of the root, or of 1 where the root
+            // is smaller (the worth's rounding tells it no closer), leaves it
+            // there.
+            const mpfr_exp_t scale = mpfr_zero_p(root) ? 1 : std::max<mpfr_exp_t>(mpfr_get_exp(root), 1);
+            found = mpfr_zero_p(miss.lo) || mpfr_get_exp(miss.lo) < scale - bits + 8;
         }
         if (!found) continue;
         // The root lies where the worth less the price changes sign, within
-        // 2^-(bits - 16) of the one found (or that far from 0 around 0):
-        // the duration over every x in between.
+        // 2^-(bits - 16) of the one found (of 1 below 1): the duration over
+        // every x in between.
         Interval ends(bits), width(bits);
         mpfr_set(ends.lo, root, MPFR_RNDD);
         mpfr_set(ends.hi, root, MPFR_RNDU);
-        if (mpfr_zero_p(root)) {
-            mpfr_set_ui_2exp(width.hi, 1, -(bits - 16), MPFR_RNDU);
-        } else {
-            mpfr_abs(width.hi, root, MPFR_RNDU);
-            mpfr_div_2ui(width.hi, width.hi, bits - 16, MPFR_RNDU);
-        }
+        mpfr_abs(width.hi, root, MPFR_RNDU);
+        if (mpfr_cmp_ui(width.hi, 1) < 0) mpfr_set_ui(width.hi, 1, MPFR_RNDU);
+        mpfr_div_2ui(width.hi, width.hi, bits - 16, MPFR_RNDU);
         mpfr_sub(ends.lo, ends.lo, width.hi, MPFR_RNDD);
         mpfr_add(ends.hi, ends.hi, width.hi, MPFR_RNDU);
         int signs[2] = {0, 0};

@@ -732,6 +732,14 @@ TEST_F(BondResults, DurationsOnTheEdgeBetweenTwoFigures) {
         {kYield, 2, 20, 50, 1000, 985.2943068397207, "6.51499999999999998189058", "6.51"},
         {kYield, 1, 30, 70, 1000, 1110.153746093708, "14.0250000000000005885532", "14.03"},
         {kYield, 4, 80, 10, 500, 495.86617294266654, "10.0949999999999999115207", "10.09"},
+        // At 0% the duration is a ratio of the flows' sums, here 2.4 periods
+        // at 32 a year, 0.075 years exactly, which the sums gave as 0.075 or
+        // the double below as the scale changed; a price a little above the
+        // flows' sum puts the root below 0% and the duration past 0.075.
+        {kPrice, 32, 3, 1, 2, 0, "0.075", "0.08"},
+        {kPrice, 32, 3, 7, 14, 0, "0.075", "0.08"},
+        {kYield, 32, 3, 1, 2, 5, "0.075", "0.08"},
+        {kYield, 32, 3, 0.3, 0.6, 1.5, "0.0750000000000000003083953", "0.08"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.years);
