@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "calculators/timevalue/level_payments.h"
+#include "calculators/numeric/duration_side.h"
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/rounding.h"
 #include "calculators/numeric/wide_range.h"
+#include "calculators/timevalue/duration_figure.h"
 #include "screens/formatting.h"
 
 namespace timevalue {
@@ -42,7 +44,22 @@ PowerSums powerSums(double v, Int64 n) {
     return s;
 }
 
-AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
+namespace {
+
+// The values as the sums give them, and how far the duration may lie from
+// the one of the exact rates, in years.
+struct Summed {
+    AnnuityValues a;
+    double durationError;
+};
+
+Summed summedAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
+    constexpr double u = calc::kUnitRoundoff;
+    const double nn = static_cast<double>(n), m = static_cast<double>(perYear);
+    // The rates' rounding moves ln v by some 8 units, and the duration by
+    // the payments' spread in time times that, at most n^2 / 4 periods
+    // squared.
+    const double fromTheRates = 2 * nn * nn * u / m;
     const double i = screens::rateFixer(ratePercent, static_cast<double>(perYear));
     const double g = screens::rateFixer(growthPercent, static_cast<double>(perYear));
     const double v = (1 + g) / (1 + i);
@@ -57,8 +74,10 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // A present value below the smallest normal double has lost digits (x
     // is never 0), and the future value and duration formed from it with it.
     const bool fewDigits = std::fabs(a.presentValue) < DBL_MIN;
+    // Each power of v is off by some units per step from the first, each sum
+    // by as many per term, the ratio by both.
     if (std::isfinite(a.presentValue) && std::isfinite(a.futureValue) && std::isfinite(a.durationYears) && !fewDigits)
-        return a;
+        return {a, fromTheRates + (16 * nn + 64) * u * std::fabs(a.durationYears)};
 
     // The powers of v or of 1 + i, or the sums, can pass the largest double
     // (or the present value the smallest) where a value does not: the sums
@@ -69,7 +88,6 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // ln v from v - 1 = (g - i) / (1 + i) where v is near 1, where the
     // difference of the two logarithms would keep only the digits of their
     // sizes; from v itself where that is a normal double.
-    constexpr double u = calc::kUnitRoundoff;
     const double lg = std::log1p(g), li = std::log1p(i);
     double lnV = 0, lnVError = 0;  // the latter per unit of a term's distance from the top
     if (ratePercent != growthPercent) {
@@ -101,7 +119,6 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     // Where the first payment's term is the largest, today's value is
     // x s / (1 + i) and the future value x (1 + i)^(n-1) s; where the last
     // one's is, they are x v^(n-1) s / (1 + i) and x (1 + g)^(n-1) s.
-    const double nn = static_cast<double>(n);
     const calc::Scaled xs = calc::times(calc::asScaled(x), calc::asScaled(s));
     const double grownBase = fromLast ? 1 + g : 1 + i;
     const calc::Scaled future = calc::times(xs, calc::power(grownBase, nn - 1));
@@ -123,9 +140,47 @@ AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent,
     };
     if (!std::isfinite(a.presentValue) || fewDigits) a.presentValue = told(calc::value(today), todayError);
     if (!std::isfinite(a.futureValue) || fewDigits) a.futureValue = told(calc::value(future), futureError);
-    if (!std::isfinite(a.durationYears) || fewDigits)
-        a.durationYears = told((d / s) / static_cast<double>(perYear), dError / d + sError / s + 2 * u);
-    return a;
+    const double durationShare = dError / d + sError / s + 2 * u;
+    if (!std::isfinite(a.durationYears) || fewDigits) a.durationYears = told((d / s) / m, durationShare);
+    return {a, fromTheRates + durationShare * std::fabs(a.durationYears)};
+}
+
+// What the payments tell of the duration whatever their size: a level
+// stream's (growth at the interest rate), or a single payment's, is (n + 1)
+// / (2m) years exactly; growth below the rate weighs the earlier payments
+// more, and puts it strictly between the first payment and that middle,
+// growth above it strictly between the middle and the last payment (52
+// quarterly payments at -34.04% both ways last 6.625 years, which the sums
+// gave as a unit above or below as the payment was 165.59 or 16,559).
+DurationFacts annuityDurationFacts(double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
+    const double nn = static_cast<double>(n), twice = 2 * static_cast<double>(perYear);
+    const YearsRatio middle{nn + 1, twice};
+    DurationFacts f;
+    if (growthPercent == ratePercent || n == 1) {
+        f.exact = middle;
+    } else if (growthPercent > ratePercent) {
+        f.above = middle;
+        f.below = YearsRatio{2 * nn, twice};
+    } else {
+        f.above = YearsRatio{2, twice};
+        f.below = middle;
+    }
+    return f;
+}
+
+}  // namespace
+
+AnnuityValues growingAnnuity(double x, double growthPercent, double ratePercent, Int64 perYear, Int64 n) {
+    Summed s = summedAnnuity(x, growthPercent, ratePercent, perYear, n);
+    // Where an edge between two figures lies within the duration's
+    // rounding, the exact rates decide.
+    const DurationSide side = [&](YearsRatio q) {
+        return calc::growingDurationSide(growthPercent, ratePercent, n, {q.a, q.b, static_cast<double>(perYear)});
+    };
+    if (std::isfinite(s.a.durationYears))
+        s.a.durationYears = shownDuration(s.a.durationYears, s.durationError,
+                                          annuityDurationFacts(growthPercent, ratePercent, perYear, n), side);
+    return s.a;
 }
 
 Verdict checkAnnuity(const AnnuityEntries& e) {

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <optional>
 
+#include "calculators/numeric/duration_side.h"
 #include "calculators/numeric/geometric_sums.h"
 #include "calculators/numeric/level_rate.h"
 #include "calculators/numeric/rounding.h"
 #include "calculators/numeric/scaled_level_rate.h"
 #include "calculators/numeric/wide_range.h"
+#include "calculators/timevalue/duration_figure.h"
 #include "framework/text.h"
 #include "screens/formatting.h"
 
@@ -397,6 +399,50 @@ bool yieldOnlyAboveTenThousandPercent(double P, double c, double M, double K, In
     return calc::levelMissSign(c, M, N, P, top) < 0 && worthReachesAbove(c, M, n, P, std::log1p(top));
 }
 
+// What the flows tell of the duration in years whatever their sizes. A
+// single payment (a zero-coupon bond, or one coupon) is made at the
+// maturity, or the first period, and the duration is that. Otherwise it is
+// the maturity less each coupon's share of the worth times how much sooner
+// it is paid: short of it where those shares are positive, past it where
+// they are negative; and, where every flow has the worth's sign, past the
+// first period too (12 coupons of 235.61 at 32 a year, bought for
+// 1.75570113e242, last 0.375 years less 3e-22, which the doubles give as
+// 0.375 and a unit above).
+DurationFacts bondDurationFacts(double c, double M, Int64 n, double K, double worth) {
+    const double N = static_cast<double>(n), last = c + M;
+    DurationFacts f;
+    if (c == 0 || n == 1) {
+        f.exact = YearsRatio{N, K};
+    } else if (last == 0 && n == 2) {
+        f.exact = YearsRatio{1, K};
+    } else if ((c > 0) == (worth > 0)) {
+        f.below = YearsRatio{last == 0 ? N - 1 : N, K};
+        if (last == 0 || (last > 0) == (c > 0)) f.above = YearsRatio{1, K};
+    } else {
+        f.above = YearsRatio{N, K};
+    }
+    return f;
+}
+
+// How far, in periods, a duration may lie from the one at the yield it
+// stands for: the rounding of its sum (of the plain sum's terms, each off
+// by some n + 6 units, their sum by n more, and the worth it is over by as
+// much again; or the shares' own bounds), and how far the yield's own
+// rounding moves it (the duration moves by the flows' spread in time, at
+// most n times their size plus its square, per unit of x = ln(1 + y)): x
+// off by a few units of itself where the yield is given, by the rounding
+// of the flows' worth over their slope where it was solved.
+double durationReach(const BondDuration& d, Int64 n, double y, bool solved) {
+    constexpr double u = calc::kUnitRoundoff;
+    const double N = static_cast<double>(n), D = std::fabs(d.periods);
+    const double size = d.size > 0 ? d.size : D + d.error;
+    const double rounding = d.size > 0 ? u * ((2 * N + 16) * size + (N + 16) * size * D + N * D) : d.error + d.spread;
+    const double x = std::log1p(y);
+    const double xError =
+        solved ? (N + 8) * u * size / std::max(D, 1.0) : 4 * u * (std::fabs(y) / (1 + y) + std::fabs(x));
+    return rounding + xError * (N * size + D * D);
+}
+
 }  // namespace
 
 BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance) {
@@ -431,7 +477,7 @@ BondDuration bondDuration(double c, double M, Int64 n, double P, double y, doubl
             return {sharesAt(c, M, n, P, std::log1p(y)).weighted, 0, 0};
         }
     }
-    double D = last;
+    double D = last, size = std::fabs(last);
     // A sum past the range of the doubles stays there, and one beside which
     // every term still to come is too small to change it stays as it is: the
     // rest of the terms would change nothing. (Terms that fall below the
@@ -442,9 +488,11 @@ BondDuration bondDuration(double c, double M, Int64 n, double P, double y, doubl
         const double dj = static_cast<double>(j);
         if (j % kBoundEvery == 1 && couponTermsBound(c, P, y, dj, N) < unchangedBelow(D)) break;
         if (j > kPlainTerms && y != 0) return durationFromShares(c, M, n, P, y, 0);
-        D += term(dj);
+        const double t = term(dj);
+        D += t;
+        size += std::fabs(t);
     }
-    if (std::isfinite(D)) return {D, 0, 0};
+    if (std::isfinite(D)) return {D, 0, 0, size};
     // A product on the way passed the largest double (flows or a price near
     // it, or one near the smallest): the flows' shares of the price formed
     // apart from their sizes.
@@ -494,12 +542,31 @@ double BondReinvestment::total() const { return bond_ + coupons_; }
 
 double BondReinvestment::realizedPercent() const {
     const double T = total(), ratio = T / P_, periods = static_cast<double>(i_);
+    // The coupons grown can pass the largest double, or be too far out to
+    // show their cents, where the rate at which the price grows into them
+    // is an ordinary one (100,000 semi-annual coupons at 8.25% from row
+    // 17,384 on): it is worked from their logarithm.
+    if (!std::isfinite(T) && !std::isnan(bond_)) return realizedFromLogs(periods);
     double growth = std::pow(ratio, 1.0 / periods);
     // The ratio can pass the largest double, or vanish, where its i-th root
     // does not.
     if (T != 0 && (T > 0) == (P_ > 0) && (std::isinf(ratio) || ratio < DBL_MIN))
         growth = std::exp((std::log(std::fabs(T)) - std::log(std::fabs(P_))) / periods);
     return 100 * K_ * (growth - 1);
+}
+
+double BondReinvestment::realizedFromLogs(double periods) const {
+    // The coupons grown, F = c ((1 + r)^i - 1) / r, have the sign of c (r
+    // is not 0 here: at 0 they are c i); the bond's price B, a double, moves
+    // their logarithm by ln(1 + B / F), and a total of the other sign than
+    // the price has no rate.
+    const double lnCoupons =
+        std::log(std::fabs(c_)) + calc::lnExpm1Size(periods * std::log1p(r_)) - std::log(std::fabs(r_));
+    const double sign = c_ > 0 ? 1 : -1;
+    const double share = sign * (bond_ < 0 ? -1 : 1) * std::exp(std::log(std::fabs(bond_)) - lnCoupons);
+    const double lnTotal = lnCoupons + std::log1p(share);
+    if (!std::isfinite(lnTotal) || (sign > 0) != (P_ > 0)) return NAN;
+    return 100 * K_ * std::expm1((lnTotal - std::log(std::fabs(P_))) / periods);
 }
 
 Verdict checkBond(const BondEntries& e, Int64 solveFor) {
@@ -631,18 +698,15 @@ Verdict solveBond(const BondEntries& e, Int64 solveFor, BondSolution& out) {
     if (!durationShown(D, K))
         return solveFor == kSolvePrice ? Verdict{5, "Please choose a larger yield to maturity."}
                                        : Verdict{6, "This bond has no duration at this price; please choose another."};
-    // The duration is the maturity less each coupon's share of the worth
-    // times how much sooner it is paid: short of it where those shares are
-    // positive, past it where they are negative. Where they are too small to
-    // move the figure off the maturity, and the maturity lies on the edge
-    // between two figures, the figure is the one on their side (12 coupons
-    // of 916.20 and 4,372.60 at maturity, 32 a year, bought for 1.14784e190:
-    // 0.375 years less 2e-18 shows as 0.37).
-    double years = D.periods / K;
-    if (c != 0 && N >= 2 && std::fma(years, K, -N) == 0) {
-        const double side = std::nextafter(years, (c > 0) == (worth > 0) ? 0 : HUGE_VAL);
-        if (screens::formatNumber(side, 2) != screens::formatNumber(years, 2)) years = side;
-    }
+    // Where an edge between two figures lies within the duration's
+    // rounding, the exact yield decides (the given one, or the root).
+    const DurationSide side = [&](YearsRatio q) {
+        const calc::YearsEdge edge{q.a, q.b, K};
+        if (solveFor == kSolvePrice) return calc::durationSideAtYield(c, M, n, e.yieldPercent, edge);
+        return calc::durationSideAtPrice(c, M, n, P, below ? *below : std::log1p(y), edge);
+    };
+    const double years = shownDuration(D.periods / K, durationReach(D, n, y, tolerance > 0) / K,
+                                       bondDurationFacts(c, M, n, K, worth), side);
     out = {P, worth, 100 * y * K, years};
     return {};
 }

@@ -29,6 +29,9 @@ struct BondDuration {
     double periods = 0;
     double error = 0;
     double spread = 0;
+    // The plain sum's terms' sizes added up, over P: each term's rounding
+    // is a share of it (0 where the shares of the price gave the figure).
+    double size = 0;
 };
 BondDuration bondDuration(double c, double M, Int64 n, double P, double y, double tolerance = 0);
 
@@ -62,6 +65,9 @@ public:
     double realizedPercent() const;
 
 private:
+    // The realized rate where the total passes the range of the doubles.
+    double realizedFromLogs(double periods) const;
+
     double c_, M_;
     Int64 n_;
     double r_, P_, K_;

@@ -1392,6 +1392,64 @@ TEST(RandomInputLevelStreams, LongStreamsOfSubnormalAmounts) {
     }
 }
 
+// Bonds and Annuities alone, each typing only counts whose maturities or
+// middles lie on the edge between two figures (20 coupons at 32 a year; 4
+// or 52 quarterly payments), rates that may be equal, and amounts at
+// every scale: a single payment's duration (a zero-coupon bond's, one
+// coupon's, one annuity payment's) and a level annuity's show the figure of
+// their exact value, N / K and (N + 1) / (2m) years, rounded half away from
+// zero (the sums landed a unit either side of it as the scale changed); a
+// bond whose every flow is positive shows one whose range starts below the
+// maturity and ends above the first period.
+TEST(RandomInputLevelStreams, DurationsOnTheEdgeShowTheirSide) {
+    std::vector<std::string> wrong;
+    // The hundredths a figure shows, and those of a / b (a, b > 0 whole).
+    auto shown = [](double years) {
+        std::string t;
+        for (char ch : screens::formatNumber(years, 2))
+            if (ch != ',' && ch != '.') t += ch;
+        return std::stoll(t);
+    };
+    auto exactly = [](double a, double b) {
+        const long long x = std::llround(a), y = std::llround(b);
+        return (200 * x + y) / (2 * y);
+    };
+    auto check = [&](const MainWindow& w, bool holds) {
+        if (!holds && wrong.size() < 5) {
+            std::ostringstream what;
+            what << w.gProgram << ": " << graphModule.gN << " at " << w.gK << " a year, " << w.gX << " and "
+                 << w.gWealth << ": " << screens::formatNumber(w.gDuration, 2);
+            wrong.push_back(what.str());
+        }
+        return true;
+    };
+    const std::pair<Driven, std::vector<std::string>> plans[] = {
+        {Driven{"Bonds", calc::Bonds}, {"32", "20", "0", "1.60911e-47", "2.84068e-47"}},
+        {Driven{"Annuities", calc::Annuities}, {"4", "52", "-34.04", "16559", "7.3", "1e-300"}},
+    };
+    for (const auto& [calculator, texts] : plans) {
+        SCOPED_TRACE(calculator.menuItem);
+        const WalkAlone plan{.calculators = {calculator}, .texts = texts, .steps = 4000};
+        EXPECT_GT(stepsReaching({1, 2, 3}, plan,
+                                [&](const MainWindow& w) {
+                                    if (w.gWindow != 2 || w.gCheck >= 0) return false;
+                                    const double N = static_cast<double>(graphModule.gN);
+                                    const double K = static_cast<double>(w.gK);
+                                    if (w.gProgram == calc::Annuities) {
+                                        if (w.gRR != w.gR && N != 1) return false;
+                                        return check(w, shown(w.gDuration) == exactly(N + 1, 2 * K));
+                                    }
+                                    if (w.gX == 0 || N == 1) return check(w, shown(w.gDuration) == exactly(N, K));
+                                    if (!(w.gX > 0 && w.gWealth >= 0)) return false;
+                                    const long long f = shown(w.gDuration), k = std::llround(K);
+                                    return check(w,
+                                                 (2 * f - 1) * k < 200 * std::llround(N) && (2 * f + 1) * k > 200);
+                                }),
+                  0);
+    }
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
+}
+
 // A longer walk on demand: QFP_RANDOM_WALK="first seed,seeds,steps" (for
 // example "100,50,20000"), or "first seed,seeds,steps,menu item" to drive
 // that calculator alone (for example "1,20,5000,Bonds"), and then with

@@ -10,6 +10,7 @@
 #include "charts/graph_module.h"
 #include "framework/testing/recording.h"
 #include "mainwindow/main_window.h"
+#include "screens/formatting.h"
 
 namespace {
 
@@ -109,6 +110,47 @@ TEST_F(AnnuityResults, EqualRatesAndSinglePayment) {
     enter(100, 3, 4, 1, 10);
     EXPECT_NEAR(w->gFV, 100, 1e-12);
     EXPECT_DOUBLE_EQ(w->gDuration, 0.25);
+}
+
+// A level stream's duration, growth at the interest rate, is (N + 1) / (2m)
+// years whatever the payment; growth below the rate puts it strictly below
+// that middle, growth above strictly above. Where the middle is the edge
+// between two figures, the figure is the exact value's (half away from
+// zero) or the one on the side the rates put it, though the sums land a
+// unit either side of the middle as the payment changes. Durations from
+// mpmath (80 digits, the sums in closed form).
+TEST_F(AnnuityResults, DurationsOnTheEdgeBetweenTwoFigures) {
+    const struct {
+        double payment, growth, perYear, count, rate;
+        const char* exact;
+        const char* shown;
+    } cases[] = {
+        {165.59, -34.04, 4, 52, -34.04, "6.625", "6.63"},
+        {16559, -34.04, 4, 52, -34.04, "6.625", "6.63"},
+        {17998.19, 7.3, 4, 13884, 7.3, "1735.625", "1,735.63"},
+        {12340.86, -18.82, 20, 644, -18.82, "16.125", "16.13"},
+        {-1050.16, -72.72, 200, 3841, -72.72, "9.605", "9.61"},
+        {-8.64653e-263, 81.29, 40, 2241, 81.29, "28.025", "28.03"},
+        // 0.015 is no double; the one nearest it lies below it.
+        {5, 0, 200, 5, 0, "0.015", "0.02"},
+        // Rates that differ by less than 1 + g and 1 + i can tell apart.
+        {1000, 5, 4, 52, 5.000000000000001, "6.62499999999999988091536", "6.62"},
+        {1000, 5.000000000000001, 4, 52, 5, "6.62500000000000011908464", "6.63"},
+        {17998.19, 7.3, 4, 13884, 7.3000000001, "1735.624999064317960986547", "1,735.62"},
+        {17998.19, 7.3000000001, 4, 13884, 7.3, "1735.625000935682039013453", "1,735.63"},
+        // Rates whose durations lie within 2e-16 of an edge, nearer than the
+        // doubles' rounding tells: the exact rates decide.
+        {1000, 0, 1, 3, -0.7472014969100224, "2.00500000000000000012283", "2.01"},
+        {1000, 3, 12, 360, 8.753533707623646, "11.1350000000000000662500", "11.14"},
+        {1000, -2, 4, 41, 11.741930103958882, "4.13499999999999993895387", "4.13"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exact);
+        enter(c.payment, c.growth, c.perYear, c.count, c.rate);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_EQ(screens::formatNumber(w->gDuration, 2), c.shown);
+        EXPECT_NEAR(w->gDuration, std::stod(c.exact), 1e-12 * std::stod(c.exact));
+    }
 }
 
 TEST_F(AnnuityResults, NegativePaymentMirrorsPositive) {

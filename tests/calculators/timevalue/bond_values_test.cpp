@@ -118,8 +118,9 @@ TEST(BondValues, HighReinvestmentRateKeepsEveryRowsPrice) {
 
 TEST(BondValues, RowsBeyondTheRangeOfNumbersAreNotFinite) {
     // At a million per period the coupons grow past 1.8e308 after about 52
-    // periods: from there coupons, total and realized rate are not numbers,
-    // while the price of what is left stays about 50 / 1,000,001.
+    // periods: from there coupons and total are not numbers, while the price
+    // of what is left stays about 50 / 1,000,001, and the realized rate, the
+    // 60th root of the total over the price, is an ordinary number (mpmath).
     BondReinvestment t(50, 1000, 100, 999999.99, 800, 1);
     for (Int64 i = 1; i <= 60; ++i) {
         t.next();
@@ -129,8 +130,34 @@ TEST(BondValues, RowsBeyondTheRangeOfNumbersAreNotFinite) {
     }
     EXPECT_FALSE(std::isfinite(t.coupons()));
     EXPECT_FALSE(std::isfinite(t.total()));
-    EXPECT_FALSE(std::isfinite(t.realizedPercent()));
+    EXPECT_NEAR(t.realizedPercent(), 75845739.66749417294708242, 1e-12 * 75845739.67);
     EXPECT_NEAR(t.bond(), static_cast<double>(priceBySum(50, 1000, 100, 999999.99, 60)), 1e-15);
+}
+
+// Where the coupons grown pass the largest double the realized rate is
+// still a number: 100,000 semi-annual coupons of 50 on 1,000 bought for
+// 986.75, reinvested at 8.25% (4.125% a period), from row 17,384 on; and
+// the row before, whose total is still a double, agrees with it. Rates
+// from mpmath (60 digits: the coupons grown and the price of the rest from
+// their closed forms).
+TEST(BondValues, RealizedRatesPastTheLargestDouble) {
+    const struct {
+        Int64 row;
+        double percent;
+        bool finiteTotal;
+    } rows[] = {
+        {17383, 8.2524644455024390217, true},
+        {17384, 8.2524643037364424872, false},
+        {17385, 8.2524641619867550508, false},
+        {50000, 8.2508567858162626519, false},
+        {100000, 8.2504283924675068212, false},
+    };
+    BondReinvestment t(50, 1000, 100000, 0.04125, 986.75, 2);
+    for (const auto& r : rows) {
+        t.moveTo(r.row);
+        EXPECT_EQ(std::isfinite(t.total()), r.finiteTotal) << r.row;
+        EXPECT_NEAR(t.realizedPercent(), r.percent, 1e-12) << r.row;
+    }
 }
 
 TEST(BondValues, RowsWhoseGrowthAlonePassesTheLargestDouble) {

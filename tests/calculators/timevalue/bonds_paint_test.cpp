@@ -289,8 +289,10 @@ TEST_F(BondsPaint, PrintedResultsAndTable) {
 
 // At a reinvestment rate of 99,999,999% a year the coupons of 100 annual
 // periods grow past the range of numbers after about 52: those rows show a
-// dash for the coupons, the total and the realized rate, while the price of
-// what is left (about 50 / 1,000,000) stays a number; earlier rows are whole.
+// dash for the coupons and the total, while the price of what is left
+// (about 50 / 1,000,000) and the realized rate stay numbers (the 60th root of
+// the total over the price of 1,000, 75,564,188.378% by mpmath); earlier
+// rows are whole.
 TEST_F(BondsPaint, RowsBeyondTheRangeOfNumbersShowADash) {
     enterBond("1", "100", "50", "1000");
     enterBox(5, "5");
@@ -314,11 +316,29 @@ TEST_F(BondsPaint, RowsBeyondTheRangeOfNumbersShowADash) {
     EXPECT_EQ(sixty.fv, "-");
     EXPECT_EQ(sixty.bond, "0.00");
     EXPECT_EQ(sixty.total, "-");
-    EXPECT_EQ(sixty.realized, "-");
+    EXPECT_EQ(sixty.realized, "75,564,188.38");
     for (const DrawOp* op : g.texts()) {
         EXPECT_EQ(op->text.find("Inf"), std::string::npos) << op->text;
         EXPECT_EQ(op->text.find("NaN"), std::string::npos) << op->text;
     }
+}
+
+// 100,000 semi-annual coupons of 50 on 1,000 bought for 986.75 and
+// reinvested at 8.25%: from row 17,384 on the coupons grown pass the
+// largest double and show a dash, and so does the total; the realized rate
+// is 8.2524643% there (mpmath) and is shown.
+TEST_F(BondsPaint, RealizedRateWhereTheFutureValuesPassTheLargestDouble) {
+    solveYield("2", "100000", "50", "1000", "986.75");
+    reinvest("8.25");
+    ScrollBar& bar = w().ResultsScrollBar();
+    ASSERT_TRUE(bar.visible());
+    bar.userSetValue(17384);
+    RecordingGraphics g = paint();
+    const Row row = rowAt(g, lastBaseline(5) + 50 + 15 * (17384 - bar.value() + 1), 70);
+    EXPECT_EQ(row.n, "17384");
+    EXPECT_EQ(row.fv, "-");
+    EXPECT_EQ(row.total, "-");
+    EXPECT_EQ(row.realized, "8.25");
 }
 
 // Two annual coupons of 8e307 and 1e306 at maturity, at 1%: the price,

@@ -693,6 +693,63 @@ TEST_F(BondResults, YieldsNearMinusHundredPercentAPeriodFromHugePrices) {
     EXPECT_EQ(screens::formatNumber(w->gDuration, 2), "0.37");
 }
 
+// A single payment lasts to when it is paid, exactly: a zero-coupon
+// bond's maturity, or the first period. Where every flow has the worth's
+// sign the duration lies strictly between the first period and the
+// maturity. Where either is the edge between two figures, the figure is the
+// exact value's (half away from zero), or the one inside, though the sums
+// land a unit or more either side of it (and 1/200 or 3/200 is no double).
+// Durations from mpmath (420 digits: the yield solved in x = ln(1 + y)
+// by bisection, the sums in closed form); gap: maturity less duration.
+TEST_F(BondResults, DurationsOnTheEdgeBetweenTwoFigures) {
+    const struct {
+        Int64 choice;
+        double k, n, c, M, given;
+        const char* years;
+        const char* shown;
+    } cases[] = {
+        // Gaps of 3.2e-22, 4.6e-35, 2.3e-121 and 5.3e-28 years.
+        {kYield, 32, 12, 235.61, 0, 1.75570113e242, "0.37499999999999999999968", "0.37"},
+        {kYield, 200, 3, 4894.52, 563.45, 5.1099245e99, "0.015", "0.01"},
+        {kYield, 400, 2, 1769.62, 5032.63, 6.82592e267, "0.005", "0.00"},
+        {kYield, 200, 5, 4487.23, 6654.81, 8.48291e126, "0.025", "0.02"},
+        // Zero-coupon bonds at every scale.
+        {kYield, 32, 20, 0, 1.60911e-47, 2.84068e-47, "0.625", "0.63"},
+        {kYield, 40, 143, 0, 5.52656e186, 1.25495e188, "3.575", "3.58"},
+        {kPrice, 200, 105, 0, 3.98948e-60, -8.13, "0.525", "0.53"},
+        {kPrice, 1, 10, 0, 1000, 8, "10", "10.00"},
+        // One coupon, and two of which the maturation value cancels the last.
+        {kPrice, 200, 1, 5, 100, 7, "0.005", "0.01"},
+        {kPrice, 8, 2, 1, -1, 10, "0.125", "0.13"},
+        // An ordinary bond keeps its figure.
+        {kPrice, 2, 20, 50, 1000, 14.25, "6.0441419738033391284559", "6.04"},
+        // Yields, given or solved, whose durations lie within 1e-16 of an
+        // edge, nearer than the doubles' rounding tells: the exact yield
+        // decides.
+        {kPrice, 1, 3, 10, 100, 7.2230441999689265, "2.74499999999999999862041", "2.74"},
+        {kPrice, 2, 40, 30, 1000, 6.100045653757465, "11.8550000000000000310818", "11.86"},
+        {kPrice, 12, 120, 5, 1000, 4.782448096144806, "7.67499999999999996505328", "7.67"},
+        {kYield, 2, 20, 50, 1000, 985.2943068397207, "6.51499999999999998189058", "6.51"},
+        {kYield, 1, 30, 70, 1000, 1110.153746093708, "14.0250000000000005885532", "14.03"},
+        {kYield, 4, 80, 10, 500, 495.86617294266654, "10.0949999999999999115207", "10.09"},
+        // At 0% the duration is a ratio of the flows' sums, here 2.4 periods
+        // at 32 a year, 0.075 years exactly, which the sums gave as 0.075 or
+        // the double below as the scale changed; a price a little above the
+        // flows' sum puts the root below 0% and the duration past 0.075.
+        {kPrice, 32, 3, 1, 2, 0, "0.075", "0.08"},
+        {kPrice, 32, 3, 7, 14, 0, "0.075", "0.08"},
+        {kYield, 32, 3, 1, 2, 5, "0.075", "0.08"},
+        {kYield, 32, 3, 0.3, 0.6, 1.5, "0.0750000000000000003083953", "0.08"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.years);
+        solve(k.choice, k.k, k.n, k.c, k.M, k.given);
+        ASSERT_EQ(w->gCheck, -1) << w->gWarning;
+        EXPECT_EQ(screens::formatNumber(w->gDuration, 2), k.shown);
+        EXPECT_NEAR(w->gDuration, std::stod(k.years), 1e-12 * std::stod(k.years));
+    }
+}
+
 TEST_F(BondResults, FrequencyWord) {
     const std::pair<double, const char*> cases[] = {
         {1, "annual "}, {2, "semi-annual "}, {4, "quarterly "}, {12, "monthly "}, {3, ""}};
