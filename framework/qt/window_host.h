@@ -62,8 +62,12 @@ public:
 
     // Builds the menus and the controls' widgets, once. The first frame
     // shows neither (the controls start hidden), so they are built right
-    // after it, or as soon as anything reaches for them before that.
+    // after it, or as soon as anything reaches for them before that. Then
+    // the fonts to prepare are loaded, one each time the event loop is idle.
     void completeWindow();
+    // The fonts still to prepare: the window's text styles and the
+    // controls' fonts not drawn in yet when the window was completed.
+    std::size_t fontsToPrepare() const { return fonts_.size(); }
 
     // Paints of the content so far, and a hook run after each one.
     int paintCount() const { return paintCount_; }
@@ -85,6 +89,8 @@ private:
     void mouseDown(QMouseEvent* e);
     // One step of the window's idle work (guarded), on the idle timer.
     void runIdleStep();
+    // Loads the next font to prepare, on its own idle timer.
+    void prepareNextFont();
 
     void buildControls();
     QWidget* makeWidget(Control& c);
@@ -99,6 +105,8 @@ private:
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::map<std::string, QAction*> actions_;
     QTimer* idle_ = nullptr;
+    QTimer* prepare_ = nullptr;
+    std::vector<QFont> fonts_;
     int depth_ = 0;
     int paintCount_ = 0;
     bool complete_ = false;
