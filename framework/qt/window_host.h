@@ -65,8 +65,8 @@ public:
     // after it, or as soon as anything reaches for them before that. Then
     // the fonts to prepare are loaded, one each time the event loop is idle.
     void completeWindow();
-    // The fonts still to prepare: the window's text styles and the
-    // controls' fonts not drawn in yet when the window was completed.
+    // The fonts still to load of those the window was completed with: its
+    // text styles and its controls' fonts.
     std::size_t fontsToPrepare() const { return fonts_.size(); }
 
     // Paints of the content so far, and a hook run after each one.
