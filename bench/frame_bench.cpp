@@ -8,7 +8,12 @@
 // the timed press without timing it; only the press and the repaint count.
 // After each step of the replay the program's pending work runs to its end
 // (posted events, timers due, work it does while idle), as when a user
-// pauses: a timed press follows a user who paused.
+// pauses: a timed press follows a user who paused, unless the scenario makes
+// it come straight after the step before (straight()). Text typed into a box
+// must be what the box then holds: a row whose text a box cuts fails.
+//
+// Each row warms up once, untimed, and then times its press; a firstShot()
+// row times its press as the first of its process instead (firstPressRow).
 //
 // With QFP_COUNT_PRESSES set, each row counts its press's instructions
 // under callgrind instead (bench/press_count.h, scripts/count_presses.sh).
@@ -41,7 +46,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cctype>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,6 +85,8 @@ struct Step {
     Int64 index = -1;
     std::string text;
     Int64 y = 0;
+    bool straight = false;  // done straight after the step before, with no pause between
+    bool first = false;     // a shot: the press timed as the first of its process
 };
 
 Step make(Act act, const std::string& name = "", Int64 index = -1, const std::string& text = "", Int64 y = 0) {
@@ -100,9 +109,24 @@ Step make(Act act, const std::string& name = "", Int64 index = -1, const std::st
 [[maybe_unused]] Step scrollMiddle() { return make(Act::ScrollMid); }
 [[maybe_unused]] Step clickAt(Int64 x, Int64 y) { return make(Act::ClickAt, "", x, "", y); }
 [[maybe_unused]] Step pressReturn() { return make(Act::Return); }
+// The step done straight after the one before: the events that step posted
+// are delivered (its repaint among them), but no timer runs between the two,
+// so that nothing the program leaves for its idle moments has been done.
+[[maybe_unused]] Step straight(Step s) {
+    s.straight = true;
+    return s;
+}
 // The row `screen` times the press just before; `window` is the gWindow it
 // reaches (0: any).
 [[maybe_unused]] Step shot(const std::string& screen, Int64 window = 0) { return make(Act::Shot, screen, window); }
+// The row `screen` times the same press as the shot before it, but as the
+// first press of a session: in a process that has drawn nothing before the
+// program's start, with no warm-up (see firstPressRow).
+[[maybe_unused]] Step firstShot(const std::string& screen, Int64 window = 0) {
+    Step s = shot(screen, window);
+    s.first = true;
+    return s;
+}
 // "Help With this Window" on the screen reached, timed as the row "Help".
 [[maybe_unused]] Step help() { return make(Act::Help); }
 
@@ -229,12 +253,12 @@ const std::vector<Scenario>& scenarios() {
          {box(1, "80035.8"), box(2, "-11.06"), box(3, "42.8"), box(4, "1"), box(5, "14304.5"), box(6, "-4.4e306"),
           okay(), shot("HugePenalty", 2)},
          false},
-        // 12,586 payments a year against a penalty near the largest double:
-        // thousands of payments a date, past what a payment-by-payment bound
-        // of the value's top covers (9.9 ms a press before its bound in some
-        // 400 steps of the rate).
+        // 12,586 payments a year against a penalty near the largest double,
+        // -2.67e307 in the box's eight characters: thousands of payments a
+        // date, past what a payment-by-payment bound of the value's top covers
+        // (9.9 ms a press before its bound in some 400 steps of the rate).
         {"LoanShop/Extreme", "LoanShop", 10,
-         {box(1, "29941.49"), box(2, "13.87"), box(3, "30"), box(4, "12586"), box(5, "0"), box(6, "-2.67e307"), okay(),
+         {box(1, "29941.49"), box(2, "13.87"), box(3, "30"), box(4, "12586"), box(5, "0"), box(6, "-267e305"), okay(),
           shot("ManyPayments", 2)},
          false},
         // Tables where most dates have no rate, each found so only after
@@ -253,11 +277,13 @@ const std::vector<Scenario>& scenarios() {
          false},
 
         // ---- Valuation: time value
+        // Ten cash flows, each amount as long as its box of five characters
+        // takes.
         {"FutureValue", "FutureValue", 11,
-         join({{box(1, "0"), box(11, "9999999")},
-               {box(2, "1"), box(12, "-250000"), box(3, "2"), box(13, "1234567"), box(4, "3"), box(14, "-7654321"),
-                box(5, "4"), box(15, "5000000"), box(6, "5"), box(16, "-1"), box(7, "6"), box(17, "8888888"),
-                box(8, "7"), box(18, "-3333333"), box(9, "8"), box(19, "2222222"), box(10, "9"), box(20, "4444444")},
+         join({{box(1, "0"), box(11, "99999")},
+               {box(2, "1"), box(12, "-2500"), box(3, "2"), box(13, "12345"), box(4, "3"), box(14, "-7654"),
+                box(5, "4"), box(15, "50000"), box(6, "5"), box(16, "-1"), box(7, "6"), box(17, "88888"),
+                box(8, "7"), box(18, "-3333"), box(9, "8"), box(19, "22222"), box(10, "9"), box(20, "44444")},
                {box(21, "7.25"), box(22, "10"), okay(), shot("Results", 1)}})},
         {"ImplicitReturn", "IRR", 12,
          join({{box(1, "0.5"), box(21, "35"), box(2, "1"), box(22, "35"), box(3, "1.5"), box(23, "35"),
@@ -315,7 +341,7 @@ const std::vector<Scenario>& scenarios() {
                           {"34", "-1056.22"}, {"-20", "-13470.29"}, {"5e20", "-1.79e307"}, {"5e18", "-13952.78"},
                           {"15", "4809.47"}, {"1.7e308", "0.5"}, {"-17.75", "-157.66"}, {"-1", "8.95e306"},
                           {"1e20", "-8.95e307"}, {"-2.25", "14185.47"}, {"2e20", "1.79e308"}, {"26.75", "-6002.5"}}),
-               {box(41, "58068"), okay(), shot("Chart", 2)}}),
+               {box(41, "58068"), okay(), shot("Chart", 2), firstShot("FirstPress", 2)}}),
          false},
         // Amounts near 1e307 that nearly cancel two years ago, a thousandth
         // of a year apart, beside ordinary flows: the costliest stream found
@@ -339,6 +365,22 @@ const std::vector<Scenario>& scenarios() {
         {"AmortizedLoans", "AmortizedLoans", 14,
          {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), shot("Results", 2), okay(),
           shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}},
+        // The table straight after its results, and its last page straight
+        // after that, before any of the idle work that marks its rows has
+        // run: the table's press marks the first half of the 100,000 rows,
+        // the scroll the rest.
+        {"Annuities", "Annuities", 13,
+         {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), straight(okay()),
+          shot("TableStraightAway", 5), straight(scrollEnd()), shot("LastPageStraightAway", 5)},
+         false},
+        {"Annuities/GrowthAboveRate", "Annuities", 13,
+         {box(1, "1000"), box(2, "7.25"), box(3, "12"), box(4, "100000"), box(5, "5"), okay(), straight(okay()),
+          shot("TableStraightAway", 5), straight(scrollEnd()), shot("LastPageStraightAway", 5)},
+         false},
+        {"AmortizedLoans", "AmortizedLoans", 14,
+         {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), straight(okay()),
+          shot("TableStraightAway", 5), straight(scrollEnd()), shot("LastPageStraightAway", 5)},
+         false},
         {"Bonds", "Bonds", 15,
          {box(1, "2"), box(2, "100000"), box(3, "50"), box(4, "1000"), box(5, "0.1"), okay(), shot("Results", 2),
           field("0.1"), okay(), shot("ReinvestTable/first", 5), scrollEnd(), shot("ReinvestTable/last", 5), help()}},
@@ -532,7 +574,11 @@ public:
         _LateStartup();
         if (WindowHost* h = host())
             if (QWindow* handle = h->windowHandle()) handle->requestActivate();
+        // The first frame, then the pause a user takes before the first
+        // press, in which the program does what it leaves for after its
+        // first frame.
         drainEvents();
+        settle();
     }
 
     MainWindow& window() { return shared::MainWindow(); }
@@ -544,8 +590,10 @@ public:
     }
 
     // Performs one step without waiting for the events it posts; false when
-    // it could not be done (a hidden button, an unknown item).
+    // it could not be done (a hidden button, an unknown item, text the box
+    // would not take whole: refusal() says why).
     bool perform(const Step& s) {
+        refusal_.clear();
         WindowHost* h = host();
         if (!h) return false;
         MainWindow& w = window();
@@ -562,6 +610,10 @@ public:
             if (w.gBoxNumber != s.index) {
                 click(w.gBoxLeft(s.index) + w.gWidth / 2, w.gBoxTop(s.index) + w.gHeight / 2);
                 drainEvents();
+            }
+            if (w.gBoxNumber != s.index) {
+                refusal_ = "box " + std::to_string(s.index) + " was not reached";
+                return false;
             }
             return type(s.text, false);
         case Act::Field:
@@ -623,6 +675,9 @@ public:
         return took.count();
     }
 
+    // Why the last step could not be done, after ": "; empty when it was.
+    std::string refusal() const { return refusal_.empty() ? "" : ": " + refusal_; }
+
     std::vector<std::string> errors;
     // Of the last timed step: the paints it caused and its thread CPU time.
     int paints = 0;
@@ -647,15 +702,28 @@ private:
         return true;
     }
 
+    // Types the text into the field, whose text was selected (or cleared
+    // first), so that the field holds the text alone; false when it does
+    // not, as where the field takes fewer characters: a row would measure
+    // other entries than it says.
     bool type(const std::string& text, bool clearFirst) {
         auto* edit = qobject_cast<QLineEdit*>(widget("editBox"));
-        if (!edit || !edit->isVisible()) return false;
+        if (!edit || !edit->isVisible()) {
+            refusal_ = "no text field to type into";
+            return false;
+        }
         if (clearFirst) edit->clear();
-        QTest::keyClicks(edit, QString::fromStdString(text));
+        const QString typed = QString::fromStdString(text);
+        QTest::keyClicks(edit, typed);
+        if (edit->text() != typed) {
+            refusal_ = "typed \"" + text + "\", the field holds \"" + edit->text().toStdString() + "\"";
+            return false;
+        }
         return true;
     }
 
     QtPlatform platform_;
+    std::string refusal_;
     Platform* previous_;
     AppMenuCommands menus_;
     MenuCommands* previousMenus_;
@@ -671,6 +739,7 @@ struct Row {
     Int64 window;  // gWindow afterwards (0: any)
     bool help;     // the Help screen (code 2) instead of the calculator's
     bool dirty = false;  // the upper vector state dirtied just before the press
+    bool first = false;  // the first press of its process, not warmed up
 };
 
 std::vector<Row> rowsOf(const Scenario& sc) {
@@ -678,7 +747,12 @@ std::vector<Row> rowsOf(const Scenario& sc) {
     if (sc.dataRow) rows.push_back({"Data", -1, 1, false});
     for (std::size_t i = 0; i < sc.steps.size(); ++i) {
         const auto at = static_cast<std::ptrdiff_t>(i);
-        if (sc.steps[i].act == Act::Shot) rows.push_back({sc.steps[i].name, at - 1, sc.steps[i].index, false});
+        if (sc.steps[i].act == Act::Shot) {
+            // The press before: a first-press shot follows its plain one.
+            std::ptrdiff_t press = at - 1;
+            while (press >= 0 && sc.steps[static_cast<std::size_t>(press)].act == Act::Shot) --press;
+            rows.push_back({sc.steps[i].name, press, sc.steps[i].index, false, false, sc.steps[i].first});
+        }
         if (sc.steps[i].act == Act::Help) rows.push_back({"Help", at, 0, true});
     }
     for (const auto& [calculator, screen] : dirtyRows()) {
@@ -706,17 +780,27 @@ double runOnce(QtProgram& p, const Scenario& sc, const Row& row, std::string& wh
     for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
         if (steps[i].act == Act::Shot) continue;
         if (!p.perform(steps[i])) {
-            why = "step " + std::to_string(i) + " could not be done";
+            why = "step " + std::to_string(i) + " could not be done" + p.refusal();
             return -1;
         }
-        if (!settle()) {
+        std::size_t following = i + 1;
+        while (steps[following].act == Act::Shot) ++following;
+        if (steps[following].straight) {
+            // No pause: what the step left for the idle moments waits.
+            const bool pending = p.window().idleWorkPending();
+            deliverPosted();
+            if (pending && !p.window().idleWorkPending()) {
+                why = "the idle work ran before step " + std::to_string(following);
+                return -1;
+            }
+        } else if (!settle()) {
             why = "still busy after step " + std::to_string(i);
             return -1;
         }
     }
     const double s = p.timed(steps.back(), row.dirty, counted);
     if (s < 0) {
-        why = "the timed press could not be done";
+        why = "the timed press could not be done" + p.refusal();
         return -1;
     }
     MainWindow& w = p.window();
@@ -751,9 +835,64 @@ void keepPicture(QtProgram& p, const std::string& row) {
     h->content()->grab().toImage().save(QString::fromStdString(std::string(dir) + "/" + file + ".png"));
 }
 
+// Whether this process has opened a font yet: FreeType maps each font file
+// it opens, so that any text drawn or measured leaves one in the mappings.
+bool anyFontOpened() {
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    for (int n = 0; n < 1000000 && std::getline(maps, line); ++n) {
+        std::string lower = line;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const char* ext : {".ttf", ".otf", ".ttc", ".otc", ".pfb", ".pfa", ".pcf", ".pcf.gz", ".woff", ".woff2"})
+            if (lower.ends_with(ext)) return true;
+    }
+    return false;
+}
+
+// A first press: what the program loads on first use (font engines, glyphs)
+// is paid by the first press that needs it, unless the program loaded it in
+// the idle time after its first frame. A warm-up run would hide that, and so
+// would any row run before in the same process, as fonts and glyphs stay
+// loaded for the process's life: so the row runs no warm-up, times a single
+// press, and refuses to run unless this process has opened no font yet (run
+// it alone: --benchmark_filter=/FirstPress/, or scripts/count_presses.sh,
+// which counts each row in a process of its own, and a first press once a
+// process). Up to the press the replay is every row's: the program started
+// in the window, each step followed by a pause in which its idle work ends.
+void firstPressRow(benchmark::State& state, const Scenario& sc, const Row& row, const std::string& name) {
+    if (presscount::requested() > 1) {
+        state.SkipWithError("a first press happens once a process: count one (count_presses.sh runs one a process)");
+        return;
+    }
+    if (anyFontOpened()) {
+        state.SkipWithError("this process has drawn text before: run the row alone (--benchmark_filter=/FirstPress/)");
+        return;
+    }
+    QtProgram program;
+    std::string why;
+    double worst = 0;
+    for (auto _ : state) {
+        const double s = runOnce(program, sc, row, why, true);
+        if (s < 0) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        worst = std::max(worst, s);
+        state.SetIterationTime(s);
+    }
+    keepPicture(program, name);
+    state.counters["max_ms"] = 1000 * worst;
+    state.counters["cpu_ms"] = 1000 * program.cpuSeconds;
+    state.counters["paints"] = program.paints;
+}
+
 void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const std::string& name) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         state.SkipWithError("needs the QApplication of bench_main.cpp");
+        return;
+    }
+    if (row.first) {
+        firstPressRow(state, sc, row, name);
         return;
     }
     if (row.dirty && !cpuHasAvx()) {
@@ -799,7 +938,7 @@ const benchmark::IterationCount kIterations = presscount::requested() > 0 ? pres
                                          [&sc, row, name](benchmark::State& st) { frameRow(st, sc, row, name); })
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond)
-                ->Iterations(kIterations);
+                ->Iterations(row.first ? 1 : kIterations);
         }
     }
     return true;

@@ -48,7 +48,7 @@ const std::vector<Visit> kVisits = {
     {"Retirement", "help 1=100000 2=40000 3=30000 4=3 5=3 6=2 7=0 8=65 9=299 10=6 ok help end ok help"},
     {"BuyLease", "help 1=25000 2=1000 3=12 4=36 5=500 6=12500 ok help"},
     {"LoanShop", "help 1=100000 2=7.75 3=100 4=12 5=4500 6=5000 ok help"},
-    {"FutureValue", "help 1=0 11=9999999 2=1 12=-250000 3=2 13=1234567 4=3 14=-7654321 5=4 15=5000000 21=7.25 "
+    {"FutureValue", "help 1=0 11=99999 2=1 12=-2500 3=2 13=12345 4=3 14=-7654 5=4 15=50000 21=7.25 "
                     "22=10 ok help"},
     {"IRR", "help 1=0.5 21=35 2=1 22=35 3=1.5 23=1035 41=950 ok help ok help"},
     {"Annuities", "help 1=1000 2=5 3=12 4=100000 5=7.25 ok help ok help end"},
@@ -157,7 +157,8 @@ private:
             if (!field.visible()) return false;
             const std::string text = p.substr(eq + 1);
             host().dispatch([&field, text] { field.userSetText(text); });
-            return true;
+            // Text the field cuts would visit other entries than it says.
+            return field.text() == text;
         }
         const std::size_t slash = p.find('/');
         const Int64 index = slash == std::string::npos ? -1 : std::atoll(p.c_str() + slash + 1);

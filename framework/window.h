@@ -15,6 +15,14 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A font that a window draws text in, as Graphics names it: its name
+// ("System": the platform's own), pixel size and weight.
+struct TextStyle {
+    std::string font;
+    Int64 size = 12;
+    bool bold = false;
+};
+
 class Window {
 public:
     Window() = default;
@@ -38,6 +46,11 @@ public:
     Int64 minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     bool resizeable = true;
     Color backColor{255, 255, 255};
+    // The fonts the window's screens draw text in. A backend that loads a
+    // font and its glyphs when text is first drawn in it loads these (and
+    // the controls' fonts) in the idle moments after the first frame, so
+    // that the first press to show them does not wait for that.
+    std::vector<TextStyle> textStyles;
 
     // Asks for a repaint of the whole window or of one rectangle.
     void invalidate();

@@ -55,10 +55,13 @@ void mainwindow::markRowsAbovePage(MainWindow& w) {
     const ScrollBar& bar = w.ResultsScrollBar();
     if (!bar.visible()) return;
     // The page starts at the scroll bar's value, or above it near the end.
+    markRowsTo(w, bar.value() - 1);
+}
+
+void mainwindow::markRowsTo(MainWindow& w, Int64 row) {
     // The idle work on a table screen is its marks; each step runs through
-    // more rows or ends it, so value steps are enough.
-    const Int64 above = bar.value() - 1;
-    for (Int64 step = 0; step <= above && w.gRowMarks.rows < above && w.runIdleStep(); ++step) {
+    // more rows or ends it, so `row` steps are enough.
+    for (Int64 step = 0; step <= row && w.gRowMarks.rows < row && w.runIdleStep(); ++step) {
     }
 }
 

@@ -33,6 +33,9 @@ void restoreWindow(MainWindow& w);
 // the page's first row where the user came quicker, so that the paint
 // costs only the rows it shows.
 void markRowsAbovePage(MainWindow& w);
+// The marks built now, by the idle work, up to row `row` at least (or as far
+// as they go).
+void markRowsTo(MainWindow& w, Int64 row);
 
 // Whether a font of that name (in any case) is installed.
 bool fontAvailable(const std::string& name);

@@ -15,7 +15,9 @@
 #   -j     rows counted at once (default: the number of cores)
 #   -n     presses counted a row, after one uncounted warm-up (default 1:
 #          presses of a row differ by a few tenths of a percent at most,
-#          as the heap's state differs)
+#          as the heap's state differs); a first-press row (.../FirstPress),
+#          which has no warm-up and counts the one first press of its
+#          process, runs in that many processes instead
 #   -b     the build folder holding qfp_bench (default: build-test)
 #   -k     keep each counted press's callgrind file in DIR, for
 #          callgrind_annotate (DIR/<row>.<press>, '/' in the row made '_')
@@ -92,8 +94,16 @@ count_row() {
   name="$(short "$row")"
   out="$tmp/$i.out"
   log="$tmp/$i.log"
-  valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
-    "$bench" --benchmark_filter="^${row}\$" >"$log" 2>&1 || true
+  if [[ "$name" == */FirstPress ]]; then
+    local r
+    for ((r = 1; r <= presses; r++)); do
+      QFP_COUNT_PRESSES=1 valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out.$r" \
+        "$bench" --benchmark_filter="^${row}\$" >>"$log" 2>&1 || true
+    done
+  else
+    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
+      "$bench" --benchmark_filter="^${row}\$" >"$log" 2>&1 || true
+  fi
   # One dump a counted press, each labelled "press".
   local counts
   counts="$(for f in "$out".*; do
@@ -111,6 +121,7 @@ count_row() {
   if [[ -n "$keep" ]]; then
     local k=1 f
     for f in "$out".*; do
+      grep -q '^desc: Trigger: Client Request: press$' "$f" || continue
       cp "$f" "$keep/${name//\//_}.$k"
       k=$((k + 1))
     done

@@ -39,6 +39,7 @@ void flowAmortized(MainWindow& w) {
                             "repaid in " + Str(graphModule.gN) + " " + w.gName1 + "installments:"},
                            10, windowWidth - 10, 24, 15, 50);
         flow::tableScrollSetUp(w, 5, graphModule.gN + 1);
+        timevalue::markFirstHalf(w, graphModule.gN);
         w.gXpixel = timevalue::fiveColumnLeft(w);
         w.invalidate();
         w.ColorButton(0).setVisible(false);

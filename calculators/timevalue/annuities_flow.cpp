@@ -4,6 +4,7 @@
 #include "framework/text.h"
 #include "mainwindow/main_window.h"
 #include "calculators/timevalue/results_screen.h"
+#include "calculators/timevalue/tables.h"
 #include "calculators/timevalue/timevalue.h"
 #include "screens/formatting.h"
 
@@ -32,6 +33,7 @@ void flowAnnuities(MainWindow& w) {
                             "at a " + screens::formatNumber(w.gR, 2) + "% interest rate:"},
                            20, windowWidth - 20, 24, 15, 20);
         flow::tableScrollSetUp(w, 5, graphModule.gN);
+        timevalue::markFirstHalf(w, graphModule.gN);
         w.invalidate();
         w.OkayButton().setCaption("Results");
         w.ColorButton(0).setVisible(false);

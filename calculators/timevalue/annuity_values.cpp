@@ -218,19 +218,18 @@ AnnuityTableRows::State AnnuityTableRows::start() const { return {0, 0}; }
 
 std::vector<double> AnnuityTableRows::key() const { return {13, x, i, g, perYear}; }
 
-void AnnuityTableRows::next(State& s, Int64 k) const {
-    s[0] += 1.0 / perYear;
-    double payment = x * std::pow(1 + g, static_cast<double>(k - 1));
+void AnnuityTableRows::next(State& s, Int64 k) const { next(s, k, std::pow(1 + g, static_cast<double>(k - 1))); }
+
+double AnnuityTableRows::farPayment(Int64 k) const {
     // The growth alone can pass the largest double where the payment does
     // not: a payment of 0.00001 that grows a millionfold a period.
-    if (!std::isfinite(payment)) {
-        const double half = std::pow(1 + g, static_cast<double>(k - 1) / 2);
-        payment = x * half * half;
-    }
+    const double half = std::pow(1 + g, static_cast<double>(k - 1) / 2);
+    const double payment = x * half * half;
+    if (std::isfinite(payment)) return payment;
     // Past twice the range of numbers, halves are not enough.
-    if (!std::isfinite(payment))
-        payment = calc::timesExp(x, static_cast<double>(k - 1) * std::log1p(g));
-    s[1] = (1 + i) * s[1] + payment;
+    return calc::timesExp(x, static_cast<double>(k - 1) * std::log1p(g));
 }
+
+AnnuityTableWalk AnnuityTableRows::walk() const { return AnnuityTableWalk(*this); }
 
 }  // namespace timevalue

@@ -119,6 +119,7 @@ Verdict valueAnnuity(const AnnuityEntries& e, AnnuityValues& out);
 // year. Its state is the row shown: the years so far, a running sum of
 // 1 / perYear (1/12 steps show as 0.08, 0.17, 0.25, ...), and the value at
 // payment k of the payments made so far, each grown at the interest rate.
+class AnnuityTableWalk;
 struct AnnuityTableRows {
     double x, i, g, perYear;
 
@@ -126,6 +127,45 @@ struct AnnuityTableRows {
     State start() const;
     std::vector<double> key() const;
     void next(State& s, Int64 k) const;
+    // Row k from the growth (1 + g)^(k-1) as std::pow gives it.
+    void next(State& s, Int64 k, double growth) const {
+        s[0] += 1.0 / perYear;
+        double payment = x * growth;
+        if (!std::isfinite(payment)) payment = farPayment(k);
+        s[1] = (1 + i) * s[1] + payment;
+    }
+    AnnuityTableWalk walk() const;
+
+private:
+    // Payment k where x (1 + g)^(k-1) passes the largest double on the way.
+    double farPayment(Int64 k) const;
+};
+
+// The rows in turn from row 1, each bit for bit what next() makes, with the
+// growth carried from row to row (PowersOf) instead of a pow a row: a walk
+// through 100,000 rows costs a fraction of what a pow a row does. Rows out
+// of turn take next()'s own pow.
+class AnnuityTableWalk {
+public:
+    explicit AnnuityTableWalk(const AnnuityTableRows& rows)
+        // PowersOf takes a positive finite base.
+        : rows_(rows), powers_(1 + rows.g), done_(1 + rows.g > 0 && std::isfinite(1 + rows.g) ? 0 : -1) {}
+
+    void next(AnnuityTableRows::State& s, Int64 k) {
+        if (k != done_ + 1) {
+            done_ = -1;
+            rows_.next(s, k);
+            return;
+        }
+        done_ = k;
+        // (1 + g)^0 is 1, as pow gives it for any base.
+        rows_.next(s, k, k == 1 ? 1.0 : powers_.next());
+    }
+
+private:
+    AnnuityTableRows rows_;
+    PowersOf powers_;
+    Int64 done_;  // the rows walked in turn; -1 once one came out of turn
 };
 
 }  // namespace timevalue

@@ -4,6 +4,7 @@
 
 #include "framework/graphics.h"
 #include "framework/text.h"
+#include "mainwindow/shell.h"
 #include "screens/columns.h"
 #include "screens/formatting.h"
 #include "screens/text_layout.h"
@@ -11,6 +12,8 @@
 namespace timevalue {
 
 std::string cell(double v) { return std::isfinite(v) ? screens::formatNumber(v, 2) : "-"; }
+
+void markFirstHalf(MainWindow& w, Int64 rows) { mainwindow::markRowsTo(w, std::clamp<Int64>(rows, 0, kMaxTableRows) / 2); }
 
 RowRange pagedRows(const MainWindow& w, Graphics& g, Int64 rows, Int64 top) {
     if (w.gNumLines >= rows) return {1, rows};

@@ -60,23 +60,41 @@ void fiveColumnCell(const MainWindow& w, Graphics& g, Int64 x, int c, const std:
 // start() (the state before row 1), key() (every number next() depends on,
 // led by a number of its own so that two tables cannot share marks), and
 // next(state, k), which moves the state over row k and returns what the row
-// shows.
+// shows. It may give walk() too: an object whose next(state, k) does the
+// same bit for bit for rows taken in turn from row 1, faster, as the marks
+// take them (a scroll straight to the last page runs through them all).
 inline constexpr Int64 kMarkEvery = 64;
 inline constexpr Int64 kMarksPerStep = 64;
 
-// Moves the marks of `table` on by one step, up to row `last` (a multiple
-// of kMarkEvery); whether rows remain. The rows run through so far are a
-// multiple of kMarkEvery too, so the last mark is the state to go on from.
-// Marks since given to another table are left alone.
+// The rows of a table without a walk of its own, taken one by one.
 template <class Rows>
-bool markMoreRows(MainWindow& w, const Rows& table, Int64 last) {
+struct PlainWalk {
+    Rows rows;
+    void next(typename Rows::State& s, Int64 k) const { rows.next(s, k); }
+};
+
+template <class Rows>
+auto walkOf(const Rows& table) {
+    if constexpr (requires { table.walk(); })
+        return table.walk();
+    else
+        return PlainWalk<Rows>{table};
+}
+
+// Moves the marks of `table` on by one step, up to row `last` (a multiple
+// of kMarkEvery), walking on with `walk`, which has taken the rows so far;
+// whether rows remain. The rows run through so far are a multiple of
+// kMarkEvery too, so the last mark is the state to go on from. Marks since
+// given to another table are left alone.
+template <class Rows, class Walk>
+bool markMoreRows(MainWindow& w, const Rows& table, Walk& walk, Int64 last) {
     MainWindow::RowMarks& m = w.gRowMarks;
     if (m.inputs != table.key()) return false;
     typename Rows::State s = table.start();
     if (m.rows > 0) std::copy(m.states.end() - static_cast<std::ptrdiff_t>(s.size()), m.states.end(), s.begin());
     const Int64 end = std::min(last, m.rows + kMarksPerStep * kMarkEvery);
     for (Int64 k = m.rows + 1; k <= end; ++k) {
-        table.next(s, k);
+        walk.next(s, k);
         if (k % kMarkEvery == 0) m.states.insert(m.states.end(), s.begin(), s.end());
     }
     m.rows = end;
@@ -84,7 +102,8 @@ bool markMoreRows(MainWindow& w, const Rows& table, Int64 last) {
 }
 
 // Starts the marks of a table of `rows` rows (at most kMaxTableRows /
-// kMarkEvery marks, all kept by the idle work it leaves behind).
+// kMarkEvery marks, all kept by the idle work it leaves behind, which alone
+// walks the rows).
 template <class Rows>
 void keepRowMarks(MainWindow& w, const Rows& table, Int64 rows) {
     MainWindow::RowMarks& m = w.gRowMarks;
@@ -93,8 +112,14 @@ void keepRowMarks(MainWindow& w, const Rows& table, Int64 rows) {
     m.rows = 0;
     const Int64 last = std::clamp<Int64>(rows, 0, kMaxTableRows) / kMarkEvery * kMarkEvery;
     m.states.reserve(static_cast<std::size_t>(last / kMarkEvery) * table.start().size());
-    w.whenIdle([&w, table, last] { return markMoreRows(w, table, last); });
+    w.whenIdle([&w, table, walk = walkOf(table), last]() mutable { return markMoreRows(w, table, walk, last); });
 }
+
+// Opens a table of `rows` rows: where its results step came just before,
+// with no idle moment between them to mark its rows, the first half of them
+// is marked now, so that a scroll straight to the last page runs through
+// the other half at most. No press then runs through more than 50,000 rows.
+void markFirstHalf(MainWindow& w, Int64 rows);
 
 // The running state after row `done` (0: before row 1): from the last mark
 // at or before it when the marks are this table's, otherwise from row 1

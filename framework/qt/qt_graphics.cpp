@@ -107,13 +107,17 @@ void QtGraphics::setUnderline(bool underline) {
     updateFont();
 }
 
-void QtGraphics::updateFont() {
-    QFont f(familyFor(family_));
+QFont QtGraphics::fontFor(const std::string& name, Int64 size, bool bold, bool underline) {
+    QFont f(familyFor(name));
     // A pixel size must be positive; a size of 0 or less gets the usual 12.
-    f.setPixelSize(size_ > 0 ? static_cast<int>(std::min<Int64>(size_, 1000)) : 12);
-    f.setBold(bold_);
-    f.setUnderline(underline_);
-    font_ = f;
+    f.setPixelSize(size > 0 ? static_cast<int>(std::min<Int64>(size, 1000)) : 12);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+
+void QtGraphics::updateFont() {
+    font_ = fontFor(family_, size_, bold_, underline_);
     painter_.setFont(font_);
     metrics_.reset();
     const QPaintDevice* d = painter_.device();

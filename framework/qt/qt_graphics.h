@@ -86,6 +86,9 @@ public:
     // The family a font name stands for: "System" is the application's
     // default font.
     static QString familyFor(const std::string& name);
+    // The QFont that text drawn in this font, pixel size and style is drawn
+    // with.
+    static QFont fontFor(const std::string& name, Int64 size, bool bold, bool underline);
 
 private:
     QColor qcolor() const;

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -167,6 +169,10 @@ WindowHost::WindowHost(Window& w, MenuBar* bar) : QMainWindow(nullptr), model_(&
     connect(idle_, &QTimer::timeout, this, [this] { runIdleStep(); });
     w.onIdleWork = [this] { idle_->start(); };
     if (w.idleWorkPending()) idle_->start();
+    // Its own timer: the window's idle work may replace what is pending.
+    prepare_ = new QTimer(this);
+    prepare_->setInterval(0);
+    connect(prepare_, &QTimer::timeout, this, [this] { prepareNextFont(); });
 }
 
 WindowHost::~WindowHost() { detach(); }
@@ -179,6 +185,8 @@ void WindowHost::detach() {
         model_->onFocus = nullptr;
         model_->onIdleWork = nullptr;
         idle_->stop();
+        prepare_->stop();
+        fonts_.clear();
         for (auto& [control, widget] : widgets_) {
             control->onChanged = nullptr;
             disconnect(widget, nullptr, this, nullptr);
@@ -220,6 +228,41 @@ void WindowHost::completeWindow() {
     for (const auto& [control, widget] : widgets_) widget->ensurePolished();
     // The menu bar now stands above the content, which stays where it was.
     placeWindow();
+
+    for (const TextStyle& s : model_->textStyles) fonts_.push_back(QtGraphics::fontFor(s.font, s.size, s.bold, false));
+    for (const auto& [control, widget] : widgets_) fonts_.push_back(widget->font());
+    std::vector<QFont> distinct;
+    for (const QFont& f : fonts_)
+        if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
+    fonts_ = std::move(distinct);
+    // Not before the first frame, which is the start-up's to show.
+    if (paintCount_ > 0 && !fonts_.empty()) prepare_->start();
+}
+
+void WindowHost::prepareNextFont() {
+    if (fonts_.empty()) {
+        prepare_->stop();
+        return;
+    }
+    const QFont font = fonts_.front();
+    fonts_.erase(fonts_.begin());
+    // The printable characters drawn in the font, in lines of 16, on an
+    // opaque picture as the content is: Qt loads the font engine, shapes the
+    // lines and renders each glyph into the caches that the window's paints
+    // share. A glyph is rendered for each quarter of a pixel it may stand
+    // at, so each line is drawn four times, a quarter of a pixel apart.
+    const int size = std::clamp(QFontMetrics(font).height(), 1, 200);
+    QImage picture(16 * size, 7 * size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setFont(font);
+    for (int line = 0; line < 6; ++line) {
+        QString text;
+        for (int c = 0; c < 16; ++c) text += QChar(0x20 + 16 * line + c);
+        if (line == 5) text.chop(1);  // 0x7f
+        for (int quarter = 0; quarter < 4; ++quarter) p.drawText(QPointF(0.25 * quarter, size * (line + 1)), text);
+    }
+    if (fonts_.empty()) prepare_->stop();
 }
 
 void WindowHost::dispatch(const std::function<void()>& handler) {
@@ -272,6 +315,7 @@ void WindowHost::paintContent(QPaintEvent*) {
     --depth_;
     ++paintCount_;
     if (!complete_) QMetaObject::invokeMethod(this, &WindowHost::completeWindow, Qt::QueuedConnection);
+    if (paintCount_ == 1 && !fonts_.empty()) prepare_->start();
     if (onPainted) onPainted();
 }
 

@@ -64,8 +64,12 @@ public:
 
     // Builds the menus and the controls' widgets, once. The first frame
     // shows neither (the controls start hidden), so they are built right
-    // after it, or as soon as anything reaches for them before that.
+    // after it, or as soon as anything reaches for them before that. Then
+    // the fonts to prepare are loaded, one each time the event loop is idle.
     void completeWindow();
+    // The fonts still to load of those the window was completed with: its
+    // text styles and its controls' fonts.
+    std::size_t fontsToPrepare() const { return fonts_.size(); }
 
     // Paints of the content so far, and a hook run after each one.
     int paintCount() const { return paintCount_; }
@@ -89,6 +93,8 @@ private:
     void runIdleStep();
     // Puts each focus ring where the window now marks its field.
     void followFocus();
+    // Loads the next font to prepare, on its own idle timer.
+    void prepareNextFont();
 
     void buildControls();
     QWidget* makeWidget(Control& c);
@@ -104,6 +110,8 @@ private:
     std::vector<QPointer<FocusRing>> rings_;
     std::map<std::string, QAction*> actions_;
     QTimer* idle_ = nullptr;
+    QTimer* prepare_ = nullptr;
+    std::vector<QFont> fonts_;
     int depth_ = 0;
     int paintCount_ = 0;
     bool complete_ = false;

@@ -272,7 +272,8 @@ TEST_F(AmortizedPaint, EveryPageOfTheLongestTableShowsTheRunningBalance) {
     EXPECT_LE(w().gRowMarks.states.size(), 3u * 100000 / 64);
 }
 
-// The results step leaves the marks to the idle moments after it; a scroll
+// The results step leaves the marks to the idle moments after it; a table
+// opened before they are half done marks its first half itself, a scroll
 // that comes before they are done runs on to its page itself, and every
 // page, the "Total" row's included, shows the running balance either way.
 TEST_F(AmortizedPaint, PagesShownBeforeTheIdleWorkEndsShowTheRunningBalance) {
@@ -282,6 +283,8 @@ TEST_F(AmortizedPaint, PagesShownBeforeTheIdleWorkEndsShowTheRunningBalance) {
     EXPECT_EQ(tp.platform.runIdleWork(w(), 1), 1);
     press();
     ASSERT_EQ(w().gWindow, 5);
+    EXPECT_GE(w().gRowMarks.rows, 50000);
+    EXPECT_LT(w().gRowMarks.rows, 50000 + timevalue::kMarksPerStep * timevalue::kMarkEvery);
     const std::vector<Row> ref = runningBalance(100000);
     for (const Int64 top : {Int64{60000}, Int64{3000}}) {
         EXPECT_EQ(pageDifference(ref, top), "");

@@ -286,10 +286,11 @@ TEST_F(AnnuitiesPaint, EveryPageOfTheLongestTableShowsTheRunningSums) {
 }
 
 // The results step leaves the marks to the idle moments after it, which
-// run through the table in short steps; a scroll that comes first, however
+// run through the table in short steps; a table opened before them marks
+// the first half of its rows itself, and a scroll that comes first, however
 // far, runs on to its page itself. Every page shows the running sums either
-// way, and the scroll runs through no more rows than its page needs (short
-// of one idle step's worth).
+// way, and neither runs through more rows than it needs (short of one idle
+// step's worth).
 TEST_F(AnnuitiesPaint, PagesShownBeforeTheIdleWorkEndsShowTheRunningSums) {
     enterAll("1000", "5", "12", "100000", "7.25");
     press();
@@ -297,9 +298,11 @@ TEST_F(AnnuitiesPaint, PagesShownBeforeTheIdleWorkEndsShowTheRunningSums) {
     EXPECT_TRUE(w().gRowMarks.states.empty());
     EXPECT_TRUE(w().idleWorkPending());
     press();
+    const Int64 step = timevalue::kMarksPerStep * timevalue::kMarkEvery;
+    EXPECT_GE(w().gRowMarks.rows, 50000);
+    EXPECT_LT(w().gRowMarks.rows, 50000 + step);
     const Reference ref = runningSums(100000);
     const Int64 lines = w().gNumLines;
-    const Int64 step = timevalue::kMarksPerStep * timevalue::kMarkEvery;
     // Halfway first, then a page above it, then further down.
     for (const Int64 top : {Int64{50000}, Int64{2}, Int64{70001}}) {
         EXPECT_EQ(pageDifference(ref, top), "");

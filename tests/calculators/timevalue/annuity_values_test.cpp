@@ -343,4 +343,74 @@ TEST(PowerSums, EveryBitOfThePlainPowLoop) {
     }
 }
 
+// ---- The table's rows walked in turn
+
+// The first row the walk gives otherwise than next() from std::pow, bit for
+// bit, or none.
+std::string firstWalkDifference(const timevalue::AnnuityTableRows& rows, Int64 n) {
+    timevalue::AnnuityTableRows::State plain = rows.start(), walked = rows.start();
+    timevalue::AnnuityTableWalk walk = rows.walk();
+    for (Int64 k = 1; k <= n; ++k) {
+        rows.next(plain, k);
+        walk.next(walked, k);
+        if (!sameValue(plain[0], walked[0]) || !sameValue(plain[1], walked[1])) {
+            std::ostringstream s;
+            s << std::hexfloat << "row " << k << ": " << walked[0] << " " << walked[1] << " against " << plain[0]
+              << " " << plain[1];
+            return s.str();
+        }
+    }
+    return "";
+}
+
+// The per-period rates a table is made with, from the annual percentages.
+timevalue::AnnuityTableRows table(double x, double growthPercent, double ratePercent, double perYear) {
+    return {x, screens::rateFixer(ratePercent, perYear), screens::rateFixer(growthPercent, perYear), perYear};
+}
+
+// A walk through the table gives every row, bit for bit, as next() gives it
+// with a pow a row: payments growing and falling, level, past 2^960 and the
+// largest double, through the subnormals to 0, and seeded tables.
+TEST(AnnuityTableWalk, EveryRowIsTheOneAPowARowGives) {
+    struct Case {
+        const char* what;
+        timevalue::AnnuityTableRows rows;
+        Int64 n;
+    };
+    const Case cases[] = {
+        {"5% growth at 7.25%, monthly", table(1000, 5, 7.25, 12), 100000},
+        {"7.25% growth at 5%, monthly", table(1000, 7.25, 5, 12), 100000},
+        {"level payments", table(1000, 0, 7.25, 12), 20000},
+        {"payments falling 90% a year, to 0", table(1000, -90, 5, 12), 100000},
+        {"tenfold growth a year, past 2^960 and the largest double", table(1e-300, 900, 0, 1), 700},
+        {"a millionfold a period, past twice the range of numbers", {0.00001, 499999, 999999, 1}, 60},
+        {"a subnormal payment growing 10^10% a year", {1e-320, 0, 1e8, 1}, 90},
+        {"growth a hair above 0", table(1000, 1e-9, 3, 365), 100000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(firstWalkDifference(c.rows, c.n), "") << c.what;
+
+    std::mt19937_64 r(68);
+    std::uniform_real_distribution<double> u(0, 1);
+    const double perYear[] = {1, 2, 4, 12, 52, 365};
+    for (int k = 0; k < 40; ++k) {
+        const double x = std::pow(10.0, -3 + 12 * u(r));
+        const double growth = -99 + 200 * u(r) * u(r), rate = -50 + 100 * u(r);
+        const double m = perYear[static_cast<std::size_t>(k) % 6];
+        EXPECT_EQ(firstWalkDifference(table(x, growth, rate, m), 20000), "")
+            << x << " growing " << growth << "% at " << rate << "%, " << m << " a year";
+    }
+}
+
+// Rows taken out of turn are next()'s own: the walk goes on with a pow a row.
+TEST(AnnuityTableWalk, RowsOutOfTurnAreNextsOwn) {
+    const timevalue::AnnuityTableRows rows = table(1000, 5, 7.25, 12);
+    timevalue::AnnuityTableWalk walk = rows.walk();
+    timevalue::AnnuityTableRows::State walked = rows.start(), plain = rows.start();
+    for (const Int64 k : {1, 2, 3, 7, 8, 9, 5}) {
+        walk.next(walked, k);
+        rows.next(plain, k);
+        EXPECT_TRUE(sameValue(walked[1], plain[1])) << k;
+    }
+}
+
 }  // namespace

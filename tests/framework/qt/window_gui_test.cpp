@@ -157,4 +157,38 @@ TEST(WindowGui, IdleWorkRunsAStepAtEachIdleMoment) {
     EXPECT_FALSE(w.idleWorkPending());
 }
 
+// The fonts the screens draw in, and the controls' fonts, are loaded in the
+// idle moments after the first frame, one at each: never before the first
+// frame, which is the start-up's to show, even where the controls were built
+// before it; then the first press to draw in one does not wait to load it.
+TEST(WindowGui, FontsAreLoadedAfterTheFirstFrameOneAtEachIdleMoment) {
+    auto& h = gui::Harness::start();
+    resetApplication();
+    h.processEvents();
+    _EarlyStartup();
+    _LateStartup();
+    MainWindow& w = h.window();
+    WindowHost& host = h.host();
+    ASSERT_FALSE(w.textStyles.empty());
+    ASSERT_NE(h.widget("OkayButton"), nullptr);
+    ASSERT_EQ(host.paintCount(), 0);
+    const std::size_t fonts = host.fontsToPrepare();
+    EXPECT_GT(fonts, w.textStyles.size());
+    std::size_t atFirstFrame = 0;
+    const auto painted = host.onPainted;
+    host.onPainted = [&] {
+        if (host.paintCount() == 1) atFirstFrame = host.fontsToPrepare();
+        if (painted) painted();
+    };
+    std::vector<std::size_t> left{fonts};
+    for (int i = 0; i < 100 && (host.paintCount() == 0 || host.fontsToPrepare() > 0); ++i) {
+        QCoreApplication::processEvents();
+        left.push_back(host.fontsToPrepare());
+    }
+    host.onPainted = painted;
+    EXPECT_EQ(atFirstFrame, fonts);
+    EXPECT_EQ(host.fontsToPrepare(), 0u);
+    for (std::size_t k = 1; k < left.size(); ++k) EXPECT_LE(left[k - 1] - left[k], 1u) << k;
+}
+
 }  // namespace
