@@ -25,22 +25,18 @@ double plainSum(const std::vector<CashFlow>& flows, double r) {
     return pv;
 }
 
-// f(ln(1 + r)) to the nearest double (an infinity past the largest), where
-// the plain sum of its terms passes the largest double or is not a number
-// on the way: an infinity from the doubles where their bound puts the value
-// past the largest double, else from MPFR, at rising precision, until the
-// value's two bounds round to one double.
-double valueBeyondThePlainSum(const ExpSum& f, double r) {
+// The infinity that f(ln(1 + r)) rounds to where the doubles' terms, weighed
+// as they are, put it past the largest double for certain; else 0.
+double valuePastTheLargest(const ExpSum& f, double r) {
     constexpr double kLog2e = std::numbers::log2e;
     // Past 2^1024 (less half a unit of the largest double's last place) a
     // value rounds to an infinity.
     constexpr double kOverflowBits = 1024;
-    constexpr long kMostBits = 1 << 12;
-    if (!(r > -1) || f.empty()) return f.empty() ? 0 : NAN;
+    if (!(r > -1) || f.empty()) return 0;
     const double u = std::log1p(r);
     // log1p is within a unit of its last place.
     const double uDoubt = std::fabs(u) * 2 * calc::kUnitRoundoff;
-    const Weighed v = f.fastValue(u, uDoubt);
+    const Weighed v = weigh(f.terms(), u, uDoubt);
     const double scale = v.scaleBits - v.time * u * kLog2e;
     // How far the power of two of the value may lie from its own: the
     // factor's product and u's doubt, and the sum's bound.
@@ -48,7 +44,18 @@ double valueBeyondThePlainSum(const ExpSum& f, double r) {
     if (std::fabs(v.sum) > 2 * v.bound && std::isfinite(scale) &&
         std::log2(std::fabs(v.sum)) + scale - doubt - 1 > kOverflowBits)
         return std::copysign(HUGE_VAL, v.sum);
+    return 0;
+}
 
+// f(ln(1 + r)) to the nearest double (an infinity past the largest), where
+// the plain sum of its terms passes the largest double or is not a number
+// on the way: an infinity from the doubles where their bound puts the value
+// past the largest double, else from MPFR, at rising precision, until the
+// value's two bounds round to one double.
+double valueBeyondThePlainSum(const ExpSum& f, double r) {
+    constexpr long kMostBits = 1 << 12;
+    if (!(r > -1) || f.empty()) return f.empty() ? 0 : NAN;
+    if (const double past = valuePastTheLargest(f, r); std::isinf(past)) return past;
     double longest = 0;
     for (const Term& term : f.terms()) longest = std::max(longest, std::fabs(term.time));
     const calc::Big rate = calc::Big::of(r);
@@ -91,7 +98,12 @@ PresentValues::PresentValues(std::vector<CashFlow> flows)
     : flows_(std::move(flows)), sum_(finite(flows_) ? flows_ : std::vector<CashFlow>{}, 0) {}
 
 double PresentValues::operator()(double r) const {
+    // Where the value lies past the largest double the plain sum does too,
+    // whatever its rounding, and is no number: its powers need not be
+    // worked out.
+    if (pastFirst_ && std::isinf(valuePastTheLargest(sum_, r))) return valueBeyondThePlainSum(sum_, r);
     const double plain = plainSum(flows_, r);
+    pastFirst_ = !std::isfinite(plain);
     if (std::isfinite(plain) || sum_.empty()) return plain;
     return valueBeyondThePlainSum(sum_, r);
 }
@@ -104,13 +116,15 @@ ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price
     // is the price at every rate.
     result.notUnique = value.empty();
     if (result.notUnique) return result;
-    for (double r : ZeroSearch(std::move(value)).rates()) result.ratesPercent.push_back(100 * r);
+    auto search = std::make_shared<ZeroSearch>(std::move(value));
+    for (double r : search->rates()) result.ratesPercent.push_back(100 * r);
+    result.search = std::move(search);
     return result;
 }
 
-std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double from, double to) {
-    if (!finite(flows)) return {};
-    return ZeroSearch(ExpSum(flows, 0)).turns(from, to);
+std::vector<double> turningPoints(const ImplicitRates& found, double from, double to) {
+    if (!found.search) return {};
+    return found.search->turns(from, to);
 }
 
 }  // namespace timevalue

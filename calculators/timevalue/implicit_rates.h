@@ -4,12 +4,15 @@
 // present-value curve). Rates are fractions (0.05 is 5%). Numbers in,
 // numbers out. The value and its sign are implicit_sum.h's, the search
 // for its roots implicit_search.h's.
+#include <memory>
 #include <vector>
 
 #include "calculators/numeric/typed_amounts.h"
 #include "calculators/timevalue/implicit_sum.h"
 
 namespace timevalue {
+
+class ZeroSearch;
 
 // An amount and its time in years from today.
 using CashFlow = calc::DatedAmount;
@@ -29,6 +32,9 @@ public:
 private:
     std::vector<CashFlow> flows_;
     ExpSum sum_;
+    // Whether the last value lay past the largest double: the next is
+    // weighed that way first, before the plain sum's powers.
+    mutable bool pastFirst_ = false;
 };
 
 struct ImplicitRates {
@@ -38,6 +44,9 @@ struct ImplicitRates {
     bool notUnique = false;
     // Rates found, in percent, increasing, each once.
     std::vector<double> ratesPercent;
+    // The search that found them (none where no rate is unique), which
+    // also knows where the value turns (turningPoints).
+    std::shared_ptr<const ZeroSearch> search;
 };
 
 // Every rate above -100% at which the present value of `flows` equals
@@ -51,8 +60,9 @@ struct ImplicitRates {
 ImplicitRates findImplicitRates(const std::vector<CashFlow>& flows, double price);
 
 // Every rate strictly between `from` and `to` (from -1 up) where the present
-// value of `flows` turns, increasing, each to within neighbouring doubles of
-// ln(1 + r): between two of them the value is monotone.
-std::vector<double> turningPoints(const std::vector<CashFlow>& flows, double from, double to);
+// value turns, increasing, each to within neighbouring doubles of
+// ln(1 + r) (between two of them the value is monotone), from the search
+// that found the rates: the price takes no part in where it turns.
+std::vector<double> turningPoints(const ImplicitRates& found, double from, double to);
 
 }  // namespace timevalue

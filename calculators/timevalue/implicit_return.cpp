@@ -132,7 +132,7 @@ void IRRResults(MainWindow& w) {
     // The turning points shown, in percent, with their values.
     std::vector<std::pair<double, double>> turns;
     if (coarse)
-        for (double r : timevalue::turningPoints(flows, 0.01 * c, 0.01 * d))
+        for (double r : timevalue::turningPoints(found, 0.01 * c, 0.01 * d))
             if (const double y = timevalue::presentValue(flows, r); shown(y)) turns.emplace_back(100 * r, y);
     const Int64 steps = most - static_cast<Int64>(turns.size());
     const double stride = coarse ? std::ceil((d - c) / static_cast<double>(steps)) : 1;

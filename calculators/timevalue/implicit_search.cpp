@@ -364,6 +364,8 @@ std::vector<ZeroSearch::Zero> ZeroSearch::zeros(std::size_t level, double lo, do
     Found out;
     out.touches = touches;
     if (f.size() <= 1) return out.zeros;
+    if (level > 0)
+        if (const auto known = known_.find({level, lo, hi}); known != known_.end()) return known->second;
     std::vector<Zero> children;
     if (level + 1 < chain_.size()) children = zeros(level + 1, lo, hi, nullptr);
 
@@ -397,6 +399,7 @@ std::vector<ZeroSearch::Zero> ZeroSearch::zeros(std::size_t level, double lo, do
     out.zeros.erase(std::unique(out.zeros.begin(), out.zeros.end(),
                                 [](const Zero& x, const Zero& y) { return x.lo == y.lo && x.hi == y.hi; }),
                     out.zeros.end());
+    if (level > 0) known_[{level, lo, hi}] = out.zeros;
     return out.zeros;
 }
 
@@ -499,11 +502,11 @@ std::vector<double> ZeroSearch::turns(double from, double to) const {
     if (chain_.size() < 2) return found;
     const double lo = from > -1 ? std::log1p(from) : kLowestU, hi = std::log1p(to);
     if (!(lo < hi)) return found;
-    std::vector<std::pair<double, double>> halves;
-    if (lo < 0 && hi > 0) halves = {{lo, 0.0}, {0.0, hi}};
-    else halves = {{lo, hi}};
-    for (const auto& [a0, b0] : halves)
+    // The slope's zeros over the ranges rates() searched, those that reach
+    // into (lo, hi) narrowed.
+    for (const auto& [a0, b0] : {std::pair{kLowestU, 0.0}, std::pair{0.0, highestU()}})
         for (const Zero& z : zeros(1, a0, b0, nullptr)) {
+            if (z.hi < lo || z.lo > hi) continue;
             double a = z.lo, b = z.hi;
             if (a != b) narrowInDoubles(1, a, b, z.atLo);
             const double r = std::expm1(a == b ? a : roots::middleDouble(a, b));

@@ -5,6 +5,8 @@
 // fewer, between two zeros of one of which lies a zero of the next (Rolle),
 // so that between two neighbouring zeros of the next f is monotone and a
 // change of sign there is exactly one zero.
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "calculators/timevalue/implicit_sum.h"
@@ -49,6 +51,9 @@ private:
     bool turnStaysAway(std::size_t level, const Zero& child, double a, double b) const;
 
     std::vector<ExpSum> chain_;
+    // The zeros of each level past the first over each range asked for:
+    // rates() finds those of level 1 on its way, which turns() reads again.
+    mutable std::map<std::tuple<std::size_t, double, double>, std::vector<Zero>> known_;
 };
 
 }  // namespace timevalue
