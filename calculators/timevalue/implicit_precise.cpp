@@ -108,19 +108,33 @@ void Probe::bounds(std::size_t m, double w, Big& lo, Big& hi) const {
     mpfr_add(hi.get(), value[m].get(), spread.get(), MPFR_RNDU);
 }
 
-double Moments::bitsOf(std::size_t k) const {
-    if (exact[k].isZero()) return -HUGE_VAL;
-    long e = 0;
-    const double f = exact[k].fraction(e);
-    return std::log2(std::fabs(f)) + static_cast<double>(e);
+
+long PreciseSum::zeroBitsAt(const ExpSum& f, double u) const {
+    // Near 0% the value is about M_p (-u)^p / p!, M_p = sum of c_j t_j^p the
+    // first of those moments that is not 0: smaller than its terms by p + 1
+    // times the powers of two u lies below 1, and the times' own.
+    constexpr long kMostBits = 1 << 16;
+    const long below = u == 0 ? 0 : std::max(0, -std::ilogb(u));
+    const long orders = static_cast<long>(firstMomentOrder(f)) + 1;
+    return std::min(kMostBits, f.dates().zeroBits + orders * (below + f.dates().timeBits));
 }
 
-long PreciseSum::zeroBitsAt(const ExpSum& f, double u) {
-    // A value near 0% is smaller than its terms by the rate itself, once
-    // for each order that cancels: two are allowed for.
-    constexpr long kMostBits = 1 << 15;
-    const long below = u == 0 ? 0 : std::max(0, -std::ilogb(u));
-    return std::min(kMostBits, f.dates().zeroBits + 2 * below);
+std::size_t PreciseSum::firstMomentOrder(const ExpSum& f) const {
+    if (firstMoment_) return *firstMoment_;
+    const std::vector<Big>& c = exactCoefficients(f);
+    std::vector<Big> powers(f.size(), Big(2)), parts;
+    for (Big& x : powers) mpfr_set_ui(x.get(), 1, MPFR_RNDN);
+    std::size_t p = 0;
+    for (; p < f.size(); ++p) {
+        parts.clear();
+        for (std::size_t j = 0; j < f.size(); ++j) {
+            if (p > 0) powers[j] = calc::exactProduct(powers[j], Big::of(f.time(j)));
+            parts.push_back(calc::exactProduct(c[j], powers[j]));
+        }
+        if (!calc::exactTotal(parts).isZero()) break;
+    }
+    firstMoment_ = p;
+    return p;
 }
 
 const std::vector<Big>& PreciseSum::coefficients(const ExpSum& f, long bits) const {
@@ -158,57 +172,84 @@ const std::vector<Big>& PreciseSum::exactCoefficients(const ExpSum& f) const {
     return exactCoefficients_;
 }
 
+bool PreciseSum::workMoment(const ExpSum& f, const std::vector<std::size_t>& members, Moments& m,
+                            std::size_t k) const {
+    // Each part c_j (t_j - t_f)^k is off by (k + 4) roundings of 2^-work of
+    // itself at most (the coefficient, the difference, its k - 1 products
+    // and the last), the sum by one of its own.
+    const long work = m.bits + 16;
+    const std::vector<Big>& c = coefficients(f, work);
+    const double first = f.time(members.front());
+    PowerSum size;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (k > 0) mpfr_mul(m.powers[i].get(), m.powers[i].get(), m.apart[i].get(), MPFR_RNDN);
+        Big& part = m.parts[i];
+        mpfr_mul(part.get(), c[members[i]].get(), m.powers[i].get(), MPFR_RNDN);
+        if (!part.isZero()) size.add(static_cast<double>(part.magnitude()));
+    }
+    const std::vector<Big>& parts = m.parts;
+    const Big sum = calc::sumOf(parts, work);
+    PowerSum error;
+    error.add(size.bits() + std::log2(static_cast<double>(k + 4)) - static_cast<double>(work));
+    if (!sum.isZero()) error.add(static_cast<double>(sum.magnitude() - work));
+    // To 2^-60 of itself, or the cap's bits reached.
+    constexpr double kWanted = 60;
+    const double sumBits = sum.isZero() ? -HUGE_VAL : static_cast<double>(sum.magnitude() - 1);
+    if (sumBits - error.bits() < kWanted && m.bits < f.dates().zeroBits) return false;
+    Term t;
+    t.time = first;
+    if (sumBits - error.bits() > 1) {
+        t.fraction = sum.fraction(t.exponent);
+        t.fractionBits = std::log2(std::fabs(t.fraction));
+        t.error = calc::kUnitRoundoff + std::exp2(error.bits() - sumBits);
+    } else {
+        t.boundOnly = true;
+        t.fraction = 1;
+        t.shift = error.bits() + 1;
+    }
+    m.asTerms.push_back(t);
+    if (k == 0) {
+        constexpr double kCancelsBits = 20;
+        m.cancels = sumBits + 1 < size.bits() - kCancelsBits;
+    }
+    return true;
+}
+
 const Moments& PreciseSum::moments(const ExpSum& f, std::uint64_t members, std::size_t order) const {
     Moments& m = moments_[members];
-    if (m.exact.size() > order) return m;
-    const std::vector<Big>& c = exactCoefficients(f);
+    if (m.asTerms.size() > order) return m;
     std::vector<std::size_t> of;
     for (std::size_t j = 0; j < f.size() && j < 64; ++j)
         if ((members >> j) & 1) of.push_back(j);
     if (of.empty()) return m;
-    const std::size_t first = of.front();
-    if (m.exact.empty()) {
-        Big size(kBoundBits);
-        for (std::size_t j : of) {
-            Big a(kBoundBits);
-            mpfr_abs(a.get(), c[j].get(), MPFR_RNDU);
-            mpfr_add(size.get(), size.get(), a.get(), MPFR_RNDU);
-            mpfr_set_ui(a.get(), 1, MPFR_RNDN);
-            m.powers.push_back(std::move(a));
-        }
-        long e = 0;
-        const double fr = size.fraction(e);
-        m.sizeBits = std::log2(fr) + static_cast<double>(e) + 1e-12;
-        m.reach = (f.time(of.back()) - f.time(first)) * (1 + 1e-15);
-        // A coefficient rounded past kMostExactBits leaves moments that may
-        // have cancelled below its rounding: they tell nothing.
-        for (std::size_t j : of)
-            if (c[j].bits() >= kMostExactBits) m.error = 1;
+    if (m.asTerms.empty()) {
+        PowerSum size;
+        for (std::size_t j : of) size.add(static_cast<double>(f.terms()[j].exponent) + f.terms()[j].fractionBits);
+        // The doubles' fractions are within a part in 2^50 of the
+        // coefficients.
+        m.sizeBits = size.bits() + 1e-9;
+        m.reach = (f.time(of.back()) - f.time(of.front())) * (1 + 1e-15);
+        m.bits = 128;
     }
-    const Big start = Big::of(f.time(first));
-    while (m.exact.size() <= order) {
-        std::vector<Big> parts;
-        const std::size_t k = m.exact.size();
+    auto restart = [&] {
+        const long work = m.bits + 16;
+        m.powers.assign(of.size(), Big(work));
+        m.parts.assign(of.size(), Big(work));
+        m.apart.assign(of.size(), Big(work));
         for (std::size_t i = 0; i < of.size(); ++i) {
-            Big& power = m.powers[i];
-            if (k > 0) {
-                power = calc::exactProduct(power, calc::exactDifference(Big::of(f.time(of[i])), start));
-                if (power.bits() > kMostExactBits) {
-                    mpfr_prec_round(power.get(), kMostExactBits, MPFR_RNDN);
-                    m.error = 1;
-                }
-            }
-            parts.push_back(calc::exactProduct(c[of[i]], power));
+            mpfr_set_ui(m.powers[i].get(), 1, MPFR_RNDN);
+            mpfr_set_d(m.apart[i].get(), f.time(of[i]), MPFR_RNDN);
+            mpfr_sub_d(m.apart[i].get(), m.apart[i].get(), f.time(of.front()), MPFR_RNDN);
         }
-        m.exact.push_back(calc::exactTotal(parts));
-        Term t;
-        t.time = f.time(first);
-        t.error = calc::kUnitRoundoff + m.error;
-        if (!m.exact.back().isZero()) {
-            t.fraction = m.exact.back().fraction(t.exponent);
-            t.fractionBits = std::log2(std::fabs(t.fraction));
-        }
-        m.asTerms.push_back(t);
+    };
+    if (m.powers.empty()) restart();
+    while (m.asTerms.size() <= order) {
+        const std::size_t k = m.asTerms.size();
+        if (workMoment(f, of, m, k)) continue;
+        // More bits: the powers again from the first order.
+        m.bits *= 2;
+        m.asTerms.clear();
+        restart();
     }
     return m;
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -47,28 +48,29 @@ struct PowerSum {
 };
 
 // The moments of some of a sum's terms about the first one's time t_f,
-// M_k = sum of c_j (t_j - t_f)^k, exactly (or, past 2^16 bits, to `error`
-// of themselves), with what bounds the rest of their series: the sum of
-// the sizes |c_j| in powers of two, and the largest t_j - t_f.
+// M_k = sum of c_j (t_j - t_f)^k, each worked in MPFR to 2^-60 of itself
+// (or, where it is 0 or past the cap nearly so, bounded), with what bounds
+// the rest of their series: the sum of the sizes |c_j| in powers of two,
+// and the largest t_j - t_f.
 struct Moments {
-    std::vector<calc::Big> exact;
-    // Each as the doubles hold it, a term at t_f.
+    // Each as a term at t_f: its fraction, power of two and relative
+    // error; or, told from no 0, a bound alone.
     std::vector<Term> asTerms;
-    double error = 0;
     double sizeBits = 0;
     double reach = 0;
-    // log2 |M_k|, -infinity for 0.
-    double bitsOf(std::size_t k) const;
-    // (t_j - t_f)^k of each member, so far.
-    std::vector<calc::Big> powers;
+    // Whether M_0 lies below 2^-20 of the size: the terms cancel.
+    bool cancels = false;
+    // The bits the moments are worked to, and to them each member's
+    // t_j - t_f and its k-th power so far, and room for its k-th part.
+    long bits = 0;
+    std::vector<calc::Big> apart, powers, parts;
 };
 
 class PreciseSum {
 public:
     // The sign of f(u) at rising precision: -1 or 1, certain; 0 where f is
-    // below 2^-(zeroBits + twice the powers of two u lies below 1) of its
-    // largest term, which the times and amounts of a stream do not give
-    // away from a root.
+    // below 2^-zeroBitsAt(u) of its largest term, which the times and
+    // amounts of a stream do not give away from a root.
     int sign(const ExpSum& f, double u) const;
     // The sign of f(0), the sum of its coefficients, exactly.
     int signAtZero(const ExpSum& f) const;
@@ -77,7 +79,7 @@ public:
     // of half width `halfWidth` where that is not 0.
     Probe probe(const ExpSum& f, const calc::Big& u0, double halfWidth, int order, long bits) const;
     // The bits below which f(u) is taken for 0 (see sign).
-    static long zeroBitsAt(const ExpSum& f, double u);
+    long zeroBitsAt(const ExpSum& f, double u) const;
     // The moments of the terms whose bits are set in `members` (at most 64
     // terms) up to `order`, worked out as they are first asked for.
     const Moments& moments(const ExpSum& f, std::uint64_t members, std::size_t order) const;
@@ -87,7 +89,13 @@ private:
     // difference of each pivot and its time.
     const std::vector<calc::Big>& exactCoefficients(const ExpSum& f) const;
     mutable std::vector<calc::Big> exactCoefficients_;
+    // M_k of `members` to m.bits; false where it needs more bits.
+    bool workMoment(const ExpSum& f, const std::vector<std::size_t>& members, Moments& m, std::size_t k) const;
     mutable std::map<std::uint64_t, Moments> moments_;
+    // The order of the first moment about 0, sum of c_j t_j^p, that is not
+    // 0 (the count of terms where every one is).
+    std::size_t firstMomentOrder(const ExpSum& f) const;
+    mutable std::optional<std::size_t> firstMoment_;
 
     // Each term's coefficient to `bits` bits (relative error at most
     // 2^-bits).

@@ -147,18 +147,20 @@ bool holdsZero(const Range& r) { return r.lo.sign() <= 0 && r.hi.sign() >= 0; }
 constexpr int kTaylorOrders = 3;
 
 template <class Done>
-auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done) {
+auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done, long firstBits = 64) {
     const auto next = static_cast<std::size_t>(m) + 1;
     Big lo = Big::of(a), hi = Big::of(b);
-    const long cap = PreciseSum::zeroBitsAt(f, a / 2 + b / 2);
+    long cap = f.precise().zeroBitsAt(f, a / 2 + b / 2);
     // Every step halves the bracket (in the count of doubles, while its
     // ends are doubles) or gains a quarter of its width, or raises the
     // precision: to the cap's bits below the width, at most.
     const long mostSteps = 2 * (64 + cap) + 64;
-    long bits = 64;
+    long bits = std::min(firstBits, cap);
+    // (The cap at each point, as near 0% it grows.)
     for (long step = 0;; ++step) {
         const Big u0 = middleOf(lo, hi), width = widthOf(lo, hi);
         const double w = halfWidth(lo, hi);
+        cap = f.precise().zeroBitsAt(f, u0.toDouble());
         const Probe p = f.precise().probe(f, u0, w, m + 1 + kTaylorOrders, bits);
         if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
         // Where the sign at u0 is certain the bracket is halved; a Newton
@@ -190,16 +192,30 @@ auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done
     }
 }
 
+// The bits an MPFR sum of f's terms at u needs to see its value: as many as
+// the terms' sizes lie above it (where runs of near times cancel, the value
+// comes from their moments), and 64 more.
+long bitsToTell(const ExpSum& f, double u) {
+    constexpr double kLog2e = std::numbers::log2e;
+    constexpr long kMore = 64;
+    const Weighed plain = weigh(f.terms(), u), v = f.fastValue(u);
+    const double above = std::log2(plain.size) + plain.scaleBits - plain.time * u * kLog2e -
+                         (std::log2(std::max(std::fabs(v.sum), v.bound)) + v.scaleBits - v.time * u * kLog2e);
+    if (!std::isfinite(above) || above < 0) return kMore;
+    return kMore + static_cast<long>(above);
+}
+
 // The rate of f's only root from a to b (f's sign `atA` at a), the double
 // nearest it.
-double rootRate(const ExpSum& f, double a, double b, int atA) {
+double rootRate(const ExpSum& f, double a, double b, int atA, long firstBits) {
     return narrowInMpfr(f, 0, a, b, atA,
                         [](const Probe&, const Big& lo, const Big& hi, const Big& u0, double,
                            bool last) -> std::optional<double> {
                             if (auto cell = rateCell(lo, hi)) return cell;
                             if (last) return rateAt(u0);
                             return std::nullopt;
-                        });
+                        },
+                        firstBits);
 }
 
 // Where f keeps the sign s at neighbouring doubles a and b and its slope
@@ -228,7 +244,7 @@ std::optional<double> touchRate(const ExpSum& f, double a, double b, int slopeAt
 // shows: at rising precision while f(m) itself is not told from 0.
 bool staysOnItsSide(const ExpSum& f, double a, double m, double b, int s) {
     const double w = std::max(m - a, b - m) * (1 + 1e-15);
-    const long cap = PreciseSum::zeroBitsAt(f, m);
+    const long cap = f.precise().zeroBitsAt(f, m);
     for (long bits = 64;; bits = std::min(2 * bits, cap)) {
         const Probe p = f.precise().probe(f, Big::of(m), w, kTaylorOrders, bits);
         Range at;
@@ -285,12 +301,46 @@ struct ZeroSearch::Found {
     void point(double u) { zeros.push_back({u, u, 0, 0}); }
 };
 
+namespace {
+
+// The changes of sign between the coefficients of neighbouring times: at
+// most that many zeros has the sum (Descartes' rule, which holds for sums of
+// exponentials as for polynomials).
+int signChanges(const ExpSum& f) {
+    int changes = 0;
+    for (std::size_t j = 1; j < f.size(); ++j)
+        if ((f.terms()[j].fraction < 0) != (f.terms()[j - 1].fraction < 0)) ++changes;
+    return changes;
+}
+
+// A pivot beside a change of sign: the derived sum keeps every other change
+// and loses that one, whatever the terms on either side (a pivot inside a
+// run of one sign would add one). Of those, the term of the largest
+// coefficient: where huge amounts at near times cancel, each derivation at
+// one of them takes an order of their cancelling away, (t_f - t_j) being as
+// small as their times lie close.
+double pivotOf(const ExpSum& f) {
+    const std::vector<Term>& t = f.terms();
+    std::size_t best = 0;
+    double heaviest = -HUGE_VAL;
+    for (std::size_t j = 0; j < t.size(); ++j) {
+        const bool beside = (j > 0 && (t[j].fraction < 0) != (t[j - 1].fraction < 0)) ||
+                            (j + 1 < t.size() && (t[j].fraction < 0) != (t[j + 1].fraction < 0));
+        const double size = static_cast<double>(t[j].exponent) + t[j].fractionBits;
+        if (beside && size > heaviest) best = j, heaviest = size;
+    }
+    return f.time(best);
+}
+
+}  // namespace
+
 ZeroSearch::ZeroSearch(ExpSum f) {
     chain_.push_back(std::move(f));
     // The first derived sum is the slope itself (pivot 0): its zeros are
-    // where the value turns. Each later one drops a term.
+    // where the value turns. Each later one loses a change of sign, down to
+    // one of at most one change, whose zero its ends' signs tell.
     if (chain_.back().size() > 1) chain_.push_back(chain_.back().derived(0));
-    while (chain_.back().size() > 1) chain_.push_back(chain_.back().derived(chain_.back().time(0)));
+    while (signChanges(chain_.back()) > 1) chain_.push_back(chain_.back().derived(pivotOf(chain_.back())));
 }
 
 // Zero `c` of level + 1 holds one turn of level's (times a positive
@@ -366,8 +416,17 @@ std::vector<ZeroSearch::Zero> ZeroSearch::zeros(std::size_t level, double lo, do
     if (f.size() <= 1) return out.zeros;
     if (level > 0)
         if (const auto known = known_.find({level, lo, hi}); known != known_.end()) return known->second;
-    std::vector<Zero> children;
-    if (level + 1 < chain_.size()) children = zeros(level + 1, lo, hi, nullptr);
+    // At most one zero, counted with its order: where the ends' signs differ
+    // it lies between them, and else there is none.
+    if (signChanges(f) <= 1) {
+        const int atLo = f.sign(lo), atHi = f.sign(hi);
+        if (atLo == 0) out.point(lo);
+        else if (atHi == 0) out.point(hi);
+        else if (atLo != atHi) out.zeros.push_back({lo, hi, atLo, atHi});
+        if (level > 0) known_[{level, lo, hi}] = out.zeros;
+        return out.zeros;
+    }
+    const std::vector<Zero> children = zeros(level + 1, lo, hi, nullptr);
 
     // Between the zeros of the next level f is monotone: a change of sign
     // is one zero, and where f is 0 at an end there is none inside.
@@ -484,7 +543,7 @@ double ZeroSearch::rateOfRoot(const Zero& z) const {
     double a = z.lo, b = z.hi;
     narrowInDoubles(0, a, b, z.atLo);
     if (auto cell = rateCell(Big::of(a), Big::of(b))) return *cell;
-    return rootRate(chain_[0], a, b, z.atLo);
+    return rootRate(chain_[0], a, b, z.atLo, bitsToTell(chain_[0], roots::middleDouble(a, b)));
 }
 
 std::vector<double> ZeroSearch::rates() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -63,6 +64,21 @@ long zeroBitsOf(const Dates& d) {
     return kMargin + (top - low) + (timeTop - timeLow);
 }
 
+// The bits from the highest digit of the largest time to the lowest of the
+// smallest (as a time of 1e-300 years beside 30 takes).
+long timeBitsOf(const Dates& d) {
+    long top = 0, low = 0;
+    bool any = false;
+    for (double t : d.time) {
+        if (t == 0) continue;
+        const long e = std::ilogb(t);
+        top = any ? std::max(top, e) : e;
+        low = any ? std::min(low, e - 52) : e - 52;
+        any = true;
+    }
+    return any ? top - low + 1 : 0;
+}
+
 }  // namespace
 
 ExpSum::ExpSum(const std::vector<calc::DatedAmount>& flows, double price) {
@@ -99,6 +115,7 @@ ExpSum::ExpSum(const std::vector<calc::DatedAmount>& flows, double price) {
         dates->time.push_back(times[k]);
     }
     dates->zeroBits = zeroBitsOf(*dates);
+    dates->timeBits = timeBitsOf(*dates);
     dates_ = std::move(dates);
 }
 
@@ -237,6 +254,7 @@ Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt) {
     const double nd = static_cast<double>(n);
     bound += size * nd * calc::kUnitRoundoff / (1 - nd * calc::kUnitRoundoff);
     f.sum = sum;
+    f.size = size;
     f.bound = bound * (1 + 1e-12);
     return f;
 }
@@ -262,8 +280,8 @@ Weighed ExpSum::fastValue(double u, double uDoubt) const {
     // weighed as they are.
     constexpr double kRunReach = 1, kHeavyBits = 64;
     // Heavy terms whose amounts add up to less than 2^-20 of their sizes
-    // are written as their series, where that saves that many bits.
-    constexpr double kCancelsBits = 20;
+    // (Moments::cancels) are written as their series, where that saves
+    // that many bits.
     // The series ends where its next term lies 2^64 below its largest, or
     // at kMostOrders, its rest bounded.
     constexpr double kSeriesEnds = 64;
@@ -271,7 +289,9 @@ Weighed ExpSum::fastValue(double u, double uDoubt) const {
     const Weighed plain = weigh(terms_, u, uDoubt);
     if (std::fabs(plain.sum) > plain.bound || u == 0 || size() > 64) return plain;
     const double logU = std::log2(std::fabs(u));
-    std::vector<Term> grouped;
+    // Scratch kept from call to call, as for weigh's.
+    thread_local std::vector<Term> grouped;
+    grouped.clear();
     bool anyRun = false;
     for (std::size_t i = 0; i < size();) {
         std::size_t j = i;
@@ -284,8 +304,8 @@ Weighed ExpSum::fastValue(double u, double uDoubt) const {
         for (std::size_t k = i; k <= j; ++k)
             if (static_cast<double>(terms_[k].exponent) + terms_[k].fractionBits >= heaviest - kHeavyBits)
                 heavy |= std::uint64_t{1} << k, ++count;
-        const Moments* m = count > 1 ? &precise().moments(*this, heavy, 0) : nullptr;
-        if (!m || !(m->sizeBits - m->bitsOf(0) > kCancelsBits)) {
+        const Moments* m = count > 1 && mayCancel(heavy) ? &precise().moments(*this, heavy, 0) : nullptr;
+        if (!m || !m->cancels) {
             for (std::size_t k = i; k <= j; ++k) grouped.push_back(terms_[k]);
             i = j + 1;
             continue;
@@ -300,17 +320,17 @@ Weighed ExpSum::fastValue(double u, double uDoubt) const {
         double largest = -HUGE_VAL;
         std::size_t k = 0;
         for (;; ++k) {
-            m = &precise().moments(*this, heavy, k);
+            if (m->asTerms.size() <= k) m = &precise().moments(*this, heavy, k);
             if (m->asTerms[k].fraction != 0) {
                 Term t = m->asTerms[k];
-                if (u > 0 && k % 2 == 1) t.fraction = -t.fraction;
-                t.shift = static_cast<double>(k) * logU - logFactorial(k);
+                if (u > 0 && k % 2 == 1 && !t.boundOnly) t.fraction = -t.fraction;
+                t.shift += static_cast<double>(k) * logU - logFactorial(k);
                 // log2|u| to a unit in its last place, times k; lgamma to
                 // far better than 2^-40 of itself; u's own doubt, k times.
                 t.shiftDoubt = static_cast<double>(k) * std::fabs(logU) * 2 * calc::kUnitRoundoff +
                                logFactorial(k) * 0x1p-40 + static_cast<double>(k) * uDoubt / std::fabs(u) * kLog2e +
                                1e-12;
-                largest = std::max(largest, static_cast<double>(t.exponent) + t.shift);
+                if (!t.boundOnly) largest = std::max(largest, static_cast<double>(t.exponent) + t.shift);
                 grouped.push_back(t);
             }
             const double next = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1);
@@ -329,6 +349,24 @@ Weighed ExpSum::fastValue(double u, double uDoubt) const {
     }
     if (!anyRun) return plain;
     return weigh(grouped, u, uDoubt);
+}
+
+bool ExpSum::mayCancel(std::uint64_t members) const {
+    // Their sum in the doubles, over the largest's power of two, is within
+    // n units of 2^-52 of their sizes' sum: well above 2^-20 of it they do
+    // not cancel.
+    constexpr double kCancelsShare = 0x1p-18;
+    long top = LONG_MIN;
+    for (std::size_t j = 0; j < size(); ++j)
+        if ((members >> j) & 1) top = std::max(top, terms_[j].exponent);
+    double sum = 0, size = 0;
+    for (std::size_t j = 0; j < this->size(); ++j)
+        if ((members >> j) & 1) {
+            const double x = std::ldexp(terms_[j].fraction, static_cast<int>(std::max(terms_[j].exponent - top, -1100L)));
+            sum += x;
+            size += std::fabs(x);
+        }
+    return !(std::fabs(sum) > kCancelsShare * size);
 }
 
 int ExpSum::fastSign(double u) const {

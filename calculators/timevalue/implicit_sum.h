@@ -11,6 +11,7 @@
 // (implicit_precise.h). Numbers in, numbers out.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,7 @@ TermSizes termSizes(const std::vector<Term>& terms, double u, double uDoubt = 0)
 struct Weighed {
     double sum = 0, bound = HUGE_VAL;
     double scaleBits = 0, time = 0;
+    double size = 0;  // the sum of the terms' sizes, on the same scale
 };
 Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt = 0);
 
@@ -62,7 +64,9 @@ Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt = 0);
 struct Dates {
     std::vector<calc::Big> amount;
     std::vector<double> time;
-    long zeroBits = 0;
+    // The bits from the highest to the lowest digit of the amounts and of
+    // the times' powers of two, with a margin; and of the times' alone.
+    long zeroBits = 0, timeBits = 0;
 };
 
 class ExpSum {
@@ -111,6 +115,9 @@ public:
 
 private:
     ExpSum() = default;
+    // Whether the doubles leave room for the terms in `members` to cancel
+    // below 2^-20 of their sizes.
+    bool mayCancel(std::uint64_t members) const;
     std::vector<Term> terms_;
     std::shared_ptr<const Dates> dates_;
     std::vector<std::size_t> date_;
