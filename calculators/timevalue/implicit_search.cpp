@@ -345,10 +345,9 @@ ZeroSearch::ZeroSearch(ExpSum f) {
 
 // Zero `c` of level + 1 holds one turn of level's (times a positive
 // factor), about which level's sum keeps one sign at c's ends or not.
-void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, Found& out) const {
+void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, int atLo, int atHi, Found& out) const {
     const ExpSum& f = chain_[level];
     const ExpSum& g = chain_[level + 1];
-    const int atLo = f.sign(c.lo), atHi = f.sign(c.hi);
     if (atLo == 0) out.point(c.lo);
     if (atHi == 0) out.point(c.hi);
     // Where f is 0 at an end, the side it leaves 0 on there.
@@ -370,8 +369,10 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, Found& out) const
     constexpr int kCheckEvery = 8;
     double m = roots::middleDouble(a, b), before = HUGE_VAL;
     // f's and g's signs at x, each certain or 0; false once f's settles it.
+    Weighed gm;
     auto weighAt = [&](double x, int& sm, int& tm) {
-        sm = f.fastSign(x), tm = g.fastSign(x);
+        gm = g.fastValue(x);
+        sm = f.fastSign(x), tm = std::fabs(gm.sum) > gm.bound ? (gm.sum > 0 ? 1 : -1) : 0;
         if (sm != 0 && tm != 0) return true;
         // Where the doubles cannot tell, f over the whole bracket at once:
         // it may keep the sign s throughout, and then has no zero there.
@@ -404,7 +405,7 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, Found& out) const
         }
         if (tm == 0) return;
         (tm == c.atLo ? a : b) = m;
-        m = nextPoint(level + 1, m, a, b, before, step);
+        m = nextPoint(level + 1, m, gm, a, b, before, step);
     }
 }
 
@@ -444,10 +445,10 @@ std::vector<ZeroSearch::Zero> ZeroSearch::zeros(std::size_t level, double lo, do
             prev = c.lo, atPrev = at;
             continue;
         }
-        const int atLo = f.sign(c.lo);
+        const int atLo = f.sign(c.lo), atHi = f.sign(c.hi);
         monotone(c.lo, atLo);
-        zerosBeside(level, c, out);
-        prev = c.hi, atPrev = f.sign(c.hi);
+        zerosBeside(level, c, atLo, atHi, out);
+        prev = c.hi, atPrev = atHi;
     }
     const int atHi = f.sign(hi);
     monotone(hi, atHi);
@@ -510,7 +511,7 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
             return;
         }
         (std::signbit(v.sum) == (atA < 0) ? a : b) = m;
-        m = nextPoint(level, m, a, b, before, step);
+        m = nextPoint(level, m, v, a, b, before, step);
         newton = m != roots::middleDouble(a, b);
     }
 }
@@ -521,7 +522,8 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
 // against the bracket, as far again past it, which closes the other end in
 // (Newton's steps come at a root from one side); else halfway. Past
 // kNewtonSteps steps, halfway always: at most 64 more.
-double ZeroSearch::nextPoint(std::size_t level, double m, double a, double b, double& before, int step) const {
+double ZeroSearch::nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, double& before,
+                             int step) const {
     constexpr int kNewtonSteps = 64;
     const double middle = roots::middleDouble(a, b), width = b - a;
     if (step >= kNewtonSteps || !(width <= 0.5 * before)) {
@@ -530,7 +532,7 @@ double ZeroSearch::nextPoint(std::size_t level, double m, double a, double b, do
     }
     before = width;
     double noise = NAN;
-    const double next = newtonPoint(level, m, chain_[level].fastValue(m), noise);
+    const double next = newtonPoint(level, m, atM, noise);
     if (!(next > a && next < b)) return middle;
     const double past = next + (next - m);
     return std::fabs(next - m) < width / 8 && past > a && past < b ? past : next;

@@ -43,11 +43,12 @@ private:
     // The zeros of level k from lo to hi (0 not between them); at level 0
     // the rates of its touches go to `touches`.
     std::vector<Zero> zeros(std::size_t level, double lo, double hi, std::vector<double>* touches) const;
-    void zerosBeside(std::size_t level, const Zero& child, Found& out) const;
+    void zerosBeside(std::size_t level, const Zero& child, int atLo, int atHi, Found& out) const;
     double rateOfRoot(const Zero& z) const;
     double newtonPoint(std::size_t level, double u, const Weighed& v, double& noise) const;
     void narrowInDoubles(std::size_t level, double& a, double& b, int atA) const;
-    double nextPoint(std::size_t level, double m, double a, double b, double& before, int step) const;
+    double nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, double& before,
+                     int step) const;
     bool turnStaysAway(std::size_t level, const Zero& child, double a, double b) const;
 
     std::vector<ExpSum> chain_;
