@@ -3,6 +3,7 @@
 #include "calculators/numeric/rounding.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <numbers>
 
@@ -110,18 +111,21 @@ void Probe::bounds(std::size_t m, double w, Big& lo, Big& hi) const {
 
 
 long PreciseSum::zeroBitsAt(const ExpSum& f, double u) const {
+    return zeroBitsAt(f, u, firstMomentOrder(f) + 1);
+}
+
+long PreciseSum::zeroBitsAt(const ExpSum& f, double u, std::size_t orders) const {
     // Near 0% the value is about M_p (-u)^p / p!, M_p = sum of c_j t_j^p the
     // first of those moments that is not 0: smaller than its terms by p + 1
     // times the powers of two u lies below 1, and the times' own.
     constexpr long kMostBits = 1 << 16;
     const long below = u == 0 ? 0 : std::max(0, -std::ilogb(u));
-    const long orders = static_cast<long>(firstMomentOrder(f)) + 1;
-    return std::min(kMostBits, f.dates().zeroBits + orders * (below + f.dates().timeBits));
+    return std::min(kMostBits, f.dates().zeroBits + static_cast<long>(orders) * (below + f.dates().timeBits));
 }
 
 std::size_t PreciseSum::firstMomentOrder(const ExpSum& f) const {
     if (firstMoment_) return *firstMoment_;
-    const std::vector<Big>& c = exactCoefficients(f);
+    const std::vector<Big>& c = coefficients(f, 0);
     std::vector<Big> powers(f.size(), Big(2)), parts;
     for (Big& x : powers) mpfr_set_ui(x.get(), 1, MPFR_RNDN);
     std::size_t p = 0;
@@ -129,7 +133,7 @@ std::size_t PreciseSum::firstMomentOrder(const ExpSum& f) const {
         parts.clear();
         for (std::size_t j = 0; j < f.size(); ++j) {
             if (p > 0) powers[j] = calc::exactProduct(powers[j], Big::of(f.time(j)));
-            parts.push_back(calc::exactProduct(c[j], powers[j]));
+            parts.push_back(calc::exactProduct(c[f.dateOf(j)], powers[j]));
         }
         if (!calc::exactTotal(parts).isZero()) break;
     }
@@ -138,60 +142,69 @@ std::size_t PreciseSum::firstMomentOrder(const ExpSum& f) const {
 }
 
 const std::vector<Big>& PreciseSum::coefficients(const ExpSum& f, long bits) const {
-    const auto known = coefficients_.find(bits);
-    if (known != coefficients_.end()) return known->second;
-    // Each rounding takes 2^-(bits + 8) of the coefficient at most: one for
-    // the amount and two for each pivot, far below 2^-bits in all.
-    const long work = bits + 8;
-    std::vector<Big> c;
-    c.reserve(f.size());
-    for (std::size_t j = 0; j < f.size(); ++j) {
-        Big x(work);
-        mpfr_set(x.get(), f.dates().amount[f.dateOf(j)].get(), MPFR_RNDN);
-        Big d(work);
-        for (double pivot : f.pivots()) {
-            mpfr_set_d(d.get(), pivot, MPFR_RNDN);
-            mpfr_sub_d(d.get(), d.get(), f.time(j), MPFR_RNDN);
-            mpfr_mul(x.get(), x.get(), d.get(), MPFR_RNDN);
-        }
-        c.push_back(std::move(x));
-    }
-    return coefficients_.emplace(bits, std::move(c)).first->second;
+    return coefficients(f.dates(), f.pivots(), bits);
 }
 
-const std::vector<Big>& PreciseSum::exactCoefficients(const ExpSum& f) const {
-    if (!exactCoefficients_.empty() || f.empty()) return exactCoefficients_;
-    for (std::size_t j = 0; j < f.size(); ++j) {
-        Big x = f.dates().amount[f.dateOf(j)];
-        for (double pivot : f.pivots()) {
-            x = calc::exactProduct(x, calc::exactDifference(Big::of(pivot), Big::of(f.time(j))));
-            if (x.bits() > kMostExactBits) mpfr_prec_round(x.get(), kMostExactBits, MPFR_RNDN);
+const std::vector<Big>& PreciseSum::coefficients(const Dates& d, const std::vector<double>& pivots, long bits) {
+    // Rounded, to whole limbs: sums of a chain share them.
+    const long tier = bits == 0 ? 0 : (bits + 63) / 64 * 64;
+    const auto key = std::make_pair(pivots, tier);
+    if (const auto known = d.coefficients.find(key); known != d.coefficients.end()) return known->second;
+    std::vector<Big> c;
+    c.reserve(d.amount.size());
+    if (pivots.empty()) {
+        for (const Big& a : d.amount) {
+            c.push_back(a);
+            if (tier > 0) mpfr_prec_round(c.back().get(), tier + 8, MPFR_RNDN);
         }
-        exactCoefficients_.push_back(std::move(x));
+    } else {
+        // The parent's (the pivots but the last), each times pivot - t:
+        // exactly (a product past kMostExactBits rounded to it), or each
+        // rounding within 2^-(tier + 8) of itself, one for the amount and
+        // two for each pivot: far below 2^-tier for the few dozen pivots a
+        // chain of sums of up to 64 terms can have.
+        const std::vector<double> parentPivots(pivots.begin(), pivots.end() - 1);
+        const std::vector<Big>& parent = coefficients(d, parentPivots, tier);
+        const double pivot = pivots.back();
+        for (std::size_t j = 0; j < parent.size(); ++j) {
+            if (tier == 0) {
+                Big x = calc::exactProduct(parent[j], calc::exactDifference(Big::of(pivot), Big::of(d.time[j])));
+                if (x.bits() > kMostExactBits) mpfr_prec_round(x.get(), kMostExactBits, MPFR_RNDN);
+                c.push_back(std::move(x));
+                continue;
+            }
+            Big x(tier + 8), by(tier + 8);
+            mpfr_set_d(by.get(), pivot, MPFR_RNDN);
+            mpfr_sub_d(by.get(), by.get(), d.time[j], MPFR_RNDN);
+            mpfr_mul(x.get(), parent[j].get(), by.get(), MPFR_RNDN);
+            c.push_back(std::move(x));
+        }
     }
-    return exactCoefficients_;
+    return d.coefficients.emplace(key, std::move(c)).first->second;
 }
 
 bool PreciseSum::workMoment(const ExpSum& f, const std::vector<std::size_t>& members, Moments& m,
                             std::size_t k) const {
     // Each part c_j (t_j - t_f)^k is off by (k + 4) roundings of 2^-work of
     // itself at most (the coefficient, the difference, its k - 1 products
-    // and the last), the sum by one of its own.
+    // and the last), and each of the n - 1 additions by 2^-work of the
+    // parts' sizes.
     const long work = m.bits + 16;
-    const std::vector<Big>& c = coefficients(f, work);
+    const std::vector<Big>& c = *m.coefficients;
     const double first = f.time(members.front());
     PowerSum size;
+    for (; m.powersAt < k; ++m.powersAt)
+        for (std::size_t i = 0; i < members.size(); ++i)
+            mpfr_mul(m.powers[i].get(), m.powers[i].get(), m.apart[i].get(), MPFR_RNDN);
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (k > 0) mpfr_mul(m.powers[i].get(), m.powers[i].get(), m.apart[i].get(), MPFR_RNDN);
         Big& part = m.parts[i];
-        mpfr_mul(part.get(), c[members[i]].get(), m.powers[i].get(), MPFR_RNDN);
+        mpfr_mul(part.get(), c[f.dateOf(members[i])].get(), m.powers[i].get(), MPFR_RNDN);
         if (!part.isZero()) size.add(static_cast<double>(part.magnitude()));
     }
-    const std::vector<Big>& parts = m.parts;
-    const Big sum = calc::sumOf(parts, work);
+    Big sum(work);
+    for (const Big& part : m.parts) mpfr_add(sum.get(), sum.get(), part.get(), MPFR_RNDN);
     PowerSum error;
-    error.add(size.bits() + std::log2(static_cast<double>(k + 4)) - static_cast<double>(work));
-    if (!sum.isZero()) error.add(static_cast<double>(sum.magnitude() - work));
+    error.add(size.bits() + std::log2(static_cast<double>(k + 4 + members.size())) - static_cast<double>(work));
     // To 2^-60 of itself, or the cap's bits reached.
     constexpr double kWanted = 60;
     const double sumBits = sum.isZero() ? -HUGE_VAL : static_cast<double>(sum.magnitude() - 1);
@@ -215,6 +228,51 @@ bool PreciseSum::workMoment(const ExpSum& f, const std::vector<std::size_t>& mem
     return true;
 }
 
+bool PreciseSum::momentInDoubles(const ExpSum& f, const std::vector<std::size_t>& members, Moments& m,
+                                 std::size_t k) const {
+    // Where the parts cancel below this share of their sizes, MPFR.
+    constexpr double kMostDoubt = 0x1p-40;
+    const std::size_t n = members.size();
+    long top = LONG_MIN;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (k > 0) {
+            int e = 0;
+            m.powerFraction[i] = std::frexp(m.powerFraction[i] * m.gap[i], &e);
+            m.powerExponent[i] += e;
+        }
+        const Term& t = f.terms()[members[i]];
+        if (t.fraction != 0 && m.powerFraction[i] != 0) top = std::max(top, t.exponent + m.powerExponent[i]);
+    }
+    if (top == LONG_MIN) return false;
+    // Each part over 2^top: the gap rounds once, its power k - 1 times more,
+    // the product with the fraction once, each within a unit of 2^-53 of
+    // itself, besides the fraction's own error; the sum rounds n - 1 times,
+    // and a part among the subnormals by a unit of 2^-1074.
+    double sum = 0, size = 0, doubt = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Term& t = f.terms()[members[i]];
+        const long shift = std::max(t.exponent + m.powerExponent[i] - top, -1100L);
+        const double x = std::ldexp(t.fraction * m.powerFraction[i], static_cast<int>(shift));
+        sum += x;
+        size += std::fabs(x);
+        doubt += std::fabs(x) * (t.error + static_cast<double>(2 * k + 1) * calc::kUnitRoundoff) + 0x1p-1074;
+    }
+    doubt = (doubt + size * static_cast<double>(n) * calc::kUnitRoundoff) * (1 + 1e-12);
+    if (!(doubt <= kMostDoubt * std::fabs(sum))) return false;
+    Term t;
+    t.time = f.time(members.front());
+    int e = 0;
+    t.fraction = std::frexp(sum, &e);
+    t.exponent = top + e;
+    t.fractionBits = std::log2(std::fabs(t.fraction));
+    t.error = doubt / std::fabs(sum) + calc::kUnitRoundoff;
+    m.asTerms.push_back(t);
+    // Parts that far from cancelling do not cancel below 2^-20 of their
+    // sizes.
+    if (k == 0) m.cancels = false;
+    return true;
+}
+
 const Moments& PreciseSum::moments(const ExpSum& f, std::uint64_t members, std::size_t order) const {
     Moments& m = moments_[members];
     if (m.asTerms.size() > order) return m;
@@ -232,10 +290,16 @@ const Moments& PreciseSum::moments(const ExpSum& f, std::uint64_t members, std::
         m.bits = 128;
     }
     auto restart = [&] {
+        m.gap.assign(of.size(), 0);
+        m.powerFraction.assign(of.size(), 0.5);
+        m.powerExponent.assign(of.size(), 1);
+        for (std::size_t i = 0; i < of.size(); ++i) m.gap[i] = f.time(of[i]) - f.time(of.front());
+        m.powersAt = 0;
         const long work = m.bits + 16;
         m.powers.assign(of.size(), Big(work));
         m.parts.assign(of.size(), Big(work));
         m.apart.assign(of.size(), Big(work));
+        m.coefficients = &coefficients(f, work);
         for (std::size_t i = 0; i < of.size(); ++i) {
             mpfr_set_ui(m.powers[i].get(), 1, MPFR_RNDN);
             mpfr_set_d(m.apart[i].get(), f.time(of[i]), MPFR_RNDN);
@@ -245,7 +309,7 @@ const Moments& PreciseSum::moments(const ExpSum& f, std::uint64_t members, std::
     if (m.powers.empty()) restart();
     while (m.asTerms.size() <= order) {
         const std::size_t k = m.asTerms.size();
-        if (workMoment(f, of, m, k)) continue;
+        if (momentInDoubles(f, of, m, k) || workMoment(f, of, m, k)) continue;
         // More bits: the powers again from the first order.
         m.bits *= 2;
         m.asTerms.clear();
@@ -304,7 +368,7 @@ Probe PreciseSum::probe(const ExpSum& f, const Big& u0, double halfWidth, int or
         mpfr_neg(x.get(), x.get(), MPFR_RNDN);
         Big term(work);
         exponential(term, x);
-        mpfr_mul(term.get(), term.get(), coef[j].get(), MPFR_RNDN);
+        mpfr_mul(term.get(), term.get(), coef[f.dateOf(j)].get(), MPFR_RNDN);
         mpfr_mul_2si(term.get(), term.get(), -p.scaleExponent, MPFR_RNDN);
         long e = 0;
         const double fraction = term.fraction(e);
@@ -347,19 +411,25 @@ Probe PreciseSum::probe(const ExpSum& f, const Big& u0, double halfWidth, int or
 
 int PreciseSum::sign(const ExpSum& f, double u) const {
     constexpr long kFirstBits = 64;
-    const long cap = zeroBitsAt(f, u);
+    // The cap as if the first moment about 0 were not 0, until the bits
+    // reach it: the moments are worked out (exactly) only then.
+    long cap = zeroBitsAt(f, u, 1);
     const Big at = Big::of(u);
     for (long bits = kFirstBits;; bits *= 2) {
         const Probe p = probe(f, at, 0, 0, std::min(bits, cap));
         if (mpfr_cmpabs(p.value[0].get(), p.error[0].get()) > 0) return p.value[0].sign();
-        if (bits >= cap) return 0;
+        if (bits >= cap) {
+            const long full = zeroBitsAt(f, u);
+            if (bits >= full) return 0;
+            cap = full;
+        }
     }
 }
 
 int PreciseSum::signAtZero(const ExpSum& f) const {
     // f(0) is the sum of the coefficients; exact unless a product passed
     // kMostExactBits, where the rising precision decides as at any u.
-    const std::vector<Big>& c = exactCoefficients(f);
+    const std::vector<Big>& c = coefficients(f, 0);
     for (const Big& x : c)
         if (x.bits() >= kMostExactBits) return sign(f, 0);
     return calc::exactTotal(c).sign();

@@ -1,9 +1,10 @@
 #pragma once
 // A sum of exponentials worked in MPFR, for where the doubles cannot tell
 // its sign: near a root, where huge terms cancel, at times whose powers lie
-// past the doubles. Built the first time its sum asks for it; it keeps the
-// coefficients it has worked out, one set for each precision, so that what
-// it answers never depends on what was asked before.
+// past the doubles. Built the first time its sum asks for it; what it
+// works out once (the coefficients to each precision, kept with the dates
+// every sum of a chain shares, and the runs' moments) it keeps, and what it
+// answers never depends on what was asked before.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,8 +49,9 @@ struct PowerSum {
 };
 
 // The moments of some of a sum's terms about the first one's time t_f,
-// M_k = sum of c_j (t_j - t_f)^k, each worked in MPFR to 2^-60 of itself
-// (or, where it is 0 or past the cap nearly so, bounded), with what bounds
+// M_k = sum of c_j (t_j - t_f)^k, each worked in the doubles where their
+// parts do not cancel, else in MPFR to 2^-60 of itself (or, where it is 0
+// or past the cap nearly so, bounded), with what bounds
 // the rest of their series: the sum of the sizes |c_j| in powers of two,
 // and the largest t_j - t_f.
 struct Moments {
@@ -60,9 +62,16 @@ struct Moments {
     double reach = 0;
     // Whether M_0 lies below 2^-20 of the size: the terms cancel.
     bool cancels = false;
-    // The bits the moments are worked to, and to them each member's
-    // t_j - t_f and its k-th power so far, and room for its k-th part.
+    // In the doubles, each member's t_j - t_f and its power so far, as a
+    // fraction and a power of two.
+    std::vector<double> gap, powerFraction;
+    std::vector<long> powerExponent;
+    // The bits the MPFR moments are worked to, and to them each date's
+    // coefficient (PreciseSum::coefficients), each member's t_j - t_f and
+    // its powersAt-th power, and room for its k-th part.
     long bits = 0;
+    const std::vector<calc::Big>* coefficients = nullptr;
+    std::size_t powersAt = 0;
     std::vector<calc::Big> apart, powers, parts;
 };
 
@@ -78,17 +87,18 @@ public:
     // terms' sizes (see Probe), and the bound on the next over the bracket
     // of half width `halfWidth` where that is not 0.
     Probe probe(const ExpSum& f, const calc::Big& u0, double halfWidth, int order, long bits) const;
-    // The bits below which f(u) is taken for 0 (see sign).
+    // The bits below which f(u) is taken for 0 (see sign); and as if the
+    // first moment about 0 that is not 0 were of order orders - 1 (the
+    // least, for orders = 1, with no moment worked out).
     long zeroBitsAt(const ExpSum& f, double u) const;
+    long zeroBitsAt(const ExpSum& f, double u, std::size_t orders) const;
     // The moments of the terms whose bits are set in `members` (at most 64
     // terms) up to `order`, worked out as they are first asked for.
     const Moments& moments(const ExpSum& f, std::uint64_t members, std::size_t order) const;
 
 private:
-    // Each term's coefficient exactly: its date's amount times the
-    // difference of each pivot and its time.
-    const std::vector<calc::Big>& exactCoefficients(const ExpSum& f) const;
-    mutable std::vector<calc::Big> exactCoefficients_;
+    // M_k of `members` in the doubles; false where its parts cancel.
+    bool momentInDoubles(const ExpSum& f, const std::vector<std::size_t>& members, Moments& m, std::size_t k) const;
     // M_k of `members` to m.bits; false where it needs more bits.
     bool workMoment(const ExpSum& f, const std::vector<std::size_t>& members, Moments& m, std::size_t k) const;
     mutable std::map<std::uint64_t, Moments> moments_;
@@ -97,10 +107,11 @@ private:
     std::size_t firstMomentOrder(const ExpSum& f) const;
     mutable std::optional<std::size_t> firstMoment_;
 
-    // Each term's coefficient to `bits` bits (relative error at most
-    // 2^-bits).
+    // Each date's coefficient in f (its amount times the difference of each
+    // pivot and its time; index it by ExpSum::dateOf) to `bits` bits
+    // (relative error at most 2^-bits), or, for bits = 0, exactly.
     const std::vector<calc::Big>& coefficients(const ExpSum& f, long bits) const;
-    mutable std::map<long, std::vector<calc::Big>> coefficients_;
+    static const std::vector<calc::Big>& coefficients(const Dates& d, const std::vector<double>& pivots, long bits);
 };
 
 }  // namespace timevalue

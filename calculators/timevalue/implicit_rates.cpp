@@ -47,15 +47,42 @@ double valuePastTheLargest(const ExpSum& f, double r) {
     return 0;
 }
 
-// f(ln(1 + r)) to the nearest double (an infinity past the largest), where
-// the plain sum of its terms passes the largest double or is not a number
-// on the way: an infinity from the doubles where their bound puts the value
-// past the largest double, else from MPFR, at rising precision, until the
-// value's two bounds round to one double.
+// f(ln(1 + r)) from the doubles, where they put it within 2^-32 of itself
+// (the terms weighed, near times that cancel as their moments; a chart's
+// point, far below a pixel): an infinity or 0 where it lies past either
+// end of the doubles by more than that; else not a number.
+double valueInTheDoubles(const ExpSum& f, double r) {
+    constexpr double kLog2e = std::numbers::log2e;
+    constexpr double kMostDoubt = 0x1p-32;
+    // Past 2^1024 a value rounds to an infinity, below 2^-1075 to 0; a
+    // margin of 2^-20 in the power of two covers the doubt.
+    constexpr double kTop = 1024, kBottom = -1075, kMargin = 0x1p-20;
+    const double u = std::log1p(r);
+    const double uDoubt = std::fabs(u) * 2 * calc::kUnitRoundoff;
+    const Weighed v = f.fastValue(u, uDoubt, kMostDoubt);
+    // The factor 2^scaleBits e^(-time u) as a power of two, and how far
+    // that may lie from its own (as in valuePastTheLargest).
+    const double scale = v.scaleBits - v.time * u * kLog2e;
+    const double doubt = std::fabs(v.time * u * kLog2e) * 4 * calc::kUnitRoundoff + std::fabs(v.time) * uDoubt * kLog2e;
+    if (!(v.bound <= kMostDoubt * std::fabs(v.sum)) || !(doubt <= kMostDoubt) || !std::isfinite(scale)) return NAN;
+    const double bits = std::log2(std::fabs(v.sum)) + scale;
+    if (bits > kTop + kMargin) return std::copysign(HUGE_VAL, v.sum);
+    if (bits < kBottom - kMargin) return std::copysign(0.0, v.sum);
+    if (bits > kTop - 1) return NAN;
+    const double whole = std::floor(scale);
+    return std::ldexp(v.sum * std::exp2(scale - whole), static_cast<int>(whole));
+}
+
+// f(ln(1 + r)) where the plain sum of its terms passes the largest double
+// or is not a number on the way: an infinity where the doubles' bound puts
+// the value past the largest double; the doubles' value where they put it
+// within 2^-32 of itself; else from MPFR, to the nearest double, at rising
+// precision until the value's two bounds round to one double.
 double valueBeyondThePlainSum(const ExpSum& f, double r) {
     constexpr long kMostBits = 1 << 12;
     if (!(r > -1) || f.empty()) return f.empty() ? 0 : NAN;
     if (const double past = valuePastTheLargest(f, r); std::isinf(past)) return past;
+    if (const double near = valueInTheDoubles(f, r); !std::isnan(near)) return near;
     double longest = 0;
     for (const Term& term : f.terms()) longest = std::max(longest, std::fabs(term.time));
     const calc::Big rate = calc::Big::of(r);

@@ -19,7 +19,8 @@ using CashFlow = calc::DatedAmount;
 
 // The sum of amount / (1 + r)^time in the doubles, in the flows' order;
 // where that passes the largest double on the way or is not a number, the
-// value itself, to the nearest double (an infinity past the largest).
+// value itself: within 2^-32 of itself where the doubles tell it so, else
+// the nearest double (an infinity past the largest).
 double presentValue(const std::vector<CashFlow>& flows, double r);
 
 // presentValue of one stream at many rates (a chart's points), its sum of

@@ -244,13 +244,19 @@ std::optional<double> touchRate(const ExpSum& f, double a, double b, int slopeAt
 // shows: at rising precision while f(m) itself is not told from 0.
 bool staysOnItsSide(const ExpSum& f, double a, double m, double b, int s) {
     const double w = std::max(m - a, b - m) * (1 + 1e-15);
-    const long cap = f.precise().zeroBitsAt(f, m);
+    // The cap as PreciseSum::sign takes it: its least until the bits reach it.
+    long cap = f.precise().zeroBitsAt(f, m, 1);
     for (long bits = 64;; bits = std::min(2 * bits, cap)) {
         const Probe p = f.precise().probe(f, Big::of(m), w, kTaylorOrders, bits);
         Range at;
         p.bounds(0, w, at.lo, at.hi);
         if (s > 0 ? at.lo.sign() > 0 : at.hi.sign() < 0) return true;
-        if (mpfr_cmpabs(p.value[0].get(), p.error[0].get()) > 0 || bits >= cap) return false;
+        if (mpfr_cmpabs(p.value[0].get(), p.error[0].get()) > 0) return false;
+        if (bits >= cap) {
+            const long full = f.precise().zeroBitsAt(f, m);
+            if (bits >= full) return false;
+            cap = full;
+        }
     }
 }
 
@@ -367,7 +373,8 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, int atLo, int atH
     // steps the doubles may show that the turn stays away from 0 over the
     // whole bracket.
     constexpr int kCheckEvery = 8;
-    double m = roots::middleDouble(a, b), before = HUGE_VAL;
+    Pace pace;
+    double m = pace.middle(a, b);
     // f's and g's signs at x, each certain or 0; false once f's settles it.
     Weighed gm;
     auto weighAt = [&](double x, int& sm, int& tm) {
@@ -405,7 +412,7 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, int atLo, int atH
         }
         if (tm == 0) return;
         (tm == c.atLo ? a : b) = m;
-        m = nextPoint(level + 1, m, gm, a, b, before, step);
+        m = nextPoint(level + 1, m, gm, a, b, pace, step);
     }
 }
 
@@ -477,7 +484,11 @@ double ZeroSearch::newtonPoint(std::size_t level, double u, const Weighed& v, do
     const double top = std::max(sv, sd);
     const double slope = d.sum * std::exp2(sd - top) - p * v.sum * std::exp2(sv - top);
     noise = std::fabs(v.bound * std::exp2(sv - top) / slope);
-    return u - v.sum * std::exp2(sv - top) / slope;
+    // Newton's step for e^(s u) f, s the time of f's largest term there
+    // (same zeros): where that term outweighs the rest, f's own step is
+    // about 1/s whatever the distance to the zero; e^(s u) f takes it out.
+    const double hSlope = slope + v.time * v.sum * std::exp2(sv - top);
+    return u - v.sum * std::exp2(sv - top) / hSlope;
 }
 
 // Narrows [a, b], where level's sum has its only zero and the sign atA at
@@ -488,7 +499,8 @@ double ZeroSearch::newtonPoint(std::size_t level, double u, const Weighed& v, do
 void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int atA) const {
     constexpr int kMostSteps = 200;
     const ExpSum& f = chain_[level];
-    double m = roots::middleDouble(a, b), before = HUGE_VAL;
+    Pace pace;
+    double m = pace.middle(a, b);
     bool newton = false;
     for (int step = 0; step < kMostSteps && !neighbours(a, b); ++step) {
         const Weighed v = f.fastValue(m);
@@ -496,7 +508,7 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
         if (!(std::fabs(v.sum) > v.bound)) {
             // A Newton point the doubles cannot tell: the halving next.
             if (newton) {
-                m = roots::middleDouble(a, b);
+                m = pace.middle(a, b);
                 newton = false;
                 continue;
             }
@@ -511,31 +523,41 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
             return;
         }
         (std::signbit(v.sum) == (atA < 0) ? a : b) = m;
-        m = nextPoint(level, m, v, a, b, before, step);
-        newton = m != roots::middleDouble(a, b);
+        m = nextPoint(level, m, v, a, b, pace, step);
+        newton = !pace.halfway;
     }
 }
 
 // The next point at which to weigh level's sum, whose only zero in [a, b]
-// was last weighed at m: Newton's step where it stays inside and the
-// bracket halved since the step before last, and, where a step is small
-// against the bracket, as far again past it, which closes the other end in
-// (Newton's steps come at a root from one side); else halfway. Past
-// kNewtonSteps steps, halfway always: at most 64 more.
-double ZeroSearch::nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, double& before,
+// was last weighed at m: Newton's step where it stays inside, and, where
+// the step is small against the bracket, as far again past it, which closes
+// the other end in (Newton's steps come at a root from one side). Where the
+// bracket has not halved since the point before, only that overshoot, once
+// (where it lands past the root, the bracket shrinks to twice the step),
+// else halfway. Past kNewtonSteps steps, halfway always: at most 64 more.
+double ZeroSearch::nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, Pace& pace,
                              int step) const {
     constexpr int kNewtonSteps = 64;
-    const double middle = roots::middleDouble(a, b), width = b - a;
-    if (step >= kNewtonSteps || !(width <= 0.5 * before)) {
-        before = width;
-        return middle;
-    }
-    before = width;
+    const double width = b - a;
+    const bool halved = width <= 0.5 * pace.before;
+    pace.before = width;
+    if (halved) pace.overshot = false;
+    if (step >= kNewtonSteps || (!halved && pace.overshot)) return pace.middle(a, b);
     double noise = NAN;
     const double next = newtonPoint(level, m, atM, noise);
-    if (!(next > a && next < b)) return middle;
+    if (!(next > a && next < b)) return pace.middle(a, b);
+    pace.halfway = false;
     const double past = next + (next - m);
-    return std::fabs(next - m) < width / 8 && past > a && past < b ? past : next;
+    const bool overshoot = std::fabs(next - m) < width / 8 && past > a && past < b;
+    if (halved) return overshoot ? past : next;
+    if (!overshoot) return pace.middle(a, b);
+    pace.overshot = true;
+    return past;
+}
+
+double ZeroSearch::Pace::middle(double a, double b) {
+    halfway = true;
+    return roots::middleDouble(a, b);
 }
 
 double ZeroSearch::rateOfRoot(const Zero& z) const {

@@ -47,8 +47,15 @@ private:
     double rateOfRoot(const Zero& z) const;
     double newtonPoint(std::size_t level, double u, const Weighed& v, double& noise) const;
     void narrowInDoubles(std::size_t level, double& a, double& b, int atA) const;
-    double nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, double& before,
-                     int step) const;
+    // A narrowing's last width, whether it has overshot since it last
+    // halved (see nextPoint), and whether its last point was halfway.
+    struct Pace {
+        double before = HUGE_VAL;
+        bool overshot = false, halfway = false;
+        // The middle double from a to b, marked as halfway.
+        double middle(double a, double b);
+    };
+    double nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, Pace& pace, int step) const;
     bool turnStaysAway(std::size_t level, const Zero& child, double a, double b) const;
 
     std::vector<ExpSum> chain_;

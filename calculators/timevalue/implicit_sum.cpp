@@ -6,10 +6,6 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
-#ifdef QFP_IR_STATS
-#include <cstdio>
-#include <cstdlib>
-#endif
 
 #include "calculators/numeric/rounding.h"
 #include "calculators/timevalue/implicit_precise.h"
@@ -273,7 +269,7 @@ double logFactorial(std::size_t k) {
 
 }  // namespace
 
-Weighed ExpSum::fastValue(double u, double uDoubt) const {
+Weighed ExpSum::fastValue(double u, double uDoubt, double within) const {
     // A run of terms whose times lie within 1/|u| of its first: its series
     // in u converges as e's does. Of a run, the terms within 2^64 of its
     // largest coefficient may cancel past the doubles; the others are
@@ -282,12 +278,13 @@ Weighed ExpSum::fastValue(double u, double uDoubt) const {
     // Heavy terms whose amounts add up to less than 2^-20 of their sizes
     // (Moments::cancels) are written as their series, where that saves
     // that many bits.
-    // The series ends where its next term lies 2^64 below its largest, or
-    // at kMostOrders, its rest bounded.
-    constexpr double kSeriesEnds = 64;
+    // The series ends where its next term lies 2^56 below its largest (a
+    // few units of the doubles' last place of it), or at kMostOrders, its
+    // rest bounded.
+    constexpr double kSeriesEnds = 56;
 
     const Weighed plain = weigh(terms_, u, uDoubt);
-    if (std::fabs(plain.sum) > plain.bound || u == 0 || size() > 64) return plain;
+    if (plain.bound < within * std::fabs(plain.sum) || u == 0 || size() > 64) return plain;
     const double logU = std::log2(std::fabs(u));
     // Scratch kept from call to call, as for weigh's.
     thread_local std::vector<Term> grouped;
@@ -375,19 +372,9 @@ int ExpSum::fastSign(double u) const {
     return f.sum > 0 ? 1 : -1;
 }
 
-#ifdef QFP_IR_STATS
-long gStatFast[64], gStatSlow[64];
-#endif
 int ExpSum::sign(double u) const {
     if (empty()) return 0;
-#ifdef QFP_IR_STATS
-    const std::size_t lv = pivots_.size();
-    if (const int s = fastSign(u)) { ++gStatFast[lv]; return s; }
-    ++gStatSlow[lv];
-    if (std::getenv("QFP_IR_TRACE")) std::fprintf(stderr, "slow level %zu at u=%a\n", lv, u);
-#else
     if (const int s = fastSign(u)) return s;
-#endif
     // At 0% every power is 1 and the value is the exact sum of the
     // coefficients: 0 there is decided exactly, here and nowhere else.
     if (u == 0) return precise().signAtZero(*this);

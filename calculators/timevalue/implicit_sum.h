@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "calculators/numeric/multiprecision.h"
@@ -67,6 +69,10 @@ struct Dates {
     // The bits from the highest to the lowest digit of the amounts and of
     // the times' powers of two, with a margin; and of the times' alone.
     long zeroBits = 0, timeBits = 0;
+    // Each date's coefficient in the sums derived from these dates, by the
+    // sum's pivots and the bits worked to, as PreciseSum::coefficients
+    // first works them out (a sum's from its parent's).
+    mutable std::map<std::pair<std::vector<double>, long>, std::vector<calc::Big>> coefficients;
 };
 
 class ExpSum {
@@ -98,9 +104,10 @@ public:
     int sign(double u) const;
 
     // f(u) in the doubles: its terms weighed as they are, or, where that
-    // cannot tell, with each run of terms whose times lie close enough that
-    // their amounts cancel at u written as the series of its exact moments.
-    Weighed fastValue(double u, double uDoubt = 0) const;
+    // cannot tell its sign (or bound it within `within` of itself), with
+    // each run of terms whose times lie close enough that their amounts
+    // cancel at u written as the series of its moments.
+    Weighed fastValue(double u, double uDoubt = 0, double within = 1) const;
     // The sign where the doubles alone make it certain, else 0.
     int fastSign(double u) const;
 
