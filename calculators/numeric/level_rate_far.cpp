@@ -25,36 +25,36 @@ Pair fastSum(double a, double b) {
     const double s = a + b;
     return {s, b - (s - a)};
 }
-Pair exactSum(double a, double b) {
+Pair pairSum(double a, double b) {
     const TwoSum s = twoSum(a, b);
     return {s.sum, s.err};
 }
-Pair exactProduct(double a, double b) {
+Pair pairProduct(double a, double b) {
     const double p = a * b;
     return {p, std::fma(a, b, -p)};
 }
 Pair add(const Pair& a, const Pair& b) {
-    Pair s = exactSum(a.hi, b.hi);
-    const Pair t = exactSum(a.lo, b.lo);
+    Pair s = pairSum(a.hi, b.hi);
+    const Pair t = pairSum(a.lo, b.lo);
     s.lo += t.hi;
     s = fastSum(s.hi, s.lo);
     s.lo += t.lo;
     return fastSum(s.hi, s.lo);
 }
 Pair mul(const Pair& a, const Pair& b) {
-    Pair p = exactProduct(a.hi, b.hi);
+    Pair p = pairProduct(a.hi, b.hi);
     p.lo += a.hi * b.lo + a.lo * b.hi;
     return fastSum(p.hi, p.lo);
 }
 Pair mul(const Pair& a, double b) {
-    Pair p = exactProduct(a.hi, b);
+    Pair p = pairProduct(a.hi, b);
     p.lo += a.lo * b;
     return fastSum(p.hi, p.lo);
 }
 Pair div(const Pair& a, double b) {
     const double q = a.hi / b;
-    const Pair back = exactProduct(q, b);
-    Pair rest = exactSum(a.hi, -back.hi);
+    const Pair back = pairProduct(q, b);
+    Pair rest = pairSum(a.hi, -back.hi);
     rest.lo = rest.lo - back.lo + a.lo;
     return fastSum(q, (rest.hi + rest.lo) / b);
 }
@@ -127,7 +127,7 @@ FarMiss pairMiss(double c, double m, double n, double target, double r) {
     // rounding. The power (1 + r)^-n = e^-(n l) then by at most
     // 200 + n (28 l + 272) units: 32 (8 + n (l + 12)) allows for it.
     const double q = 1 / r;
-    const Pair lnRate = add(lnPair(r), exactSum(q, std::fma(-q, r, 1) / r - q * q / 2));
+    const Pair lnRate = add(lnPair(r), pairSum(q, std::fma(-q, r, 1) / r - q * q / 2));
     const Pair exponent = mul(lnRate, -n);
     const double powerErr = 32 * kPairRoundoff * (8 + n * (lnRate.hi + 12));
 
