@@ -47,6 +47,7 @@
 
 #include "app/app.h"
 #include "calculators/numeric/level_rate.h"
+#include "calculators/numeric/multiprecision.h"
 #include "calculators/planning/loan_shopper_values.h"
 #include "calculators/table.h"
 #include "charts/graph_module.h"
@@ -1191,6 +1192,71 @@ TEST(RandomInputImplicitReturn, ListsRootsWhereTheTermsLeaveTheDoubles) {
                                     wrong.push_back(out.str());
                                 }
                                 return past;
+                            }),
+              0);
+    EXPECT_TRUE(wrong.empty()) << joined(wrong);
+}
+
+// Whether the present value less the price of the Implicit Return data in
+// the window changes sign within eight doubles of percent / 100 either way,
+// or is 0 there, worked out in MPFR at 4,000 bits from the typed doubles.
+bool changesSignNear(const MainWindow& w, double percent) {
+    constexpr long kBits = 4000;
+    const Int64 n = graphModule.gN;
+    auto value = [&](double r) {
+        calc::Big v(kBits), term(kBits), u(kBits);
+        mpfr_set_d(u.get(), r, MPFR_RNDN);
+        mpfr_log1p(u.get(), u.get(), MPFR_RNDN);
+        mpfr_set_d(v.get(), -w.gPV, MPFR_RNDN);
+        for (Int64 j = 1; j <= n; ++j) {
+            if (w.gBoxVal(n + j) == 0) continue;
+            mpfr_mul_d(term.get(), u.get(), -w.gBoxVal(j), MPFR_RNDN);
+            mpfr_exp(term.get(), term.get(), MPFR_RNDN);
+            mpfr_mul_d(term.get(), term.get(), w.gBoxVal(n + j), MPFR_RNDN);
+            mpfr_add(v.get(), v.get(), term.get(), MPFR_RNDN);
+        }
+        return v.sign();
+    };
+    double below = percent / 100, above = below;
+    for (int k = 0; k < 8; ++k) below = std::nextafter(below, -HUGE_VAL), above = std::nextafter(above, HUGE_VAL);
+    int lo = 0;
+    if (below > -1) {
+        lo = value(below);
+    } else {
+        // -100% stands for a root nearer it than the doubles reach: towards
+        // it the amount of the latest date outgrows the rest.
+        double latest = -HUGE_VAL, amount = 0;
+        for (Int64 j = 1; j <= n; ++j)
+            if (w.gBoxVal(n + j) != 0 && w.gBoxVal(j) >= latest) {
+                amount = w.gBoxVal(j) > latest ? w.gBoxVal(n + j) : amount + w.gBoxVal(n + j);
+                latest = w.gBoxVal(j);
+            }
+        lo = amount > 0 ? 1 : amount < 0 ? -1 : 0;
+    }
+    const int hi = value(above);
+    return lo == 0 || hi == 0 || lo != hi;
+}
+
+// Implicit Return alone, typing amounts near the largest double a hundredth
+// of a year apart that cancel (5e301 at half a year, -20e301 at .51, 30e301
+// at .52, ... cancel to the third order), ordinary ones, and prices: among
+// its results, rates listed where such amounts were typed; each a root, as
+// MPFR tells from the typed doubles.
+TEST(RandomInputImplicitReturn, ListsRootsWhereHugeAmountsAtNearTimesCancel) {
+    const WalkAlone plan{.calculators = {Driven{"IRR", calc::IRR}},
+                         .texts = {"5e301", "-20e301", "30e301", "-2e300", ".5", ".51", ".52", ".53", ".54", "1",
+                                   "8", "-3", "91814", "-1509", "0"}};
+    std::vector<std::string> wrong;
+    EXPECT_GT(stepsReaching({1, 2, 3, 4}, plan,
+                            [&](const MainWindow& w) {
+                                if (w.gProgram != calc::IRR || w.gWindow != 2 || w.gK < 1) return false;
+                                bool huge = false;
+                                for (Int64 j = 1; j <= graphModule.gN; ++j)
+                                    huge = huge || std::fabs(w.gBoxVal(graphModule.gN + j)) >= 1e300;
+                                for (Int64 i = 1; i <= std::min<Int64>(w.gK, 10); ++i)
+                                    if (!changesSignNear(w, w.gAlph(i)) && wrong.size() < 5)
+                                        wrong.push_back(Str(w.gAlph(i)) + "% is no root");
+                                return huge;
                             }),
               0);
     EXPECT_TRUE(wrong.empty()) << joined(wrong);

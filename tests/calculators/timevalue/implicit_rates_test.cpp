@@ -46,6 +46,10 @@ TEST(ImplicitRates, PresentValuesAtManyRatesAsPresentValue) {
          {-1.7e308, 0}, {1.7e308, 0.25}, {369.3, 0.5}, {11885.77, 4}, {-399.25, 14}, {918.68, 23},
          {-2520.1, 24.19}, {11822.77, 32.87}, {-3843.72, 36}, {3119.52, 38}, {-2e100, 1e200}, {1, 1.7e308}},
         {{1e-320, 2}, {1e300, 1e300}, {-5e-324, 3}, {7, -1e10}},
+        // A running sum on a power of two, where 1 + 2^-53 rounds to 1 twice
+        // (to 1 + 2^-52 once, summed another way).
+        {{0.75, 0}, {0.25, 0}, {0x1p-53, 0}, {0x1p-53, 0}},
+        {{0.75, 0}, {0.25, 0}, {0x1p-53, 1}, {0x1p-53, 2}},
     };
     for (const std::vector<CashFlow>& flows : streams) {
         const timevalue::PresentValues at(flows);
@@ -578,6 +582,75 @@ TEST(ImplicitRates, TermsPastTheLargestDoubleThatNearlyCancel) {
         if (std::isinf(c.value)) EXPECT_EQ(value, c.value);
         else EXPECT_NEAR(value, c.value, 1e-9 * std::fabs(c.value));
         EXPECT_EQ(timevalue::PresentValues(*c.flows)(c.r), value);
+    }
+}
+
+// A term past 2^1024.5 whose sum with many others each under 2^-8 of it
+// stays within the doubles: 1.3e308 a year ago at 100% is 2.6e308, and 80
+// amounts of -1.015e306 within a year's 1e-7 take it to 1.788e308; 75 leave
+// it past the largest double. Values from mpmath at 3,000 bits.
+TEST(ImplicitRates, ManyTermsBesideOnePastTheLargestDouble) {
+    for (const auto& [count, value] : {std::pair{80, 0x1.fd3d436c535c1p+1023}, std::pair{75, HUGE_VAL}}) {
+        std::vector<CashFlow> flows = {{1.3e308, -1}};
+        for (int j = 1; j <= count; ++j) flows.push_back({-1.015e306, 1e-9 * j});
+        EXPECT_EQ(timevalue::presentValue(flows, 1), value) << count;
+        EXPECT_EQ(timevalue::PresentValues(flows)(1), value) << count;
+    }
+}
+
+// Huge amounts at near times that cancel, at rates away from 0%: every rate
+// the double nearest its root, each root from an independent reference
+// (the value of the typed doubles at rising precision, 2,500 bits and up).
+TEST(ImplicitRates, NearTimesWhereHugeAmountsCancel) {
+    const struct {
+        const char* name;
+        std::vector<CashFlow> flows;
+        double price;
+        std::vector<double> roots;  // as fractions
+    } cases[] = {
+        {"five amounts within a thousandth of a year",
+         {{50e296, 3.0003}, {-50e296, 3.0002}, {25e296, 3.0001}, {5e296, 3.0005}, {-8.20, 28.49}, {-5e296, 3},
+          {-25e296, 3.0004}, {59115, 20}},
+         42278,
+         {-0x1.ffffffffeec4bp-1, 0x1.57ef26cbeab61p-924}},
+        {"five amounts within four ten-thousandths of a year",
+         {{2e303, 1.0004}, {2e303, 1}, {-8e303, 1.0003}, {91814, 8}, {67101, -7}, {12e303, 1.0002}, {-8e303, 1.0001}},
+         1509,
+         {-0x1.9595a53d4ccb0p-1, 0x1.e7d9b65f8c9d9p+1}},
+        {"five amounts within a twenty-fifth of a year",
+         {{5e301, 0.5}, {-20e301, 0.51}, {5e301, 0.54}, {-20e301, 0.53}, {30e301, 0.52}},
+         0,
+         {-0x1.0de839cb372e1p-6, 0x1.126d921a505d8p-6}},
+        {"amounts within a hundredth of a year beside far ordinary ones",
+         {{-2.5e303, 0}, {-2.5e304, 0.004}, {29.99, -19}, {-42970, -1}, {2.5e304, 0.006}, {-1.25e304, 0.008},
+          {270.83, 24.34}, {1.25e304, 0.002}, {2.5e303, 0.01}},
+         69569,
+         {-0x1.ade1cb2c354a7p-190, 0x1.b5abefc0877c9p+51}},
+        {"amounts cancelling to the second order with no root",
+         {{20e305, 1.001}, {-30e305, 1.002}, {-5e305, 1}, {-5e305, 1.004}, {20e305, 1.003}},
+         0,
+         {}},
+        // Its minimum near -99.07% lies 2.3e295 above the price: no touch.
+        {"a turn far above the price, beside two crossings",
+         {{-9.504613606190597e304, 1}, {9.718679106288747e304, 2}, {-1.774250441371877e303, 3},
+          {8.17132776844565e300, 4}},
+         -2.31632950219435e304,
+         {0x1.a1ad90a09f8cap-1, 0x1.44dec5b8c0d38p+0}},
+        {"four runs each cancelling to the fourth order",
+         {{-3.11e298, 14.573}, {4.16e303, -2.69}, {2.08e304, -2.65}, {4.16e304, -2.67}, {-4.16e304, -2.66},
+          {3.11e298, 14.57}, {8.42e294, 28}, {214.83, -12}, {-2.08e304, -2.68}, {-8.42e294, 28.0005},
+          {-8.42e295, 28.0003}, {-9.33e298, 14.571}, {224.64, 33.75}, {8.42e295, 28.0002}, {-4.21e295, 28.0001},
+          {-4.16e303, -2.64}, {4.21e295, 28.0004}, {9.33e298, 14.572}, {9443.43, -20}, {-1.18, 12}},
+         2.23,
+         {-1, -0x1.2cfc9ffc91e80p-4, 0x1.96d1867ac2341p-948, 0x1.488ad18913200p-4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const timevalue::ImplicitRates r = findImplicitRates(c.flows, c.price);
+        EXPECT_FALSE(r.notUnique);
+        std::vector<double> percent;
+        for (double root : c.roots) percent.push_back(100 * root);
+        EXPECT_EQ(r.ratesPercent, percent);
     }
 }
 
