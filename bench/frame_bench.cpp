@@ -354,6 +354,43 @@ const std::vector<Scenario>& scenarios() {
                           {"-1.999", "3.371e307"}, {"13", "1269.63"}, {"35.75", "-9955.67"}}),
                {box(41, "58068"), okay(), shot("Chart", 2)}}),
          false},
+        // Twenty flows of amounts from 1e-311 to 1.7e308 at times from
+        // 1e-304 to 2.3e158 years, priced at 1e308: 46.9 million
+        // instructions a press when every sum past the doubles was worked in
+        // long double.
+        {"ImplicitReturn/TwentyFarAndTiny", "IRR", 12,
+         join({cashFlows({{"1.024e-304", "-2.41e-308"}, {"-30.587368", "-1.775e307"}, {"-29", "1e308"},
+                          {"32.0237234", "146.964735"}, {"2.2796e158", "8.95e307"}, {"3.64795e21", "1.7e308"},
+                          {"1.49126e19", "4.633e-311"}, {"4.25", "-1.14e-302"}, {"23.2687411", "-1.2971655"},
+                          {"-30.587369", "1.7749e307"}, {"21", "-864.08547"}, {"-32.43594", "-45517.964"},
+                          {"8.02354623", "-1.7e308"}, {"4", "1.3627e290"}, {"-24.098592", "-52823.796"},
+                          {"1.87488e19", "1e308"}, {"4.81555e19", "-7.317e161"}, {"4.8535e148", "-8253.0224"},
+                          {"-29.624869", "-6.843e303"}, {"-26", "-9.45e-267"}}),
+               {box(41, "1e308"), okay(), shot("Chart", 2)}}),
+         false},
+        // Amounts near the largest double that nearly cancel at times a
+        // millionth of a year apart, beside ordinary flows: 22.4 million a
+        // press when those sums were worked in long double.
+        {"ImplicitReturn/NearTwins", "IRR", 12,
+         join({cashFlows({{"-39.14", "807.3"}, {"-4.9386496", "-2.805e307"}, {"1.7e308", "-1.79e308"},
+                          {"-4.9386487", "2.805e307"}, {"-21.07", "1.68"}, {"37.23", "542.42"}, {"2.8304e1", "1.28"},
+                          {"9", "165.77"}, {"-36.68", "-1.07"}, {"37.9195417", "1.3334e308"}, {"1.354e-311", "-3805.6779"},
+                          {"-25.66", "17.73"}, {"37.9185417", "-1.333e308"}}),
+               {box(41, "58068"), okay(), shot("Chart", 2)}}),
+         false},
+        // Four runs of huge amounts at times a few thousandths of a year
+        // apart, each cancelling to the fourth order, beside ordinary flows:
+        // the costliest stream found (its derived sums cancel too, level
+        // after level).
+        {"ImplicitReturn/FourRuns", "IRR", 12,
+         join({cashFlows({{"14.573", "-3.11e298"}, {"-2.69", "4.16e303"}, {"-2.65", "2.08e304"}, {"-2.67", "4.16e304"},
+                          {"-2.66", "-4.16e304"}, {"14.57", "3.11e298"}, {"28", "8.42e294"}, {"-12", "214.83"},
+                          {"-2.68", "-2.08e304"}, {"28.0005", "-8.42e294"}, {"28.0003", "-8.42e295"},
+                          {"14.571", "-9.33e298"}, {"33.75", "224.64"}, {"28.0002", "8.42e295"},
+                          {"28.0001", "-4.21e295"}, {"-2.64", "-4.16e303"}, {"28.0004", "4.21e295"},
+                          {"14.572", "9.33e298"}, {"-20", "9443.43"}, {"12", "-1.18"}}),
+               {box(41, "2.23"), okay(), shot("Chart", 2)}}),
+         false},
         {"Annuities", "Annuities", 13,
          {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
           okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},

@@ -166,6 +166,7 @@ const std::vector<Big>& PreciseSum::coefficients(const Dates& d, const std::vect
         const std::vector<double> parentPivots(pivots.begin(), pivots.end() - 1);
         const std::vector<Big>& parent = coefficients(d, parentPivots, tier);
         const double pivot = pivots.back();
+        Big by(tier + 8);
         for (std::size_t j = 0; j < parent.size(); ++j) {
             if (tier == 0) {
                 Big x = calc::exactProduct(parent[j], calc::exactDifference(Big::of(pivot), Big::of(d.time[j])));
@@ -173,11 +174,9 @@ const std::vector<Big>& PreciseSum::coefficients(const Dates& d, const std::vect
                 c.push_back(std::move(x));
                 continue;
             }
-            Big x(tier + 8), by(tier + 8);
             mpfr_set_d(by.get(), pivot, MPFR_RNDN);
             mpfr_sub_d(by.get(), by.get(), d.time[j], MPFR_RNDN);
-            mpfr_mul(x.get(), parent[j].get(), by.get(), MPFR_RNDN);
-            c.push_back(std::move(x));
+            mpfr_mul(c.emplace_back(tier + 8).get(), parent[j].get(), by.get(), MPFR_RNDN);
         }
     }
     return d.coefficients.emplace(key, std::move(c)).first->second;
@@ -287,29 +286,38 @@ const Moments& PreciseSum::moments(const ExpSum& f, std::uint64_t members, std::
         // coefficients.
         m.sizeBits = size.bits() + 1e-9;
         m.reach = (f.time(of.back()) - f.time(of.front())) * (1 + 1e-15);
-        m.bits = 128;
+        m.bits = 112;
     }
+    // The doubles' powers from the first order; MPFR's once a moment needs
+    // them.
     auto restart = [&] {
         m.gap.assign(of.size(), 0);
         m.powerFraction.assign(of.size(), 0.5);
         m.powerExponent.assign(of.size(), 1);
         for (std::size_t i = 0; i < of.size(); ++i) m.gap[i] = f.time(of[i]) - f.time(of.front());
+        m.coefficients = nullptr;
+    };
+    auto inMpfr = [&] {
+        if (m.coefficients) return;
         m.powersAt = 0;
         const long work = m.bits + 16;
-        m.powers.assign(of.size(), Big(work));
-        m.parts.assign(of.size(), Big(work));
-        m.apart.assign(of.size(), Big(work));
+        m.powers.resize(of.size());
+        m.parts.resize(of.size());
+        m.apart.resize(of.size());
         m.coefficients = &coefficients(f, work);
         for (std::size_t i = 0; i < of.size(); ++i) {
+            for (Big* x : {&m.powers[i], &m.parts[i], &m.apart[i]}) mpfr_set_prec(x->get(), work);
             mpfr_set_ui(m.powers[i].get(), 1, MPFR_RNDN);
             mpfr_set_d(m.apart[i].get(), f.time(of[i]), MPFR_RNDN);
             mpfr_sub_d(m.apart[i].get(), m.apart[i].get(), f.time(of.front()), MPFR_RNDN);
         }
     };
-    if (m.powers.empty()) restart();
+    if (m.asTerms.empty()) restart();
     while (m.asTerms.size() <= order) {
         const std::size_t k = m.asTerms.size();
-        if (momentInDoubles(f, of, m, k) || workMoment(f, of, m, k)) continue;
+        if (momentInDoubles(f, of, m, k)) continue;
+        inMpfr();
+        if (workMoment(f, of, m, k)) continue;
         // More bits: the powers again from the first order.
         m.bits *= 2;
         m.asTerms.clear();

@@ -25,32 +25,37 @@ double plainSum(const std::vector<CashFlow>& flows, double r) {
     return pv;
 }
 
-// The infinity that f(ln(1 + r)) rounds to where the doubles' terms, weighed
-// as they are, put it past the largest double for certain; else 0.
-double valuePastTheLargest(const ExpSum& f, double r) {
+// Whether v, f's terms weighed as they are at u (within uDoubt of the exact
+// ln(1 + r)), puts the value past the largest double for certain.
+bool pastTheLargest(const Weighed& v, double u, double uDoubt) {
     constexpr double kLog2e = std::numbers::log2e;
     // Past 2^1024 (less half a unit of the largest double's last place) a
     // value rounds to an infinity.
     constexpr double kOverflowBits = 1024;
+    const double scale = v.scaleBits - v.time * u * kLog2e;
+    // How far the power of two of the value may lie from its own: the
+    // factor's product and u's doubt, and the sum's bound.
+    const double doubt = std::fabs(v.time * u * kLog2e) * 4 * calc::kUnitRoundoff + std::fabs(v.time) * uDoubt * kLog2e;
+    return std::fabs(v.sum) > 2 * v.bound && std::isfinite(scale) &&
+           std::log2(std::fabs(v.sum)) + scale - doubt - 1 > kOverflowBits;
+}
+
+// The infinity that f(ln(1 + r)) rounds to where pastTheLargest holds; else
+// 0.
+double valuePastTheLargest(const ExpSum& f, double r) {
     if (!(r > -1) || f.empty()) return 0;
     const double u = std::log1p(r);
     // log1p is within a unit of its last place.
     const double uDoubt = std::fabs(u) * 2 * calc::kUnitRoundoff;
     const Weighed v = weigh(f.terms(), u, uDoubt);
-    const double scale = v.scaleBits - v.time * u * kLog2e;
-    // How far the power of two of the value may lie from its own: the
-    // factor's product and u's doubt, and the sum's bound.
-    const double doubt = std::fabs(v.time * u * kLog2e) * 4 * calc::kUnitRoundoff + std::fabs(v.time) * uDoubt * kLog2e;
-    if (std::fabs(v.sum) > 2 * v.bound && std::isfinite(scale) &&
-        std::log2(std::fabs(v.sum)) + scale - doubt - 1 > kOverflowBits)
-        return std::copysign(HUGE_VAL, v.sum);
-    return 0;
+    return pastTheLargest(v, u, uDoubt) ? std::copysign(HUGE_VAL, v.sum) : 0;
 }
 
 // f(ln(1 + r)) from the doubles, where they put it within 2^-32 of itself
 // (the terms weighed, near times that cancel as their moments; a chart's
-// point, far below a pixel): an infinity or 0 where it lies past either
-// end of the doubles by more than that; else not a number.
+// point, far below a pixel): an infinity where pastTheLargest holds or it
+// lies past either end of the doubles by more than that, or 0; else not a
+// number.
 double valueInTheDoubles(const ExpSum& f, double r) {
     constexpr double kLog2e = std::numbers::log2e;
     constexpr double kMostDoubt = 0x1p-32;
@@ -59,9 +64,11 @@ double valueInTheDoubles(const ExpSum& f, double r) {
     constexpr double kTop = 1024, kBottom = -1075, kMargin = 0x1p-20;
     const double u = std::log1p(r);
     const double uDoubt = std::fabs(u) * 2 * calc::kUnitRoundoff;
-    const Weighed v = f.fastValue(u, uDoubt, kMostDoubt);
+    const Weighed plain = weigh(f.terms(), u, uDoubt);
+    if (pastTheLargest(plain, u, uDoubt)) return std::copysign(HUGE_VAL, plain.sum);
+    const Weighed v = f.fastValue(plain, u, uDoubt, kMostDoubt);
     // The factor 2^scaleBits e^(-time u) as a power of two, and how far
-    // that may lie from its own (as in valuePastTheLargest).
+    // that may lie from its own (as in pastTheLargest).
     const double scale = v.scaleBits - v.time * u * kLog2e;
     const double doubt = std::fabs(v.time * u * kLog2e) * 4 * calc::kUnitRoundoff + std::fabs(v.time) * uDoubt * kLog2e;
     if (!(v.bound <= kMostDoubt * std::fabs(v.sum)) || !(doubt <= kMostDoubt) || !std::isfinite(scale)) return NAN;
@@ -81,7 +88,6 @@ double valueInTheDoubles(const ExpSum& f, double r) {
 double valueBeyondThePlainSum(const ExpSum& f, double r) {
     constexpr long kMostBits = 1 << 12;
     if (!(r > -1) || f.empty()) return f.empty() ? 0 : NAN;
-    if (const double past = valuePastTheLargest(f, r); std::isinf(past)) return past;
     if (const double near = valueInTheDoubles(f, r); !std::isnan(near)) return near;
     double longest = 0;
     for (const Term& term : f.terms()) longest = std::max(longest, std::fabs(term.time));
@@ -128,7 +134,8 @@ double PresentValues::operator()(double r) const {
     // Where the value lies past the largest double the plain sum does too,
     // whatever its rounding, and is no number: its powers need not be
     // worked out.
-    if (pastFirst_ && std::isinf(valuePastTheLargest(sum_, r))) return valueBeyondThePlainSum(sum_, r);
+    if (pastFirst_)
+        if (const double past = valuePastTheLargest(sum_, r); std::isinf(past)) return past;
     const double plain = plainSum(flows_, r);
     pastFirst_ = !std::isfinite(plain);
     if (std::isfinite(plain) || sum_.empty()) return plain;

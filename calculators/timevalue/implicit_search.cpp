@@ -144,7 +144,7 @@ bool holdsZero(const Range& r) { return r.lo.sign() <= 0 && r.hi.sign() >= 0; }
 // Derivatives a probe works out past the one a step needs: its Taylor
 // expansion carries the drift over the bracket, so that sums whose terms
 // cancel far below their sizes still get a tight one.
-constexpr int kTaylorOrders = 3;
+constexpr int kTaylorOrders = 1;
 
 template <class Done>
 auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done, long firstBits = 64) {
@@ -379,12 +379,14 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, int atLo, int atH
     Weighed gm;
     auto weighAt = [&](double x, int& sm, int& tm) {
         gm = g.fastValue(x);
-        sm = f.fastSign(x), tm = std::fabs(gm.sum) > gm.bound ? (gm.sum > 0 ? 1 : -1) : 0;
-        if (sm != 0 && tm != 0) return true;
+        const Weighed fm = f.fastValue(x);
+        sm = fm.sign(), tm = gm.sign();
+        // f of the other sign settles it whatever g's.
+        if ((sm != 0 && tm != 0) || sm == -s) return true;
         // Where the doubles cannot tell, f over the whole bracket at once:
         // it may keep the sign s throughout, and then has no zero there.
         if (staysOnItsSide(f, a, x, b, s)) return false;
-        sm = f.sign(x), tm = g.sign(x);
+        sm = f.sign(x, fm), tm = g.sign(x, gm);
         return true;
     };
     for (int step = 0;; ++step) {
@@ -506,8 +508,9 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
         const Weighed v = f.fastValue(m);
         double noise = NAN;
         if (!(std::fabs(v.sum) > v.bound)) {
-            // A Newton point the doubles cannot tell: the halving next.
-            if (newton) {
+            // A Newton point the doubles cannot tell: the halving next,
+            // unless that is the same point.
+            if (newton && pace.middle(a, b) != m) {
                 m = pace.middle(a, b);
                 newton = false;
                 continue;

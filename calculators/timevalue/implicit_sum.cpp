@@ -270,26 +270,24 @@ double logFactorial(std::size_t k) {
 }  // namespace
 
 Weighed ExpSum::fastValue(double u, double uDoubt, double within) const {
+    return fastValue(weigh(terms_, u, uDoubt), u, uDoubt, within);
+}
+
+Weighed ExpSum::fastValue(const Weighed& plain, double u, double uDoubt, double within) const {
     // A run of terms whose times lie within 1/|u| of its first: its series
     // in u converges as e's does. Of a run, the terms within 2^64 of its
     // largest coefficient may cancel past the doubles; the others are
     // weighed as they are.
     constexpr double kRunReach = 1, kHeavyBits = 64;
-    // Heavy terms whose amounts add up to less than 2^-20 of their sizes
-    // (Moments::cancels) are written as their series, where that saves
-    // that many bits.
-    // The series ends where its next term lies 2^56 below its largest (a
-    // few units of the doubles' last place of it), or at kMostOrders, its
-    // rest bounded.
-    constexpr double kSeriesEnds = 56;
-
-    const Weighed plain = weigh(terms_, u, uDoubt);
-    if (plain.bound < within * std::fabs(plain.sum) || u == 0 || size() > 64) return plain;
-    const double logU = std::log2(std::fabs(u));
-    // Scratch kept from call to call, as for weigh's.
-    thread_local std::vector<Term> grouped;
-    grouped.clear();
-    bool anyRun = false;
+    auto told = [within](const Weighed& w) { return w.bound < within * std::fabs(w.sum); };
+    if (told(plain) || u == 0 || size() > 64) return plain;
+    // The runs whose heavy terms may cancel, the largest at u first.
+    struct Run {
+        std::uint64_t heavy;
+        double bits;
+    };
+    thread_local std::vector<Run> runs;
+    runs.clear();
     for (std::size_t i = 0; i < size();) {
         std::size_t j = i;
         while (j + 1 < size() && (time(j + 1) - time(i)) * std::fabs(u) <= kRunReach) ++j;
@@ -301,51 +299,70 @@ Weighed ExpSum::fastValue(double u, double uDoubt, double within) const {
         for (std::size_t k = i; k <= j; ++k)
             if (static_cast<double>(terms_[k].exponent) + terms_[k].fractionBits >= heaviest - kHeavyBits)
                 heavy |= std::uint64_t{1} << k, ++count;
-        const Moments* m = count > 1 && mayCancel(heavy) ? &precise().moments(*this, heavy, 0) : nullptr;
-        if (!m || !m->cancels) {
-            for (std::size_t k = i; k <= j; ++k) grouped.push_back(terms_[k]);
-            i = j + 1;
-            continue;
-        }
-        anyRun = true;
-        for (std::size_t k = i; k <= j; ++k)
-            if (!((heavy >> k) & 1)) grouped.push_back(terms_[k]);
-        // The heavy terms are e^(-t_f u) times sum of M_k (-u)^k / k!, M_k
-        // their k-th moment about t_f, the first of them, the rest after
-        // order K within size (reach |u|)^(K+1) / (K+1)! e^(reach |u|).
-        const double reachBits = std::log2(m->reach * std::fabs(u));
-        double largest = -HUGE_VAL;
-        std::size_t k = 0;
-        for (;; ++k) {
-            if (m->asTerms.size() <= k) m = &precise().moments(*this, heavy, k);
-            if (m->asTerms[k].fraction != 0) {
-                Term t = m->asTerms[k];
-                if (u > 0 && k % 2 == 1 && !t.boundOnly) t.fraction = -t.fraction;
-                t.shift += static_cast<double>(k) * logU - logFactorial(k);
-                // log2|u| to a unit in its last place, times k; lgamma to
-                // far better than 2^-40 of itself; u's own doubt, k times.
-                t.shiftDoubt = static_cast<double>(k) * std::fabs(logU) * 2 * calc::kUnitRoundoff +
-                               logFactorial(k) * 0x1p-40 + static_cast<double>(k) * uDoubt / std::fabs(u) * kLog2e +
-                               1e-12;
-                if (!t.boundOnly) largest = std::max(largest, static_cast<double>(t.exponent) + t.shift);
-                grouped.push_back(t);
-            }
-            const double next = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1);
-            if (next < largest - kSeriesEnds || k + 1 == kMostOrders) break;
-        }
-        Term rest;
-        rest.boundOnly = true;
-        rest.time = m->asTerms[0].time;
-        rest.fraction = 1;
-        rest.fractionBits = 0;
-        rest.shift = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1) +
-                     m->reach * std::fabs(u) * kLog2e;
-        rest.shiftDoubt = std::fabs(rest.shift) * 1e-12 + 1e-9;
-        grouped.push_back(rest);
+        if (count > 1 && mayCancel(heavy)) runs.push_back({heavy, heaviest - time(i) * u * kLog2e});
         i = j + 1;
     }
-    if (!anyRun) return plain;
-    return weigh(grouped, u, uDoubt);
+    std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return a.bits > b.bits; });
+    // Heavy terms whose amounts add up to less than 2^-20 of their sizes
+    // (Moments::cancels) are written as their series, one run at a time,
+    // until the doubles tell.
+    thread_local std::vector<Term> series, grouped;
+    series.clear();
+    std::uint64_t written = 0;
+    Weighed best = plain;
+    for (const Run& run : runs) {
+        if (!precise().moments(*this, run.heavy, 0).cancels) continue;
+        appendSeries(run.heavy, u, uDoubt, series);
+        written |= run.heavy;
+        grouped.clear();
+        for (std::size_t k = 0; k < size(); ++k)
+            if (!((written >> k) & 1)) grouped.push_back(terms_[k]);
+        grouped.insert(grouped.end(), series.begin(), series.end());
+        best = weigh(grouped, u, uDoubt);
+        if (told(best)) break;
+    }
+    return best;
+}
+
+void ExpSum::appendSeries(std::uint64_t heavy, double u, double uDoubt, std::vector<Term>& out) const {
+    // The series ends where its next term lies 2^40 below its largest, or
+    // at kMostOrders, its rest bounded: far enough for a chart's 2^-32
+    // (valueInTheDoubles), and a sign the rest leaves in doubt is worked
+    // in MPFR.
+    constexpr double kSeriesEnds = 40;
+    const double logU = std::log2(std::fabs(u));
+    const Moments* m = &precise().moments(*this, heavy, 0);
+    // The heavy terms are e^(-t_f u) times sum of M_k (-u)^k / k!, M_k their
+    // k-th moment about t_f, the first of them, the rest after order K
+    // within size (reach |u|)^(K+1) / (K+1)! e^(reach |u|).
+    const double reachBits = std::log2(m->reach * std::fabs(u));
+    double largest = -HUGE_VAL;
+    std::size_t k = 0;
+    for (;; ++k) {
+        if (m->asTerms.size() <= k) m = &precise().moments(*this, heavy, k);
+        if (m->asTerms[k].fraction != 0) {
+            Term t = m->asTerms[k];
+            if (u > 0 && k % 2 == 1 && !t.boundOnly) t.fraction = -t.fraction;
+            t.shift += static_cast<double>(k) * logU - logFactorial(k);
+            // log2|u| to a unit in its last place, times k; lgamma to far
+            // better than 2^-40 of itself; u's own doubt, k times.
+            t.shiftDoubt = static_cast<double>(k) * std::fabs(logU) * 2 * calc::kUnitRoundoff +
+                           logFactorial(k) * 0x1p-40 + static_cast<double>(k) * uDoubt / std::fabs(u) * kLog2e + 1e-12;
+            if (!t.boundOnly) largest = std::max(largest, static_cast<double>(t.exponent) + t.shift);
+            out.push_back(t);
+        }
+        const double next = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1);
+        if (next < largest - kSeriesEnds || k + 1 == kMostOrders) break;
+    }
+    Term rest;
+    rest.boundOnly = true;
+    rest.time = m->asTerms[0].time;
+    rest.fraction = 1;
+    rest.fractionBits = 0;
+    rest.shift = m->sizeBits + static_cast<double>(k + 1) * reachBits - logFactorial(k + 1) +
+                 m->reach * std::fabs(u) * kLog2e;
+    rest.shiftDoubt = std::fabs(rest.shift) * 1e-12 + 1e-9;
+    out.push_back(rest);
 }
 
 bool ExpSum::mayCancel(std::uint64_t members) const {
@@ -366,15 +383,13 @@ bool ExpSum::mayCancel(std::uint64_t members) const {
     return !(std::fabs(sum) > kCancelsShare * size);
 }
 
-int ExpSum::fastSign(double u) const {
-    const Weighed f = fastValue(u);
-    if (!(std::fabs(f.sum) > f.bound)) return 0;
-    return f.sum > 0 ? 1 : -1;
-}
+int ExpSum::fastSign(double u) const { return fastValue(u).sign(); }
 
-int ExpSum::sign(double u) const {
+int ExpSum::sign(double u) const { return sign(u, fastValue(u)); }
+
+int ExpSum::sign(double u, const Weighed& atU) const {
     if (empty()) return 0;
-    if (const int s = fastSign(u)) return s;
+    if (const int s = atU.sign()) return s;
     // At 0% every power is 1 and the value is the exact sum of the
     // coefficients: 0 there is decided exactly, here and nowhere else.
     if (u == 0) return precise().signAtZero(*this);

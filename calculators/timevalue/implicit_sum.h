@@ -57,6 +57,8 @@ struct Weighed {
     double sum = 0, bound = HUGE_VAL;
     double scaleBits = 0, time = 0;
     double size = 0;  // the sum of the terms' sizes, on the same scale
+    // The sum's sign where the bound makes it certain, else 0.
+    int sign() const { return std::fabs(sum) > bound ? (sum > 0 ? 1 : -1) : 0; }
 };
 Weighed weigh(const std::vector<Term>& terms, double u, double uDoubt = 0);
 
@@ -102,12 +104,16 @@ public:
     // u = 0 (0%) is decided exactly and elsewhere means below 2^-zeroBits
     // of its terms.
     int sign(double u) const;
+    // The same, fastValue(u) already weighed as `atU`.
+    int sign(double u, const Weighed& atU) const;
 
     // f(u) in the doubles: its terms weighed as they are, or, where that
     // cannot tell its sign (or bound it within `within` of itself), with
     // each run of terms whose times lie close enough that their amounts
     // cancel at u written as the series of its moments.
     Weighed fastValue(double u, double uDoubt = 0, double within = 1) const;
+    // The same from the terms' own weighing at u, weigh(terms(), u, uDoubt).
+    Weighed fastValue(const Weighed& plain, double u, double uDoubt, double within) const;
     // The sign where the doubles alone make it certain, else 0.
     int fastSign(double u) const;
 
@@ -125,6 +131,8 @@ private:
     // Whether the doubles leave room for the terms in `members` to cancel
     // below 2^-20 of their sizes.
     bool mayCancel(std::uint64_t members) const;
+    // The series at u of the terms in `heavy` (see fastValue), onto `out`.
+    void appendSeries(std::uint64_t heavy, double u, double uDoubt, std::vector<Term>& out) const;
     std::vector<Term> terms_;
     std::shared_ptr<const Dates> dates_;
     std::vector<std::size_t> date_;
