@@ -68,7 +68,9 @@ struct Moments {
     std::vector<long> powerExponent;
     // The bits the MPFR moments are worked to, and to them each date's
     // coefficient (PreciseSum::coefficients), each member's t_j - t_f and
-    // its powersAt-th power, and room for its k-th part.
+    // its powersAt-th power, and room for its k-th part: set up when the
+    // first moment the doubles cannot give is needed (coefficients null
+    // until then).
     long bits = 0;
     const std::vector<calc::Big>* coefficients = nullptr;
     std::size_t powersAt = 0;
