@@ -373,7 +373,7 @@ void ZeroSearch::zerosBeside(std::size_t level, const Zero& c, int atLo, int atH
     // steps the doubles may show that the turn stays away from 0 over the
     // whole bracket.
     constexpr int kCheckEvery = 8;
-    Pace pace;
+    NarrowingPace pace;
     double m = pace.middle(a, b);
     // f's and g's signs at x, each certain or 0; false once f's settles it.
     Weighed gm;
@@ -501,7 +501,7 @@ double ZeroSearch::newtonPoint(std::size_t level, double u, const Weighed& v, do
 void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int atA) const {
     constexpr int kMostSteps = 200;
     const ExpSum& f = chain_[level];
-    Pace pace;
+    NarrowingPace pace;
     double m = pace.middle(a, b);
     bool newton = false;
     for (int step = 0; step < kMostSteps && !neighbours(a, b); ++step) {
@@ -538,7 +538,7 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
 // bracket has not halved since the point before, only that overshoot, once
 // (where it lands past the root, the bracket shrinks to twice the step),
 // else halfway. Past kNewtonSteps steps, halfway always: at most 64 more.
-double ZeroSearch::nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, Pace& pace,
+double ZeroSearch::nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, NarrowingPace& pace,
                              int step) const {
     constexpr int kNewtonSteps = 64;
     const double width = b - a;
@@ -558,7 +558,7 @@ double ZeroSearch::nextPoint(std::size_t level, double m, const Weighed& atM, do
     return past;
 }
 
-double ZeroSearch::Pace::middle(double a, double b) {
+double NarrowingPace::middle(double a, double b) {
     halfway = true;
     return roots::middleDouble(a, b);
 }

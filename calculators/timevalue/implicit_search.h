@@ -13,6 +13,15 @@
 
 namespace timevalue {
 
+// A narrowing's last width, whether it has overshot since it last halved
+// (see ZeroSearch::nextPoint), and whether its last point was halfway.
+struct NarrowingPace {
+    double before = HUGE_VAL;
+    bool overshot = false, halfway = false;
+    // The middle double from a to b, marked as halfway.
+    double middle(double a, double b);
+};
+
 class ZeroSearch {
 public:
     // f: the present value less the price.
@@ -47,15 +56,8 @@ private:
     double rateOfRoot(const Zero& z) const;
     double newtonPoint(std::size_t level, double u, const Weighed& v, double& noise) const;
     void narrowInDoubles(std::size_t level, double& a, double& b, int atA) const;
-    // A narrowing's last width, whether it has overshot since it last
-    // halved (see nextPoint), and whether its last point was halfway.
-    struct Pace {
-        double before = HUGE_VAL;
-        bool overshot = false, halfway = false;
-        // The middle double from a to b, marked as halfway.
-        double middle(double a, double b);
-    };
-    double nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, Pace& pace, int step) const;
+    double nextPoint(std::size_t level, double m, const Weighed& atM, double a, double b, NarrowingPace& pace,
+                     int step) const;
     bool turnStaysAway(std::size_t level, const Zero& child, double a, double b) const;
 
     std::vector<ExpSum> chain_;
