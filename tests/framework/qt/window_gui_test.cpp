@@ -12,6 +12,15 @@
 
 namespace {
 
+// The program started afresh in the harness's window, before its first
+// frame.
+void startAfresh(gui::Harness& h) {
+    resetApplication();
+    h.processEvents();
+    _EarlyStartup();
+    _LateStartup();
+}
+
 TEST(WindowGui, StartsWithTheTitledWindowOfTheDesignSize) {
     auto& h = gui::Harness::start();
     EXPECT_TRUE(h.host().isVisible());
@@ -30,10 +39,7 @@ TEST(WindowGui, MenusAndControlsComeRightAfterTheFirstFrame) {
     // About screen shows no control): they are built right after it, as the
     // program has them then, and the content does not move.
     auto& h = gui::Harness::start();
-    resetApplication();
-    h.processEvents();
-    _EarlyStartup();
-    _LateStartup();
+    startAfresh(h);
     MainWindow& w = h.window();
     WindowHost& host = h.host();
     EXPECT_EQ(host.paintCount(), 0);
@@ -58,10 +64,7 @@ TEST(WindowGui, MenusAndControlsComeRightAfterTheFirstFrame) {
 
     // Reaching for a control or a menu item before the first frame builds
     // them there and then.
-    resetApplication();
-    h.processEvents();
-    _EarlyStartup();
-    _LateStartup();
+    startAfresh(h);
     EXPECT_NE(h.widget("OkayButton"), nullptr);
     EXPECT_EQ(h.host().paintCount(), 0);
     EXPECT_NE(h.host().menuWidget(), nullptr);
@@ -163,10 +166,7 @@ TEST(WindowGui, IdleWorkRunsAStepAtEachIdleMoment) {
 // before it; then the first press to draw in one does not wait to load it.
 TEST(WindowGui, FontsAreLoadedAfterTheFirstFrameOneAtEachIdleMoment) {
     auto& h = gui::Harness::start();
-    resetApplication();
-    h.processEvents();
-    _EarlyStartup();
-    _LateStartup();
+    startAfresh(h);
     MainWindow& w = h.window();
     WindowHost& host = h.host();
     ASSERT_FALSE(w.textStyles.empty());
