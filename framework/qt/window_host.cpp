@@ -21,25 +21,15 @@
 #include <QTimer>
 #include <QValidator>
 #include <algorithm>
-#include <climits>
 
 #include "framework/platform.h"
 #include "framework/qt/focus_ring.h"
+#include "framework/qt/qt_convert.h"
 #include "framework/qt/qt_graphics.h"
 
 namespace {
 
 int paintDepth = 0;
-
-int toInt(Int64 v) { return static_cast<int>(std::clamp<Int64>(v, INT_MIN / 2, INT_MAX / 2)); }
-
-QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
-
-// Captions and menu texts show every character as typed; '&' is not a
-// mnemonic marker here.
-QString literal(const std::string& s) { return qstr(s).replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 QColor qcolor(Color c) { return QColor(std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255)); }
 
