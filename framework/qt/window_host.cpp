@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -159,10 +157,9 @@ WindowHost::WindowHost(Window& w, MenuBar* bar) : QMainWindow(nullptr), model_(&
     connect(idle_, &QTimer::timeout, this, [this] { runIdleStep(); });
     w.onIdleWork = [this] { idle_->start(); };
     if (w.idleWorkPending()) idle_->start();
-    // Its own timer: the window's idle work may replace what is pending.
-    prepare_ = new QTimer(this);
-    prepare_->setInterval(0);
-    connect(prepare_, &QTimer::timeout, this, [this] { prepareNextFont(); });
+    // The fonts have a timer of their own: the window's idle work may
+    // replace what is pending.
+    fonts_ = std::make_unique<FontPreparer>(this);
 }
 
 WindowHost::~WindowHost() { detach(); }
@@ -175,8 +172,7 @@ void WindowHost::detach() {
         model_->onFocus = nullptr;
         model_->onIdleWork = nullptr;
         idle_->stop();
-        prepare_->stop();
-        fonts_.clear();
+        fonts_->stop();
         for (auto& [control, widget] : widgets_) {
             control->onChanged = nullptr;
             disconnect(widget, nullptr, this, nullptr);
@@ -219,40 +215,10 @@ void WindowHost::completeWindow() {
     // The menu bar now stands above the content, which stays where it was.
     placeWindow();
 
-    for (const TextStyle& s : model_->textStyles) fonts_.push_back(QtGraphics::fontFor(s.font, s.size, s.bold, false));
-    for (const auto& [control, widget] : widgets_) fonts_.push_back(widget->font());
-    std::vector<QFont> distinct;
-    for (const QFont& f : fonts_)
-        if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
-    fonts_ = std::move(distinct);
+    for (const TextStyle& s : model_->textStyles) fonts_->add(QtGraphics::fontFor(s.font, s.size, s.bold, false));
+    for (const auto& [control, widget] : widgets_) fonts_->add(widget->font());
     // Not before the first frame, which is the start-up's to show.
-    if (paintCount_ > 0 && !fonts_.empty()) prepare_->start();
-}
-
-void WindowHost::prepareNextFont() {
-    if (fonts_.empty()) {
-        prepare_->stop();
-        return;
-    }
-    const QFont font = fonts_.front();
-    fonts_.erase(fonts_.begin());
-    // The printable characters drawn in the font, in lines of 16, on an
-    // opaque picture as the content is: Qt loads the font engine, shapes the
-    // lines and renders each glyph into the caches that the window's paints
-    // share. A glyph is rendered for each quarter of a pixel it may stand
-    // at, so each line is drawn four times, a quarter of a pixel apart.
-    const int size = std::clamp(QFontMetrics(font).height(), 1, 200);
-    QImage picture(16 * size, 7 * size, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter p(&picture);
-    p.setFont(font);
-    for (int line = 0; line < 6; ++line) {
-        QString text;
-        for (int c = 0; c < 16; ++c) text += QChar(0x20 + 16 * line + c);
-        if (line == 5) text.chop(1);  // 0x7f
-        for (int quarter = 0; quarter < 4; ++quarter) p.drawText(QPointF(0.25 * quarter, size * (line + 1)), text);
-    }
-    if (fonts_.empty()) prepare_->stop();
+    if (paintCount_ > 0) fonts_->start();
 }
 
 void WindowHost::dispatch(const std::function<void()>& handler) {
@@ -305,7 +271,7 @@ void WindowHost::paintContent(QPaintEvent*) {
     --depth_;
     ++paintCount_;
     if (!complete_) QMetaObject::invokeMethod(this, &WindowHost::completeWindow, Qt::QueuedConnection);
-    if (paintCount_ == 1 && !fonts_.empty()) prepare_->start();
+    if (paintCount_ == 1) fonts_->start();
     if (onPainted) onPainted();
 }
 

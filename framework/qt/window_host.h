@@ -10,10 +10,12 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/menu.h"
+#include "framework/qt/font_preparer.h"
 #include "framework/qt/qt_graphics.h"
 #include "framework/window.h"
 
@@ -69,7 +71,7 @@ public:
     void completeWindow();
     // The fonts still to load of those the window was completed with: its
     // text styles and its controls' fonts.
-    std::size_t fontsToPrepare() const { return fonts_.size(); }
+    std::size_t fontsToPrepare() const { return fonts_->pending(); }
 
     // Paints of the content so far, and a hook run after each one.
     int paintCount() const { return paintCount_; }
@@ -93,8 +95,6 @@ private:
     void runIdleStep();
     // Puts each focus ring where the window now marks its field.
     void followFocus();
-    // Loads the next font to prepare, on its own idle timer.
-    void prepareNextFont();
 
     void buildControls();
     QWidget* makeWidget(Control& c);
@@ -110,8 +110,7 @@ private:
     std::vector<QPointer<FocusRing>> rings_;
     std::map<std::string, QAction*> actions_;
     QTimer* idle_ = nullptr;
-    QTimer* prepare_ = nullptr;
-    std::vector<QFont> fonts_;
+    std::unique_ptr<FontPreparer> fonts_;
     int depth_ = 0;
     int paintCount_ = 0;
     bool complete_ = false;
