@@ -1,12 +1,9 @@
 #include "framework/qt/window_host.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -181,7 +178,7 @@ void WindowHost::detach() {
         model_ = nullptr;
     }
     if (bar_) {
-        forEachItem(*bar_, [](MenuItem& m) { m.onChanged = nullptr; });
+        MenuActions::detach(*bar_);
         bar_ = nullptr;
     }
 }
@@ -195,15 +192,14 @@ QWidget* WindowHost::widgetFor(const Control& c) {
 
 QAction* WindowHost::actionFor(const std::string& name) {
     completeWindow();
-    auto it = actions_.find(name);
-    return it == actions_.end() ? nullptr : it->second;
+    return menus_.find(name);
 }
 
 void WindowHost::completeWindow() {
     if (complete_ || !model_) return;
     complete_ = true;
     if (bar_) {
-        buildMenus(*bar_);
+        menus_.build(*bar_, *menuBar());
         // Shown now rather than when the layout gets round to it, so that
         // the window is placed with it.
         menuBar()->show();
@@ -445,61 +441,6 @@ void WindowHost::sync(Control& c) {
     }
     if (c.visible() && model_ && model_->focusedControl() == &c && !widget->hasFocus())
         widget->setFocus(Qt::OtherFocusReason);
-}
-
-void WindowHost::forEachItem(MenuItem& item, const std::function<void(MenuItem&)>& f) {
-    for (const auto& child : item.children()) {
-        f(*child);
-        forEachItem(*child, f);
-    }
-}
-
-void WindowHost::buildMenus(MenuBar& bar) {
-    QMenuBar* qbar = menuBar();
-    for (const auto& owned : bar.children()) {
-        MenuItem& menuModel = *owned;
-        QMenu* menu = qbar->addMenu(literal(menuModel.text));
-        menu->setObjectName(qstr(menuModel.name));
-        QAction* menuAction = menu->menuAction();
-        menuAction->setObjectName(qstr(menuModel.name));
-        menuAction->setVisible(menuModel.visible);
-        menuAction->setEnabled(menuModel.enabled());
-        actions_[menuModel.name] = menuAction;
-        menuModel.onChanged = [menuAction](MenuItem& m) { menuAction->setEnabled(m.enabled()); };
-        // Enabling is decided by the program, just before the user sees it.
-        connect(menu, &QMenu::aboutToShow, this, [this] { enableMenus(); });
-
-        for (const auto& ownedItem : menuModel.children()) {
-            MenuItem& item = *ownedItem;
-            auto* action = new QAction(literal(item.text), menu);
-            action->setObjectName(qstr(item.name));
-            action->setVisible(item.visible);
-            action->setEnabled(item.enabled());
-            switch (item.kind()) {
-            case MenuItem::Kind::Quit:
-                action->setMenuRole(QAction::QuitRole);
-                connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
-                break;
-            case MenuItem::Kind::ApplicationAbout:
-                action->setMenuRole(QAction::AboutRole);
-                break;
-            case MenuItem::Kind::Plain:
-                action->setMenuRole(QAction::NoRole);
-                break;
-            }
-            if (item.kind() != MenuItem::Kind::Quit) {
-                const std::string name = item.name;
-                connect(action, &QAction::triggered, this, [this, name] {
-                    dispatch([name] {
-                        if (MenuCommands* commands = menuCommands()) commands->invoke(name);
-                    });
-                });
-            }
-            menu->addAction(action);
-            actions_[item.name] = action;
-            item.onChanged = [action](MenuItem& m) { action->setEnabled(m.enabled()); };
-        }
-    }
 }
 
 void WindowHost::placeWindow() {

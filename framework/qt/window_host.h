@@ -9,13 +9,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/menu.h"
 #include "framework/qt/font_preparer.h"
+#include "framework/qt/menu_actions.h"
 #include "framework/qt/qt_graphics.h"
 #include "framework/window.h"
 
@@ -99,16 +99,14 @@ private:
     void buildControls();
     QWidget* makeWidget(Control& c);
     void sync(Control& c);
-    void buildMenus(MenuBar& bar);
     void placeWindow();
-    void forEachItem(MenuItem& item, const std::function<void(MenuItem&)>& f);
 
     Window* model_;
     MenuBar* bar_;
     ContentWidget* content_ = nullptr;
     std::vector<std::pair<Control*, QWidget*>> widgets_;
     std::vector<QPointer<FocusRing>> rings_;
-    std::map<std::string, QAction*> actions_;
+    MenuActions menus_{*this};
     QTimer* idle_ = nullptr;
     std::unique_ptr<FontPreparer> fonts_;
     int depth_ = 0;
