@@ -5,21 +5,21 @@
 // model stays the truth: the host mirrors every change the program makes
 // (through the hooks of Window, Control and MenuItem) and turns every user
 // action into the model's user* entry points, each inside guarded().
+// The controls' widgets are kept by ControlWidgets, the menus' actions by
+// MenuActions, and the fonts to load ahead by FontPreparer.
 #include <QMainWindow>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/menu.h"
+#include "framework/qt/control_widgets.h"
 #include "framework/qt/font_preparer.h"
 #include "framework/qt/menu_actions.h"
 #include "framework/qt/qt_graphics.h"
 #include "framework/window.h"
 
-class FocusRing;
 class QAction;
 class QTimer;
 class WindowHost;
@@ -93,19 +93,12 @@ private:
     void mouseDown(QMouseEvent* e);
     // One step of the window's idle work (guarded), on the idle timer.
     void runIdleStep();
-    // Puts each focus ring where the window now marks its field.
-    void followFocus();
-
-    void buildControls();
-    QWidget* makeWidget(Control& c);
-    void sync(Control& c);
     void placeWindow();
 
     Window* model_;
     MenuBar* bar_;
     ContentWidget* content_ = nullptr;
-    std::vector<std::pair<Control*, QWidget*>> widgets_;
-    std::vector<QPointer<FocusRing>> rings_;
+    ControlWidgets controls_{*this};
     MenuActions menus_{*this};
     QTimer* idle_ = nullptr;
     std::unique_ptr<FontPreparer> fonts_;
