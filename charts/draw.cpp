@@ -1,5 +1,5 @@
 // GraphModule's drawing members: each reads the graph's settings out of the
-// chart state and hands them to the drawing in plot.h, axes.h and overlay.h.
+// chart state and hands them to plot.h, axes.h, axis_labels.h and overlay.h.
 #include <optional>
 #include <vector>
 
