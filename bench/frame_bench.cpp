@@ -397,7 +397,8 @@ const std::vector<Scenario>& scenarios() {
         // Growth above the rate: the terms of the sums grow, and every one
         // of the 100,000 counts.
         {"Annuities/GrowthAboveRate", "Annuities", 13,
-         {box(1, "1000"), box(2, "7.25"), box(3, "12"), box(4, "100000"), box(5, "5"), okay(), shot("Results", 2)},
+         {box(1, "1000"), box(2, "7.25"), box(3, "12"), box(4, "100000"), box(5, "5"), okay(), shot("Results", 2),
+          firstShot("FirstPress", 2)},
          false},
         {"AmortizedLoans", "AmortizedLoans", 14,
          {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), shot("Results", 2), okay(),

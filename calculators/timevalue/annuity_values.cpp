@@ -32,13 +32,17 @@ PowerSums powerSums(double v, Int64 n) {
     const double logV = std::log(v);
     PowersOf powers(v);
     double kk = 1;  // k, counted in doubles (exact below 2^53)
+    // Growing terms (v > 1) neither fall to 0 nor stop changing the sums:
+    // they run to n, or until the sums pass the largest double.
+    const bool shrinking = v < 1;
     for (Int64 k = 2; k <= n && std::isfinite(s.plain); ++k) {
         kk += 1;
         const double term = powers.next();  // v^(k-1), as pow gives it
-        if (term == 0 && (kk - 1) * logV < -746) break;
         const double weighted = kk * term;
         s.plain += term;
         s.weighted += weighted;
+        if (!shrinking) continue;
+        if (term == 0 && (kk - 1) * logV < -746) break;
         if (v * (kk + 1) < kk && s.plain + 2 * term == s.plain && s.weighted + 2 * weighted == s.weighted) break;
     }
     return s;

@@ -62,10 +62,14 @@ public:
             const bool twoPower = (bits & ((1ULL << 52) - 1)) == 0;
             if (carried_ && !twoPower && hi_ + (8.0 / 7) * lo_ == hi_) return hi_;
         }
-        return std::pow(v_, static_cast<double>(j_));
+        return powAt(v_, j_);
     }
 
 private:
+    // Out of line and marked cold, so that the loop that carries the power
+    // keeps it in registers rather than saving them around a call.
+    [[gnu::noinline, gnu::cold]] static double powAt(double v, Int64 j) { return std::pow(v, static_cast<double>(j)); }
+
     // a = hi + lo, each with half of a's digits (Veltkamp), for |a| < 2^996.
     static void split(double a, double& hi, double& lo) {
         const double c = 134217729.0 * a;  // 2^27 + 1
