@@ -893,7 +893,7 @@ bool anyFontOpened() {
 // would any row run before in the same process, as fonts and glyphs stay
 // loaded for the process's life: so the row runs no warm-up, times a single
 // press, and refuses to run unless this process has opened no font yet (run
-// it alone: --benchmark_filter=/FirstPress/, or scripts/count_presses.sh,
+// it alone: --benchmark_filter=<its name>, or scripts/count_presses.sh,
 // which counts each row in a process of its own, and a first press once a
 // process). Up to the press the replay is every row's: the program started
 // in the window, each step followed by a pause in which its idle work ends.
@@ -903,7 +903,7 @@ void firstPressRow(benchmark::State& state, const Scenario& sc, const Row& row, 
         return;
     }
     if (anyFontOpened()) {
-        state.SkipWithError("this process has drawn text before: run the row alone (--benchmark_filter=/FirstPress/)");
+        state.SkipWithError("this process has drawn text before: run the row alone (--benchmark_filter=its name)");
         return;
     }
     QtProgram program;
