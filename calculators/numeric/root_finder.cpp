@@ -156,30 +156,21 @@ std::optional<Candidate> nearestCandidate(const std::function<double(double)>& g
 }
 
 // The bracket c, over which g changes sign, halved (in width, or in the
-// count of doubles with b.inDoubles, or after b.inDoublesAfterRun steps
-// in a row that move the same end) until it is no wider than b.width or
+// count of doubles with b.inDoubles) until it is no wider than b.width or
 // its ends are neighbouring doubles, or to a point in the band where
 // b.firstInBand says so: the end where |g| is smaller, or the point where g
 // is 0. Nothing where g is not a number on the way.
 std::optional<double> halve(const std::function<double(double)>& g, const std::function<bool(double value)>& inBand,
                             const Bracketing& b, Candidate c) {
     double lo = c.lo, hi = c.hi, vlo = c.vlo;
-    bool inDoubles = b.inDoubles;
-    // The halvings in a row that moved the same end, and which end.
-    int run = 0;
-    bool movedLo = false;
     for (int step = 0; step < kBisectionSteps; ++step) {
-        const double mid = inDoubles ? middleDouble(lo, hi) : lo + (hi - lo) / 2;
+        const double mid = b.inDoubles ? middleDouble(lo, hi) : lo + (hi - lo) / 2;
         if (mid <= lo || mid >= hi || hi - lo <= b.width) break;
         const double v = g(mid);
         if (std::isnan(v)) return std::nullopt;
         if (v == 0 || (b.firstInBand && inBand(v))) return mid;
-        const bool moveLo = (v < 0) == (vlo < 0);
-        if (moveLo) lo = mid, vlo = v;
+        if ((v < 0) == (vlo < 0)) lo = mid, vlo = v;
         else hi = mid;
-        run = moveLo == movedLo ? run + 1 : 1;
-        movedLo = moveLo;
-        if (b.inDoublesAfterRun > 0 && run >= b.inDoublesAfterRun) inDoubles = true;
     }
     return closerEnd(g, lo, hi);
 }

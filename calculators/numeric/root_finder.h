@@ -62,12 +62,6 @@ struct Bracketing {
     // width: at most 64 steps to two neighbouring doubles from any bracket,
     // one reaching from -1e308 to 1e308 too.
     bool inDoubles = false;
-    // Where not 0: after this many halvings in a row that keep the same end,
-    // the rest halve the count of doubles. The root then lies as many
-    // binades below the bracket's width, near 0 where the doubles crowd,
-    // and halving the width would take a step for each binade down to it;
-    // before such a run every step is the width's halving.
-    int inDoublesAfterRun = 0;
 };
 
 // The fallback. A grid point whose value lies in the band is itself an

@@ -118,33 +118,6 @@ TEST(Bisect, HalvingInTheDoublesReachesAnyEdgeIn64Steps) {
     }
 }
 
-// A root 1e-300 above the end of [0, 1] that the value keeps: halving the
-// width moves the other end some 997 times, one binade a step, before the
-// bracket reaches the root's binade and 52 more; after a run of 400 such
-// halvings, halving the count of doubles takes at most 64 more. A root
-// near the bracket's width takes the same halvings of the width either way.
-TEST(Bisect, HalvingInTheDoublesAfterARunOfHalvingsThatKeepOneEnd) {
-    const struct {
-        double root;
-        int run;
-        int atLeast, atMost;
-    } cases[] = {{1e-300, 0, 997, 1100}, {1e-300, 400, 400, 400 + 64 + 4}, {0.3, 400, 50, 60}, {0.3, 0, 50, 60}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.root << ", run " << c.run);
-        int values = 0;
-        const std::optional<double> r = roots::bisect(
-            [&c, &values](double x) {
-                ++values;
-                return x < c.root ? -1.0 : 1.0;
-            },
-            band(0), {.grid = {0, 1}, .near = 0, .firstInBand = false, .inDoublesAfterRun = c.run});
-        ASSERT_TRUE(r);
-        EXPECT_TRUE(*r == c.root || *r == std::nextafter(c.root, 0)) << *r;
-        EXPECT_GE(values, c.atLeast);
-        EXPECT_LE(values, c.atMost);
-    }
-}
-
 TEST(Bisect, StopsAtTheFirstPointInTheBandOrGoesOnToTheRoot) {
     // x - 0.3 on [0, 1]: 0.5 misses by 0.2, 0.25 by 0.05, within 0.1.
     auto g = [](double x) { return x - 0.3; };
