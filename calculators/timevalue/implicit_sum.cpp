@@ -390,8 +390,10 @@ int ExpSum::sign(double u) const { return sign(u, fastValue(u)); }
 int ExpSum::sign(double u, const Weighed& atU) const {
     if (empty()) return 0;
     if (const int s = atU.sign()) return s;
-    // At 0% every power is 1 and the value is the exact sum of the
-    // coefficients: 0 there is decided exactly, here and nowhere else.
+    // Whether 0% is a rate is decided here and nowhere else: the search's
+    // two ranges meet at u = 0 (ZeroSearch::rates), it asks the sign there
+    // through this call, and at 0% every power is 1, so the value is the
+    // exact total of the coefficients (PreciseSum::signAtZero).
     if (u == 0) return precise().signAtZero(*this);
     return precise().sign(*this, u);
 }
