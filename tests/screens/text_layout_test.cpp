@@ -319,7 +319,8 @@ TEST_F(Printer, TrailingBlanksOfAWrappedLineMayHangPastTheEdge) {
     // show nothing, so the line keeps its size.
     w.setWidth(640);
     g.setTextSize(16);
-    screens::textPrinter(w, g, std::string(40, 'm') + "  ", 320, 640, 40, 0);
+    const std::string line = std::string(40, 'm').append("  ");
+    screens::textPrinter(w, g, line, 320, 640, 40, 0);
     ASSERT_EQ(g.ops.size(), 1u);
     EXPECT_EQ(g.ops[0].size, 16);
     EXPECT_EQ(g.ops[0].x, 320);
