@@ -1,10 +1,11 @@
 #include "calculators/numeric/duration_side.h"
 
-#include <mpfr.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "calculators/numeric/multiprecision.h"
 
 namespace calc {
 
@@ -15,47 +16,44 @@ namespace {
 // exact result of the exact operands it holds.
 class Interval {
 public:
-    explicit Interval(mpfr_prec_t bits) {
-        mpfr_init2(lo, bits);
-        mpfr_init2(hi, bits);
-    }
-    ~Interval() {
-        mpfr_clear(lo);
-        mpfr_clear(hi);
-    }
-    Interval(const Interval&) = delete;
-    Interval& operator=(const Interval&) = delete;
+    explicit Interval(mpfr_prec_t bits) : lo_(bits), hi_(bits) {}
+
+    mpfr_ptr lo() { return lo_.get(); }
+    mpfr_ptr hi() { return hi_.get(); }
+    mpfr_srcptr lo() const { return lo_.get(); }
+    mpfr_srcptr hi() const { return hi_.get(); }
 
     void set(double v) {
-        mpfr_set_d(lo, v, MPFR_RNDD);
-        mpfr_set_d(hi, v, MPFR_RNDU);
+        mpfr_set_d(lo(), v, MPFR_RNDD);
+        mpfr_set_d(hi(), v, MPFR_RNDU);
     }
     void set(const Interval& a) {
-        mpfr_set(lo, a.lo, MPFR_RNDD);
-        mpfr_set(hi, a.hi, MPFR_RNDU);
+        mpfr_set(lo(), a.lo(), MPFR_RNDD);
+        mpfr_set(hi(), a.hi(), MPFR_RNDU);
     }
     // 1 or -1 where every number it holds has that sign, else 0.
     int sign() const {
-        if (mpfr_sgn(lo) > 0) return 1;
-        if (mpfr_sgn(hi) < 0) return -1;
+        if (mpfr_sgn(lo()) > 0) return 1;
+        if (mpfr_sgn(hi()) < 0) return -1;
         return 0;
     }
-    bool finite() const { return mpfr_number_p(lo) && mpfr_number_p(hi); }
+    bool finite() const { return mpfr_number_p(lo()) && mpfr_number_p(hi()); }
 
-    mpfr_t lo, hi;
+private:
+    Big lo_, hi_;
 };
 
-mpfr_prec_t precisionOf(const Interval& a) { return mpfr_get_prec(a.lo); }
+mpfr_prec_t precisionOf(const Interval& a) { return mpfr_get_prec(a.lo()); }
 
 void add(Interval& z, const Interval& a, const Interval& b) {
-    mpfr_add(z.lo, a.lo, b.lo, MPFR_RNDD);
-    mpfr_add(z.hi, a.hi, b.hi, MPFR_RNDU);
+    mpfr_add(z.lo(), a.lo(), b.lo(), MPFR_RNDD);
+    mpfr_add(z.hi(), a.hi(), b.hi(), MPFR_RNDU);
 }
 
 void subtract(Interval& z, const Interval& a, const Interval& b) {
     Interval t(precisionOf(z));
-    mpfr_sub(t.lo, a.lo, b.hi, MPFR_RNDD);
-    mpfr_sub(t.hi, a.hi, b.lo, MPFR_RNDU);
+    mpfr_sub(t.lo(), a.lo(), b.hi(), MPFR_RNDD);
+    mpfr_sub(t.hi(), a.hi(), b.lo(), MPFR_RNDU);
     z.set(t);
 }
 
@@ -65,19 +63,19 @@ using EndOperation = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t);
 void combineEnds(Interval& z, const Interval& a, const Interval& b, EndOperation op) {
     const mpfr_prec_t bits = precisionOf(z);
     Interval low(bits), high(bits), t(bits);
-    mpfr_srcptr as[2] = {a.lo, a.hi}, bs[2] = {b.lo, b.hi};
+    mpfr_srcptr as[2] = {a.lo(), a.hi()}, bs[2] = {b.lo(), b.hi()};
     bool first = true;
     for (mpfr_srcptr x : as) {
         for (mpfr_srcptr y : bs) {
-            op(t.lo, x, y, MPFR_RNDD);
-            op(t.hi, x, y, MPFR_RNDU);
-            if (first || mpfr_less_p(t.lo, low.lo)) mpfr_set(low.lo, t.lo, MPFR_RNDD);
-            if (first || mpfr_greater_p(t.hi, high.hi)) mpfr_set(high.hi, t.hi, MPFR_RNDU);
+            op(t.lo(), x, y, MPFR_RNDD);
+            op(t.hi(), x, y, MPFR_RNDU);
+            if (first || mpfr_less_p(t.lo(), low.lo())) mpfr_set(low.lo(), t.lo(), MPFR_RNDD);
+            if (first || mpfr_greater_p(t.hi(), high.hi())) mpfr_set(high.hi(), t.hi(), MPFR_RNDU);
             first = false;
         }
     }
-    mpfr_set(z.lo, low.lo, MPFR_RNDD);
-    mpfr_set(z.hi, high.hi, MPFR_RNDU);
+    mpfr_set(z.lo(), low.lo(), MPFR_RNDD);
+    mpfr_set(z.hi(), high.hi(), MPFR_RNDU);
 }
 
 void multiply(Interval& z, const Interval& a, const Interval& b) { combineEnds(z, a, b, mpfr_mul); }
@@ -98,14 +96,14 @@ void times(Interval& z, const Interval& a, double v) {
 // f rising: its values at the ends, rounded outward.
 using RisingFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 void rising(Interval& z, const Interval& a, RisingFunction f) {
-    f(z.lo, a.lo, MPFR_RNDD);
-    f(z.hi, a.hi, MPFR_RNDU);
+    f(z.lo(), a.lo(), MPFR_RNDD);
+    f(z.hi(), a.hi(), MPFR_RNDU);
 }
 
 void negate(Interval& z, const Interval& a) {
     Interval t(precisionOf(z));
-    mpfr_neg(t.lo, a.hi, MPFR_RNDD);
-    mpfr_neg(t.hi, a.lo, MPFR_RNDU);
+    mpfr_neg(t.lo(), a.hi(), MPFR_RNDD);
+    mpfr_neg(t.hi(), a.lo(), MPFR_RNDU);
     z.set(t);
 }
 
@@ -123,12 +121,12 @@ bool worthsAt(const Interval& x, double c, double M, Int64 n, Worths& out) {
     const mpfr_prec_t bits = precisionOf(x);
     const double N = static_cast<double>(n);
     Interval s1(bits), s2(bits), last(bits), t(bits), y(bits);
-    if (mpfr_zero_p(x.lo) && mpfr_zero_p(x.hi)) {
+    if (mpfr_zero_p(x.lo()) && mpfr_zero_p(x.hi())) {
         s1.set(N);
         s2.set(N);
         times(s2, s2, N + 1);
-        mpfr_div_2ui(s2.lo, s2.lo, 1, MPFR_RNDD);
-        mpfr_div_2ui(s2.hi, s2.hi, 1, MPFR_RNDU);
+        mpfr_div_2ui(s2.lo(), s2.lo(), 1, MPFR_RNDD);
+        mpfr_div_2ui(s2.hi(), s2.hi(), 1, MPFR_RNDU);
         last.set(1);
     } else {
         times(t, x, -N);
@@ -191,19 +189,12 @@ bool growthOfYield(Interval& x, double percent, double perYear) {
     return x.finite();
 }
 
-// Whether n c + M is the price exactly: then the root is x = 0. Exact at
-// this precision, which spans the exponents of any two doubles and the
-// count's bits.
-constexpr mpfr_prec_t kExactSum = 2300;
+// Whether n c + M is the price exactly: then the root is x = 0.
 bool worthAtZeroIsThePrice(double c, double M, Int64 n, double price) {
-    mpfr_t sum;
-    mpfr_init2(sum, kExactSum);
-    mpfr_set_d(sum, c, MPFR_RNDN);
-    mpfr_mul_si(sum, sum, static_cast<long>(n), MPFR_RNDN);
-    mpfr_add_d(sum, sum, M, MPFR_RNDN);
-    const bool equal = mpfr_cmp_d(sum, price) == 0;
-    mpfr_clear(sum);
-    return equal;
+    Big count(64);
+    mpfr_set_si(count.get(), static_cast<long>(n), MPFR_RNDN);
+    const Big nc = exactProduct(Big::of(c), count);
+    return mpfr_cmp_d(exactTotal({nc, Big::of(M)}).get(), price) == 0;
 }
 
 // At x = 0 every quantity is a sum of products of doubles and whole
@@ -225,7 +216,7 @@ int sideAtZero(double c, double M, Int64 n, const double* price, const YearsEdge
     }
     if (over.sign() == 0) return 0;
     const int side = sideOf(w, over, edge);
-    if (side != 0 || !mpfr_equal_p(w.weighted.lo, w.weighted.hi) || !mpfr_equal_p(over.lo, over.hi)) return side;
+    if (side != 0 || !mpfr_equal_p(w.weighted.lo(), w.weighted.hi()) || !mpfr_equal_p(over.lo(), over.hi())) return side;
     return edge.a > 0 ? 1 : -1;
 }
 
@@ -263,8 +254,8 @@ int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear,
     if (worthAtZeroIsThePrice(c, M, n, price)) return sideAtZero(c, M, n, &price, edge);
     // Newton's steps on the worth less the price, whose slope in x is minus
     // the weighted worth, at each precision from the last one's root.
-    mpfr_t root;
-    mpfr_init2(root, kPrecisions.back());
+    Big rootValue(kPrecisions.back());
+    mpfr_ptr root = rootValue.get();
     mpfr_set_d(root, xNear, MPFR_RNDN);
     int side = 0;
     for (const mpfr_prec_t bits : kPrecisions) {
@@ -275,35 +266,35 @@ int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear,
         // From the last precision's root a few steps double its digits.
         const int steps = bits == kPrecisions.front() ? 64 : 8;
         for (int step = 0; step < steps && !found; ++step) {
-            mpfr_set(x.lo, root, MPFR_RNDN);
-            mpfr_set(x.hi, x.lo, MPFR_RNDN);
+            mpfr_set(x.lo(), root, MPFR_RNDN);
+            mpfr_set(x.hi(), x.lo(), MPFR_RNDN);
             if (!worthsAt(x, c, M, n, w)) break;
             subtract(miss, w.worth, p);
-            mpfr_div(miss.lo, miss.lo, w.weighted.lo, MPFR_RNDN);
-            if (!mpfr_number_p(miss.lo)) break;
-            mpfr_add(root, root, miss.lo, MPFR_RNDN);
+            mpfr_div(miss.lo(), miss.lo(), w.weighted.lo(), MPFR_RNDN);
+            if (!mpfr_number_p(miss.lo())) break;
+            mpfr_add(root, root, miss.lo(), MPFR_RNDN);
             // A step below 2^-(bits - 8) of the root, or of 1 where the root
             // is smaller (the worth's rounding tells it no closer), leaves it
             // there.
             const mpfr_exp_t scale = mpfr_zero_p(root) ? 1 : std::max<mpfr_exp_t>(mpfr_get_exp(root), 1);
-            found = mpfr_zero_p(miss.lo) || mpfr_get_exp(miss.lo) < scale - bits + 8;
+            found = mpfr_zero_p(miss.lo()) || mpfr_get_exp(miss.lo()) < scale - bits + 8;
         }
         if (!found) continue;
         // The root lies where the worth less the price changes sign, within
         // 2^-(bits - 16) of the one found (of 1 below 1): the duration over
         // every x in between.
         Interval ends(bits), width(bits);
-        mpfr_set(ends.lo, root, MPFR_RNDD);
-        mpfr_set(ends.hi, root, MPFR_RNDU);
-        mpfr_abs(width.hi, root, MPFR_RNDU);
-        if (mpfr_cmp_ui(width.hi, 1) < 0) mpfr_set_ui(width.hi, 1, MPFR_RNDU);
-        mpfr_div_2ui(width.hi, width.hi, bits - 16, MPFR_RNDU);
-        mpfr_sub(ends.lo, ends.lo, width.hi, MPFR_RNDD);
-        mpfr_add(ends.hi, ends.hi, width.hi, MPFR_RNDU);
+        mpfr_set(ends.lo(), root, MPFR_RNDD);
+        mpfr_set(ends.hi(), root, MPFR_RNDU);
+        mpfr_abs(width.hi(), root, MPFR_RNDU);
+        if (mpfr_cmp_ui(width.hi(), 1) < 0) mpfr_set_ui(width.hi(), 1, MPFR_RNDU);
+        mpfr_div_2ui(width.hi(), width.hi(), bits - 16, MPFR_RNDU);
+        mpfr_sub(ends.lo(), ends.lo(), width.hi(), MPFR_RNDD);
+        mpfr_add(ends.hi(), ends.hi(), width.hi(), MPFR_RNDU);
         int signs[2] = {0, 0};
         for (int end = 0; end < 2; ++end) {
-            mpfr_set(x.lo, end == 0 ? ends.lo : ends.hi, MPFR_RNDN);
-            mpfr_set(x.hi, x.lo, MPFR_RNDN);
+            mpfr_set(x.lo(), end == 0 ? ends.lo() : ends.hi(), MPFR_RNDN);
+            mpfr_set(x.hi(), x.lo(), MPFR_RNDN);
             if (!worthsAt(x, c, M, n, w)) break;
             subtract(miss, w.worth, p);
             signs[end] = miss.sign();
@@ -313,7 +304,6 @@ int durationSideAtPrice(double c, double M, Int64 n, double price, double xNear,
         side = sideOf(w, p, edge);
         if (side != 0) break;
     }
-    mpfr_clear(root);
     return side;
 }
 
