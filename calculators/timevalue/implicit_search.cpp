@@ -133,6 +133,11 @@ Range newtonStep(const Big& u0, const Range& value, const Range& slope) {
 
 bool holdsZero(const Range& r) { return r.lo.sign() <= 0 && r.hi.sign() >= 0; }
 
+// Derivatives a probe works out past the one a step needs: its Taylor
+// expansion carries the drift over the bracket, so that sums whose terms
+// cancel far below their sizes still get a tight one.
+constexpr int kTaylorOrders = 1;
+
 // The zero of the m-th derivative of f between a and b, where it changes
 // sign from `atA` and is the only one there, narrowed in MPFR: each step
 // one probe at a point of the bracket, which halves it where the sign there
@@ -141,11 +146,6 @@ bool holdsZero(const Range& r) { return r.lo.sign() <= 0 && r.hi.sign() >= 0; }
 // enough, from the probe and the bracket; it ends the search with its
 // answer. The precision rises where a step gains nothing, up to f's own
 // bits for 0, where the bracket is taken to be the zero.
-// Derivatives a probe works out past the one a step needs: its Taylor
-// expansion carries the drift over the bracket, so that sums whose terms
-// cancel far below their sizes still get a tight one.
-constexpr int kTaylorOrders = 1;
-
 template <class Done>
 auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done, long firstBits = 64) {
     const auto next = static_cast<std::size_t>(m) + 1;
@@ -156,10 +156,10 @@ auto narrowInMpfr(const ExpSum& f, int m, double a, double b, int atA, Done done
     // precision: to the cap's bits below the width, at most.
     const long mostSteps = 2 * (64 + cap) + 64;
     long bits = std::min(firstBits, cap);
-    // (The cap at each point, as near 0% it grows.)
     for (long step = 0;; ++step) {
         const Big u0 = middleOf(lo, hi), width = widthOf(lo, hi);
         const double w = halfWidth(lo, hi);
+        // The cap at each point, as near 0% it grows.
         cap = f.precise().zeroBitsAt(f, u0.toDouble());
         const Probe p = f.precise().probe(f, u0, w, m + 1 + kTaylorOrders, bits);
         if (auto answer = done(p, lo, hi, u0, w, false)) return *answer;
@@ -259,10 +259,6 @@ bool staysOnItsSide(const ExpSum& f, double a, double m, double b, int s) {
         }
     }
 }
-
-}  // namespace
-
-namespace {
 
 // log2 of |f(u)| rounded down (`lower`) or up, from the doubles; not a
 // number where they cannot bound it so.
@@ -507,7 +503,7 @@ void ZeroSearch::narrowInDoubles(std::size_t level, double& a, double& b, int at
     for (int step = 0; step < kMostSteps && !neighbours(a, b); ++step) {
         const Weighed v = f.fastValue(m);
         double noise = NAN;
-        if (!(std::fabs(v.sum) > v.bound)) {
+        if (v.sign() == 0) {
             // A Newton point the doubles cannot tell: the halving next,
             // unless that is the same point.
             if (newton && pace.middle(a, b) != m) {
