@@ -334,8 +334,8 @@ const std::vector<Scenario>& scenarios() {
         // Amounts near the largest double at times of 1e20 years and more,
         // beside ordinary flows and 8.95e306 a year ago: rates of -4.2e-304%,
         // 2e-18% and 8.7e17%, whose wide chart has all but one of its values
-        // past the largest double, each told from the terms' sizes or summed
-        // in long double.
+        // past the largest double, each told from the terms' sizes or worked
+        // in MPFR.
         {"ImplicitReturn/FarTimes", "IRR", 12,
          join({cashFlows({{"4e20", "8.95e307"}, {"14.75", "-597.75"}, {"-2.86", "43.08"}, {"3e20", "-1.79e308"},
                           {"34", "-1056.22"}, {"-20", "-13470.29"}, {"5e20", "-1.79e307"}, {"5e18", "-13952.78"},
@@ -347,7 +347,7 @@ const std::vector<Scenario>& scenarios() {
         // of a year apart, beside ordinary flows: the costliest stream found
         // of its kind, whose scan and wide chart sum its terms past the
         // largest double: told from the terms' sizes where they can, else in
-        // long double.
+        // MPFR.
         {"ImplicitReturn/PairsTwoYearsAgo", "IRR", 12,
          join({cashFlows({{"29.66", "-185.72"}, {"-20", "2287.45"}, {"27", "-5519.66"}, {"5.25", "1190.34"},
                           {"-2", "-1.124e307"}, {"-1.997", "1.124e307"}, {"-1.998", "-3.371e307"}, {"12.5", "11763.57"},

@@ -3,8 +3,9 @@
 // machine where a time is not (scripts/count_presses.sh runs each row so).
 //
 // With QFP_COUNT_PRESSES=N in the environment, a countable row runs one
-// untimed warm-up and then N presses, and a frame row no longer repeats its
-// usual number of times. Under callgrind started with --instr-atstart=no,
+// untimed warm-up (a first-press row none, and N = 1) and then N presses,
+// and a frame row no longer repeats its usual number of times. Under
+// callgrind started with --instr-atstart=no,
 // only the N presses are instrumented, each in a CountedPress, and each is
 // written out as a dump of its own labelled "press": the replay before it,
 // the warm-up and the start-up run uninstrumented, several times faster.

@@ -162,9 +162,7 @@ void ControlWidgets::sync(Control& c) {
     if (!widget) return;
     QSignalBlocker block(widget);
     widget->setGeometry(toInt(c.left()), toInt(c.top()), std::max(0, toInt(c.width())), std::max(0, toInt(c.height())));
-    QFont font(QtGraphics::familyFor(c.textFont()));
-    font.setPixelSize(c.textSize() > 0 ? static_cast<int>(std::min<Int64>(c.textSize(), 1000)) : 12);
-    widget->setFont(font);
+    widget->setFont(QtGraphics::fontFor(c.textFont(), c.textSize(), false, false));
     widget->setEnabled(c.enabled());
     switch (c.kind()) {
     case Control::Kind::PushButton: {

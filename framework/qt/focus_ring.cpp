@@ -45,7 +45,7 @@ void FocusRing::follow() {
     QWidget* field = field_;
     const bool shown = field && field->isVisible() && field->hasFocus() && !QApplication::activePopupWidget();
     if (shown) {
-        const QRect ring = around(marked_ ? marked_() : field->geometry());
+        const QRect ring = around(marked_());
         // Moving or hiding a widget repaints what lay under it: no part of
         // the ring stays behind at its old place.
         if (ring != geometry()) setGeometry(ring);

@@ -7,6 +7,8 @@
 #include <QRectF>
 #include <algorithm>
 
+#include "framework/qt/qt_convert.h"
+
 namespace {
 
 // The raster engine works in fixed point internally; coordinates far outside
@@ -14,8 +16,6 @@ namespace {
 constexpr Int64 kFar = Int64{1} << 24;
 
 qreal coord(Int64 v) { return static_cast<qreal>(std::clamp(v, -kFar, kFar)); }
-
-QString qstr(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A line of text is laid out exactly as drawText lays it out unless it holds
 // a line or paragraph break (or another control character), which a layout
