@@ -85,8 +85,8 @@ double shownDuration(double years, double error, const DurationFacts& facts, con
     const double low = facts.above && sideOf(lo, *facts.above) <= 0 ? figureJustAbove(*facts.above) : figureOf(lo);
     const double high = facts.below && sideOf(hi, *facts.below) >= 0 ? figureJustBelow(*facts.below) : figureOf(hi);
     // Bounds the computed value lies beyond by more than its error leave
-    // the figure next to the bound.
-    if (high <= low) return showing(years, high);
+    // the figure next to the bound it passed.
+    if (high <= low) return showing(years, facts.above && sideOf(hi, *facts.above) <= 0 ? low : high);
     if (high - low == 1 && side) {
         // The edge between the two figures: (2 low + 1) / 200.
         const int s = side({2 * low + 1, 200});

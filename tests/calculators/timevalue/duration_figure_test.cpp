@@ -52,6 +52,24 @@ TEST(DurationFigure, ShownFromWhatIsKnown) {
     }
 }
 
+// A value computed beyond a bound by more than its error shows the figure
+// next to the bound, on the bound's side: the first one inside it.
+TEST(DurationFigure, AValueFarPastABoundShowsTheFigureInsideIt) {
+    const struct {
+        double years;
+        DurationFacts facts;
+        const char* shown;
+    } cases[] = {
+        {0.004, {{}, YearsRatio{1, 200}, {}}, "0.01"},  // strictly above 0.005: at least the figure 0.01
+        {0.02, {{}, {}, YearsRatio{3, 200}}, "0.01"},   // strictly below 0.015: at most 0.01
+        {-0.02, {{}, YearsRatio{-3, 200}, {}}, "-0.01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.years);
+        EXPECT_EQ(screens::formatNumber(shownDuration(c.years, 1e-17, c.facts, {}), 2), c.shown);
+    }
+}
+
 // The edge handed to the finer computation is the one between the two
 // figures within reach, in years.
 TEST(DurationFigure, AsksAboutTheEdgeWithinReach) {
