@@ -307,16 +307,18 @@ Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res
     // The return and its duration at an excess; the root's where they are
     // numbers (a return found within the band at either end of the
     // bisection's range may have its root beyond it).
-    auto figuresAt = [&](long double excess) {
+    auto figuresAt = [&](long double excess, const WideSums& sums) {
         return std::pair{static_cast<double>(s.finalGrowth + hundredK * excess),
-                         toDouble(wideSums(s, K, at(excess)).weighted / wide(P) / wide(static_cast<long double>(K)))};
+                         toDouble(sums.weighted / wide(P) / wide(static_cast<long double>(K)))};
     };
-    std::tie(res.required, res.duration) = figuresAt(delta);
-    const long double root = rootExcess(s, K, P, delta);
-    if (root > 0 && within(wideValue(at(root)) - P)) {
-        const auto [required, duration] = figuresAt(root);
-        if (std::isfinite(required) && std::isfinite(duration)) res.required = required, res.duration = duration;
+    bool atRoot = false;
+    if (const long double root = rootExcess(s, K, P, delta); root > 0) {
+        const WideSums sums = wideSums(s, K, at(root));
+        const auto [required, duration] = figuresAt(root, sums);
+        if (within(toDouble(sums.value) - P) && std::isfinite(required) && std::isfinite(duration))
+            res.required = required, res.duration = duration, atRoot = true;
     }
+    if (!atRoot) std::tie(res.required, res.duration) = figuresAt(delta, wideSums(s, K, at(delta)));
     if (!std::isfinite(res.required))
         return {12, "The required return is too large; please choose a larger price."};
     if (!std::isfinite(res.duration)) return {12, "The duration is too long; please choose a smaller price."};

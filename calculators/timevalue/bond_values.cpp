@@ -556,12 +556,13 @@ double BondReinvestment::realizedPercent() const {
 }
 
 double BondReinvestment::realizedFromLogs(double periods) const {
-    // The coupons grown, F = c ((1 + r)^i - 1) / r, have the sign of c (r
-    // is not 0 here: at 0 they are c i); the bond's price B, a double, moves
-    // their logarithm by ln(1 + B / F), and a total of the other sign than
-    // the price has no rate.
+    // The coupons grown, F = c ((1 + r)^i - 1) / r (c i at r = 0), have the
+    // sign of c; the bond's price B, a double, moves their logarithm by
+    // ln(1 + B / F), and a total of the other sign than the price has no
+    // rate.
     const double lnCoupons =
-        std::log(std::fabs(c_)) + calc::lnExpm1Size(periods * std::log1p(r_)) - std::log(std::fabs(r_));
+        std::log(std::fabs(c_)) + (r_ == 0 ? std::log(periods)
+                                           : calc::lnExpm1Size(periods * std::log1p(r_)) - std::log(std::fabs(r_)));
     const double sign = c_ > 0 ? 1 : -1;
     const double share = sign * (bond_ < 0 ? -1 : 1) * std::exp(std::log(std::fabs(bond_)) - lnCoupons);
     const double lnTotal = lnCoupons + std::log1p(share);

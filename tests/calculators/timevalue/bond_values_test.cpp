@@ -160,6 +160,16 @@ TEST(BondValues, RealizedRatesPastTheLargestDouble) {
     }
 }
 
+// Not reinvested (0%), coupons of 1e308 add up past the largest double too:
+// two of them and 1,000 at maturity over 1e300 paid, 100 (sqrt((2e308 +
+// 1,000) / 1e300) - 1) a year (mpmath).
+TEST(BondValues, RealizedRateOfCouponsPastTheLargestDoubleAtZero) {
+    BondReinvestment t(1e308, 1000, 2, 0, 1e300, 1);
+    t.moveTo(2);
+    ASSERT_FALSE(std::isfinite(t.total()));
+    EXPECT_NEAR(t.realizedPercent(), 1414113.562373095019, 1e-12 * 1414113.56);
+}
+
 TEST(BondValues, RowsWhoseGrowthAlonePassesTheLargestDouble) {
     // Coupons of 1e-300 reinvested at 1,000 a period: 1001^i passes the
     // largest double from coupon 103 on, while the coupons grown stay far
