@@ -16,11 +16,10 @@ struct Rect {
 };
 
 // A font that a window draws text in, as Graphics names it: its name
-// ("System": the platform's own), pixel size and weight.
+// ("System": the platform's own) and pixel size.
 struct TextStyle {
     std::string font;
     Int64 size = 12;
-    bool bold = false;
 };
 
 class Window {

@@ -47,7 +47,7 @@ void MainWindow::Event_Open() {
     for (Int64 i = 1; i <= 3; ++i) graphModule.gGraphTextHeight(i) = 9;
     // The screens' text: 12 pixels, labels fitted down to 9, charts in 9.
     textStyles.clear();
-    for (const Int64 size : {12, 11, 10, 9}) textStyles.push_back({gFont, size, false});
+    for (const Int64 size : {12, 11, 10, 9}) textStyles.push_back({gFont, size});
 
     gPrevProgram = calc::None;
     gProgram = calc::About;

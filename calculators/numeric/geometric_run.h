@@ -1,7 +1,7 @@
 #pragma once
 // A run of periods whose terms change by one ratio from period to period, in
 // closed form: its sum and the mean of its periods weighted by the terms
-// cost the same for 1,200 periods as for one.
+// cost a power for every thousand periods, not a term for each period.
 
 #include <cfloat>
 

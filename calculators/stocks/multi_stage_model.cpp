@@ -239,7 +239,7 @@ long double rootExcess(const Stages& s, Int64 K, double P, long double delta) {
 // return worth P. Either way that return is then carried on to the root
 // itself (rootExcess), whose rounding is the figure shown, with its
 // duration; where the root cannot be placed within the band after all, the
-// return found stays. Each value costs the same however long the stages.
+// return found stays. Each value costs a few powers however long the stages.
 Verdict requiredReturn(const Stages& s, Int64 K, double P, MultiStageResult& res) {
     const double qF = (0.01 * s.finalGrowth) / static_cast<double>(K);
     const long double hundredK = 100.0L * static_cast<long double>(K);

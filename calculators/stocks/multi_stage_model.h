@@ -12,8 +12,9 @@ namespace stocks {
 inline constexpr Int64 kMaxStageLength = 1200;
 
 // Sum over i = 1..n of ((1 + g) / (1 + r))^i; 0 when n <= 0. Per-period
-// rates as fractions. In closed form (calc::geometricRun): the same cost for
-// any n up to calc::kLongestRun (8,192); past it, not a number.
+// rates as fractions. In closed form (calc::geometricRun): a power for every
+// thousand periods, for any n up to calc::kLongestRun (8,192); past it, not
+// a number.
 double stockSum(double g, double r, Int64 n);
 
 // Sum over i = 1..n of (a + i) ((1 + g) / (1 + r))^i; 0 when n <= 0. a is the

@@ -146,7 +146,7 @@ void WindowHost::completeWindow() {
     // The menu bar now stands above the content, which stays where it was.
     placeWindow();
 
-    for (const TextStyle& s : model_->textStyles) fonts_->add(QtGraphics::fontFor(s.font, s.size, s.bold, false));
+    for (const TextStyle& s : model_->textStyles) fonts_->add(QtGraphics::fontFor(s.font, s.size, false, false));
     for (const auto& [control, widget] : controls_.all()) fonts_->add(widget->font());
     // Not before the first frame, which is the start-up's to show.
     if (paintCount_ > 0) fonts_->start();
