@@ -887,7 +887,8 @@ bool anyFontOpened() {
     return false;
 }
 
-// A first press: what the program loads on first use (font engines, glyphs)
+// A frame row: its press timed after one untimed warm-up. A first press
+// has none: what the program loads on first use (font engines, glyphs)
 // is paid by the first press that needs it, unless the program loaded it in
 // the idle time after its first frame. A warm-up run would hide that, and so
 // would any row run before in the same process, as fonts and glyphs stay
@@ -897,40 +898,17 @@ bool anyFontOpened() {
 // which counts each row in a process of its own, and a first press once a
 // process). Up to the press the replay is every row's: the program started
 // in the window, each step followed by a pause in which its idle work ends.
-void firstPressRow(benchmark::State& state, const Scenario& sc, const Row& row, const std::string& name) {
-    if (presscount::requested() > 1) {
-        state.SkipWithError("a first press happens once a process: count one (count_presses.sh runs one a process)");
-        return;
-    }
-    if (anyFontOpened()) {
-        state.SkipWithError("this process has drawn text before: run the row alone (--benchmark_filter=its name)");
-        return;
-    }
-    QtProgram program;
-    std::string why;
-    double worst = 0;
-    for (auto _ : state) {
-        const double s = runOnce(program, sc, row, why, true);
-        if (s < 0) {
-            state.SkipWithError(why.c_str());
-            return;
-        }
-        worst = std::max(worst, s);
-        state.SetIterationTime(s);
-    }
-    keepPicture(program, name);
-    state.counters["max_ms"] = 1000 * worst;
-    state.counters["cpu_ms"] = 1000 * program.cpuSeconds;
-    state.counters["paints"] = program.paints;
-}
-
 void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const std::string& name) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
         state.SkipWithError("needs the QApplication of bench_main.cpp");
         return;
     }
-    if (row.first) {
-        firstPressRow(state, sc, row, name);
+    if (row.first && presscount::requested() > 1) {
+        state.SkipWithError("a first press happens once a process: count one (count_presses.sh runs one a process)");
+        return;
+    }
+    if (row.first && anyFontOpened()) {
+        state.SkipWithError("this process has drawn text before: run the row alone (--benchmark_filter=its name)");
         return;
     }
     if (row.dirty && !cpuHasAvx()) {
@@ -940,13 +918,15 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
     if (!presscount::canCount(state)) return;
     QtProgram program;
     std::string why;
-    // Fonts, styles and caches warmed once, untimed.
-    if (runOnce(program, sc, row, why, false) < 0) {
-        state.SkipWithError(why.c_str());
-        return;
+    if (!row.first) {
+        // Fonts, styles and caches warmed once, untimed.
+        if (runOnce(program, sc, row, why, false) < 0) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        // A dirty row shows the same screen as its clean one.
+        if (!row.dirty) keepPicture(program, name);
     }
-    // A dirty row shows the same screen as its clean one.
-    if (!row.dirty) keepPicture(program, name);
     double worst = 0, cpu = 0;
     for (auto _ : state) {
         const double s = runOnce(program, sc, row, why, true);
@@ -958,6 +938,7 @@ void frameRow(benchmark::State& state, const Scenario& sc, const Row& row, const
         cpu += program.cpuSeconds;
         state.SetIterationTime(s);
     }
+    if (row.first) keepPicture(program, name);
     state.counters["max_ms"] = 1000 * worst;
     state.counters["cpu_ms"] = 1000 * cpu / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["paints"] = program.paints;
