@@ -195,6 +195,21 @@ Scenario sizedTable(Int64 code, Int64 rows) {
 
 // The large accepted cases: the longest tables (100,000 payments or coupons,
 // ages 0 to 299), every cash flow box filled, 8 risky assets and a safe one.
+// The entries of the longest tables: 100,000 payments of Annuities (growth
+// below the rate, and above it) and of Amortized Loans.
+const std::vector<Step> kAnnuities = {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25")};
+const std::vector<Step> kGrowthAboveRate = {box(1, "1000"), box(2, "7.25"), box(3, "12"), box(4, "100000"),
+                                            box(5, "5")};
+const std::vector<Step> kAmortizedLoans = {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000")};
+
+// The table straight after its results, and its last page straight after
+// that, before any of the idle work that marks its rows has run: the
+// table's press marks the first half of the rows, the scroll the rest.
+std::vector<Step> straightAway(const std::vector<Step>& entries) {
+    return join({entries, {okay(), straight(okay()), shot("TableStraightAway", 5), straight(scrollEnd()),
+                           shot("LastPageStraightAway", 5)}});
+}
+
 const std::vector<Scenario>& scenarios() {
     static const std::vector<Scenario> list = {
         // ---- Planning
@@ -392,33 +407,18 @@ const std::vector<Scenario>& scenarios() {
                {box(41, "2.23"), okay(), shot("Chart", 2)}}),
          false},
         {"Annuities", "Annuities", 13,
-         {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), shot("Results", 2),
-          okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5), help()}},
+         join({kAnnuities, {okay(), shot("Results", 2), okay(), shot("Table/first", 5), scrollEnd(),
+                            shot("Table/last", 5), help()}})},
         // Growth above the rate: the terms of the sums grow, and every one
         // of the 100,000 counts.
         {"Annuities/GrowthAboveRate", "Annuities", 13,
-         {box(1, "1000"), box(2, "7.25"), box(3, "12"), box(4, "100000"), box(5, "5"), okay(), shot("Results", 2),
-          firstShot("FirstPress", 2)},
-         false},
+         join({kGrowthAboveRate, {okay(), shot("Results", 2), firstShot("FirstPress", 2)}}), false},
         {"AmortizedLoans", "AmortizedLoans", 14,
-         {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), shot("Results", 2), okay(),
-          shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}},
-        // The table straight after its results, and its last page straight
-        // after that, before any of the idle work that marks its rows has
-        // run: the table's press marks the first half of the 100,000 rows,
-        // the scroll the rest.
-        {"Annuities", "Annuities", 13,
-         {box(1, "1000"), box(2, "5"), box(3, "12"), box(4, "100000"), box(5, "7.25"), okay(), straight(okay()),
-          shot("TableStraightAway", 5), straight(scrollEnd()), shot("LastPageStraightAway", 5)},
-         false},
-        {"Annuities/GrowthAboveRate", "Annuities", 13,
-         {box(1, "1000"), box(2, "7.25"), box(3, "12"), box(4, "100000"), box(5, "5"), okay(), straight(okay()),
-          shot("TableStraightAway", 5), straight(scrollEnd()), shot("LastPageStraightAway", 5)},
-         false},
-        {"AmortizedLoans", "AmortizedLoans", 14,
-         {box(1, "9999999999"), box(2, "0.5"), box(3, "12"), box(4, "100000"), okay(), straight(okay()),
-          shot("TableStraightAway", 5), straight(scrollEnd()), shot("LastPageStraightAway", 5)},
-         false},
+         join({kAmortizedLoans,
+               {okay(), shot("Results", 2), okay(), shot("Table/first", 5), scrollEnd(), shot("Table/last", 5)}})},
+        {"Annuities", "Annuities", 13, straightAway(kAnnuities), false},
+        {"Annuities/GrowthAboveRate", "Annuities", 13, straightAway(kGrowthAboveRate), false},
+        {"AmortizedLoans", "AmortizedLoans", 14, straightAway(kAmortizedLoans), false},
         {"Bonds", "Bonds", 15,
          {box(1, "2"), box(2, "100000"), box(3, "50"), box(4, "1000"), box(5, "0.1"), okay(), shot("Results", 2),
           field("0.1"), okay(), shot("ReinvestTable/first", 5), scrollEnd(), shot("ReinvestTable/last", 5), help()}},
