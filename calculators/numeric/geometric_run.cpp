@@ -44,12 +44,6 @@ Wide meanPeriod(Wide x, long n) {
     return 1 + (N * shiftedPole(N * x) - shiftedPole(x));
 }
 
-ScaledIn<Wide> scaled(Wide v, long exponent) {
-    int e = 0;
-    const Wide f = std::frexp(v, &e);
-    return {f, exponent + e};
-}
-
 // base^n as the fraction of base, in [1/2, 1), to the power n, and the
 // exponent's n times: the fraction's power taken kChunk factors at a time,
 // each at least 2^-kChunk, within even a double's normal range (as valgrind
@@ -60,7 +54,7 @@ ScaledIn<Wide> power(Wide base, long n) {
     const Wide fraction = std::frexp(base, &e);
     ScaledIn<Wide> p{1, static_cast<long>(e) * n};
     for (long done = 0; done < n; done += kChunk) {
-        const ScaledIn<Wide> part = scaled(p.fraction * std::pow(fraction, static_cast<Wide>(std::min(kChunk, n - done))), 0);
+        const ScaledIn<Wide> part = asScaledWide(p.fraction * std::pow(fraction, static_cast<Wide>(std::min(kChunk, n - done))), 0);
         p = {part.fraction, p.exponent + part.exponent};
     }
     return p;
@@ -105,11 +99,11 @@ GeometricRun geometricRun(Wide rho, Wide rhoLessOne, long n) {
     const Wide N = static_cast<Wide>(n);
     run.power = power(base, n);
     if (x > 0) {
-        run.sum = scaled(run.power.fraction * (std::expm1(-N * x) / std::expm1(-x)), run.power.exponent);
+        run.sum = asScaledWide(run.power.fraction * (std::expm1(-N * x) / std::expm1(-x)), run.power.exponent);
     } else if (x < 0) {
-        run.sum = scaled(base * (std::expm1(N * x) / std::expm1(x)), 0);
+        run.sum = asScaledWide(base * (std::expm1(N * x) / std::expm1(x)), 0);
     } else {
-        run.sum = scaled(N, 0);
+        run.sum = asScaledWide(N, 0);
     }
     run.meanPeriod = meanPeriod(x, n);
     return run;

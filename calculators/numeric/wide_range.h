@@ -55,6 +55,12 @@ using Scaled = ScaledIn<double>;
 
 // v as fraction and exponent (v finite).
 Scaled asScaled(double v);
+// v 2^exponent the same way, with a long double's fraction.
+inline ScaledIn<long double> asScaledWide(long double v, long exponent = 0) {
+    int e = 0;
+    const long double f = std::frexp(v, &e);
+    return {f, exponent + e};
+}
 Scaled times(Scaled a, Scaled b);
 Scaled over(Scaled a, Scaled b);
 

@@ -21,11 +21,7 @@ namespace {
 // operation rounds only m, to 64 bits.
 using Wide = calc::ScaledIn<long double>;
 
-Wide wide(long double x) {
-    int k = 0;
-    const long double m = std::frexp(x, &k);
-    return {m, k};
-}
+Wide wide(long double x) { return calc::asScaledWide(x); }
 
 Wide operator*(Wide a, Wide b) {
     Wide p = wide(a.fraction * b.fraction);
