@@ -151,9 +151,7 @@ void QtGraphics::usePen(Int64 width) {
     penWidthSet_ = width;
 }
 
-QColor QtGraphics::qcolor() const {
-    return QColor(std::clamp(color_.red, 0, 255), std::clamp(color_.green, 0, 255), std::clamp(color_.blue, 0, 255));
-}
+QColor QtGraphics::qcolor() const { return ::qcolor(color_); }
 
 double QtGraphics::stringWidth(const std::string& s) {
     // On the window, what is measured is mostly drawn right after: shaped

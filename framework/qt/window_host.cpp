@@ -18,8 +18,6 @@ namespace {
 
 int paintDepth = 0;
 
-QColor qcolor(Color c) { return QColor(std::clamp(c.red, 0, 255), std::clamp(c.green, 0, 255), std::clamp(c.blue, 0, 255)); }
-
 bool isModifierKey(int key) {
     switch (key) {
     case Qt::Key_Shift:
