@@ -11,10 +11,7 @@
 
 namespace {
 
-struct Scaled {
-    long double fraction;
-    long exponent;
-};
+using Scaled = calc::ScaledIn<long double>;
 
 struct Case {
     bool nearOne;
